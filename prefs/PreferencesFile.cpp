@@ -1,0 +1,143 @@
+// The preferences file: read whole on load; replaced atomically on save.
+#include "prefs/PreferencesStore.h"
+
+#include <atomic>
+#include <cerrno>
+#include <string>
+#include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace noctarion::prefs {
+
+namespace {
+
+// A file descriptor closed when it goes out of scope.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor() { close(); }
+    int get() const { return fd_; }
+    bool valid() const { return fd_ >= 0; }
+    // Closes now; false when closing reports an error (a delayed write failure).
+    bool close()
+    {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd < 0 || ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+bool writeAll(int fd, const std::string& bytes)
+{
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// A new, empty file beside target with a name no other file has: "<name>.tmp-<pid>-<count>". Its
+// descriptor goes to fdOut; an empty path when no such file can be created.
+std::filesystem::path createTemporaryBeside(const std::filesystem::path& target, int& fdOut)
+{
+    static std::atomic<unsigned> counter{0};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::filesystem::path candidate = target;
+        candidate += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+        const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd >= 0) {
+            fdOut = fd;
+            return candidate;
+        }
+        if (errno != EEXIST)
+            break;
+    }
+    return {};
+}
+
+} // namespace
+
+bool loadPreferencesFile(PreferencesStore& store, const std::filesystem::path& file)
+{
+    FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!fd.valid())
+        return false;
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
+    std::string text;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (n == 0)
+            break;
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    store.loadText(text);
+    return true;
+}
+
+bool savePreferencesFile(const PreferencesStore& store, const std::filesystem::path& file)
+{
+    // A link to the file is followed, so the file it names is replaced, as writing in place would.
+    std::filesystem::path target = file;
+    std::error_code error;
+    if (std::filesystem::is_symlink(target, error)) {
+        const std::filesystem::path resolved = std::filesystem::weakly_canonical(target, error);
+        if (!error)
+            target = resolved;
+    }
+
+    int rawFd = -1;
+    const std::filesystem::path temporary = createTemporaryBeside(target, rawFd);
+    if (temporary.empty())
+        return false;
+    FileDescriptor fd(rawFd);
+
+    // The replacement keeps the permissions of the file it replaces.
+    struct stat old {};
+    bool ok = true;
+    if (::stat(target.c_str(), &old) == 0) {
+        if (S_ISREG(old.st_mode))
+            ok = ::fchmod(fd.get(), old.st_mode & 07777) == 0;
+        else
+            ok = false;  // a folder or device of that name is no preferences file
+    }
+    ok = ok && writeAll(fd.get(), store.text()) && ::fsync(fd.get()) == 0;
+    ok = fd.close() && ok;
+    ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
+    if (!ok) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+
+    // Make the rename itself durable; the new file is in place whether or not this succeeds.
+    std::filesystem::path folder = target.parent_path();
+    if (folder.empty())
+        folder = ".";
+    FileDescriptor folderFd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folderFd.valid())
+        ::fsync(folderFd.get());
+    return true;
+}
+
+} // namespace noctarion::prefs

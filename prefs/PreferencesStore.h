@@ -1,0 +1,106 @@
+// Preferences store: the twelve text lines of the user's settings, held in memory from start to exit,
+// loaded from and saved to the file "ncpref.ini". Pure C++, no Qt.
+//
+// Lines (0-based): 0 latitude row 0..179, 1 longitude row 0..361, 2 whole hours of the zone offset, 3 zone
+// row 0..24, 4 summer time "1"/"0", 5 fish days "1"/"0", 6 half hour "0.5"/"0", 7 latitude hundredths
+// 0..99, 8 longitude hundredths 0..99, 9 first day of week "0" Sunday / else Monday, 10 start minimized
+// "1"/"0", 11 coordinate format "0" decimal / "1" degrees and minutes.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace noctarion::prefs {
+
+inline constexpr std::size_t PreferenceLineCount = 12;
+inline constexpr std::string_view DefaultPreferencesFileName = "ncpref.ini";
+
+// Line numbers of the settings.
+enum PreferenceLine : std::size_t {
+    LatitudeRowLine = 0,
+    LongitudeRowLine = 1,
+    ZoneWholeHoursLine = 2,
+    ZoneRowLine = 3,
+    SummerTimeLine = 4,
+    FishDaysLine = 5,
+    HalfHourLine = 6,
+    LatitudeHundredthsLine = 7,
+    LongitudeHundredthsLine = 8,
+    WeekStartLine = 9,
+    StartMinimizedLine = 10,
+    DisplayFormatLine = 11,
+};
+
+// The default text of each line: "59", "199" (18°E), "0", "12", "0", "0", "0", "00", "00", "0", "0", "0".
+inline constexpr std::array<std::string_view, PreferenceLineCount> DefaultPreferenceLines = {
+    "59", "199", "0", "12", "0", "0", "0", "00", "00", "0", "0", "0"};
+
+// A whole number as the settings hold it: optional '+' or '-', decimal digits (leading zeros allowed),
+// nothing else, within the 32-bit range; empty when the text is anything else.
+std::optional<int> parsePreferenceInteger(std::string_view text);
+
+class PreferencesStore {
+public:
+    PreferencesStore();  // holds the twelve defaults
+
+    std::size_t lineCount() const { return lines_.size(); }
+    const std::vector<std::string>& lines() const { return lines_; }
+
+    // Text of line i without its line end; empty when the store has fewer than i + 1 lines.
+    std::string get(std::size_t i) const;
+    // Replaces line i; does nothing when the store has fewer than i + 1 lines.
+    void put(std::size_t i, std::string text);
+
+    // Replaces the content with a loaded text: CR LF, lone LF and lone CR all end a line; a missing last
+    // line end is accepted. Lines missing below twelve are added with their defaults; lines past the
+    // twelfth are kept.
+    void loadText(std::string_view text);
+    // The whole text as saved: every line followed by CR LF.
+    std::string text() const;
+
+private:
+    std::vector<std::string> lines_;
+};
+
+// Reads the file whole into the store. False when it is missing, is no regular file or cannot be read; the
+// store is then unchanged (the window shows "An error occurred while loading preferences").
+bool loadPreferencesFile(PreferencesStore& store, const std::filesystem::path& file);
+
+// Writes the store's text to the file: a temporary file in the same folder, flushed to disk, then renamed
+// over the old file. False on any failure; the old file is then untouched and the temporary removed (the
+// window shows "Settings saved" or "An error occurred during saving settings").
+bool savePreferencesFile(const PreferencesStore& store, const std::filesystem::path& file);
+
+// Every value the window restores at start, valid for its control.
+struct RestoredPreferences {
+    int latitudeRow = 59;          // line 0, ListLat1 row 0..179
+    int longitudeRow = 199;        // line 1, ListLong1 row 0..361
+    int zoneWholeHours = 0;        // line 2, any 32-bit integer
+    int zoneRow = 12;              // line 3, ListBox3 row 0..24
+    int summerTimeHours = 0;       // line 4 read as an integer, any 32-bit integer
+    int latitudeHundredths = 0;    // line 7, ListLat2 row 0..99
+    int longitudeHundredths = 0;   // line 8, ListLong2 row 0..99
+    bool summerTime = false;       // line 4 is exactly "1"
+    bool showFishDays = false;     // line 5 is exactly "1"
+    bool halfHour = false;         // line 6 is exactly "0.5" (the check box; the zone rule reads the line)
+    bool weekStartsMonday = false; // line 9 is not exactly "0"
+    bool startMinimized = false;   // line 10 is exactly "1"
+    bool degreesMinutes = false;   // line 11 is exactly "1"
+    // First zone offset in hours: line 2 + line 4 as integers (before a restored check box re-forms it).
+    double initialZoneOffsetHours() const
+    {
+        return static_cast<double>(zoneWholeHours) + static_cast<double>(summerTimeHours);
+    }
+    std::vector<std::size_t> rewrittenLines; // lines that held no valid value and now hold their default
+};
+
+// Start-up validation: every integer line (0, 1, 2, 3, 4, 7, 8) that is not a whole number or lies outside
+// its list is put back to its default in the store; returns the values to restore.
+RestoredPreferences restorePreferences(PreferencesStore& store);
+
+} // namespace noctarion::prefs
