@@ -1,0 +1,45 @@
+// Time zone rules: the zone list, ZoneOffsetHours from the zone row and the two options, and the
+// preference line texts the zone handlers write. Pure C++, no Qt.
+//
+// ZoneOffsetHours is the number of hours added to universal time to give the local clock time:
+// -12.0 to +13.5 in steps of 0.5.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace noctarion::location {
+
+inline constexpr int ZoneRowCount = 25;  // ListBox3: row i is i - 12 whole hours
+inline constexpr int UtcZoneRow = 12;
+inline constexpr double MinZoneOffsetHours = -12.0;
+inline constexpr double MaxZoneOffsetHours = 13.5;
+
+// The zone list's row texts exactly as shown (several end with a blank); empty outside 0..24.
+std::string_view ZoneRowText(int row);
+bool IsZoneRow(int row);
+
+// A whole number as the preference lines hold it: optional sign, digits (leading zeros allowed),
+// nothing else; nullopt for anything else or a value outside int.
+std::optional<int> ParseWholeNumber(std::string_view text);
+
+// ZoneOffsetHours = S + (row - 12) + H, with S the summer hours (preference line 4 read as an integer)
+// and H = 0 when preference line 6 is exactly "0", else 0.5 (any other text counts as the half hour).
+// nullopt when line 4 is not a whole number (the caller keeps its previous values).
+std::optional<double> ZoneOffsetFromLines(int zoneRow, std::string_view summerTimeLine,
+                                          std::string_view halfHourLine);
+// The same rule from the check boxes: summer time adds 1 hour, the half-hour option 0.5.
+double ZoneOffsetFromOptions(int zoneRow, bool summerTime, bool halfHour);
+
+// Preference line texts the zone handlers write.
+std::string ZoneHoursLineText(double zoneOffsetHours);  // line 2: truncated toward zero; -3.5 -> "-3", 13.5 -> "13"
+std::string ZoneRowLineText(int zoneRow);               // line 3: "12"
+std::string_view SummerTimeLineText(bool checked);      // line 4: "1" / "0"
+std::string_view HalfHourLineText(bool checked);        // line 6: "0.5" / "0"
+
+// Start-up check-box states: checked exactly when the line is "1" (summer) / "0.5" (half hour).
+bool SummerTimeChecked(std::string_view summerTimeLine);
+bool HalfHourChecked(std::string_view halfHourLine);
+
+}  // namespace noctarion::location
