@@ -1,6 +1,7 @@
 // Month scan: principal phase days and good fish days of a month.
 #include "phase/MonthScan.h"
 
+#include "astro/CivilDate.h"
 #include "phase/PhaseModel.h"
 
 #include <cstdlib>
@@ -8,8 +9,6 @@
 namespace noctarion::phase {
 
 namespace {
-
-bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
 // Fish mark of a day from f (its PhaseValue) and g (the next day's, or f on the last day).
 enum class FishMark { Mark, Clear, Unchanged };
@@ -63,7 +62,7 @@ int ScannedMonthLength(int year, int month)
     case 4: case 6: case 9: case 11:
         return 30;
     case 2:
-        return isLeapYear(year) ? 29 : 28;
+        return TimeFunc::IsLeapYear(year) ? 29 : 28;
     default:
         return 0;
     }

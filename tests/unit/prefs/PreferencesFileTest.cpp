@@ -1,0 +1,171 @@
+// Loading and saving "ncpref.ini": round trips, failures that keep the store or the old file as they were.
+#include "prefs/PreferencesStore.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace noctarion::prefs;
+namespace fs = std::filesystem;
+
+class PrefsFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (fs::temp_directory_path() / "prefs-test-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+        file = folder / "ncpref.ini";
+    }
+    void TearDown() override
+    {
+        std::error_code ignored;
+        fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, ignored);
+        fs::remove_all(folder, ignored);
+    }
+
+    static void writeBytes(const fs::path& path, const std::string& bytes)
+    {
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+    static std::string readBytes(const fs::path& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    // Names in the folder, to see that no temporary file is left behind.
+    std::vector<std::string> entries() const
+    {
+        std::vector<std::string> names;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    fs::path folder;
+    fs::path file;
+};
+
+TEST_F(PrefsFile, MissingFileFailsAndKeepsTheStore)
+{
+    PreferencesStore store;
+    store.put(5, "1");
+    EXPECT_FALSE(loadPreferencesFile(store, file));
+    EXPECT_FALSE(loadPreferencesFile(store, folder));  // a folder is no file
+    EXPECT_EQ(store.get(5), "1");
+    EXPECT_EQ(store.lineCount(), 12U);
+}
+
+TEST_F(PrefsFile, SaveWithoutAFileCreatesTwelveLines)
+{
+    const PreferencesStore defaults;
+    ASSERT_TRUE(savePreferencesFile(defaults, file));
+    EXPECT_EQ(readBytes(file), "59\r\n199\r\n0\r\n12\r\n0\r\n0\r\n0\r\n00\r\n00\r\n0\r\n0\r\n0\r\n");
+    EXPECT_EQ(entries(), std::vector<std::string>{"ncpref.ini"});
+}
+
+TEST_F(PrefsFile, RoundTripWithEveryLineEnd)
+{
+    const std::string lines[] = {"0", "361", "13", "24", "1", "1", "0.5", "99", "01", "1", "1", "1", "kept"};
+    const char* lineEnds[] = {"\r\n", "\n", "\r"};
+    std::string expected;
+    for (const std::string& line : lines)
+        expected += line + "\r\n";
+    for (const char* lineEnd : lineEnds) {
+        std::string onDisk;
+        for (const std::string& line : lines)
+            onDisk += line + lineEnd;
+        writeBytes(file, onDisk);
+
+        PreferencesStore store;
+        ASSERT_TRUE(loadPreferencesFile(store, file));
+        EXPECT_EQ(store.get(12), "kept");
+        ASSERT_TRUE(savePreferencesFile(store, file));
+        EXPECT_EQ(readBytes(file), expected);
+        ASSERT_TRUE(savePreferencesFile(store, file));
+        EXPECT_EQ(readBytes(file), expected);  // saving twice writes the same bytes
+    }
+}
+
+TEST_F(PrefsFile, ShortFileIsSavedWithEveryLine)
+{
+    writeBytes(file, "120\r\n300\r\n");
+    PreferencesStore store;
+    ASSERT_TRUE(loadPreferencesFile(store, file));
+    store.put(FishDaysLine, "1");  // a setting whose line the file lacked can be stored
+    ASSERT_TRUE(savePreferencesFile(store, file));
+    EXPECT_EQ(readBytes(file), "120\r\n300\r\n0\r\n12\r\n0\r\n1\r\n0\r\n00\r\n00\r\n0\r\n0\r\n0\r\n");
+}
+
+TEST_F(PrefsFile, SaveThatCannotBeginFails)
+{
+    const PreferencesStore store;
+    EXPECT_FALSE(savePreferencesFile(store, folder / "missing" / "ncpref.ini"));
+
+    fs::create_directory(file);  // a folder stands where the file should go
+    EXPECT_FALSE(savePreferencesFile(store, file));
+    EXPECT_TRUE(fs::is_directory(file));
+    EXPECT_EQ(entries(), std::vector<std::string>{"ncpref.ini"});
+}
+
+TEST_F(PrefsFile, SaveIntoReadOnlyFolderKeepsTheOldFile)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root may write into a read-only folder";
+    writeBytes(file, "old\r\n");
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_FALSE(savePreferencesFile(PreferencesStore(), file));
+    fs::permissions(folder, fs::perms::owner_all);
+    EXPECT_EQ(readBytes(file), "old\r\n");
+    EXPECT_EQ(entries(), std::vector<std::string>{"ncpref.ini"});
+}
+
+// A disk that fills up midway: the file size limit makes the write fail after a few bytes.
+TEST_F(PrefsFile, WriteFailingMidwayKeepsTheOldFileAndRemovesTheTemporary)
+{
+    const std::string old = "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11\r\n12\r\n";
+    writeBytes(file, old);
+
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 8;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool saved_ok = savePreferencesFile(PreferencesStore(), file);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE(saved_ok);
+    EXPECT_EQ(readBytes(file), old);
+    EXPECT_EQ(entries(), std::vector<std::string>{"ncpref.ini"});
+}
+
+TEST_F(PrefsFile, SaveKeepsPermissionsAndFollowsALink)
+{
+    const fs::path real = folder / "real.ini";
+    writeBytes(real, "old\r\n");
+    fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    fs::create_symlink(real, file);
+
+    ASSERT_TRUE(savePreferencesFile(PreferencesStore(), file));
+    EXPECT_TRUE(fs::is_symlink(file));
+    EXPECT_EQ(readBytes(real).substr(0, 4), "59\r\n");
+    EXPECT_EQ(fs::status(real).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(entries(), (std::vector<std::string>{"ncpref.ini", "real.ini"}));
+}
+
+} // namespace
