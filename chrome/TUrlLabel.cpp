@@ -1,0 +1,87 @@
+#include "chrome/TUrlLabel.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMouseEvent>
+
+TUrlLabel::TUrlLabel(QWidget *parent) : TUrlLabel(QString(), parent) {}
+
+TUrlLabel::TUrlLabel(const QString &caption, QWidget *parent)
+    : QLabel(caption, parent), opener_([](const QUrl &url) { return QDesktopServices::openUrl(url); }),
+      contextMenu_(new QMenu(this)) {
+    setTextFormat(Qt::PlainText);
+    setCursor(Qt::PointingHandCursor);
+    QFont underlined = font();
+    underlined.setUnderline(true);
+    setFont(underlined);
+    applyColor(textColor_);
+    connect(contextMenu_->addAction(QStringLiteral("Copy")), &QAction::triggered, this,
+            &TUrlLabel::copyCaption);
+}
+
+void TUrlLabel::setTextColor(const QColor &color) {
+    textColor_ = color;
+    if (!leftPressed_)
+        applyColor(textColor_);
+}
+
+void TUrlLabel::setActiveColor(const QColor &color) {
+    activeColor_ = color;
+    if (leftPressed_)
+        applyColor(activeColor_);
+}
+
+void TUrlLabel::applyColor(const QColor &color) {
+    QPalette colored = palette();
+    colored.setColor(QPalette::WindowText, color);
+    setPalette(colored);
+}
+
+QUrl TUrlLabel::target() const {
+    const QString address = (url_.trimmed().isEmpty() ? text() : url_).trimmed();
+    const QUrl url(address, QUrl::TolerantMode);
+    return url.scheme().isEmpty() ? QUrl::fromUserInput(address) : url;
+}
+
+void TUrlLabel::openLink() {
+    if (opener_)
+        opener_(target());
+}
+
+void TUrlLabel::copyCaption() { QGuiApplication::clipboard()->setText(text()); }
+
+void TUrlLabel::mousePressEvent(QMouseEvent *event) {
+    if (event->button() == Qt::LeftButton) {
+        leftPressed_ = true;
+        applyColor(activeColor_);
+    }
+    event->accept();
+}
+
+void TUrlLabel::mouseReleaseEvent(QMouseEvent *event) {
+    event->accept();
+    if (event->button() != Qt::LeftButton || !leftPressed_)
+        return;
+    leftPressed_ = false;
+    applyColor(textColor_);
+    if (rect().contains(event->position().toPoint()))
+        openLink();
+}
+
+void TUrlLabel::contextMenuEvent(QContextMenuEvent *event) {
+    contextMenu_->popup(event->globalPos());
+    event->accept();
+}
+
+void TUrlLabel::changeEvent(QEvent *event) {
+    // A font set from outside keeps the link's underline.
+    if (event->type() == QEvent::FontChange && !font().underline()) {
+        QFont underlined = font();
+        underlined.setUnderline(true);
+        setFont(underlined);
+    }
+    QLabel::changeEvent(event);
+}

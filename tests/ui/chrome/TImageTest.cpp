@@ -1,0 +1,118 @@
+// The image control: press, release, click and move as the image buttons need them, and its picture.
+#include "chrome/TImage.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString buttonName(Qt::MouseButton button) {
+    switch (button) {
+    case Qt::LeftButton: return "left";
+    case Qt::RightButton: return "right";
+    default: return "other";
+    }
+}
+
+// An image control of 105 x 20 (an image button's click area) that writes down what it reports.
+struct RecordingImage {
+    TImage image;
+    QStringList events;
+
+    RecordingImage() {
+        image.setGeometry(0, 0, 105, 20);
+        QObject::connect(&image, &TImage::OnMouseDown, [this](Qt::MouseButton b, int x, int y) {
+            events << QString("down %1 %2,%3").arg(buttonName(b)).arg(x).arg(y);
+        });
+        QObject::connect(&image, &TImage::OnMouseUp, [this](Qt::MouseButton b, int x, int y) {
+            events << QString("up %1 %2,%3").arg(buttonName(b)).arg(x).arg(y);
+        });
+        QObject::connect(&image, &TImage::OnClick, [this] { events << "click"; });
+        QObject::connect(&image, &TImage::OnMouseMove,
+                         [this](int x, int y) { events << QString("move %1,%2").arg(x).arg(y); });
+    }
+
+    void send(QEvent::Type type, Qt::MouseButton button, QPointF at) {
+        const Qt::MouseButtons held =
+            type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton;
+        QMouseEvent event(type, at, image.mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(&image, &event);
+    }
+};
+
+TEST(ChromeImage, PressReleaseAndClickFollowTheButtonRules) {
+    struct Case {
+        const char *name;
+        Qt::MouseButton button;
+        QPointF release;
+        QStringList events;
+    } cases[] = {
+        {"left click: the click before the release", Qt::LeftButton, {50, 12},
+         {"down left 10,5", "click", "up left 50,12"}},
+        {"left press released outside: release, no click", Qt::LeftButton, {300, -40},
+         {"down left 10,5", "up left 300,-40"}},
+        {"left press released on the last pixel", Qt::LeftButton, {104.5, 19.5},
+         {"down left 10,5", "click", "up left 104,19"}},
+        {"left press released just past the edge", Qt::LeftButton, {105, 10},
+         {"down left 10,5", "up left 105,10"}},
+        {"right click: no click", Qt::RightButton, {50, 12}, {"down right 10,5", "up right 50,12"}},
+        {"right press released outside: not even the release", Qt::RightButton, {300, 10},
+         {"down right 10,5"}},
+        {"middle click: no click", Qt::MiddleButton, {11, 6}, {"down other 10,5", "up other 11,6"}},
+    };
+    for (const Case &c : cases) {
+        RecordingImage area;
+        area.send(QEvent::MouseButtonPress, c.button, {10.25, 5.75});
+        area.send(QEvent::MouseButtonRelease, c.button, c.release);
+        EXPECT_EQ(area.events, c.events) << c.name;
+    }
+}
+
+TEST(ChromeImage, ARightPressReleasedOutsideIsFinishedByALaterClickOverIt) {
+    RecordingImage area;
+    area.send(QEvent::MouseButtonPress, Qt::RightButton, {10, 5});
+    area.send(QEvent::MouseButtonRelease, Qt::RightButton, {300, 5});
+    area.send(QEvent::MouseButtonPress, Qt::LeftButton, {20, 5});
+    area.send(QEvent::MouseButtonRelease, Qt::LeftButton, {20, 6});
+    EXPECT_EQ(area.events, QStringList({"down right 10,5", "down left 20,5", "click", "up left 20,6"}));
+}
+
+TEST(ChromeImage, MovesAreReportedWithoutAButtonHeld) {
+    RecordingImage area;
+    EXPECT_TRUE(area.image.hasMouseTracking());
+    area.send(QEvent::MouseMove, Qt::NoButton, {3, 4});
+    area.send(QEvent::MouseMove, Qt::NoButton, {99.9, 0.1});
+    EXPECT_EQ(area.events, QStringList({"move 3,4", "move 99,0"}));
+}
+
+TEST(ChromeImage, DrawsItsPictureOrNothing) {
+    QPixmap red(2, 2);
+    red.fill(Qt::red);
+    struct Case {
+        const char *name;
+        QPixmap picture;
+        bool stretch;
+        QRgb topLeft;
+        QRgb bottomRight;
+    } cases[] = {
+        {"no picture: transparent", QPixmap(), false, 0, 0},
+        {"picture at the top left in its own size", red, false, qRgb(255, 0, 0), 0},
+        {"picture stretched over the control", red, true, qRgb(255, 0, 0), qRgb(255, 0, 0)},
+    };
+    for (const Case &c : cases) {
+        TImage image;
+        image.setGeometry(0, 0, 4, 4);
+        image.setPicture(c.picture);
+        image.setStretch(c.stretch);
+        QImage drawn(4, 4, QImage::Format_ARGB32);
+        drawn.fill(Qt::transparent);
+        image.render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
+        EXPECT_EQ(drawn.pixel(0, 0), c.topLeft) << c.name;
+        EXPECT_EQ(drawn.pixel(3, 3), c.bottomRight) << c.name;
+    }
+}
+
+} // namespace
