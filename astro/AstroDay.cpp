@@ -12,9 +12,11 @@ void CalcMoonData(AstroDay &day, double selectedDateTime, float latitude, float 
     const double lon = longitude;
     const double t = offsetHours / 24.0;
     day.MoonDistance = TimeFunc::MoonDistanceAt(S);
-    day.MoonRise = t + TimeFunc::CalcMoonRise(S, lat, lon);
-    day.MoonSet = t + TimeFunc::CalcMoonSet(S, lat, lon);
-    day.MoonTransit = t + TimeFunc::CalcMoonTransit(S, lat, lon);
+    // The three events are formed together; each equals its own CalcMoonRise/Set/Transit bit for bit.
+    const TimeFunc::DayEvents events = TimeFunc::RiseSetTransitAll(TimeFunc::Body::Moon, S, lat, lon);
+    day.MoonRise = t + events.Rise;
+    day.MoonSet = t + events.Set;
+    day.MoonTransit = t + events.Transit;
     day.MoonIllumination = TimeFunc::IlluminatedFraction(std::floor(S) + t);
 }
 
@@ -24,7 +26,8 @@ void CalcSunData(AstroDay &day, double selectedDateTime, float latitude, float l
     const double lat = latitude;
     const double lon = longitude;
     const double t = offsetHours / 24.0;
-    day.SunRise = t + TimeFunc::CalcSunRise(S, lat, lon);
-    day.SunSet = t + TimeFunc::CalcSunSet(S, lat, lon);
-    day.SunTransit = t + TimeFunc::CalcSunTransit(S, lat, lon);
+    const TimeFunc::DayEvents events = TimeFunc::RiseSetTransitAll(TimeFunc::Body::Sun, S, lat, lon);
+    day.SunRise = t + events.Rise;
+    day.SunSet = t + events.Set;
+    day.SunTransit = t + events.Transit;
 }

@@ -8,7 +8,7 @@ namespace TimeFunc {
 bool IsLeapYear(int year);
 // Days of a month 1..12 of a year (February 29 in leap years); 0 for a month outside 1..12.
 int DaysInMonth(int year, int month);
-// Serial day number of a date: 1899-12-30 is 0, 2000-01-01 is 36526, 1700-01-01 is -73048.
+// Serial day number of a date: 1899-12-30 is 0, 2000-01-01 is 36526, 1700-01-01 is -73046.
 // The date is not checked; use DaysInMonth to validate it first.
 double EncodeDate(int year, int month, int day);
 // The date of the day that contains serial: the integer part toward minus infinity, so -0.25

@@ -88,7 +88,7 @@ double UniversalToLocal(double S, double biasMinutes);
 BodyPosition SunPosition(double S);
 // Instant of the season start of a year: kind 0 December solstice, 1 March equinox, 2 June solstice,
 // 3 September equinox, as a local SerialDateTime (current LocalTimeBias, or the given bias in minutes).
-// Raises E_OutOfAlgorithRange for a year outside -1000..3000. Another kind gives the date of Julian day 0.
+// Raises E_OutOfAlgorithRange for a year outside -1000..3000. A kind outside 0..3 gives UniversalToLocal(0).
 double SeasonStart(int year, int kind);
 double SeasonStart(int year, int kind, double biasMinutes);
 
@@ -135,6 +135,13 @@ std::optional<double> EventCorrection(EventKind kind, double m, const EventDay &
 // for rise, set and transit. The Sun: one correction pass. The Moon: geocentric day positions and the
 // corrections repeated until they move no day fraction by more than 1e-6 day (at most 10 passes).
 double RiseSetTransit(Body body, EventKind kind, double S, double latitude, double longitude);
+
+// Rise, set and transit of one body and day at once, universal SerialDateTime values; each equals the
+// RiseSetTransit of its kind bit for bit (all three are formed together in any case).
+struct DayEvents {
+    double Rise = 0, Set = 0, Transit = 0;
+};
+DayEvents RiseSetTransitAll(Body body, double S, double latitude, double longitude);
 
 double CalcSunRise(double S, double latitude, double longitude);
 double CalcSunSet(double S, double latitude, double longitude);

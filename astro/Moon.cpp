@@ -1,0 +1,167 @@
+// The Moon: apparent position and distance by the truncated lunar theory (Meeus, chapter 47), the observer's
+// correction (chapters 11 and 40) and the phase angle and illuminated fraction (chapter 48).
+#include "astro/EngineInternals.h"
+#include "astro/MeeusTables.h"
+#include "astro/MyMath.h"
+#include "astro/TimeFunc.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace TimeFunc {
+
+using namespace Internal;
+
+namespace {
+
+// sin and cos of the multiples of D, M, M', F that the tables use.
+struct MoonMultiples {
+    Multiples<4> D;
+    Multiples<2> M;
+    Multiples<4> Mp;
+    Multiples<3> F;
+    double E[3];
+
+    explicit MoonMultiples(const MoonArguments &a) : D(a.D), M(a.M), Mp(a.Mp), F(a.F), E{1, a.E, a.E * a.E} {}
+
+    Rotor Argument(int d, int m, int mp, int f) const { return D[d] * M[m] * Mp[mp] * F[f]; }
+};
+
+} // namespace
+
+MoonArguments Internal::MoonArgumentsAt(double T)
+{
+    const double T2 = T * T;
+    const double T3 = T2 * T;
+    const double T4 = T3 * T;
+    MoonArguments a;
+    // Mean elongation (47.2), the Sun's mean anomaly (47.3), the Moon's mean anomaly (47.4), argument of
+    // latitude (47.5), mean longitude (47.1)
+    a.D = 297.8502042 + 445267.1115168 * T - 0.00163 * T2 + T3 * (1.0 / 545868) - T4 * (1.0 / 113065000);
+    a.M = 357.5291092 + 35999.0502909 * T - 0.0001536 * T2 + T3 * (1.0 / 24490000);
+    a.Mp = 134.9634114 + 477198.8676313 * T + 0.008997 * T2 + T3 * (1.0 / 69699) - T4 * (1.0 / 14712000);
+    a.F = 93.2720993 + 483202.0175273 * T - 0.0034029 * T2 - T3 * (1.0 / 3526000) + T4 * (1.0 / 863310000);
+    a.Lp = 218.3164591 + 481267.88134236 * T - 0.0013268 * T2 + T3 * (1.0 / 538841) - T4 * (1.0 / 65194000);
+    // Action of Venus, of Jupiter, and of the flattening of the Earth
+    a.A1 = 119.75 + 131.849 * T;
+    a.A2 = 53.09 + 479264.29 * T;
+    a.A3 = 313.45 + 481266.484 * T;
+    // Eccentricity factor of the Earth's orbit (47.6)
+    a.E = 1 - 0.002516 * T - 0.0000074 * T2;
+    return a;
+}
+
+double Internal::MoonDistanceFromArguments(const MoonArguments &a)
+{
+    const MoonMultiples x(a);
+    double sumR = 0;
+    for (const auto &term : Tables::MoonLongitudeDistanceTerms) {
+        if (term.r == 0) continue;
+        sumR += x.Argument(term.d, term.m, term.mp, term.f).c * term.r * x.E[std::abs(term.m)];
+    }
+    return 385000.56 + sumR * 0.001;
+}
+
+BodyPosition Internal::MoonPositionAt(double T, const Nutation &nutation)
+{
+    const MoonArguments a = MoonArgumentsAt(T);
+    const MoonMultiples x(a);
+
+    double sumL = 0;
+    double sumR = 0;
+    for (const auto &term : Tables::MoonLongitudeDistanceTerms) {
+        const Rotor arg = x.Argument(term.d, term.m, term.mp, term.f);
+        const double e = x.E[std::abs(term.m)];
+        sumR += arg.c * term.r * e;
+        sumL += arg.s * term.l * e;
+    }
+    double sumB = 0;
+    for (const auto &term : Tables::MoonLatitudeTerms) {
+        sumB += x.Argument(term.d, term.m, term.mp, term.f).s * term.b * x.E[std::abs(term.m)];
+    }
+
+    // Additive terms: Venus (A1), the Earth's flattening (L' - F), Jupiter (A2), and for the latitude A3
+    const Multiples<1> A1(a.A1);
+    const Multiples<1> Lp(a.Lp);
+    const Rotor F = x.F[1];
+    const Rotor Mp = x.Mp[1];
+    sumL += 3958 * A1[1].s + 1962 * (Lp[1] * x.F[-1]).s + 318 * SinDeg(a.A2);
+    sumB += -2235 * Lp[1].s + 382 * SinDeg(a.A3) + 175 * (A1[1] * x.F[-1]).s + 175 * (A1[1] * F).s +
+            127 * (Lp[1] * x.Mp[-1]).s - 115 * (Lp[1] * Mp).s;
+
+    BodyPosition P;
+    P.EclipticLongitude = a.Lp + sumL * 0.000001;
+    P.EclipticLatitude = sumB * 0.000001;
+    P.Distance = 385000.56 + sumR * 0.001;
+    ApparentEquatorial(P, nutation);
+    return P;
+}
+
+double Internal::MoonHorizontalParallax(double distanceKm)
+{
+    // sin pi = sin 8.794" / distance in astronomical units (Meeus 40.1)
+    const double sinParallax = SinDeg(0.0024427777777777777) / (distanceKm * (1.0 / AstronomicalUnit));
+    return ArcSinDeg(sinParallax);
+}
+
+BodyPosition MoonPosition(double S)
+{
+    const double T = CenturiesSinceJ2000(S);
+    return MoonPositionAt(T, NutationAt(T));
+}
+
+double MoonDistanceAt(double S)
+{
+    return MoonDistanceFromArguments(MoonArgumentsAt(CenturiesSinceJ2000(S)));
+}
+
+void TopocentricCorrection(BodyPosition &P, double height, double longitude, double latitude, double S)
+{
+    // Geocentric position of the observer, rho sin phi' and rho cos phi' (Meeus, chapter 11)
+    const double u = ArcTanDeg(0.9933056213348961 * TanDeg(latitude));
+    const double rhoSinPhi = 0.99664719 * SinDeg(u) + height * (1.0 / 6378140) * SinDeg(latitude);
+    const double rhoCosPhi = CosDeg(u) + height * (1.0 / 6378140) * CosDeg(latitude);
+
+    const double parallax = MoonHorizontalParallax(MoonDistanceAt(S));
+    P.HorizontalParallax = parallax;
+
+    // Topocentric right ascension and declination (Meeus 40.2, 40.3)
+    const double H = SiderealTime(S) - longitude - P.RightAscension;
+    const double delta = P.Declination;
+    const double sinParallax = SinDeg(parallax);
+    const double divisor = CosDeg(delta) - rhoCosPhi * sinParallax * CosDeg(H);
+    const double deltaAlpha = ArcTanDeg((-rhoCosPhi * sinParallax * SinDeg(H)) / divisor);
+    const double deltaPrime = ArcTanDeg((SinDeg(delta) - rhoSinPhi * sinParallax) * CosDeg(deltaAlpha) / divisor);
+    P.RightAscension = P.RightAscension + deltaAlpha;
+    P.Declination = deltaPrime;
+}
+
+double LunarPhaseAngle(double S)
+{
+    const double T = CenturiesSinceJ2000(S);
+    const Nutation nutation = NutationAt(T);
+    const BodyPosition sun = SunPositionAt(T, nutation);
+    const BodyPosition moon = MoonPositionAt(T, nutation);
+    const double lambda0 = sun.EclipticLongitude;
+    const double R = sun.Distance;
+    const double lambda = moon.EclipticLongitude;
+    const double beta = moon.EclipticLatitude;
+    const double Delta = moon.Distance;
+
+    // Geocentric elongation (48.2) and phase angle (48.3)
+    const double cosPsi = CosDeg(beta) * CosDeg(lambda - lambda0);
+    const double psi = MyMath::ArcCosRad(cosPsi);
+    const double t = std::atan((R * std::sin(psi)) / (Delta - R * std::cos(psi)));
+    double i = t * 180 / std::numbers::pi;
+    if (t < 0) i += 180;
+    if (NormalizeDegrees(lambda - lambda0) > 180) i = -i;
+    return i;
+}
+
+double IlluminatedFraction(double S)
+{
+    // Illuminated fraction of the disc (48.1)
+    return (1 + CosDeg(LunarPhaseAngle(S))) * 0.5;
+}
+
+} // namespace TimeFunc

@@ -1,0 +1,185 @@
+// Time scales and angle foundations: Julian day, sidereal time (Meeus, chapter 12), angles in degrees,
+// nutation and obliquity (chapter 22), apparent equatorial coordinates (chapter 13), the local time bias.
+#include "astro/CivilDate.h"
+#include "astro/EngineInternals.h"
+#include "astro/MeeusTables.h"
+#include "astro/MyMath.h"
+#include "astro/TimeFunc.h"
+
+#include <cmath>
+#include <ctime>
+
+namespace TimeFunc {
+
+using namespace Internal;
+
+E_OutOfAlgorithRange::E_OutOfAlgorithRange() : std::runtime_error("Out of range of the algorithm") {}
+
+namespace {
+
+// Julian day of 2000-01-01 00:00 and its serial value.
+constexpr double JulianDay2000 = 2451544.5;
+constexpr double Serial2000 = 36526;
+// Julian day of J2000.0 (2000-01-01 12:00).
+constexpr double JulianDayJ2000 = 2451545;
+constexpr double DaysPerCenturyReciprocal = 1.0 / 36525;
+
+double GregorianStartSerial()
+{
+    static const double serial = EncodeDate(1582, 10, 15);
+    return serial;
+}
+
+} // namespace
+
+double DateTimeToJulianDay(double S)
+{
+    if (S < GregorianStartSerial()) return 0;
+    return S + (JulianDay2000 - Serial2000);
+}
+
+double JulianDayToDateTime(double J)
+{
+    static const double gregorianStartJulianDay = DateTimeToJulianDay(GregorianStartSerial());
+    if (J < gregorianStartJulianDay) return 0;
+    return J - JulianDay2000 + Serial2000;
+}
+
+double CenturiesSinceJ2000(double S)
+{
+    return (DateTimeToJulianDay(S) - JulianDayJ2000) * DaysPerCenturyReciprocal;
+}
+
+double SiderealTime(double S)
+{
+    // Mean sidereal time at Greenwich (Meeus 12.4)
+    const double J = DateTimeToJulianDay(S);
+    const double T = (J - JulianDayJ2000) * DaysPerCenturyReciprocal;
+    const double theta0 =
+        280.46061837 + 360.98564736629 * (J - JulianDayJ2000) + T * T * (0.000387933 - T / 38710000);
+    return NormalizeDegrees(theta0);
+}
+
+double NormalizeDegrees(double x)
+{
+    double r = x - 360.0 * std::nearbyint(x / 360.0);
+    while (r < 0) r += 360.0;
+    return r;
+}
+
+double SinDeg(double x)
+{
+    return std::sin(NormalizeDegrees(x) * DegreesToRadians);
+}
+
+double CosDeg(double x)
+{
+    return std::cos(NormalizeDegrees(x) * DegreesToRadians);
+}
+
+double TanDeg(double x)
+{
+    return MyMath::TanRad(NormalizeDegrees(x) * DegreesToRadians);
+}
+
+double ArcSinDeg(double x)
+{
+    return MyMath::ArcSinRad(x) * RadiansToDegrees;
+}
+
+double ArcCosDeg(double x)
+{
+    return MyMath::ArcCosRad(x) * RadiansToDegrees;
+}
+
+double ArcTanDeg(double x)
+{
+    return std::atan(x) * RadiansToDegrees;
+}
+
+double ArcTan2Deg(double y, double x)
+{
+    return MyMath::ArcTan2Rad(y, x) * RadiansToDegrees;
+}
+
+Nutation NutationAt(double T)
+{
+    const double T2 = T * T;
+    const double T3 = T2 * T;
+    // Mean elongation of the Moon from the Sun, mean anomalies of the Sun and the Moon, the Moon's argument
+    // of latitude and the longitude of its ascending node (Meeus, chapter 22)
+    const Multiples<2> D(297.85036 + 445267.11148 * T - 0.0019142 * T2 + T3 * (1.0 / 189474));
+    const Multiples<2> M(357.52772 + 35999.05034 * T - 0.0001603 * T2 - T3 * (1.0 / 300000));
+    const Multiples<2> Mp(134.96298 + 477198.867398 * T + 0.0086972 * T2 + T3 * (1.0 / 56250));
+    const Multiples<2> F(93.27191 + 483202.017538 * T - 0.0036825 * T2 + T3 * (1.0 / 327270));
+    const Multiples<2> Omega(125.04452 - 1934.136261 * T + 0.0020708 * T2 + T3 * (1.0 / 450000));
+
+    double deltaPsi = 0;
+    double deltaEpsilon = 0;
+    for (const auto &term : Tables::NutationTerms) {
+        const Rotor arg = D[term.d] * M[term.m] * Mp[term.mp] * F[term.f] * Omega[term.o];
+        deltaPsi += arg.s * (term.a + term.b * T * 0.1);
+        deltaEpsilon += arg.c * (term.c + term.e * T * 0.1);
+    }
+
+    Nutation n;
+    n.Longitude = deltaPsi * 0.0001 * (1.0 / 3600);
+    n.Obliquity = deltaEpsilon * 0.0001 * (1.0 / 3600);
+    // Mean obliquity of the ecliptic in arcseconds (Meeus 22.2)
+    const double epsilon0 = 84381.448 - 46.815 * T - 0.00059 * T2 + 0.001813 * T3;
+    n.TrueObliquity = epsilon0 / 3600 + n.Obliquity;
+    return n;
+}
+
+void ApparentEquatorial(BodyPosition &P, const Nutation &nutation)
+{
+    const double lambda = NormalizeDegrees(P.EclipticLongitude + nutation.Longitude);
+    P.EclipticLongitude = lambda;
+    const double beta = P.EclipticLatitude;
+    const double epsilon = nutation.TrueObliquity;
+
+    const double rb = NormalizeDegrees(beta) * DegreesToRadians;
+    const double sinBeta = std::sin(rb);
+    const double cosBeta = std::cos(rb);
+    const double tanBeta = sinBeta / cosBeta;
+    const double re = NormalizeDegrees(epsilon) * DegreesToRadians;
+    const double sinEpsilon = std::sin(re);
+    const double cosEpsilon = std::cos(re);
+    const double rl = NormalizeDegrees(lambda) * DegreesToRadians;
+    const double sinLambda = std::sin(rl);
+    const double cosLambda = std::cos(rl);
+
+    // Right ascension and declination (Meeus 13.3, 13.4)
+    P.RightAscension = ArcTan2Deg(sinLambda * cosEpsilon - tanBeta * sinEpsilon, cosLambda);
+    P.Declination = ArcSinDeg(sinBeta * cosEpsilon + cosBeta * sinEpsilon * sinLambda);
+}
+
+void ApparentEquatorial(BodyPosition &P, double S)
+{
+    ApparentEquatorial(P, NutationAt(CenturiesSinceJ2000(S)));
+}
+
+double LocalTimeBiasFromGmtOffset(long gmtOffsetSeconds)
+{
+    return -static_cast<double>(gmtOffsetSeconds) / 60.0;
+}
+
+double LocalTimeBias()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    if (now == static_cast<std::time_t>(-1) || localtime_r(&now, &local) == nullptr) return 0;
+    return LocalTimeBiasFromGmtOffset(local.tm_gmtoff);
+}
+
+double UniversalToLocal(double S, double biasMinutes)
+{
+    return S - biasMinutes * (1.0 / 1440);
+}
+
+double UniversalToLocal(double S)
+{
+    return UniversalToLocal(S, LocalTimeBias());
+}
+
+} // namespace TimeFunc

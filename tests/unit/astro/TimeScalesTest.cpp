@@ -1,0 +1,95 @@
+// Julian days, sidereal time, angle reduction, the degree trigonometry and the local time bias.
+#include "astro/MyMath.h"
+#include "astro/TimeFunc.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <numbers>
+#include <optional>
+#include <string>
+
+using namespace TimeFunc;
+
+TEST(AstroTimeScales, JulianDayEdgesAroundTheGregorianStart)
+{
+    struct Case {
+        double serial, julianDay;
+    } cases[] = {
+        {0, 2415018.5}, {36526, 2451544.5}, {36526.5, 2451545}, {-115858, 2299160.5}, {-115859, 0}, {-115858.5, 0},
+    };
+    for (const auto &c : cases) EXPECT_EQ(DateTimeToJulianDay(c.serial), c.julianDay) << c.serial;
+
+    struct Back {
+        double julianDay, serial;
+    } back[] = {{2451545, 36526.5}, {2299160.5, -115858}, {2299160, 0}, {0, 0}};
+    for (const auto &c : back) EXPECT_EQ(JulianDayToDateTime(c.julianDay), c.serial) << c.julianDay;
+}
+
+TEST(AstroTimeScales, CenturiesAndSiderealTimeAtJ2000)
+{
+    EXPECT_EQ(CenturiesSinceJ2000(36526.5), 0);
+    EXPECT_NEAR(CenturiesSinceJ2000(36526.5 + 36525), 1, 1e-15);
+    EXPECT_NEAR(SiderealTime(36526.5), 280.46061837, 1e-9);
+    // Meeus, example 12.a: 1987-04-10 0h UT, 13h10m46.3668s = 197.693195 degrees
+    EXPECT_NEAR(SiderealTime(31877), 197.693195, 1e-6);
+}
+
+TEST(AstroAngles, NormalizeDegreesReducesToZeroTo360)
+{
+    struct Case {
+        double x, expected;
+    } cases[] = {{-30, 330}, {720, 0}, {900, 180}, {180, 180}, {-180, 180}, {540, 180}, {359.5, 359.5}, {-720.25, 359.75}};
+    for (const auto &c : cases) EXPECT_DOUBLE_EQ(NormalizeDegrees(c.x), c.expected) << c.x;
+}
+
+TEST(AstroAngles, DegreeTrigonometryAndItsEdges)
+{
+    EXPECT_NEAR(SinDeg(30), 0.5, 1e-15);
+    EXPECT_NEAR(CosDeg(-300), 0.5, 1e-15);
+    EXPECT_NEAR(TanDeg(405), 1, 1e-15);
+    EXPECT_NEAR(ArcTanDeg(1), 45, 1e-13);
+
+    struct Case {
+        double y, x, expected;
+    } quadrants[] = {{1, -1, 135}, {-1, -1, 225}, {-1, 1, -45}, {1, 1, 45}, {1, 0, 90}, {-1, 0, -90}, {0, -1, 180}};
+    for (const auto &c : quadrants) EXPECT_NEAR(ArcTan2Deg(c.y, c.x), c.expected, 1e-12) << c.y << ", " << c.x;
+
+    EXPECT_EQ(ArcSinDeg(1), 90);
+    EXPECT_EQ(ArcSinDeg(-1), -90);
+    EXPECT_EQ(ArcCosDeg(1), 0);
+    EXPECT_EQ(ArcCosDeg(-1), 180);
+    EXPECT_NEAR(ArcSinDeg(0.5), 30, 1e-13);
+    EXPECT_NEAR(ArcCosDeg(0.5), 60, 1e-13);
+    EXPECT_TRUE(std::isnan(MyMath::ArcSinRad(1.0000001)));
+    EXPECT_NEAR(MyMath::ArcTan2Rad(-1, -1), 1.25 * std::numbers::pi, 1e-15);
+}
+
+TEST(AstroLocalTime, BiasFromOffsetAndUniversalToLocal)
+{
+    // Daylight saving time one hour east of Greenwich: two hours ahead of universal time.
+    EXPECT_EQ(LocalTimeBiasFromGmtOffset(7200), -120);
+    EXPECT_EQ(LocalTimeBiasFromGmtOffset(-5 * 3600), 300);
+    EXPECT_EQ(LocalTimeBiasFromGmtOffset(19800), -330);
+    EXPECT_DOUBLE_EQ(UniversalToLocal(36526.5, -120), 36526.5 + 2.0 / 24);
+}
+
+TEST(AstroLocalTime, BiasComesFromTheCLibraryZone)
+{
+    const char *saved = std::getenv("TZ");
+    const std::optional<std::string> previous = saved ? std::optional<std::string>(saved) : std::nullopt;
+    struct Case {
+        const char *zone;
+        double bias;
+    } cases[] = {{"UTC0", 0}, {"XST-2", -120}, {"YST5", 300}, {"IST-5:30", -330}};
+    for (const auto &c : cases) {
+        setenv("TZ", c.zone, 1);
+        tzset();
+        EXPECT_EQ(LocalTimeBias(), c.bias) << c.zone;
+        EXPECT_DOUBLE_EQ(UniversalToLocal(1000.0), 1000.0 - c.bias / 1440) << c.zone;
+    }
+    if (previous) setenv("TZ", previous->c_str(), 1); else unsetenv("TZ");
+    tzset();
+}
