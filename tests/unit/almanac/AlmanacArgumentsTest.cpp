@@ -1,0 +1,129 @@
+#include "AlmanacTestSupport.h"
+
+#include "tools/almanac/AlmanacArguments.h"
+
+#include <gtest/gtest.h>
+
+namespace alm = noctarion::almanac;
+using almanac_test::Lines;
+using almanac_test::RunCommand;
+
+namespace {
+
+// Every bad argument: exit code 2, nothing on stdout, one line on stderr naming the argument and the form.
+TEST(AlmanacArguments, BadArgumentsAreRefusedWithOneLine)
+{
+    const struct {
+        std::vector<std::string> args;
+        const char* named;  // the argument the message names
+        const char* form;   // a piece of the accepted form
+    } cases[] = {
+        {{"--frobnicate"}, "--frobnicate", "usage:"},
+        {{"-x"}, "-x", "usage:"},
+        {{"2000-13"}, "2000-13", "YYYY-MM"},
+        {{"2000-02-30"}, "2000-02-30", "YYYY-MM-DD"},
+        {{"1900-02-29"}, "1900-02-29", "YYYY-MM-DD"},
+        {{"2000-1-05"}, "2000-1-05", "YYYY-MM-DD"},
+        {{"20000101"}, "20000101", "YYYY-MM-DD"},
+        {{"1699-12-31"}, "1699-12-31", "1700..2500"},
+        {{"2501-01"}, "2501-01", "1700..2500"},
+        {{"2000-01-01..2501-01-01"}, "2000-01-01..2501-01-01", "1700..2500"},
+        {{"2000-01-01..2000-01"}, "2000-01-01..2000-01", "YYYY-MM-DD..YYYY-MM-DD"},
+        {{"2000-02-01..2000-01-31"}, "FROM lies after TO", "FROM <= TO"},
+        {{"2000-01", "2000-02"}, "2000-02", "YYYY-MM"},
+        {{"--lat", "90.5"}, "90.5", "-90..90"},
+        {{"--lat", "-91"}, "-91", "-90..90"},
+        {{"--lat", "51.5X"}, "51.5X", "N/S"},
+        {{"--lat", "-33.9S"}, "-33.9S", "N/S"},
+        {{"--lat", "nan"}, "nan", "N/S"},
+        {{"--lat", "1e1"}, "1e1", "N/S"},
+        {{"--lat"}, "--lat", "N/S"},
+        {{"--lon", "180.992"}, "180.992", "-180.991..180.991"},
+        {{"--lon", "181W"}, "181W", "E/W"},
+        {{"--lon", "12.5N"}, "12.5N", "E/W"},
+        {{"--zone", "13.6"}, "13.6", "-12..13.5"},
+        {{"--zone", "14"}, "14", "-12..13.5"},
+        {{"--zone", "-12.5"}, "-12.5", "-12..13.5"},
+        {{"--zone", "5.25"}, "5.25", "steps of 0.5"},
+        {{"--zone", "0.49999999999999999999"}, "0.49999999999999999999", "steps of 0.5"},
+        {{"--zone", "UTC"}, "UTC", "steps of 0.5"},
+        {{"--at", "24:00"}, "24:00", "HH:MM"},
+        {{"--at", "7:30"}, "7:30", "HH:MM"},
+        {{"--at", "07:60"}, "07:60", "HH:MM"},
+        {{"--at", "07:30:60"}, "07:30:60", "HH:MM:SS"},
+        {{"--format", "xml"}, "xml", "text, csv or json"},
+        {{"--format=yaml"}, "yaml", "text, csv or json"},
+    };
+    for (const auto& c : cases) {
+        const auto result = RunCommand(c.args);
+        const std::string where = c.args.front() + (c.args.size() > 1 ? " " + c.args[1] : "");
+        EXPECT_EQ(result.exitCode, 2) << where;
+        EXPECT_EQ(result.out, "") << where;
+        const auto lines = Lines(result.err);
+        ASSERT_EQ(lines.size(), 1U) << where << ": " << result.err;
+        EXPECT_NE(lines[0].find(c.named), std::string::npos) << lines[0];
+        EXPECT_NE(lines[0].find(c.form), std::string::npos) << lines[0];
+    }
+}
+
+TEST(AlmanacArguments, AcceptedCoordinateAndZoneForms)
+{
+    const struct {
+        const char* text;
+        double value;
+    } latitudes[] = {{"51.5", 51.5}, {"51.5N", 51.5}, {"51.5n", 51.5}, {"33.9S", -33.9}, {"-33.9", -33.9},
+                     {"+10", 10.0},  {"90", 90.0},    {"90S", -90.0},  {"0", 0.0},        {"0.0001", 0.0001}};
+    for (const auto& c : latitudes) EXPECT_EQ(alm::ParseLatitude(c.text), c.value) << c.text;
+
+    const struct {
+        const char* text;
+        double value;
+    } longitudes[] = {{"-0.1", -0.1}, {"0.1W", -0.1}, {"151.2E", 151.2}, {"151.2", 151.2},
+                      {"180.991", 180.991}, {"180.991W", -180.991}};
+    for (const auto& c : longitudes) EXPECT_EQ(alm::ParseEastLongitude(c.text), c.value) << c.text;
+
+    const struct {
+        const char* text;
+        double value;
+    } zones[] = {{"0", 0.0}, {"+1", 1.0}, {"-3.5", -3.5}, {"5.50", 5.5}, {"-12", -12.0}, {"13.5", 13.5}, {"2.0", 2.0}};
+    for (const auto& c : zones) EXPECT_EQ(alm::ParseZoneHours(c.text), c.value) << c.text;
+
+    EXPECT_EQ(alm::ParseClockTime("00:00"), 0);
+    EXPECT_EQ(alm::ParseClockTime("07:30"), 27000);
+    EXPECT_EQ(alm::ParseClockTime("23:59:59"), 86399);
+}
+
+TEST(AlmanacArguments, WhenNamesADayAMonthOrARange)
+{
+    const auto day = alm::ParseWhen("2000-02-29");
+    ASSERT_TRUE(day);
+    EXPECT_TRUE(day->singleDay);
+    EXPECT_EQ(day->first, (alm::CivilDay{2000, 2, 29}));
+
+    const auto month = alm::ParseWhen("1900-02");
+    ASSERT_TRUE(month);
+    EXPECT_TRUE(month->wholeMonth);
+    EXPECT_EQ(month->last, (alm::CivilDay{1900, 2, 28}));
+
+    const auto range = alm::ParseWhen("1700-01-01..2500-12-31");
+    ASSERT_TRUE(range);
+    EXPECT_EQ(range->first, (alm::CivilDay{1700, 1, 1}));
+    EXPECT_EQ(range->last, (alm::CivilDay{2500, 12, 31}));
+}
+
+TEST(AlmanacArguments, OptionsTakeTheirValueAfterAnEqualsSignToo)
+{
+    const auto spaced = RunCommand({"2020-06-21", "--lat", "51.5", "--lon", "-0.1", "--zone", "1", "--format", "json"});
+    const auto joined = RunCommand({"2020-06-21", "--lat=51.5", "--lon=-0.1", "--zone=1", "--format=json"});
+    ASSERT_EQ(spaced.exitCode, 0) << spaced.err;
+    EXPECT_EQ(spaced.out, joined.out);
+}
+
+TEST(AlmanacArguments, HelpPrintsTheUsage)
+{
+    const auto result = RunCommand({"--help"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out.rfind("usage: noctarion-almanac [WHEN]", 0), 0U) << result.out;
+}
+
+}  // namespace

@@ -1,0 +1,442 @@
+#include "tools/almanac/Almanac.h"
+
+#include "astro/CivilDate.h"
+#include "location/LocationRules.h"
+#include "location/ZoneRules.h"
+#include "phase/PhaseModel.h"
+#include "prefs/PreferencesStore.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <system_error>
+
+namespace noctarion::almanac {
+
+namespace {
+
+constexpr const char* ProgramName = "noctarion-almanac";
+
+constexpr std::array<const char*, EventColumnCount> EventKeys = {"moon_rise", "moon_set", "moon_transit",
+                                                                 "sun_rise",  "sun_set",  "sun_transit"};
+
+constexpr std::array<const char*, 12> MonthNames = {"January", "February", "March",     "April",
+                                                    "May",     "June",     "July",      "August",
+                                                    "September", "October", "November", "December"};
+
+// ---- Text building --------------------------------------------------------------------------------------
+
+void AppendInt(std::string& out, long long value)
+{
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, result.ptr);
+}
+
+// A raw value with 17 significant digits (enough to give the double back exactly); null when not finite.
+void AppendRaw(std::string& out, double value)
+{
+    if (!std::isfinite(value)) {
+        out += "null";
+        return;
+    }
+    char buffer[40];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 17);
+    out.append(buffer, result.ptr);
+}
+
+void AppendTwoDigits(std::string& out, int value)
+{
+    out += static_cast<char>('0' + value / 10);
+    out += static_cast<char>('0' + value % 10);
+}
+
+void AppendDate(std::string& out, const CivilDay& date)
+{
+    AppendInt(out, date.year);
+    out += '-';
+    AppendTwoDigits(out, date.month);
+    out += '-';
+    AppendTwoDigits(out, date.day);
+}
+
+void AppendYearMonth(std::string& out, int year, int month)
+{
+    AppendInt(out, year);
+    out += '-';
+    AppendTwoDigits(out, month);
+}
+
+// A JSON string; the texts of the almanac are plain, but quotes, backslashes and control characters are
+// escaped all the same.
+void AppendJsonString(std::string& out, std::string_view text)
+{
+    out += '"';
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char buffer[8];
+            std::snprintf(buffer, sizeof buffer, "\\u%04x", static_cast<unsigned>(c));
+            out += buffer;
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
+}
+
+void AppendPadded(std::string& out, std::string_view text, std::size_t width, bool right)
+{
+    const std::size_t pad = text.size() < width ? width - text.size() : 0;
+    if (right) out.append(pad, ' ');
+    out += text;
+    if (!right) out.append(pad, ' ');
+}
+
+std::string IntText(long long value)
+{
+    std::string text;
+    AppendInt(text, value);
+    return text;
+}
+
+// ---- The three formats ----------------------------------------------------------------------------------
+
+void AppendJsonDay(std::string& out, const DayRow& row)
+{
+    out += "{\"date\":\"";
+    AppendDate(out, row.date);
+    out += "\",\"phase_value\":";
+    AppendInt(out, row.phaseValue);
+    out += ",\"next_phase_value\":";
+    AppendInt(out, row.nextPhaseValue);
+    out += row.waxing ? ",\"waxing\":true" : ",\"waxing\":false";
+    out += ",\"picture_index\":";
+    AppendInt(out, row.pictureIndex);
+    out += row.fishDay ? ",\"fish_day\":true" : ",\"fish_day\":false";
+    if (row.hasAstronomy) {
+        out += ",\"moon_illumination\":";
+        AppendRaw(out, row.moonIllumination);
+        out += ",\"moon_distance_km\":";
+        AppendRaw(out, row.moonDistanceKm);
+        out += ",\"illumination_percent\":";
+        AppendInt(out, row.illuminationPercent);
+        out += ",\"distance_km\":";
+        AppendInt(out, row.distanceKm);
+        out += ",\"distance_miles\":";
+        AppendInt(out, row.distanceMiles);
+        for (int i = 0; i < EventColumnCount; ++i) {
+            out += ",\"";
+            out += EventKeys[i];
+            out += "\":";
+            AppendJsonString(out, row.eventTexts[i]);
+        }
+        for (int i = 0; i < EventColumnCount; ++i) {
+            out += ",\"";
+            out += EventKeys[i];
+            out += "_serial\":";
+            AppendRaw(out, row.eventSerials[i]);
+        }
+    }
+    out += "}\n";
+}
+
+void AppendJsonMonth(std::string& out, const MonthRow& row)
+{
+    out += "{\"month\":\"";
+    AppendYearMonth(out, row.year, row.month);
+    out += "\",\"new_moon\":";
+    AppendJsonString(out, row.phaseDays.newMoon);
+    out += ",\"first_quarter\":";
+    AppendJsonString(out, row.phaseDays.firstQuarter);
+    out += ",\"full_moon\":";
+    AppendJsonString(out, row.phaseDays.fullMoon);
+    out += ",\"last_quarter\":";
+    AppendJsonString(out, row.phaseDays.lastQuarter);
+    out += ",\"fish_days\":[";
+    for (std::size_t i = 0; i < row.fishDays.size(); ++i) {
+        if (i > 0) out += ',';
+        AppendInt(out, row.fishDays[i]);
+    }
+    out += "]}\n";
+}
+
+void AppendCsvHeader(std::string& out, bool astronomy)
+{
+    out += "date,phase_value,next_phase_value,waxing,picture_index,fish_day";
+    if (astronomy) {
+        out += ",moon_illumination,moon_distance_km,illumination_percent,distance_km,distance_miles";
+        for (const char* key : EventKeys) (out += ',') += key;
+        for (const char* key : EventKeys) ((out += ',') += key) += "_serial";
+    }
+    out += '\n';
+}
+
+void AppendCsvDay(std::string& out, const DayRow& row)
+{
+    AppendDate(out, row.date);
+    out += ',';
+    AppendInt(out, row.phaseValue);
+    out += ',';
+    AppendInt(out, row.nextPhaseValue);
+    out += row.waxing ? ",true," : ",false,";
+    AppendInt(out, row.pictureIndex);
+    out += row.fishDay ? ",true" : ",false";
+    if (row.hasAstronomy) {
+        out += ',';
+        AppendRaw(out, row.moonIllumination);
+        out += ',';
+        AppendRaw(out, row.moonDistanceKm);
+        out += ',';
+        AppendInt(out, row.illuminationPercent);
+        out += ',';
+        AppendInt(out, row.distanceKm);
+        out += ',';
+        AppendInt(out, row.distanceMiles);
+        for (const std::string& text : row.eventTexts) (out += ',') += text;
+        for (const double serial : row.eventSerials) {
+            out += ',';
+            AppendRaw(out, serial);
+        }
+    }
+    out += '\n';
+}
+
+// "51.500°N  0.128°W  zone UTC+1  clock 00:00:00"
+void AppendTextHeading(std::string& out, const Observer& observer, int secondsOfDay)
+{
+    char buffer[128];
+    const double latitude = observer.location.latitude;
+    const double west = observer.location.longitude;
+    std::snprintf(buffer, sizeof buffer, "%.3f", std::fabs(latitude));
+    out += "Moon and Sun at ";
+    out += buffer;
+    out += location::DegreeSign;
+    out += std::signbit(latitude) ? "S  " : "N  ";
+    std::snprintf(buffer, sizeof buffer, "%.3f", std::fabs(west));
+    out += buffer;
+    out += location::DegreeSign;
+    out += std::signbit(west) ? "E" : "W";
+    std::snprintf(buffer, sizeof buffer, "  zone UTC%+g  clock %02d:%02d:%02d\n", observer.zoneOffsetHours,
+                  secondsOfDay / 3600, secondsOfDay / 60 % 60, secondsOfDay % 60);
+    out += buffer;
+}
+
+void AppendTextTableHeader(std::string& out, bool astronomy)
+{
+    out += "Date        Phase  Next  Waxing  Picture  Fish";
+    if (astronomy)
+        out += "   Lit  Distance km   Miles  Moonrise  Moonset   Transit   Sunrise   Sunset    Transit";
+    out += '\n';
+}
+
+void AppendTextDay(std::string& out, const DayRow& row)
+{
+    AppendDate(out, row.date);
+    AppendPadded(out, IntText(row.phaseValue), 7, true);
+    AppendPadded(out, IntText(row.nextPhaseValue), 6, true);
+    out += row.waxing ? "  yes   " : "  no    ";
+    AppendPadded(out, IntText(row.pictureIndex), 9, true);
+    out += row.fishDay ? "  yes " : "  no  ";
+    if (row.hasAstronomy) {
+        AppendPadded(out, IntText(row.illuminationPercent) + "%", 6, true);
+        AppendPadded(out, IntText(row.distanceKm), 13, true);
+        AppendPadded(out, IntText(row.distanceMiles), 8, true);
+        out += "  ";
+        for (const std::string& text : row.eventTexts) AppendPadded(out, text, 10, false);
+        while (!out.empty() && out.back() == ' ') out.pop_back();
+    } else {
+        while (!out.empty() && out.back() == ' ') out.pop_back();
+    }
+    out += '\n';
+}
+
+void AppendTextMonth(std::string& out, const MonthRow& row)
+{
+    const auto orDash = [](const std::string& text) { return text.empty() ? std::string("-") : text; };
+    out += '\n';
+    out += MonthNames[static_cast<std::size_t>(row.month - 1)];
+    out += ' ';
+    AppendInt(out, row.year);
+    out += ":  new moon " + orDash(row.phaseDays.newMoon) + "   first quarter " + orDash(row.phaseDays.firstQuarter) +
+           "   full moon " + orDash(row.phaseDays.fullMoon) + "   last quarter " + orDash(row.phaseDays.lastQuarter) +
+           "\n  good fish days:";
+    if (row.fishDays.empty()) out += " none";
+    for (const int day : row.fishDays) {
+        out += ' ';
+        AppendInt(out, day);
+    }
+    out += "\n\n";
+}
+
+// ---- Dates ----------------------------------------------------------------------------------------------
+
+CivilDay NextDay(CivilDay day)
+{
+    if (++day.day > TimeFunc::DaysInMonth(day.year, day.month)) {
+        day.day = 1;
+        if (++day.month > 12) {
+            day.month = 1;
+            ++day.year;
+        }
+    }
+    return day;
+}
+
+bool IsLastDayOfMonth(const CivilDay& day) { return day.day == TimeFunc::DaysInMonth(day.year, day.month); }
+
+bool InYearRange(const CivilDay& day) { return day.year >= FirstYear && day.year <= LastYear; }
+
+// Writes the buffer out when it has grown, so that long ranges stream with little memory.
+void FlushIfLarge(std::string& buffer, std::ostream& out)
+{
+    if (buffer.size() >= (1U << 16)) {
+        out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+        buffer.clear();
+    }
+}
+
+}  // namespace
+
+CivilDay LocalToday()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+Observer ResolveObserver(const AlmanacOptions& options, const std::filesystem::path& preferencesFile,
+                         std::ostream& err)
+{
+    Observer observer;
+    const bool needsPreferences = !options.latitude || !options.eastLongitude || !options.zoneOffsetHours;
+    if (needsPreferences) {
+        prefs::PreferencesStore store;
+        std::error_code ignored;
+        const bool loaded = prefs::loadPreferencesFile(store, preferencesFile);
+        if (!loaded && std::filesystem::exists(preferencesFile, ignored))
+            err << ProgramName << ": note: " << preferencesFile.string()
+                << " could not be read; using the default place and zone\n";
+        const prefs::RestoredPreferences restored = prefs::restorePreferences(store);
+        if (loaded)
+            for (const std::size_t line : restored.rewrittenLines)
+                err << ProgramName << ": note: " << preferencesFile.string() << " line " << line
+                    << " holds no valid value; using its default \"" << store.get(line) << "\"\n";
+
+        observer.location = location::LocationFromRows(restored.latitudeRow, restored.latitudeHundredths,
+                                                       restored.longitudeRow, restored.longitudeHundredths);
+        // As the window starts: line 2 + line 4, formed again by the zone rule when a check box starts checked.
+        double zone = restored.initialZoneOffsetHours();
+        if (restored.summerTime || restored.halfHour)
+            zone = location::ZoneOffsetFromLines(restored.zoneRow, store.get(prefs::SummerTimeLine),
+                                                 store.get(prefs::HalfHourLine))
+                       .value_or(zone);
+        if (zone < location::MinZoneOffsetHours || zone > location::MaxZoneOffsetHours) {
+            const double fallback = location::ZoneOffsetFromOptions(restored.zoneRow, false, false);
+            if (!options.zoneOffsetHours)
+                err << ProgramName << ": note: the saved zone offset " << zone
+                    << " lies outside -12..13.5; using the zone list row's " << fallback << "\n";
+            zone = fallback;
+        }
+        observer.zoneOffsetHours = zone;
+    }
+    if (options.latitude) observer.location.latitude = static_cast<float>(*options.latitude);
+    if (options.eastLongitude) observer.location.longitude = static_cast<float>(-*options.eastLongitude);
+    if (options.zoneOffsetHours) observer.zoneOffsetHours = *options.zoneOffsetHours;
+    return observer;
+}
+
+int RunAlmanac(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+               const AlmanacContext& context)
+{
+    const auto parsed = ParseAlmanacArguments(args);
+    if (const auto* error = std::get_if<ArgumentError>(&parsed)) {
+        err << ProgramName << ": " << error->message << '\n';
+        return 2;
+    }
+    const AlmanacOptions& options = std::get<AlmanacOptions>(parsed);
+    if (options.help) {
+        out << UsageLine() << "\n"
+            << "  WHEN       YYYY-MM-DD (one day), YYYY-MM (a month), or YYYY-MM-DD..YYYY-MM-DD; default: today\n"
+            << "  --at       clock time carried with each date, default 00:00:00\n"
+            << "  --lat      degrees, north positive, or with a suffix N/S (51.5, 51.5N, 33.9S)\n"
+            << "  --lon      degrees, east positive, or with a suffix E/W (-0.1, 0.1W, 151.2E)\n"
+            << "  --zone     hours added to universal time, -12 to 13.5 in steps of 0.5\n"
+            << "  --format   text (default), csv or json (one object per line)\n"
+            << "  --phase-only   only the phase model's columns, no astronomy\n"
+            << "Place and zone not given come from ncpref.ini in the working directory.\n";
+        return out ? 0 : 1;
+    }
+
+    DateSpan span;
+    if (options.when) {
+        span = *options.when;
+    } else {
+        if (!InYearRange(context.today)) {
+            err << ProgramName << ": today lies outside the years 1700..2500; give WHEN as YYYY-MM-DD, YYYY-MM "
+                                  "or YYYY-MM-DD..YYYY-MM-DD\n";
+            return 2;
+        }
+        span = {context.today, context.today, false, true};
+    }
+
+    const Observer observer = ResolveObserver(options, context.preferencesFile, err);
+    const bool astronomy = !options.phaseOnly;
+
+    std::string buffer;
+    buffer.reserve(1U << 17);
+    if (options.format == OutputFormat::Csv) AppendCsvHeader(buffer, astronomy);
+    if (options.format == OutputFormat::Text) {
+        AppendTextHeading(buffer, observer, options.secondsOfDay);
+        AppendTextTableHeader(buffer, astronomy);
+    }
+
+    std::array<bool, 32> fishMarks{};
+    int marksYear = 0;
+    int marksMonth = 0;
+    for (CivilDay day = span.first;; day = NextDay(day)) {
+        if (day.year != marksYear || day.month != marksMonth) {
+            fishMarks = phase::FishDayMarks(day.year, day.month);
+            marksYear = day.year;
+            marksMonth = day.month;
+        }
+        const DayRow row = ComputeDayRow(day, options.secondsOfDay, observer, astronomy, fishMarks);
+        switch (options.format) {
+        case OutputFormat::Json: AppendJsonDay(buffer, row); break;
+        case OutputFormat::Csv: AppendCsvDay(buffer, row); break;
+        case OutputFormat::Text: AppendTextDay(buffer, row); break;
+        }
+        // A month row after the last day of every whole month the span covers.
+        const bool monthCovered = !span.singleDay && IsLastDayOfMonth(day) &&
+                                  CivilDay{day.year, day.month, 1} >= span.first;
+        if (monthCovered && options.format != OutputFormat::Csv) {
+            const MonthRow month = ComputeMonthRow(day.year, day.month);
+            if (options.format == OutputFormat::Json) {
+                AppendJsonMonth(buffer, month);
+            } else {
+                AppendTextMonth(buffer, month);
+                if (day < span.last) AppendTextTableHeader(buffer, astronomy);
+            }
+        }
+        FlushIfLarge(buffer, out);
+        if (!(day < span.last)) break;
+    }
+    out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+    out.flush();
+    if (!out) {
+        err << ProgramName << ": the output could not be written\n";
+        return 1;
+    }
+    return 0;
+}
+
+int RunAlmanac(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    return RunAlmanac(args, out, err, AlmanacContext{LocalToday(), "ncpref.ini"});
+}
+
+}  // namespace noctarion::almanac

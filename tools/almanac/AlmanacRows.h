@@ -1,0 +1,61 @@
+// The almanac's rows: one per day (the phase model's columns and the day's astronomical record as the
+// window shows it) and one per whole month (its phase-day labels and good fish days).
+#pragma once
+
+#include "location/LocationRules.h"
+#include "phase/MonthScan.h"
+#include "tools/almanac/AlmanacArguments.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace noctarion::almanac {
+
+// The observer as the window hands it to the engine: Location (32-bit floats, latitude north positive,
+// longitude WEST positive) and the zone offset in hours.
+struct Observer {
+    location::Location location;
+    double zoneOffsetHours = 0;
+};
+
+// The six event times in this order.
+enum EventColumn { MoonRiseColumn, MoonSetColumn, MoonTransitColumn, SunRiseColumn, SunSetColumn, SunTransitColumn };
+inline constexpr int EventColumnCount = 6;
+
+struct DayRow {
+    CivilDay date;
+    int phaseValue = 0;
+    int nextPhaseValue = 0;
+    bool waxing = false;
+    int pictureIndex = 1;
+    bool fishDay = false;  // marked by the month scan, marks starting clear
+
+    bool hasAstronomy = false;  // the fields below are filled only with astronomy
+    double moonIllumination = 0;  // 0..1
+    double moonDistanceKm = 0;
+    long long illuminationPercent = 0;  // moonIllumination × 100, rounded half to even
+    long long distanceKm = 0;           // rounded half to even
+    long long distanceMiles = 0;        // distanceKm × 0.621371, rounded half to even
+    std::array<double, EventColumnCount> eventSerials{};     // local SerialDateTime values
+    std::array<std::string, EventColumnCount> eventTexts;    // "HH:MM:SS", or "-" by the window's rules
+};
+
+// Day row of `date` at `secondsOfDay` (the clock time carried with the date). fishMarks is the month's
+// phase::FishDayMarks. The engine runs only when withAstronomy is set.
+DayRow ComputeDayRow(const CivilDay& date, int secondsOfDay, const Observer& observer, bool withAstronomy,
+                     const std::array<bool, 32>& fishMarks);
+
+struct MonthRow {
+    int year = 0;
+    int month = 0;
+    phase::PrincipalPhaseDays phaseDays;  // the four label texts as the window shows them
+    std::vector<int> fishDays;            // day numbers, ascending
+};
+
+MonthRow ComputeMonthRow(int year, int month);
+
+// Rounding of the window: to the nearest integer, ties to even.
+long long RoundHalfEven(double value);
+
+}  // namespace noctarion::almanac
