@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <sstream>
 
 using almanac_test::JsonObject;
 using almanac_test::Lines;
@@ -225,6 +226,16 @@ TEST(AlmanacFormats, TextTableWithThePhaseDaysUnderIt)
                               "  good fish days: 1 2 3 6 7 8 9 10 11 19 20 21 22 23 31\n"),
               std::string::npos)
         << result.out;
+}
+
+// Output that cannot be written is a failure, not a success.
+TEST(AlmanacFormats, UnwritableOutputIsReportedAsAFailure)
+{
+    std::ostream out(nullptr);  // every write fails
+    std::ostringstream err;
+    const noctarion::almanac::AlmanacContext context{{2020, 6, 21}, "/nonexistent/ncpref.ini"};
+    EXPECT_EQ(noctarion::almanac::RunAlmanac({"2000-01", "--phase-only"}, out, err, context), 1);
+    EXPECT_NE(err.str().find("could not be written"), std::string::npos) << err.str();
 }
 
 // Place and zone not given come from the window's saved settings.
