@@ -1,0 +1,22 @@
+// Small lettering with a dark outline, legible over any picture at 1:1.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPointF>
+#include <QString>
+
+namespace pictures {
+
+// The font the program's pictures are lettered in: DejaVu Sans at a pixel size, fully hinted.
+QFont letteringFont(int pixelSize, bool bold, bool condensed = false);
+
+enum class Anchor { TopLeft, TopCentre, BottomCentre, MiddleLeft, MiddleRight, Centre };
+
+// Draws text so that the given anchor of its ink box lies at point, filled with fill and ringed by a
+// one-pixel outline of outline colour (alpha blended onto target).
+void drawOutlinedText(QImage &target, const QFont &font, const QString &text, QPointF point, Anchor anchor,
+                      QColor fill, QColor outline);
+
+}  // namespace pictures

@@ -1,0 +1,18 @@
+// The world map of the location panel: 360 x 180, one pixel per degree, column X for longitude 180 - X
+// (west positive), row Y for latitude 90 - Y; a light 30-degree grid, degree labels along the top and left
+// edges and the whole-hour zone numbers along the bottom edge.
+#pragma once
+
+#include "tools/pictures/EquirectangularMap.h"
+
+#include <QImage>
+
+namespace pictures {
+
+inline constexpr int worldMapWidth = 360;
+inline constexpr int worldMapHeight = 180;
+
+// earth: true-colour Earth, left edge at 180 degrees west, top at 90 degrees north.
+QImage renderWorldMap(const EquirectangularMap &earth);
+
+}  // namespace pictures

@@ -1,0 +1,175 @@
+// noctarion-pictures: renders every picture of the program from the public-domain textures.
+//
+//   noctarion-pictures <textures folder> <output folder>
+//
+// The textures folder holds moon_4096x2048.jpg (or moon_1024x512.png) and earth_2048x1024.jpg; the
+// output folder receives moon/, map/, background/, buttons/, markers/, phase/, tray/ and icons/. Nothing
+// is written unless every texture loads and every Moon picture shows its lit share.
+#include "tools/pictures/Icons.h"
+#include "tools/pictures/LitShare.h"
+#include "tools/pictures/MoonRenderer.h"
+#include "tools/pictures/PictureWriter.h"
+#include "tools/pictures/WindowPictures.h"
+#include "tools/pictures/WorldMapRenderer.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+#include <optional>
+#include <vector>
+
+using namespace pictures;
+
+namespace {
+
+void fail(const QString &message) { std::fprintf(stderr, "noctarion-pictures: %s\n", qPrintable(message)); }
+
+std::optional<QImage> loadTexture(const QDir &folder, const QStringList &names) {
+    for (const QString &name : names) {
+        const QString path = folder.filePath(name);
+        if (!QFileInfo::exists(path)) continue;
+        QImageReader reader(path);
+        reader.setAllocationLimit(0);
+        QImage image = reader.read();
+        if (image.isNull()) {
+            fail(QStringLiteral("cannot read %1: %2").arg(path, reader.errorString()));
+            return std::nullopt;
+        }
+        if (image.width() != 2 * image.height()) {
+            fail(QStringLiteral("%1 is %2 x %3; a map of the whole globe is twice as wide as high")
+                     .arg(path).arg(image.width()).arg(image.height()));
+            return std::nullopt;
+        }
+        std::printf("read %s (%d x %d)\n", qPrintable(path), image.width(), image.height());
+        return image;
+    }
+    fail(QStringLiteral("none of %1 in %2").arg(names.join(QStringLiteral(", ")), folder.path()));
+    return std::nullopt;
+}
+
+// The phase angle whose rendered picture shows the wanted lit share, measured as the tests measure it:
+// the terminator of k = (1 + cos i) / 2, nudged by bisection where the dim strip along it would count dark.
+QImage renderMoonPicture(const EquirectangularMap &moon, const MoonPicture &picture) {
+    MoonView view;
+    view.centreY = picture.discCentreY;
+    view.side = picture.side;
+    const double wanted = picture.litPercent / 100.0;
+    if (picture.side == LitSide::None) {
+        view.phaseAngle = std::numbers::pi;
+        return renderMoon(moon, view);
+    }
+    if (picture.side == LitSide::Whole) {
+        view.phaseAngle = 0;
+        return renderMoon(moon, view);
+    }
+    view.phaseAngle = phaseAngleForLitShare(wanted);
+    QImage image = renderMoon(moon, view);
+    double low = 0, high = std::numbers::pi;
+    for (int step = 0; step < 30; ++step) {
+        const double error = measureLit(image, picture).share - wanted;
+        if (std::abs(error) < 0.002) break;
+        (error > 0 ? low : high) = view.phaseAngle;  // too much light: a larger phase angle
+        view.phaseAngle = (low + high) / 2;
+        image = renderMoon(moon, view);
+    }
+    return image;
+}
+
+bool sideIsRight(const LitMeasure &m, const MoonPicture &p) {
+    switch (p.side) {
+    case LitSide::Right: return m.centroidX > 0;
+    case LitSide::Left: return m.centroidX < 0;
+    default: return true;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: noctarion-pictures <textures folder> <output folder>\n");
+        return 2;
+    }
+    const QDir textures(QString::fromLocal8Bit(argv[1]));
+    const QString output = QString::fromLocal8Bit(argv[2]);
+    if (!textures.exists()) {
+        fail(QStringLiteral("the textures folder %1 does not exist").arg(textures.path()));
+        return 1;
+    }
+    if (!QDir(output).exists()) {
+        fail(QStringLiteral("the output folder %1 does not exist").arg(output));
+        return 1;
+    }
+    const auto moonImage = loadTexture(textures, {QStringLiteral("moon_4096x2048.jpg"), QStringLiteral("moon_1024x512.png")});
+    const auto earthImage = loadTexture(textures, {QStringLiteral("earth_2048x1024.jpg")});
+    if (!moonImage || !earthImage) return 1;
+    // The Moon map has longitude 0 at its middle column, the Earth map 180 degrees west at its left edge.
+    const EquirectangularMap moon(*moonImage, -180.0);
+    const EquirectangularMap earth(*earthImage, -180.0);
+
+    std::vector<RenderedPicture> rendered;
+    bool allShown = true;
+    for (const MoonPicture &picture : moonPictures) {
+        QImage image = renderMoonPicture(moon, picture);
+        const LitMeasure m = measureLit(image, picture);
+        const bool shareOk = std::abs(m.share * 100 - picture.litPercent) <= 1.0;
+        std::printf("Image%-2d lit %5.1f %% (wanted %3d %%)%s\n", picture.number, m.share * 100,
+                    picture.litPercent, shareOk && sideIsRight(m, picture) ? "" : "  <- WRONG");
+        allShown = allShown && shareOk && sideIsRight(m, picture);
+        rendered.push_back({QStringLiteral("moon/Image%1.png").arg(picture.number), image});
+        rendered.push_back({QStringLiteral("tray/TrayIcon%1.png").arg(picture.number), renderTrayIcon(moon, picture)});
+    }
+    if (!allShown) {
+        fail(QStringLiteral("a Moon picture does not show its lit share; nothing written"));
+        return 1;
+    }
+
+    rendered.push_back({QStringLiteral("map/map.png"), renderWorldMap(earth)});
+    rendered.push_back({QStringLiteral("background/Image29.png"), renderBackground()});
+    for (const ButtonBar &bar : buttonBars()) {
+        rendered.push_back({QStringLiteral("buttons/%1.png").arg(bar.name), renderButtonBar(bar, false)});
+        rendered.push_back({QStringLiteral("buttons/%1.png").arg(bar.hoverName), renderButtonBar(bar, true)});
+    }
+    rendered.push_back({QStringLiteral("markers/approx.png"), renderApproxMarker()});
+    rendered.push_back({QStringLiteral("markers/prick.png"), renderPositionMarker()});
+    rendered.push_back({QStringLiteral("markers/Imagelat.png"), renderVerticalWord(QStringLiteral("Latitude"), 9, 45)});
+    rendered.push_back({QStringLiteral("markers/Imagelong.png"), renderVerticalWord(QStringLiteral("Longitude"), 11, 56)});
+
+    // The four principal phases beside their captions, 30 x 30 on transparent.
+    struct Phase {
+        const char *name;
+        double share;
+        LitSide side;
+    };
+    for (const Phase &phase : {Phase{"newimg", 0.0, LitSide::Right}, Phase{"firstimg", 0.5, LitSide::Right},
+                               Phase{"fullimg", 1.0, LitSide::Right}, Phase{"lastimg", 0.5, LitSide::Left}}) {
+        MoonView view;
+        view.width = view.height = 30;
+        view.centreX = view.centreY = 15.0;
+        view.radius = 13.5;
+        view.phaseAngle = phaseAngleForLitShare(phase.share);
+        view.side = phase.side;
+        view.earthshine = 0.14;
+        view.transparent = true;
+        view.samplesPerAxis = 12;
+        rendered.push_back({QStringLiteral("phase/%1.png").arg(QLatin1String(phase.name)), renderMoon(moon, view)});
+    }
+
+    rendered.push_back({QStringLiteral("icons/noctarion32.png"), reduceToPalette(renderProgramIcon(moon, 32), 16)});
+    rendered.push_back({QStringLiteral("icons/noctarion256.png"), renderProgramIcon(moon, 256)});
+
+    for (const RenderedPicture &picture : rendered) {
+        QString error;
+        if (!writePicture(output, picture, error)) {
+            fail(error);
+            return 1;
+        }
+    }
+    std::printf("wrote %zu pictures to %s\n", rendered.size(), qPrintable(output));
+    return 0;
+}
