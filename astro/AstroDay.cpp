@@ -5,8 +5,8 @@
 
 #include <cmath>
 
-void CalcMoonData(AstroDay &day, double selectedDateTime, float latitude, float longitude, double offsetHours)
-{
+void CalcMoonData(AstroDay &day, double selectedDateTime, float latitude, float longitude,
+                  double offsetHours) {
     const double S = selectedDateTime;
     const double lat = latitude;
     const double lon = longitude;
@@ -20,8 +20,8 @@ void CalcMoonData(AstroDay &day, double selectedDateTime, float latitude, float 
     day.MoonIllumination = TimeFunc::IlluminatedFraction(std::floor(S) + t);
 }
 
-void CalcSunData(AstroDay &day, double selectedDateTime, float latitude, float longitude, double offsetHours)
-{
+void CalcSunData(AstroDay &day, double selectedDateTime, float latitude, float longitude,
+                 double offsetHours) {
     const double S = selectedDateTime;
     const double lat = latitude;
     const double lon = longitude;

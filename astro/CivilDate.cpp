@@ -10,24 +10,21 @@ namespace {
 // Serial day number of 1970-01-01 (days since 1899-12-30).
 constexpr long long UnixEpochSerial = 25569;
 
-long long FloorDiv(long long a, long long b)
-{
+long long FloorDiv(long long a, long long b) {
     return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
 }
 
 // Days since 1970-01-01 of a Gregorian date.
-long long DaysFromCivil(long long y, int m, int d)
-{
+long long DaysFromCivil(long long y, int m, int d) {
     y -= m <= 2 ? 1 : 0;
     const long long era = FloorDiv(y, 400);
-    const long long yoe = y - era * 400;                                   // 0..399
+    const long long yoe = y - era * 400;                                    // 0..399
     const long long doy = (153LL * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1; // 0..365
-    const long long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;           // 0..146096
+    const long long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;            // 0..146096
     return era * 146097 + doe - 719468;
 }
 
-void CivilFromDays(long long z, int &year, int &month, int &day)
-{
+void CivilFromDays(long long z, int &year, int &month, int &day) {
     z += 719468;
     const long long era = FloorDiv(z, 146097);
     const long long doe = z - era * 146097;
@@ -41,31 +38,27 @@ void CivilFromDays(long long z, int &year, int &month, int &day)
 
 } // namespace
 
-bool IsLeapYear(int year)
-{
+bool IsLeapYear(int year) {
     return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
 }
 
-int DaysInMonth(int year, int month)
-{
+int DaysInMonth(int year, int month) {
     static constexpr int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month < 1 || month > 12) return 0;
+    if (month < 1 || month > 12)
+        return 0;
     return month == 2 && IsLeapYear(year) ? 29 : days[month - 1];
 }
 
-double EncodeDate(int year, int month, int day)
-{
+double EncodeDate(int year, int month, int day) {
     return static_cast<double>(DaysFromCivil(year, month, day) + UnixEpochSerial);
 }
 
-void DecodeDate(double serial, int &year, int &month, int &day)
-{
+void DecodeDate(double serial, int &year, int &month, int &day) {
     const auto days = static_cast<long long>(std::floor(serial));
     CivilFromDays(days - UnixEpochSerial, year, month, day);
 }
 
-int DayOfWeek(double serial)
-{
+int DayOfWeek(double serial) {
     // 1899-12-30 was a Saturday.
     const auto days = static_cast<long long>(std::floor(serial));
     return static_cast<int>(((days + 6) % 7 + 7) % 7);

@@ -11,8 +11,8 @@ int DaysInMonth(int year, int month);
 // Serial day number of a date: 1899-12-30 is 0, 2000-01-01 is 36526, 1700-01-01 is -73046.
 // The date is not checked; use DaysInMonth to validate it first.
 double EncodeDate(int year, int month, int day);
-// The date of the day that contains serial: the integer part toward minus infinity, so -0.25
-// (1899-12-29 18:00) gives 1899-12-29.
+// The date of the day that contains serial (a finite day count): the integer part toward minus infinity, so
+// -0.25 (1899-12-29 18:00) gives 1899-12-29.
 void DecodeDate(double serial, int &year, int &month, int &day);
 // Day of the week of the day that contains serial (floor, as DecodeDate): 0 = Sunday .. 6 = Saturday.
 int DayOfWeek(double serial);

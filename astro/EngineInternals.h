@@ -20,23 +20,22 @@ struct Rotor {
     double c = 1, s = 0;
 };
 
-inline Rotor operator*(Rotor a, Rotor b)
-{
+inline Rotor operator*(Rotor a, Rotor b) {
     return {a.c * b.c - a.s * b.s, a.s * b.c + a.c * b.s};
 }
 
 // cos and sin of k x for k = -N .. N, from one sine and cosine of x (reduced like SinDeg and CosDeg).
-template <int N>
-struct Multiples {
+template <int N> struct Multiples {
     Rotor z[2 * N + 1];
 
-    explicit Multiples(double degrees)
-    {
+    explicit Multiples(double degrees) {
         const double r = NormalizeDegrees(degrees) * DegreesToRadians;
         z[N] = Rotor{};
         z[N + 1] = Rotor{std::cos(r), std::sin(r)};
-        for (int k = 2; k <= N; ++k) z[N + k] = z[N + k - 1] * z[N + 1];
-        for (int k = 1; k <= N; ++k) z[N - k] = Rotor{z[N + k].c, -z[N + k].s};
+        for (int k = 2; k <= N; ++k)
+            z[N + k] = z[N + k - 1] * z[N + 1];
+        for (int k = 1; k <= N; ++k)
+            z[N - k] = Rotor{z[N + k].c, -z[N + k].s};
     }
     const Rotor &operator[](int k) const { return z[k + N]; }
 };

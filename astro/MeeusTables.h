@@ -1,9 +1,12 @@
 // Term tables of the engine as constant data, one row per line in the book's order.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace TimeFunc::Tables {
+
+// clang-format off
 
 // Nutation in longitude and obliquity: multipliers of D, M, M', F, Omega; sine coefficient a and its rate b,
 // cosine coefficient c and its rate e (a, c in 0.0001", b, e in 0.00001" per century, applied as b T 0.1).
@@ -220,5 +223,18 @@ inline constexpr SeasonTerm SeasonTerms[24] = {
     {9, 227.73, 1222.114},
     {8, 15.45, 16859.074},
 };
+
+// clang-format on
+
+// Whether every multiplier of D, M, M', F in a table lies within the given bounds (in absolute value); the
+// fast series precompute the multiples up to these bounds.
+template <typename Term, std::size_t N>
+constexpr bool MultipliersWithin(const Term (&terms)[N], int d, int m, int mp, int f) {
+    auto within = [](int k, int bound) { return k <= bound && -k <= bound; };
+    for (const Term &t : terms)
+        if (!within(t.d, d) || !within(t.m, m) || !within(t.mp, mp) || !within(t.f, f))
+            return false;
+    return true;
+}
 
 } // namespace TimeFunc::Tables

@@ -14,6 +14,9 @@ using namespace Internal;
 
 namespace {
 
+static_assert(Tables::MultipliersWithin(Tables::MoonLongitudeDistanceTerms, 4, 2, 4, 3));
+static_assert(Tables::MultipliersWithin(Tables::MoonLatitudeTerms, 4, 2, 4, 3));
+
 // sin and cos of the multiples of D, M, M', F that the tables use.
 struct MoonMultiples {
     Multiples<4> D;
@@ -29,8 +32,7 @@ struct MoonMultiples {
 
 } // namespace
 
-MoonArguments Internal::MoonArgumentsAt(double T)
-{
+MoonArguments Internal::MoonArgumentsAt(double T) {
     const double T2 = T * T;
     const double T3 = T2 * T;
     const double T4 = T3 * T;
@@ -51,19 +53,18 @@ MoonArguments Internal::MoonArgumentsAt(double T)
     return a;
 }
 
-double Internal::MoonDistanceFromArguments(const MoonArguments &a)
-{
+double Internal::MoonDistanceFromArguments(const MoonArguments &a) {
     const MoonMultiples x(a);
     double sumR = 0;
     for (const auto &term : Tables::MoonLongitudeDistanceTerms) {
-        if (term.r == 0) continue;
+        if (term.r == 0)
+            continue;
         sumR += x.Argument(term.d, term.m, term.mp, term.f).c * term.r * x.E[std::abs(term.m)];
     }
     return 385000.56 + sumR * 0.001;
 }
 
-BodyPosition Internal::MoonPositionAt(double T, const Nutation &nutation)
-{
+BodyPosition Internal::MoonPositionAt(double T, const Nutation &nutation) {
     const MoonArguments a = MoonArgumentsAt(T);
     const MoonMultiples x(a);
 
@@ -97,26 +98,22 @@ BodyPosition Internal::MoonPositionAt(double T, const Nutation &nutation)
     return P;
 }
 
-double Internal::MoonHorizontalParallax(double distanceKm)
-{
+double Internal::MoonHorizontalParallax(double distanceKm) {
     // sin pi = sin 8.794" / distance in astronomical units (Meeus 40.1)
     const double sinParallax = SinDeg(0.0024427777777777777) / (distanceKm * (1.0 / AstronomicalUnit));
     return ArcSinDeg(sinParallax);
 }
 
-BodyPosition MoonPosition(double S)
-{
+BodyPosition MoonPosition(double S) {
     const double T = CenturiesSinceJ2000(S);
     return MoonPositionAt(T, NutationAt(T));
 }
 
-double MoonDistanceAt(double S)
-{
+double MoonDistanceAt(double S) {
     return MoonDistanceFromArguments(MoonArgumentsAt(CenturiesSinceJ2000(S)));
 }
 
-void TopocentricCorrection(BodyPosition &P, double height, double longitude, double latitude, double S)
-{
+void TopocentricCorrection(BodyPosition &P, double height, double longitude, double latitude, double S) {
     // Geocentric position of the observer, rho sin phi' and rho cos phi' (Meeus, chapter 11)
     const double u = ArcTanDeg(0.9933056213348961 * TanDeg(latitude));
     const double rhoSinPhi = 0.99664719 * SinDeg(u) + height * (1.0 / 6378140) * SinDeg(latitude);
@@ -131,13 +128,13 @@ void TopocentricCorrection(BodyPosition &P, double height, double longitude, dou
     const double sinParallax = SinDeg(parallax);
     const double divisor = CosDeg(delta) - rhoCosPhi * sinParallax * CosDeg(H);
     const double deltaAlpha = ArcTanDeg((-rhoCosPhi * sinParallax * SinDeg(H)) / divisor);
-    const double deltaPrime = ArcTanDeg((SinDeg(delta) - rhoSinPhi * sinParallax) * CosDeg(deltaAlpha) / divisor);
+    const double deltaPrime =
+        ArcTanDeg((SinDeg(delta) - rhoSinPhi * sinParallax) * CosDeg(deltaAlpha) / divisor);
     P.RightAscension = P.RightAscension + deltaAlpha;
     P.Declination = deltaPrime;
 }
 
-double LunarPhaseAngle(double S)
-{
+double LunarPhaseAngle(double S) {
     const double T = CenturiesSinceJ2000(S);
     const Nutation nutation = NutationAt(T);
     const BodyPosition sun = SunPositionAt(T, nutation);
@@ -153,13 +150,14 @@ double LunarPhaseAngle(double S)
     const double psi = MyMath::ArcCosRad(cosPsi);
     const double t = std::atan((R * std::sin(psi)) / (Delta - R * std::cos(psi)));
     double i = t * 180 / std::numbers::pi;
-    if (t < 0) i += 180;
-    if (NormalizeDegrees(lambda - lambda0) > 180) i = -i;
+    if (t < 0)
+        i += 180;
+    if (NormalizeDegrees(lambda - lambda0) > 180)
+        i = -i;
     return i;
 }
 
-double IlluminatedFraction(double S)
-{
+double IlluminatedFraction(double S) {
     // Illuminated fraction of the disc (48.1)
     return (1 + CosDeg(LunarPhaseAngle(S))) * 0.5;
 }

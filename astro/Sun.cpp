@@ -10,8 +10,7 @@ namespace TimeFunc {
 
 using namespace Internal;
 
-BodyPosition Internal::SunPositionAt(double T, const Nutation &nutation)
-{
+BodyPosition Internal::SunPositionAt(double T, const Nutation &nutation) {
     const double T2 = T * T;
     // Geometric mean longitude (25.2), eccentricity of the Earth's orbit (25.4), mean anomaly (25.3)
     const double L0 = 280.46645 + 36000.76983 * T + 0.0003032 * T2;
@@ -39,33 +38,49 @@ BodyPosition Internal::SunPositionAt(double T, const Nutation &nutation)
     return P;
 }
 
-BodyPosition SunPosition(double S)
-{
+BodyPosition SunPosition(double S) {
     const double T = CenturiesSinceJ2000(S);
     return SunPositionAt(T, NutationAt(T));
 }
 
-double SeasonStart(int year, int kind, double biasMinutes)
-{
+double SeasonStart(int year, int kind, double biasMinutes) {
     // Mean instant of the equinox or solstice, Julian day (Meeus tables 27.A and 27.B)
     double JDE0 = 0;
     if (year >= -1000 && year <= 999) {
         const double Y = year / 1000.0;
         switch (kind) {
-        case 0: JDE0 = 1721414.39987 + Y * (365242.88257 + Y * (-0.00769 + Y * (-0.00933 + Y * -0.00006))); break;
-        case 1: JDE0 = 1721139.29189 + Y * (365242.1374 + Y * (0.06134 + Y * (0.00111 + Y * -0.00071))); break;
-        case 2: JDE0 = 1721223.25401 + Y * (365241.72562 + Y * (-0.05323 + Y * (0.00907 + Y * 0.00025))); break;
-        case 3: JDE0 = 1721325.70455 + Y * (365242.49558 + Y * (-0.11677 + Y * (-0.00297 + Y * 0.00074))); break;
-        default: break;
+        case 0:
+            JDE0 = 1721414.39987 + Y * (365242.88257 + Y * (-0.00769 + Y * (-0.00933 + Y * -0.00006)));
+            break;
+        case 1:
+            JDE0 = 1721139.29189 + Y * (365242.1374 + Y * (0.06134 + Y * (0.00111 + Y * -0.00071)));
+            break;
+        case 2:
+            JDE0 = 1721223.25401 + Y * (365241.72562 + Y * (-0.05323 + Y * (0.00907 + Y * 0.00025)));
+            break;
+        case 3:
+            JDE0 = 1721325.70455 + Y * (365242.49558 + Y * (-0.11677 + Y * (-0.00297 + Y * 0.00074)));
+            break;
+        default:
+            break;
         }
     } else if (year >= 1000 && year <= 3000) {
         const double Y = (year - 2000) / 1000.0;
         switch (kind) {
-        case 0: JDE0 = 2451900.05952 + Y * (365242.74049 + Y * (-0.06223 + Y * (-0.00823 + Y * 0.00032))); break;
-        case 1: JDE0 = 2451623.80984 + Y * (365242.37404 + Y * (0.05169 + Y * (-0.00411 + Y * -0.00057))); break;
-        case 2: JDE0 = 2451716.56767 + Y * (365241.62603 + Y * (0.00325 + Y * (0.00888 + Y * -0.0003))); break;
-        case 3: JDE0 = 2451810.21715 + Y * (365242.01767 + Y * (-0.11575 + Y * (0.00337 + Y * 0.00078))); break;
-        default: break;
+        case 0:
+            JDE0 = 2451900.05952 + Y * (365242.74049 + Y * (-0.06223 + Y * (-0.00823 + Y * 0.00032)));
+            break;
+        case 1:
+            JDE0 = 2451623.80984 + Y * (365242.37404 + Y * (0.05169 + Y * (-0.00411 + Y * -0.00057)));
+            break;
+        case 2:
+            JDE0 = 2451716.56767 + Y * (365241.62603 + Y * (0.00325 + Y * (0.00888 + Y * -0.0003)));
+            break;
+        case 3:
+            JDE0 = 2451810.21715 + Y * (365242.01767 + Y * (-0.11575 + Y * (0.00337 + Y * 0.00078)));
+            break;
+        default:
+            break;
         }
     } else {
         throw E_OutOfAlgorithRange();
@@ -75,14 +90,15 @@ double SeasonStart(int year, int kind, double biasMinutes)
     const double W = 35999.373 * T - 2.47;
     const double deltaLambda = 1 + 0.0334 * CosDeg(W) + 0.0007 * CosDeg(2 * W);
     double sum = 0;
-    for (const auto &term : Tables::SeasonTerms) sum += term.A * CosDeg(term.B + term.C * T);
+    for (const auto &term : Tables::SeasonTerms)
+        sum += term.A * CosDeg(term.B + term.C * T);
     const double JDE = JDE0 + 0.00001 * sum / deltaLambda;
     return UniversalToLocal(JulianDayToDateTime(JDE), biasMinutes);
 }
 
-double SeasonStart(int year, int kind)
-{
-    if (year < -1000 || year > 3000) throw E_OutOfAlgorithRange();
+double SeasonStart(int year, int kind) {
+    if (year < -1000 || year > 3000)
+        throw E_OutOfAlgorithRange();
     return SeasonStart(year, kind, LocalTimeBias());
 }
 

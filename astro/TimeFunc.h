@@ -26,7 +26,7 @@ struct BodyPosition {
 // Raised by SeasonStart for a year outside -1000..3000.
 class E_OutOfAlgorithRange : public std::runtime_error {
 public:
-    E_OutOfAlgorithRange();  // message "Out of range of the algorithm"
+    E_OutOfAlgorithRange(); // message "Out of range of the algorithm"
 };
 
 // ---- Time scales (Meeus, chapters 7 and 12) --------------------------------------------------------------
@@ -58,9 +58,9 @@ double ArcTan2Deg(double y, double x);
 // ---- Nutation and the obliquity of the ecliptic (Meeus, chapter 22) ---------------------------------------
 
 struct Nutation {
-    double Longitude = 0;  // nutation in longitude, delta psi, degrees
-    double Obliquity = 0;  // nutation in obliquity, delta epsilon, degrees
-    double TrueObliquity = 0;  // epsilon = epsilon0 + delta epsilon, degrees
+    double Longitude = 0;     // nutation in longitude, delta psi, degrees
+    double Obliquity = 0;     // nutation in obliquity, delta epsilon, degrees
+    double TrueObliquity = 0; // epsilon = epsilon0 + delta epsilon, degrees
 };
 // Nutation (first 31 terms of Meeus' table 22.A) and true obliquity for T Julian centuries from J2000.0.
 Nutation NutationAt(double T);
@@ -115,15 +115,16 @@ enum class EventKind : int { Rise = 0, Set = 1, Transit = 2 };
 // What the corrections of one day need: sidereal time at 0h UT, the observer, the standard altitude and the
 // right ascensions and declinations at 0h of the days D0 - 1, D0 and D0 + 1.
 struct EventDay {
-    double SiderealTime0 = 0;   // theta0, degrees
-    double Latitude = 0;        // degrees, north positive
-    double Longitude = 0;       // degrees, west positive
-    double StandardAltitude = 0;  // h0, degrees
+    double SiderealTime0 = 0;    // theta0, degrees
+    double Latitude = 0;         // degrees, north positive
+    double Longitude = 0;        // degrees, west positive
+    double StandardAltitude = 0; // h0, degrees
     double RightAscension[3] = {0, 0, 0};
     double Declination[3] = {0, 0, 0};
 };
 
-// Three-point interpolation of an angle at factor n (Meeus 3.3); differences beyond +-100 degrees wrap by 360.
+// Three-point interpolation of an angle at factor n (Meeus 3.3); differences beyond +-100 degrees wrap by
+// 360.
 double InterpolateAngle(double n, double y1, double y2, double y3);
 // Correction of the day fraction m of an event; empty when it cannot be formed (a zero divisor, or an arcsine
 // argument outside -1..1).

@@ -24,34 +24,31 @@ constexpr double Serial2000 = 36526;
 constexpr double JulianDayJ2000 = 2451545;
 constexpr double DaysPerCenturyReciprocal = 1.0 / 36525;
 
-double GregorianStartSerial()
-{
+double GregorianStartSerial() {
     static const double serial = EncodeDate(1582, 10, 15);
     return serial;
 }
 
 } // namespace
 
-double DateTimeToJulianDay(double S)
-{
-    if (S < GregorianStartSerial()) return 0;
+double DateTimeToJulianDay(double S) {
+    if (S < GregorianStartSerial())
+        return 0;
     return S + (JulianDay2000 - Serial2000);
 }
 
-double JulianDayToDateTime(double J)
-{
+double JulianDayToDateTime(double J) {
     static const double gregorianStartJulianDay = DateTimeToJulianDay(GregorianStartSerial());
-    if (J < gregorianStartJulianDay) return 0;
+    if (J < gregorianStartJulianDay)
+        return 0;
     return J - JulianDay2000 + Serial2000;
 }
 
-double CenturiesSinceJ2000(double S)
-{
+double CenturiesSinceJ2000(double S) {
     return (DateTimeToJulianDay(S) - JulianDayJ2000) * DaysPerCenturyReciprocal;
 }
 
-double SiderealTime(double S)
-{
+double SiderealTime(double S) {
     // Mean sidereal time at Greenwich (Meeus 12.4)
     const double J = DateTimeToJulianDay(S);
     const double T = (J - JulianDayJ2000) * DaysPerCenturyReciprocal;
@@ -60,50 +57,50 @@ double SiderealTime(double S)
     return NormalizeDegrees(theta0);
 }
 
-double NormalizeDegrees(double x)
-{
+double NormalizeDegrees(double x) {
     double r = x - 360.0 * std::nearbyint(x / 360.0);
-    while (r < 0) r += 360.0;
+    while (r < 0)
+        r += 360.0;
     return r;
 }
 
-double SinDeg(double x)
-{
+double SinDeg(double x) {
     return std::sin(NormalizeDegrees(x) * DegreesToRadians);
 }
 
-double CosDeg(double x)
-{
+double CosDeg(double x) {
     return std::cos(NormalizeDegrees(x) * DegreesToRadians);
 }
 
-double TanDeg(double x)
-{
+double TanDeg(double x) {
     return MyMath::TanRad(NormalizeDegrees(x) * DegreesToRadians);
 }
 
-double ArcSinDeg(double x)
-{
+double ArcSinDeg(double x) {
     return MyMath::ArcSinRad(x) * RadiansToDegrees;
 }
 
-double ArcCosDeg(double x)
-{
+double ArcCosDeg(double x) {
     return MyMath::ArcCosRad(x) * RadiansToDegrees;
 }
 
-double ArcTanDeg(double x)
-{
+double ArcTanDeg(double x) {
     return std::atan(x) * RadiansToDegrees;
 }
 
-double ArcTan2Deg(double y, double x)
-{
+double ArcTan2Deg(double y, double x) {
     return MyMath::ArcTan2Rad(y, x) * RadiansToDegrees;
 }
 
-Nutation NutationAt(double T)
-{
+static_assert(Tables::MultipliersWithin(Tables::NutationTerms, 2, 2, 2, 2));
+static_assert([] {
+    for (const auto &term : Tables::NutationTerms)
+        if (term.o < -2 || term.o > 2)
+            return false;
+    return true;
+}());
+
+Nutation NutationAt(double T) {
     const double T2 = T * T;
     const double T3 = T2 * T;
     // Mean elongation of the Moon from the Sun, mean anomalies of the Sun and the Moon, the Moon's argument
@@ -131,8 +128,7 @@ Nutation NutationAt(double T)
     return n;
 }
 
-void ApparentEquatorial(BodyPosition &P, const Nutation &nutation)
-{
+void ApparentEquatorial(BodyPosition &P, const Nutation &nutation) {
     const double lambda = NormalizeDegrees(P.EclipticLongitude + nutation.Longitude);
     P.EclipticLongitude = lambda;
     const double beta = P.EclipticLatitude;
@@ -154,31 +150,27 @@ void ApparentEquatorial(BodyPosition &P, const Nutation &nutation)
     P.Declination = ArcSinDeg(sinBeta * cosEpsilon + cosBeta * sinEpsilon * sinLambda);
 }
 
-void ApparentEquatorial(BodyPosition &P, double S)
-{
+void ApparentEquatorial(BodyPosition &P, double S) {
     ApparentEquatorial(P, NutationAt(CenturiesSinceJ2000(S)));
 }
 
-double LocalTimeBiasFromGmtOffset(long gmtOffsetSeconds)
-{
+double LocalTimeBiasFromGmtOffset(long gmtOffsetSeconds) {
     return -static_cast<double>(gmtOffsetSeconds) / 60.0;
 }
 
-double LocalTimeBias()
-{
+double LocalTimeBias() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
-    if (now == static_cast<std::time_t>(-1) || localtime_r(&now, &local) == nullptr) return 0;
+    if (now == static_cast<std::time_t>(-1) || localtime_r(&now, &local) == nullptr)
+        return 0;
     return LocalTimeBiasFromGmtOffset(local.tm_gmtoff);
 }
 
-double UniversalToLocal(double S, double biasMinutes)
-{
+double UniversalToLocal(double S, double biasMinutes) {
     return S - biasMinutes * (1.0 / 1440);
 }
 
-double UniversalToLocal(double S)
-{
+double UniversalToLocal(double S) {
     return UniversalToLocal(S, LocalTimeBias());
 }
 

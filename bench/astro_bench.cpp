@@ -9,39 +9,38 @@
 namespace {
 
 // A spread of instants between 1700 and 2500, so that no result is reused.
-std::array<double, 64> Instants()
-{
+std::array<double, 64> Instants() {
     std::array<double, 64> s{};
-    for (std::size_t i = 0; i < s.size(); ++i) s[i] = -73046.0 + 4571.3 * static_cast<double>(i) + 0.37;
+    for (std::size_t i = 0; i < s.size(); ++i)
+        s[i] = -73046.0 + 4571.3 * static_cast<double>(i) + 0.37;
     return s;
 }
 
 const std::array<double, 64> instants = Instants();
 
-void BM_MoonPosition(benchmark::State &state)
-{
+void BM_MoonPosition(benchmark::State &state) {
     std::size_t i = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(TimeFunc::MoonPosition(instants[i++ % instants.size()]));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TimeFunc::MoonPosition(instants[i++ % instants.size()]));
 }
 BENCHMARK(BM_MoonPosition);
 
-void BM_SunPosition(benchmark::State &state)
-{
+void BM_SunPosition(benchmark::State &state) {
     std::size_t i = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(TimeFunc::SunPosition(instants[i++ % instants.size()]));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TimeFunc::SunPosition(instants[i++ % instants.size()]));
 }
 BENCHMARK(BM_SunPosition);
 
-void BM_Nutation(benchmark::State &state)
-{
+void BM_Nutation(benchmark::State &state) {
     std::size_t i = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(TimeFunc::NutationAt(TimeFunc::CenturiesSinceJ2000(instants[i++ % instants.size()])));
+        benchmark::DoNotOptimize(
+            TimeFunc::NutationAt(TimeFunc::CenturiesSinceJ2000(instants[i++ % instants.size()])));
 }
 BENCHMARK(BM_Nutation);
 
-void BM_MoonEvents(benchmark::State &state)
-{
+void BM_MoonEvents(benchmark::State &state) {
     std::size_t i = 0;
     for (auto _ : state)
         benchmark::DoNotOptimize(
@@ -49,8 +48,7 @@ void BM_MoonEvents(benchmark::State &state)
 }
 BENCHMARK(BM_MoonEvents);
 
-void BM_SunEvents(benchmark::State &state)
-{
+void BM_SunEvents(benchmark::State &state) {
     std::size_t i = 0;
     for (auto _ : state)
         benchmark::DoNotOptimize(
@@ -59,8 +57,7 @@ void BM_SunEvents(benchmark::State &state)
 BENCHMARK(BM_SunEvents);
 
 // One whole day record as the calendar computes it: the Moon part and the Sun part.
-void BM_DayRecord(benchmark::State &state)
-{
+void BM_DayRecord(benchmark::State &state) {
     std::size_t i = 0;
     AstroDay day;
     for (auto _ : state) {

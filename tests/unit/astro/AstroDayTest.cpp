@@ -12,8 +12,7 @@ using namespace TimeFunc;
 
 namespace {
 
-AstroDay Record(double S, float latitude, float longitude, double offsetHours)
-{
+AstroDay Record(double S, float latitude, float longitude, double offsetHours) {
     AstroDay day;
     CalcMoonData(day, S, latitude, longitude, offsetHours);
     CalcSunData(day, S, latitude, longitude, offsetHours);
@@ -24,13 +23,12 @@ const double June21 = EncodeDate(2020, 6, 21);
 
 } // namespace
 
-TEST(AstroDayRecord, LocalTimesOfJune21)
-{
+TEST(AstroDayRecord, LocalTimesOfJune21) {
     struct Case {
         float latitude, longitude;
         double offset;
         const char *sunRise, *sunSet, *sunTransit, *moonRise, *moonSet, *moonTransit;
-        int sunRiseDay;  // day of SunRise relative to the selected day
+        int sunRiseDay; // day of SunRise relative to the selected day
     } cases[] = {
         {51.5f, 0.1f, 1, "04:43:03", "21:21:25", "13:02:15", "04:44:59", "21:48:31", "13:14:19", 0},
         {51.5f, 0.1f, 0, "03:43:03", "20:21:25", "12:02:15", "03:44:59", "20:48:31", "12:14:19", 0},
@@ -49,14 +47,13 @@ TEST(AstroDayRecord, LocalTimesOfJune21)
     }
 }
 
-TEST(AstroDayRecord, FieldsAreTheEngineFunctionsOfTheWidenedCoordinates)
-{
+TEST(AstroDayRecord, FieldsAreTheEngineFunctionsOfTheWidenedCoordinates) {
     const float latitude = 51.6f, longitude = -7.5f;
-    const double lat = latitude, lon = longitude;  // the single-precision values, widened
+    const double lat = latitude, lon = longitude; // the single-precision values, widened
     const double S = June21 + 0.37, offset = 5.5, t = offset / 24;
     const AstroDay day = Record(S, latitude, longitude, offset);
     EXPECT_EQ(day.MoonDistance, MoonDistanceAt(S));
-    EXPECT_EQ(day.MoonIllumination, IlluminatedFraction(June21 + t));  // hours after 0h UT, not local midnight
+    EXPECT_EQ(day.MoonIllumination, IlluminatedFraction(June21 + t)); // hours after 0h UT, not local midnight
     EXPECT_EQ(day.MoonRise, t + CalcMoonRise(S, lat, lon));
     EXPECT_EQ(day.MoonSet, t + CalcMoonSet(S, lat, lon));
     EXPECT_EQ(day.MoonTransit, t + CalcMoonTransit(S, lat, lon));
@@ -65,8 +62,7 @@ TEST(AstroDayRecord, FieldsAreTheEngineFunctionsOfTheWidenedCoordinates)
     EXPECT_EQ(day.SunTransit, t + CalcSunTransit(S, lat, lon));
 }
 
-TEST(AstroDayRecord, NewMoonMissingSunsetAndDistanceThroughTheDay)
-{
+TEST(AstroDayRecord, NewMoonMissingSunsetAndDistanceThroughTheDay) {
     const AstroDay london = Record(June21 + 0.5, 51.5f, 0.1f, 1);
     EXPECT_NEAR(london.MoonIllumination, 0.0006, 5e-5);
     EXPECT_EQ(std::nearbyint(london.MoonIllumination * 100), 0);
@@ -85,8 +81,7 @@ TEST(AstroDayRecord, NewMoonMissingSunsetAndDistanceThroughTheDay)
     EXPECT_EQ(morning.MoonTransit, evening.MoonTransit);
 }
 
-TEST(AstroDayRecord, DaysBefore1900BelongToTheirOwnDay)
-{
+TEST(AstroDayRecord, DaysBefore1900BelongToTheirOwnDay) {
     // 1750-06-21 at 12:00 is the serial -54613 + 0.5, a plain linear count like every later day.
     const double day1750 = EncodeDate(1750, 6, 21);
     const AstroDay day = Record(day1750 + 0.5, 51.5f, 0.1f, 0);

@@ -6,15 +6,15 @@
 
 using namespace TimeFunc;
 
-TEST(AstroCivilDate, KnownSerialDays)
-{
+TEST(AstroCivilDate, KnownSerialDays) {
     struct Case {
         int year, month, day;
         double serial;
         int weekday;
     } cases[] = {
-        {1899, 12, 30, 0, 6}, {2000, 1, 1, 36526, 6}, {1582, 10, 15, -115858, 5}, {1700, 1, 1, -73046, 5},
-        {2500, 12, 31, 219512, 5}, {2020, 6, 21, 44003, 0}, {1750, 6, 21, -54613, 0}, {1900, 3, 1, 61, 4},
+        {1899, 12, 30, 0, 6},     {2000, 1, 1, 36526, 6},    {1582, 10, 15, -115858, 5},
+        {1700, 1, 1, -73046, 5},  {2500, 12, 31, 219512, 5}, {2020, 6, 21, 44003, 0},
+        {1750, 6, 21, -54613, 0}, {1900, 3, 1, 61, 4},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(EncodeDate(c.year, c.month, c.day), c.serial) << c.year << "-" << c.month << "-" << c.day;
@@ -25,8 +25,7 @@ TEST(AstroCivilDate, KnownSerialDays)
     }
 }
 
-TEST(AstroCivilDate, EncodeAndDecodeAgreeOverCenturies)
-{
+TEST(AstroCivilDate, EncodeAndDecodeAgreeOverCenturies) {
     double expected = EncodeDate(1600, 1, 1);
     for (int year = 1600; year <= 2600; ++year)
         for (int month = 1; month <= 12; ++month)
@@ -39,12 +38,12 @@ TEST(AstroCivilDate, EncodeAndDecodeAgreeOverCenturies)
             }
 }
 
-TEST(AstroCivilDate, LeapYearsMonthLengthsAndDaysBefore1899)
-{
+TEST(AstroCivilDate, LeapYearsMonthLengthsAndDaysBefore1899) {
     struct Leap {
         int year;
         bool leap;
-    } leaps[] = {{1700, false}, {1900, false}, {2000, true}, {2024, true}, {2100, false}, {2400, true}, {2023, false}};
+    } leaps[] = {{1700, false}, {1900, false}, {2000, true}, {2024, true},
+                 {2100, false}, {2400, true},  {2023, false}};
     for (const auto &c : leaps) {
         EXPECT_EQ(IsLeapYear(c.year), c.leap) << c.year;
         EXPECT_EQ(DaysInMonth(c.year, 2), c.leap ? 29 : 28) << c.year;
@@ -61,8 +60,7 @@ TEST(AstroCivilDate, LeapYearsMonthLengthsAndDaysBefore1899)
     EXPECT_EQ(DayOfWeek(-0.25), 5);
 }
 
-TEST(AstroTimeOfDay, RoundedToTheNearestSecond)
-{
+TEST(AstroTimeOfDay, RoundedToTheNearestSecond) {
     struct Case {
         double serial;
         int second;

@@ -9,17 +9,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <random>
+#include <string>
 
 using namespace TimeFunc;
 
 namespace {
 
-constexpr double Tolerance = 1e-9;  // degrees, days
+constexpr double Tolerance = 1e-9; // degrees, days
 
 // Difference of two angles, across the seam of their range.
-double AngleDifference(double a, double b)
-{
+double AngleDifference(double a, double b) {
     return std::fabs(std::remainder(a - b, 360.0));
 }
 
@@ -31,20 +32,22 @@ struct Worst {
 class AstroFastForm : public ::testing::Test {
 protected:
     std::mt19937_64 random{20200621};
-    double RandomInstant()  // 1583-01-01 .. 3000-12-31
+    double RandomInstant() // 1583-01-01 .. 3000-12-31
     {
-        return std::uniform_real_distribution<double>(EncodeDate(1583, 1, 1), EncodeDate(3000, 12, 31))(random);
+        return std::uniform_real_distribution<double>(EncodeDate(1583, 1, 1),
+                                                      EncodeDate(3000, 12, 31))(random);
     }
-    double Uniform(double low, double high) { return std::uniform_real_distribution<double>(low, high)(random); }
+    double Uniform(double low, double high) {
+        return std::uniform_real_distribution<double>(low, high)(random);
+    }
 };
 
-void ExpectSamePosition(const BodyPosition &fast, const BodyPosition &plain, Worst &worst)
-{
+void ExpectSamePosition(const BodyPosition &fast, const BodyPosition &plain, Worst &worst) {
     const double d[] = {AngleDifference(fast.EclipticLongitude, plain.EclipticLongitude),
                         std::fabs(fast.EclipticLatitude - plain.EclipticLatitude),
                         AngleDifference(fast.RightAscension, plain.RightAscension),
                         std::fabs(fast.Declination - plain.Declination),
-                        std::fabs(fast.Distance - plain.Distance) / 1e3};  // kilometres, held to a metre
+                        std::fabs(fast.Distance - plain.Distance) / 1e3}; // kilometres, held to a metre
     for (double x : d) {
         EXPECT_LE(x, Tolerance);
         worst.Add(x);
@@ -53,8 +56,7 @@ void ExpectSamePosition(const BodyPosition &fast, const BodyPosition &plain, Wor
 
 } // namespace
 
-TEST_F(AstroFastForm, PositionsNutationAndPhaseAgreeWithThePlainSeries)
-{
+TEST_F(AstroFastForm, PositionsNutationAndPhaseAgreeWithThePlainSeries) {
     Worst moon, sun, other;
     for (int i = 0; i < 3000; ++i) {
         const double S = RandomInstant();
@@ -87,8 +89,7 @@ TEST_F(AstroFastForm, PositionsNutationAndPhaseAgreeWithThePlainSeries)
                 other.value);
 }
 
-TEST_F(AstroFastForm, RiseSetAndTransitAgreeWithThePlainSeries)
-{
+TEST_F(AstroFastForm, RiseSetAndTransitAgreeWithThePlainSeries) {
     Worst worst;
     for (int i = 0; i < 400; ++i) {
         const double S = RandomInstant();

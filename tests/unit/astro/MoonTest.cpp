@@ -6,8 +6,7 @@
 
 using namespace TimeFunc;
 
-TEST(AstroMoon, PositionOf1992April12)
-{
+TEST(AstroMoon, PositionOf1992April12) {
     const BodyPosition moon = MoonPosition(33706);
     EXPECT_NEAR(moon.EclipticLongitude, 133.1673, 5e-5);
     EXPECT_NEAR(moon.EclipticLatitude, -3.2291, 5e-5);
@@ -17,8 +16,7 @@ TEST(AstroMoon, PositionOf1992April12)
     EXPECT_EQ(MoonDistanceAt(33706), moon.Distance);
 }
 
-TEST(AstroMoon, TopocentricCorrectionAtLondon)
-{
+TEST(AstroMoon, TopocentricCorrectionAtLondon) {
     BodyPosition moon = MoonPosition(33706);
     TopocentricCorrection(moon, 0, 0.1, 51.5, 33706);
     EXPECT_NEAR(moon.HorizontalParallax, 0.9920, 5e-5);
@@ -28,18 +26,20 @@ TEST(AstroMoon, TopocentricCorrectionAtLondon)
     EXPECT_EQ(moon.Distance, MoonDistanceAt(33706));
 }
 
-TEST(AstroMoon, PhaseAngleAndIlluminatedFraction)
-{
+TEST(AstroMoon, PhaseAngleAndIlluminatedFraction) {
     EXPECT_NEAR(LunarPhaseAngle(33706), 69.07, 0.005);
     EXPECT_NEAR(IlluminatedFraction(33706), 0.6786, 5e-5);
 
     // The sign of the phase angle marks the waxing and waning halves of 2020's June-July lunation.
     struct Case {
         int month, day;
-        double lowest, highest;  // range of the fraction
+        double lowest, highest; // range of the fraction
         int sign;
     } cases[] = {
-        {6, 21, 0, 0.001, 0}, {6, 28, 0.4, 0.6, 1}, {7, 5, 0.99, 1, 0}, {7, 12, 0.4, 0.6, -1},
+        {6, 21, 0, 0.001, 0},
+        {6, 28, 0.4, 0.6, 1},
+        {7, 5, 0.99, 1, 0},
+        {7, 12, 0.4, 0.6, -1},
     };
     for (const auto &c : cases) {
         const double S = EncodeDate(2020, c.month, c.day) + 1.0 / 24;

@@ -1,5 +1,5 @@
-// A plain evaluation of the engine's series, one library sine or cosine per term exactly as the formulas read,
-// to hold the library's fast form against.
+// A plain evaluation of the engine's series, one library sine or cosine per term exactly as the formulas
+// read, to hold the library's fast form against.
 #pragma once
 
 #include "astro/TimeFunc.h"

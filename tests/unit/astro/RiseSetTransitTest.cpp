@@ -16,17 +16,16 @@ const double June21 = EncodeDate(2020, 6, 21);
 
 struct Place {
     const char *name;
-    double latitude, longitude;  // north and west positive
+    double latitude, longitude; // north and west positive
 };
 
 } // namespace
 
-TEST(AstroRiseSetTransit, TimesOfJune21ToTheSecond)
-{
+TEST(AstroRiseSetTransit, TimesOfJune21ToTheSecond) {
     struct Case {
         Place place;
         Body body;
-        const char *rise, *set, *transit;  // universal time; rise and set empty where they are missing
+        const char *rise, *set, *transit; // universal time; rise and set empty where they are missing
     } cases[] = {
         {{"London", 51.5, 0.1}, Body::Sun, "03:43:03", "20:21:25", "12:02:15"},
         {{"London", 51.5, 0.1}, Body::Moon, "03:44:59", "20:48:31", "12:14:19"},
@@ -52,9 +51,9 @@ TEST(AstroRiseSetTransit, TimesOfJune21ToTheSecond)
     }
 }
 
-TEST(AstroRiseSetTransit, WrappersAndKindsAgreeBitForBit)
-{
-    const Place places[] = {{"London", 51.5, 0.1}, {"Sydney", -33.9, -151.2}, {"80N", 80, 0}, {"Quito", -0.2, 78.5}};
+TEST(AstroRiseSetTransit, WrappersAndKindsAgreeBitForBit) {
+    const Place places[] = {
+        {"London", 51.5, 0.1}, {"Sydney", -33.9, -151.2}, {"80N", 80, 0}, {"Quito", -0.2, 78.5}};
     for (const auto &p : places) {
         const double S = June21 + 0.3;
         const DayEvents sun = RiseSetTransitAll(Body::Sun, S, p.latitude, p.longitude);
@@ -65,12 +64,12 @@ TEST(AstroRiseSetTransit, WrappersAndKindsAgreeBitForBit)
         EXPECT_EQ(CalcMoonRise(S, p.latitude, p.longitude), moon.Rise) << p.name;
         EXPECT_EQ(CalcMoonSet(S, p.latitude, p.longitude), moon.Set) << p.name;
         EXPECT_EQ(CalcMoonTransit(S, p.latitude, p.longitude), moon.Transit) << p.name;
-        EXPECT_EQ(RiseSetTransit(Body::Moon, static_cast<EventKind>(3), S, p.latitude, p.longitude), 0) << p.name;
+        EXPECT_EQ(RiseSetTransit(Body::Moon, static_cast<EventKind>(3), S, p.latitude, p.longitude), 0)
+            << p.name;
     }
 }
 
-TEST(AstroRiseSetTransit, TimeWithinTheDayMattersOnlyForTheMoonsStandardAltitude)
-{
+TEST(AstroRiseSetTransit, TimeWithinTheDayMattersOnlyForTheMoonsStandardAltitude) {
     const double early = June21 + 0.05, late = June21 + 0.95;
     const DayEvents sunEarly = RiseSetTransitAll(Body::Sun, early, 51.5, 0.1);
     const DayEvents sunLate = RiseSetTransitAll(Body::Sun, late, 51.5, 0.1);
@@ -86,16 +85,15 @@ TEST(AstroRiseSetTransit, TimeWithinTheDayMattersOnlyForTheMoonsStandardAltitude
     EXPECT_NEAR(moonEarly.Set, moonLate.Set, 60.0 / 86400);
 }
 
-TEST(AstroRiseSetTransit, PolarDayAndNightGiveRiseEqualToSet)
-{
+TEST(AstroRiseSetTransit, PolarDayAndNightGiveRiseEqualToSet) {
     struct Case {
         int month, day;
         double latitude;
         Body body;
     } cases[] = {
-        {6, 21, 80, Body::Sun},    // midnight sun
-        {12, 21, 80, Body::Sun},   // polar night
-        {12, 21, -80, Body::Sun},  // midnight sun of the south
+        {6, 21, 80, Body::Sun},   // midnight sun
+        {12, 21, 80, Body::Sun},  // polar night
+        {12, 21, -80, Body::Sun}, // midnight sun of the south
         {6, 21, 80, Body::Moon},
     };
     for (const auto &c : cases) {
@@ -106,8 +104,7 @@ TEST(AstroRiseSetTransit, PolarDayAndNightGiveRiseEqualToSet)
     }
 }
 
-TEST(AstroRiseSetTransit, InterpolateAngleWrapsDifferencesBeyond100Degrees)
-{
+TEST(AstroRiseSetTransit, InterpolateAngleWrapsDifferencesBeyond100Degrees) {
     struct Case {
         double n, y1, y2, y3, expected;
     } cases[] = {
@@ -115,16 +112,15 @@ TEST(AstroRiseSetTransit, InterpolateAngleWrapsDifferencesBeyond100Degrees)
         {0.5, 1, 2, 3, 2.5},
         {0.5, 1, 2, 4, 2.875},
         {-1, 1, 2, 4, 1},
-        {0.5, 265, -88, -80, -84.125},  // right ascension across the -90/270 seam
+        {0.5, 265, -88, -80, -84.125}, // right ascension across the -90/270 seam
         {0.5, 10, -20, -25, -25.625},
-        {0.5, -88, 267, 262, 264.5},    // and back across it
+        {0.5, -88, 267, 262, 264.5}, // and back across it
     };
     for (const auto &c : cases)
         EXPECT_DOUBLE_EQ(InterpolateAngle(c.n, c.y1, c.y2, c.y3), c.expected) << c.n << " " << c.y2;
 }
 
-TEST(AstroRiseSetTransit, EventCorrectionFailsOnAZeroDivisorOrAnArcsineBeyondOne)
-{
+TEST(AstroRiseSetTransit, EventCorrectionFailsOnAZeroDivisorOrAnArcsineBeyondOne) {
     // The body on the meridian at m = 0 (hour angle 0): rise and set have a zero divisor, the transit none.
     EventDay onMeridian;
     onMeridian.SiderealTime0 = 10;
@@ -143,7 +139,8 @@ TEST(AstroRiseSetTransit, EventCorrectionFailsOnAZeroDivisorOrAnArcsineBeyondOne
     // In the zenith sin^2 + cos^2 of 2.5 degrees rounds to just above 1: no altitude can be formed.
     EventDay zenith = onMeridian;
     zenith.Latitude = 2.5;
-    for (double &d : zenith.Declination) d = 2.5;
+    for (double &d : zenith.Declination)
+        d = 2.5;
     EXPECT_FALSE(EventCorrection(EventKind::Transit, 0, zenith));
     EXPECT_FALSE(EventCorrection(EventKind::Rise, 0, zenith));
 

@@ -13,23 +13,24 @@
 
 using namespace TimeFunc;
 
-TEST(AstroTimeScales, JulianDayEdgesAroundTheGregorianStart)
-{
+TEST(AstroTimeScales, JulianDayEdgesAroundTheGregorianStart) {
     struct Case {
         double serial, julianDay;
     } cases[] = {
-        {0, 2415018.5}, {36526, 2451544.5}, {36526.5, 2451545}, {-115858, 2299160.5}, {-115859, 0}, {-115858.5, 0},
+        {0, 2415018.5},       {36526, 2451544.5}, {36526.5, 2451545},
+        {-115858, 2299160.5}, {-115859, 0},       {-115858.5, 0},
     };
-    for (const auto &c : cases) EXPECT_EQ(DateTimeToJulianDay(c.serial), c.julianDay) << c.serial;
+    for (const auto &c : cases)
+        EXPECT_EQ(DateTimeToJulianDay(c.serial), c.julianDay) << c.serial;
 
     struct Back {
         double julianDay, serial;
     } back[] = {{2451545, 36526.5}, {2299160.5, -115858}, {2299160, 0}, {0, 0}};
-    for (const auto &c : back) EXPECT_EQ(JulianDayToDateTime(c.julianDay), c.serial) << c.julianDay;
+    for (const auto &c : back)
+        EXPECT_EQ(JulianDayToDateTime(c.julianDay), c.serial) << c.julianDay;
 }
 
-TEST(AstroTimeScales, CenturiesAndSiderealTimeAtJ2000)
-{
+TEST(AstroTimeScales, CenturiesAndSiderealTimeAtJ2000) {
     EXPECT_EQ(CenturiesSinceJ2000(36526.5), 0);
     EXPECT_NEAR(CenturiesSinceJ2000(36526.5 + 36525), 1, 1e-15);
     EXPECT_NEAR(SiderealTime(36526.5), 280.46061837, 1e-9);
@@ -37,16 +38,16 @@ TEST(AstroTimeScales, CenturiesAndSiderealTimeAtJ2000)
     EXPECT_NEAR(SiderealTime(31877), 197.693195, 1e-6);
 }
 
-TEST(AstroAngles, NormalizeDegreesReducesToZeroTo360)
-{
+TEST(AstroAngles, NormalizeDegreesReducesToZeroTo360) {
     struct Case {
         double x, expected;
-    } cases[] = {{-30, 330}, {720, 0}, {900, 180}, {180, 180}, {-180, 180}, {540, 180}, {359.5, 359.5}, {-720.25, 359.75}};
-    for (const auto &c : cases) EXPECT_DOUBLE_EQ(NormalizeDegrees(c.x), c.expected) << c.x;
+    } cases[] = {{-30, 330},  {720, 0},   {900, 180},     {180, 180},
+                 {-180, 180}, {540, 180}, {359.5, 359.5}, {-720.25, 359.75}};
+    for (const auto &c : cases)
+        EXPECT_DOUBLE_EQ(NormalizeDegrees(c.x), c.expected) << c.x;
 }
 
-TEST(AstroAngles, DegreeTrigonometryAndItsEdges)
-{
+TEST(AstroAngles, DegreeTrigonometryAndItsEdges) {
     EXPECT_NEAR(SinDeg(30), 0.5, 1e-15);
     EXPECT_NEAR(CosDeg(-300), 0.5, 1e-15);
     EXPECT_NEAR(TanDeg(405), 1, 1e-15);
@@ -54,8 +55,10 @@ TEST(AstroAngles, DegreeTrigonometryAndItsEdges)
 
     struct Case {
         double y, x, expected;
-    } quadrants[] = {{1, -1, 135}, {-1, -1, 225}, {-1, 1, -45}, {1, 1, 45}, {1, 0, 90}, {-1, 0, -90}, {0, -1, 180}};
-    for (const auto &c : quadrants) EXPECT_NEAR(ArcTan2Deg(c.y, c.x), c.expected, 1e-12) << c.y << ", " << c.x;
+    } quadrants[] = {{1, -1, 135}, {-1, -1, 225}, {-1, 1, -45}, {1, 1, 45},
+                     {1, 0, 90},   {-1, 0, -90},  {0, -1, 180}};
+    for (const auto &c : quadrants)
+        EXPECT_NEAR(ArcTan2Deg(c.y, c.x), c.expected, 1e-12) << c.y << ", " << c.x;
 
     EXPECT_EQ(ArcSinDeg(1), 90);
     EXPECT_EQ(ArcSinDeg(-1), -90);
@@ -67,8 +70,7 @@ TEST(AstroAngles, DegreeTrigonometryAndItsEdges)
     EXPECT_NEAR(MyMath::ArcTan2Rad(-1, -1), 1.25 * std::numbers::pi, 1e-15);
 }
 
-TEST(AstroLocalTime, BiasFromOffsetAndUniversalToLocal)
-{
+TEST(AstroLocalTime, BiasFromOffsetAndUniversalToLocal) {
     // Daylight saving time one hour east of Greenwich: two hours ahead of universal time.
     EXPECT_EQ(LocalTimeBiasFromGmtOffset(7200), -120);
     EXPECT_EQ(LocalTimeBiasFromGmtOffset(-5 * 3600), 300);
@@ -76,8 +78,7 @@ TEST(AstroLocalTime, BiasFromOffsetAndUniversalToLocal)
     EXPECT_DOUBLE_EQ(UniversalToLocal(36526.5, -120), 36526.5 + 2.0 / 24);
 }
 
-TEST(AstroLocalTime, BiasComesFromTheCLibraryZone)
-{
+TEST(AstroLocalTime, BiasComesFromTheCLibraryZone) {
     const char *saved = std::getenv("TZ");
     const std::optional<std::string> previous = saved ? std::optional<std::string>(saved) : std::nullopt;
     struct Case {
@@ -90,6 +91,9 @@ TEST(AstroLocalTime, BiasComesFromTheCLibraryZone)
         EXPECT_EQ(LocalTimeBias(), c.bias) << c.zone;
         EXPECT_DOUBLE_EQ(UniversalToLocal(1000.0), 1000.0 - c.bias / 1440) << c.zone;
     }
-    if (previous) setenv("TZ", previous->c_str(), 1); else unsetenv("TZ");
+    if (previous)
+        setenv("TZ", previous->c_str(), 1);
+    else
+        unsetenv("TZ");
     tzset();
 }
