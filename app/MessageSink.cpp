@@ -1,0 +1,11 @@
+#include "app/MessageSink.h"
+
+#include <QGuiApplication>
+#include <QMessageBox>
+
+void MessageBoxSink::ShowMessage(const QString &text)
+{
+    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok,
+                    parent_);
+    box.exec();
+}

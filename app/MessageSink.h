@@ -1,0 +1,24 @@
+// Every message box of the program goes through one MessageSink: production shows a modal box with OK,
+// tests record the texts.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+class MessageSink {
+public:
+    virtual ~MessageSink() = default;
+    // Shows one message and returns when the user has acknowledged it.
+    virtual void ShowMessage(const QString &text) = 0;
+};
+
+// A modal message box with the application's title and an OK button.
+class MessageBoxSink : public MessageSink {
+public:
+    explicit MessageBoxSink(QWidget *parent = nullptr) : parent_(parent) {}
+    void ShowMessage(const QString &text) override;
+
+private:
+    QWidget *parent_;
+};

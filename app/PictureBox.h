@@ -1,0 +1,31 @@
+// A picture control: shows one picture from the program's resources at its own size (or stretched over
+// the control). The picture is decoded when it is first needed, so a window with many hidden pictures
+// starts quickly; a resource that does not exist shows nothing.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+class PictureBox : public QWidget {
+public:
+    PictureBox(const QString &objectName, const QString &resource, QWidget *parent = nullptr);
+
+    // The picture as it is shown (mirrored when Mirror has run an odd number of times); a null image when
+    // the resource does not exist.
+    const QImage &image() const;
+    // Replaces every row of the picture by its mirror image, left to right.
+    void Mirror();
+    void setStretch(bool stretch) { stretch_ = stretch; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void ensureLoaded() const;
+
+    QString resource_;
+    bool stretch_ = false;
+    mutable bool loaded_ = false;
+    mutable bool mirrorOnLoad_ = false;
+    mutable QImage image_;
+};

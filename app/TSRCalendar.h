@@ -1,0 +1,116 @@
+// TSRCalendar: the month grid that holds the program's selected date. 7 x 7 cells: a fixed row of the
+// locale's abbreviated weekday names above six week rows. Besides the date it holds the observer's place
+// and the selected day's astronomical record (AstroDay), which RecalcDay computes.
+#pragma once
+
+#include "astro/AstroDay.h"
+
+#include <QDateTime>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class TSRCalendar : public QWidget {
+    Q_OBJECT
+
+public:
+    enum TDayOfWeek { dowSunday, dowMonday };
+
+    // Options of the grid (a set of flags).
+    enum TCalendarOption : unsigned {
+        coAutoDeleteMarks = 1U << 0,  // a change of month or year clears every day mark
+        coCalcAstroData = 1U << 1,    // RecalcDay computes the AstroDay
+        coCalcHolidays = 1U << 2,     // (not used by the program)
+        coFrameSelection = 1U << 3,   // the selected cell is framed instead of filled
+        coGridLines = 1U << 4,
+        coReadOnly = 1U << 5,
+        coShowMarks = 1U << 6,        // marked days are painted in the marked colours
+        coUseCurrentDate = 1U << 7,   // today's date is painted bold in the today colours
+    };
+    using TCalendarOptions = unsigned;
+
+    // The clock gives the local wall-clock time: the grid starts on its date, stamps every date it sets
+    // with its time of day and paints its date as today.
+    explicit TSRCalendar(std::function<QDateTime()> now, QWidget *parent = nullptr);
+
+    // The selected date and time as a SerialDateTime (days since 1899-12-30 00:00): the selected day plus
+    // the wall-clock time of day at the moment the date was last set.
+    double SelectedDateTime() const { return selectedDateTime_; }
+    int Year() const { return year_; }
+    int Month() const { return month_; }
+    int Day() const { return day_; }
+    // Writing a part: a value below 1 or equal to the current one is ignored, as are a month above 12 and
+    // a day beyond the shown month. Otherwise the date is rebuilt from the written part, the two others and
+    // the current time of day; a date that does not exist (29 February written into a common year) leaves
+    // the old date. Every accepted write then runs RecalcDay(0) and emits OnChange; a write of the month or
+    // year clears all day marks (coAutoDeleteMarks).
+    void SetYear(int year);
+    void SetMonth(int month);
+    void SetDay(int day);
+
+    // Marks of days 1..31 of the shown month; other days are ignored. No event fires.
+    void SetDayMark(int day, bool marked);
+    bool DayMark(int day) const;
+
+    TDayOfWeek StartOfWeek() const { return startOfWeek_; }
+    // A different value lays the month out anew (RecalcDay(0)); the selected date stays.
+    void SetStartOfWeek(TDayOfWeek start);
+
+    // The observer in degrees (north positive, west positive). A changed value runs RecalcDay(0).
+    float Latitude() const { return latitude_; }
+    float Longitude() const { return longitude_; }
+    void SetLatitude(float latitude);
+    void SetLongitude(float longitude);
+
+    TCalendarOptions CalendarOptions() const { return options_; }
+    // A different set runs RecalcDay(0).
+    void SetCalendarOptions(TCalendarOptions options);
+
+    // True only while RecalcDay runs.
+    bool Recalculating() const { return recalculating_; }
+    // Recomputes the selected day's record for the selected instant and the observer, with the six times
+    // shifted by offsetHours (universal time + offset = local clock time), when coCalcAstroData is set;
+    // lays the month out and moves the selection to the selected day. Emits no event.
+    virtual void RecalcDay(double offsetHours);
+    const ::AstroDay &AstroDay() const { return astroDay_; }
+
+    // Cell geometry: the grid cell (column 0..6, row 0..6) under a point, and the day shown in a cell
+    // (0 for a heading or an empty cell). Tests click cells through cellRect.
+    QRect cellRect(int column, int row) const;
+    int dayAt(int column, int row) const;
+
+    QSize sizeHint() const override { return {265, 129}; }
+
+signals:
+    void OnChange();  // after every accepted write of Year, Month or Day
+    void OnClick();   // when the user selects a day cell, before the day is written
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    enum class PartChanged { Day, MonthOrYear };
+    // Sets the whole date (kept when it does not exist), stamps the current time of day, recomputes and
+    // emits OnChange.
+    void writeDate(int year, int month, int day, PartChanged part);
+    // Column 0..6 of day 1 of the shown month, counted from the first day of the week.
+    int firstDayColumn() const;
+    void moveToPreviousMonthEnd();
+    void moveToNextMonthStart();
+    void selectDayByUser(int day);
+
+    std::function<QDateTime()> now_;
+    double selectedDateTime_ = 0;
+    int year_ = 1900, month_ = 1, day_ = 1;
+    std::array<bool, 32> marks_{};
+    TDayOfWeek startOfWeek_ = dowSunday;
+    float latitude_ = 51.6F;
+    float longitude_ = -7.5F;
+    TCalendarOptions options_ = coAutoDeleteMarks | coCalcAstroData | coGridLines | coFrameSelection |
+                                coShowMarks | coUseCurrentDate;
+    bool recalculating_ = false;
+    ::AstroDay astroDay_;
+};

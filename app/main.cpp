@@ -1,0 +1,15 @@
+// Program entry: the application object with its title and error handler, the main window, the message
+// loop. The program reads no command line and no environment of its own.
+#include "app/NoctarionApplication.h"
+#include "app/main_window.h"
+
+int main(int, char **argv)
+{
+    // Only the program's own name reaches the toolkit, so no command-line option changes what it does.
+    int argumentCount = 1;
+    char *arguments[] = {argv[0], nullptr};
+    NoctarionApplication application(argumentCount, arguments);
+    TForm1 form;
+    form.show();
+    return application.exec();
+}

@@ -1,0 +1,339 @@
+// TForm1: the fixed window, its controls, and start-up (FormCreate and the first tick of Timer4).
+#include "app/main_window.h"
+
+#include "app/ListBox.h"
+#include "app/NoctarionApplication.h"
+#include "app/PictureBox.h"
+#include "location/ZoneRules.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include <exception>
+
+namespace {
+
+constexpr int ClientWidth = 799;
+constexpr int ClientHeight = 479;
+constexpr int ListItemHeight = 13;
+constexpr int FirstYear = 1700;
+constexpr int LastYear = 2500;
+
+} // namespace
+
+void relaunchOwnExecutable()
+{
+    QProcess::startDetached(QCoreApplication::applicationFilePath(), {}, QDir::currentPath());
+}
+
+TForm1::TForm1(WindowEnvironment environment, QWidget *parent)
+    : QWidget(parent), environment_(std::move(environment))
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QString::fromLatin1(ApplicationTitle));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/noctarion32.png")));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFixedSize(ClientWidth, ClientHeight);
+    QFont standard(QStringLiteral("DejaVu Sans"));
+    standard.setPixelSize(11);
+    setFont(standard);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - QPoint(ClientWidth / 2, ClientHeight / 2));
+
+    createControls();
+    try {
+        FormCreate();
+    } catch (const std::exception &failure) {
+        environment_.messages->ShowMessage(QString::fromUtf8(failure.what()));
+    }
+    CompleteStartup();
+}
+
+TForm1::~TForm1() = default;
+
+// ---- Controls -------------------------------------------------------------------------------------------
+
+void TForm1::SetCaption(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    label->adjustSize();  // labels grow with their text
+}
+
+QLabel *TForm1::createLabel(const char *name, const QString &text, int x, int y, bool bold,
+                            Qt::GlobalColor colour)
+{
+    auto *label = new QLabel(text, this);
+    label->setObjectName(QLatin1String(name));
+    QFont labelFont = font();
+    labelFont.setBold(bold);
+    label->setFont(labelFont);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    label->setPalette(pal);
+    label->move(x, y);
+    label->adjustSize();
+    return label;
+}
+
+QCheckBox *TForm1::createCheckBox(const char *name, const QString &text, const QRect &geometry)
+{
+    auto *box = new QCheckBox(text, this);
+    box->setObjectName(QLatin1String(name));
+    QFont boxFont = font();
+    boxFont.setBold(true);
+    box->setFont(boxFont);
+    QPalette pal = box->palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    pal.setColor(QPalette::WindowText, Qt::white);
+    box->setPalette(pal);
+    box->setAutoFillBackground(true);
+    box->setGeometry(geometry);
+    return box;
+}
+
+QPushButton *TForm1::createHiddenButton(const char *name, const QString &text)
+{
+    auto *button = new QPushButton(text, this);
+    button->setObjectName(QLatin1String(name));
+    button->hide();
+    return button;
+}
+
+void TForm1::createControls()
+{
+    Image29 = new PictureBox(QStringLiteral("Image29"), QStringLiteral(":/background/Image29.png"), this);
+    Image29->setStretch(true);
+    Image29->setGeometry(0, 0, ClientWidth, ClientHeight);
+
+    createPictureControls();
+    createTimeZoneControls();
+    createDateControls();
+
+    // Phase days, with their small pictures.
+    Label5 = createLabel("Label5", QStringLiteral("New Moon:"), 40, 320, true, Qt::white);
+    Label6 = createLabel("Label6", QStringLiteral("First Quarter:"), 40, 360, true, Qt::white);
+    Label7 = createLabel("Label7", QStringLiteral("Full Moon:"), 40, 400, true, Qt::white);
+    Label8 = createLabel("Label8", QStringLiteral("Last Quarter:"), 40, 440, true, Qt::white);
+    newmoon = createLabel("newmoon", QString(), 114, 320, true, Qt::white);
+    firstq = createLabel("firstq", QString(), 114, 360, true, Qt::white);
+    fullmoon = createLabel("fullmoon", QString(), 114, 400, true, Qt::white);
+    lastq = createLabel("lastq", QString(), 114, 440, true, Qt::white);
+    const struct {
+        PictureBox *TForm1::*member;
+        const char *name;
+        int y;
+    } phasePictures[] = {
+        {&TForm1::newimg, "newimg", 311},
+        {&TForm1::firstimg, "firstimg", 351},
+        {&TForm1::fullimg, "fullimg", 391},
+        {&TForm1::lastimg, "lastimg", 431},
+    };
+    for (const auto &picture : phasePictures) {
+        const QString name = QLatin1String(picture.name);
+        auto *box = new PictureBox(name, QStringLiteral(":/phase/%1.png").arg(name), this);
+        box->setGeometry(8, picture.y, 30, 30);
+        this->*picture.member = box;
+    }
+
+    // The Moon's and the Sun's values at the right-hand edge.
+    const QString placeholder = QStringLiteral("1-");
+    Label11 = createLabel("Label11", QStringLiteral("Moon Rise:"), 698, 169, true, Qt::white);
+    uppgang = createLabel("uppgang", placeholder, 698, 182, true, Qt::white);
+    Label14 = createLabel("Label14", QStringLiteral("Moon Transit:"), 698, 201, true, Qt::white);
+    hogstupp = createLabel("hogstupp", placeholder, 698, 214, true, Qt::white);
+    Label13 = createLabel("Label13", QStringLiteral("Moon Set:"), 698, 233, true, Qt::white);
+    nedgang = createLabel("nedgang", placeholder, 698, 246, true, Qt::white);
+    Label19 = createLabel("Label19", QStringLiteral("Moon Phase:"), 698, 265, true, Qt::white);
+    ManFasVarde = createLabel("ManFasVarde", placeholder, 711, 278, true, Qt::white);
+    Label22 = createLabel("Label22", QStringLiteral("Moon Distance:"), 698, 296, true, Qt::white);
+    mandistans = createLabel("mandistans", placeholder, 711, 309, true, Qt::white);
+    mandistmiles = createLabel("mandistmiles", placeholder, 711, 320, true, Qt::white);
+    Label16 = createLabel("Label16", QStringLiteral("Sun Rise:"), 698, 343, true, Qt::black);
+    soluppgang = createLabel("soluppgang", placeholder, 698, 356, true, Qt::black);
+    Label21 = createLabel("Label21", QStringLiteral("Sun Transit:"), 698, 374, true, Qt::black);
+    solhogstupp = createLabel("solhogstupp", placeholder, 698, 387, true, Qt::black);
+    Label18 = createLabel("Label18", QStringLiteral("Sun Set:"), 698, 406, true, Qt::black);
+    solnedgang = createLabel("solnedgang", placeholder, 698, 419, true, Qt::black);
+
+    Checkfiske = createCheckBox("Checkfiske", QStringLiteral("Show Good Fish Days"), QRect(520, 88, 150, 14));
+    connect(Checkfiske, &QCheckBox::toggled, this, &TForm1::CheckfiskeClick);
+    CheckStart = createCheckBox("CheckStart", QStringLiteral("Start Program Minimized"), QRect(516, 88, 156, 14));
+    CheckStart->hide();
+    connect(CheckStart, &QCheckBox::toggled, this, &TForm1::CheckStartClick);
+
+    // Push buttons are never shown; they carry their handlers.
+    Button1 = createHiddenButton("Button1", QStringLiteral("Show noctarion"));
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    ButtonSpara = createHiddenButton("ButtonSpara", QStringLiteral("Save"));
+    connect(ButtonSpara, &QPushButton::clicked, this, &TForm1::ButtonSparaClick);
+    Buttonweek = createHiddenButton("Buttonweek", QStringLiteral("Change start of week"));
+    connect(Buttonweek, &QPushButton::clicked, this, &TForm1::ButtonweekClick);
+    Buttonsnurra = createHiddenButton("Buttonsnurra", QStringLiteral("Buttonsnurra"));
+    connect(Buttonsnurra, &QPushButton::clicked, this, &TForm1::ButtonsnurraClick);
+
+    Timer4 = new QTimer(this);
+    Timer4->setObjectName(QStringLiteral("Timer4"));
+    Timer4->setInterval(1000);
+    connect(Timer4, &QTimer::timeout, this, &TForm1::Timer4Timer);
+}
+
+void TForm1::createTimeZoneControls()
+{
+    Label17 = createLabel("Label17", QStringLiteral("Time Zone:"), 313, 7, true, Qt::white);
+    ListBox3 = new ListBox(QStringLiteral("ListBox3"), ListItemHeight, this);
+    QStringList zones;
+    for (int row = 0; row < noctarion::location::ZoneRowCount; ++row) {
+        const std::string_view text = noctarion::location::ZoneRowText(row);
+        zones << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    }
+    ListBox3->setRows(zones);
+    ListBox3->setGeometry(310, 24, 360, 61);
+    connect(ListBox3, &ListBox::Click, this, &TForm1::ListBox3Click);
+    Check05 = createCheckBox("Check05", QStringLiteral("+0.5h (+30 min)"), QRect(388, 8, 110, 14));
+    connect(Check05, &QCheckBox::toggled, this, &TForm1::Check05Click);
+    Checksommar = createCheckBox("Checksommar", QStringLiteral("Summer Time"), QRect(516, 8, 100, 14));
+    connect(Checksommar, &QCheckBox::toggled, this, &TForm1::ChecksommarClick);
+}
+
+void TForm1::createDateControls()
+{
+    Label1 = createLabel("Label1", QStringLiteral("Year:"), 311, 87, true, Qt::white);
+    Label2 = createLabel("Label2", QStringLiteral("Month:"), 363, 87, true, Qt::white);
+    Label4 = createLabel("Label4", QStringLiteral("Day:"), 409, 87, true, Qt::white);
+
+    ListBox1 = new ListBox(QStringLiteral("ListBox1"), ListItemHeight, this);
+    QStringList years;
+    years.reserve(LastYear - FirstYear + 1);
+    for (int year = FirstYear; year <= LastYear; ++year)
+        years << QString::number(year);
+    ListBox1->setRows(years);
+    ListBox1->setGeometry(311, 104, 50, 129);
+    connect(ListBox1, &ListBox::Click, this, &TForm1::ListBox1Click);
+
+    ListBox2 = new ListBox(QStringLiteral("ListBox2"), ListItemHeight, this);
+    QStringList months;
+    for (int month = 1; month <= 12; ++month)
+        months << QString::number(month);
+    ListBox2->setRows(months);
+    ListBox2->setGeometry(363, 104, 41, 129);
+    connect(ListBox2, &ListBox::Click, this, &TForm1::ListBox2Click);
+
+    SRCalendar = new TSRCalendar(environment_.now, this);
+    SRCalendar->setGeometry(406, 104, 265, 129);
+    // The form's placeholder place until start-up applies the stored one.
+    SRCalendar->SetLatitude(150);
+    SRCalendar->SetLongitude(150);
+    connect(SRCalendar, &TSRCalendar::OnChange, this, &TForm1::CalendarChange);
+    connect(SRCalendar, &TSRCalendar::OnClick, this, &TForm1::Button1Click);
+}
+
+void TForm1::createPictureControls()
+{
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(0, 0, 310, 310);
+    QPalette black = Panel1->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    Panel1->setPalette(black);
+    Panel1->setAutoFillBackground(true);
+    for (int n = 1; n <= 28; ++n) {
+        const QString name = QStringLiteral("Image%1").arg(n);
+        Image[n] = new PictureBox(name, QStringLiteral(":/moon/%1.png").arg(name), Panel1);
+        const int top = n == 25 ? 8 : n == 28 ? 2 : 5;
+        Image[n]->setGeometry(5, top, 300, 300);
+        Image[n]->hide();
+    }
+    Label9 = new QLabel(QStringLiteral("+/- 1 day"), Panel1);
+    Label9->setObjectName(QStringLiteral("Label9"));
+    QPalette white = Label9->palette();
+    white.setColor(QPalette::WindowText, Qt::white);
+    Label9->setPalette(white);
+    Label9->move(2, 294);
+    Label9->adjustSize();
+    Label9->raise();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(100);
+    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+}
+
+// ---- Start-up -------------------------------------------------------------------------------------------
+
+void TForm1::ShowMessage(const char *text)
+{
+    environment_.messages->ShowMessage(QString::fromUtf8(text));
+}
+
+void TForm1::FormCreate()
+{
+    using namespace noctarion::prefs;
+    MirrorPending = RestartPending = FromMap = StartupDone = StartMinimizedPending = false;
+    LastLatitudeRow = 1;
+
+    if (!loadPreferencesFile(Memospara, QFile::encodeName(environment_.preferencesPath).toStdString()))
+        ShowMessage("An error occurred while loading preferences");
+    // A line that holds no valid value for its control falls back to its default (and is rewritten).
+    const RestoredPreferences restored = restorePreferences(Memospara);
+
+    coordinateRows_ = {restored.latitudeRow, restored.latitudeHundredths, restored.longitudeRow,
+                       restored.longitudeHundredths};
+    ZoneOffsetHours = restored.initialZoneOffsetHours();
+    ListBox3->selectRow(restored.zoneRow);
+    // A box restored as checked runs its click handler at once.
+    Checksommar->setChecked(restored.summerTime);
+    Checkfiske->setChecked(restored.showFishDays);
+    Check05->setChecked(restored.halfHour);
+    CheckStart->setChecked(restored.startMinimized);
+    if (restored.startMinimized)
+        StartMinimizedPending = true;
+    SRCalendar->SetStartOfWeek(restored.weekStartsMonday ? TSRCalendar::dowMonday : TSRCalendar::dowSunday);
+    HiddenToTray = false;
+
+    FillPictureTable();
+    ShownPicture = 1;
+    HideAllPictures();
+    if (coordinateRows_.latitude > 90)
+        MirrorPending = true;
+
+    Button1Click();
+    ListLat1Click();
+    if (MirrorPending)
+        ButtonsnurraClick();  // the southern view
+    if (restored.degreesMinutes) {
+        coordinateFormat_ = 1;
+        RadioGroup1Click();
+    }
+    Timer4->start();
+}
+
+void TForm1::CompleteStartup()
+{
+    if (!PictureTable[1])
+        FillPictureTable();
+    if (!Timer4->isActive())
+        Timer4->start();
+}
+
+void TForm1::Timer4Timer()
+{
+    // (The position marker's blink joins here with the world map.)
+    if (StartMinimizedPending) {
+        StartMinimizedPending = false;
+        if (!Timer1->isActive())
+            Timer1->start();
+        Button2Click();
+    }
+    if (!StartupDone) {
+        StartupDone = true;
+        CalendarChange();
+    }
+}

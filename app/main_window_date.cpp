@@ -1,0 +1,99 @@
+// TForm1: the refresh of a date (CalendarChange) and the year, month and start-of-week controls.
+#include "app/main_window.h"
+
+#include "app/ListBox.h"
+#include "app/TimeText.h"
+#include "prefs/PreferencesStore.h"
+
+#include <QLabel>
+
+#include <exception>
+
+namespace {
+
+const char *const DayErrorMessage = "Day error, please choose day manually";
+
+} // namespace
+
+void TForm1::WriteTimeLabels()
+{
+    const ::AstroDay &day = SRCalendar->AstroDay();
+    SetCaption(uppgang, formatTimeOfDay(day.MoonRise));
+    SetCaption(nedgang, formatTimeOfDay(day.MoonSet));
+    SetCaption(hogstupp, formatTimeOfDay(day.MoonTransit));
+    SetCaption(soluppgang, formatTimeOfDay(day.SunRise));
+    SetCaption(solnedgang, formatTimeOfDay(day.SunSet));
+    SetCaption(solhogstupp, formatTimeOfDay(day.SunTransit));
+    // Rise equal to set: the body does not cross the horizon that day.
+    if (uppgang->text() == nedgang->text()) {
+        SetCaption(uppgang, QStringLiteral("-"));
+        SetCaption(nedgang, QStringLiteral("-"));
+        SetCaption(hogstupp, QStringLiteral("-"));
+    }
+    if (soluppgang->text() == solnedgang->text()) {
+        SetCaption(soluppgang, QStringLiteral("-"));
+        SetCaption(solnedgang, QStringLiteral("-"));
+    }
+}
+
+void TForm1::CalendarChange()
+{
+    SRCalendar->RecalcDay(ZoneOffsetHours);
+    const int listedMonth = ListBox2->selectedNumber();
+    try {
+        WriteTimeLabels();
+        // The phase display follows only while the month list agrees with the calendar.
+        if (listedMonth == SRCalendar->Month()) {
+            DisplayDate = {static_cast<std::uint16_t>(SRCalendar->Year()),
+                           static_cast<std::uint16_t>(SRCalendar->Month()),
+                           static_cast<std::uint16_t>(SRCalendar->Day())};
+            Button1Click();
+        }
+    } catch (const std::exception &) {
+        ShowMessage(DayErrorMessage);
+    }
+}
+
+void TForm1::ListBox1Click()
+{
+    try {
+        SRCalendar->SetYear(ListBox1->selectedNumber());
+        if (StartupDone)
+            CalendarChange();
+    } catch (const std::exception &) {
+        ShowMessage(DayErrorMessage);
+    }
+}
+
+void TForm1::ListBox2Click()
+{
+    const int month = ListBox2->selectedNumber();
+    try {
+        // Lower the day while the old month, always long enough for it, is still shown.
+        if (SRCalendar->Day() > 30 && (month == 4 || month == 6 || month == 9 || month == 11)) {
+            SRCalendar->SetDay(30);
+            SRCalendar->SetMonth(month);
+        }
+        if (SRCalendar->Day() > 28 && month == 2) {
+            SRCalendar->SetDay(28);
+            SRCalendar->SetMonth(month);
+        }
+        SRCalendar->SetMonth(month);
+        if (StartupDone)
+            CalendarChange();
+    } catch (const std::exception &) {
+        ShowMessage(DayErrorMessage);
+    }
+}
+
+void TForm1::ButtonweekClick()
+{
+    using noctarion::prefs::WeekStartLine;
+    if (SRCalendar->StartOfWeek() == TSRCalendar::dowMonday) {
+        SRCalendar->SetStartOfWeek(TSRCalendar::dowSunday);
+        Memospara.put(WeekStartLine, "0");
+    } else {
+        SRCalendar->SetStartOfWeek(TSRCalendar::dowMonday);
+        Memospara.put(WeekStartLine, "1");
+    }
+}

@@ -1,0 +1,131 @@
+// TForm1: the phase display, the month scan's marks and labels, and the moon picture animation.
+#include "app/main_window.h"
+
+#include "app/ListBox.h"
+#include "app/PictureBox.h"
+#include "app/TimeText.h"
+#include "phase/MonthScan.h"
+#include "phase/PhaseModel.h"
+#include "prefs/PreferencesStore.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QTimer>
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+// The picture of each PictureIndex 1..31 (slot 0 unused). Image12, Image13 and Image14 fill two slots each.
+constexpr std::array<int, 32> PictureOfSlot = {
+    0,                                       //
+    24, 25, 1,  2,  3,  4,  5,  6,  7,  8,   // slots 1..10: new Moon, then waxing, lit on the right
+    9,  10, 11, 12, 12, 13, 13, 14, 14, 15,  // slots 11..20: full Moon in 16 and 17
+    16, 17, 18, 19, 27, 20, 21, 22, 23, 26,  // slots 21..30: waning, lit on the left
+    28,                                      // slot 31
+};
+
+constexpr int FirstYear = 1700;
+
+QString fromStd(const std::string &text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+void TForm1::FillPictureTable()
+{
+    for (int slot = 1; slot <= noctarion::phase::PictureSlotCount; ++slot)
+        PictureTable[slot] = Image[PictureOfSlot[slot]];
+}
+
+void TForm1::HideAllPictures()
+{
+    for (int slot = 1; slot <= noctarion::phase::PictureSlotCount; ++slot)
+        if (PictureTable[slot])
+            PictureTable[slot]->hide();
+}
+
+void TForm1::Button1Click()
+{
+    namespace phase = noctarion::phase;
+    HideAllPictures();
+    DisplayDate = {static_cast<std::uint16_t>(SRCalendar->Year()), static_cast<std::uint16_t>(SRCalendar->Month()),
+                   static_cast<std::uint16_t>(SRCalendar->Day())};
+    const ::AstroDay &day = SRCalendar->AstroDay();
+    SetCaption(ManFasVarde, formatIlluminationPercent(day.MoonIllumination));
+    SetCaption(mandistmiles, formatDistanceMiles(day.MoonDistance));
+    SetCaption(mandistans, formatDistanceKilometres(day.MoonDistance));
+
+    // Only the display of start-up finds the year list without a selection: it brings both lists to the
+    // calendar's year and month and puts today's phase into the tray.
+    bool updateTray = false;
+    if (ListBox1->selectedRow() < 0) {
+        updateTray = true;
+        ListBox1->selectRow(std::clamp(DisplayDate.Year - FirstYear, 0, ListBox1->count() - 1));
+        ListBox2->selectRow(std::clamp(DisplayDate.Month - 1, 0, ListBox2->count() - 1));
+    }
+
+    const int h = phase::PhaseValue(DisplayDate.Year, DisplayDate.Month, DisplayDate.Day);
+    const int hn = phase::NextDayPhaseValue(DisplayDate.Year, DisplayDate.Month, DisplayDate.Day);
+    ++DisplayDate.Day;  // it holds the next day now, until the next display copies the calendar again
+
+    TargetPicture = 1;
+    const phase::PrincipalPhaseDays phaseDays =
+        phase::ScanMonth(DisplayDate.Year, DisplayDate.Month, Checkfiske->isChecked(),
+                         [this](int d, bool marked) { SRCalendar->SetDayMark(d, marked); });
+    SetCaption(newmoon, fromStd(phaseDays.newMoon));
+    SetCaption(firstq, fromStd(phaseDays.firstQuarter));
+    SetCaption(fullmoon, fromStd(phaseDays.fullMoon));
+    SetCaption(lastq, fromStd(phaseDays.lastQuarter));
+
+    TargetPicture = phase::PictureIndex(h, hn);
+    if (updateTray || HiddenToTray)
+        UpdateTrayIcon(TargetPicture);
+    if (!StartMinimizedPending && !Timer1->isActive())
+        Timer1->start();
+}
+
+void TForm1::CheckfiskeClick()
+{
+    Memospara.put(noctarion::prefs::FishDaysLine, Checkfiske->isChecked() ? "1" : "0");
+    if (StartupDone)
+        CalendarChange();
+}
+
+void TForm1::Timer1Timer()
+{
+    HideAllPictures();
+    if (ShownPicture < TargetPicture)
+        ++ShownPicture;
+    else if (ShownPicture > TargetPicture)
+        --ShownPicture;
+    if (ShownPicture > noctarion::phase::PictureSlotCount)
+        ShownPicture = 1;
+    else if (ShownPicture < 1)
+        ShownPicture = noctarion::phase::PictureSlotCount;
+    PictureTable[ShownPicture]->show();
+    if (ShownPicture == TargetPicture) {
+        Timer1->stop();
+        if (HiddenToTray)
+            HideApplication();
+    }
+}
+
+void TForm1::ButtonsnurraClick()
+{
+    // Each distinct picture once: a picture that fills two slots is mirrored only once.
+    std::set<PictureBox *> mirrored;
+    for (int slot = 1; slot <= noctarion::phase::PictureSlotCount; ++slot)
+        if (PictureTable[slot] && mirrored.insert(PictureTable[slot]).second)
+            PictureTable[slot]->Mirror();
+    MirrorPending = false;
+}
+
+void TForm1::UpdateTrayIcon(int pictureIndex)
+{
+    // The tray icon itself joins with the tray layer; until then the holder is only remembered.
+    TrayIconHolderShown = noctarion::phase::TrayIconHolder(pictureIndex);
+}

@@ -1,0 +1,42 @@
+// TForm1: the time zone list and its two option boxes.
+#include "app/main_window.h"
+
+#include "app/ListBox.h"
+#include "location/ZoneRules.h"
+#include "prefs/PreferencesStore.h"
+
+#include <QCheckBox>
+
+#include <stdexcept>
+
+void TForm1::ListBox3Click()
+{
+    namespace location = noctarion::location;
+    using namespace noctarion::prefs;
+    const int zoneRow = ListBox3->selectedRow();
+    const std::string summerTimeLine = Memospara.get(SummerTimeLine);
+    const std::optional<double> offset =
+        location::ZoneOffsetFromLines(zoneRow, summerTimeLine, Memospara.get(HalfHourLine));
+    if (!offset)
+        throw std::runtime_error("'" + summerTimeLine + "' is not a valid integer value");
+    ZoneOffsetHours = *offset;
+    Memospara.put(ZoneWholeHoursLine, location::ZoneHoursLineText(ZoneOffsetHours));
+    Memospara.put(ZoneRowLine, location::ZoneRowLineText(zoneRow));
+    SRCalendar->RecalcDay(ZoneOffsetHours);
+    if (StartupDone)
+        CalendarChange();
+}
+
+void TForm1::ChecksommarClick()
+{
+    Memospara.put(noctarion::prefs::SummerTimeLine,
+                  std::string(noctarion::location::SummerTimeLineText(Checksommar->isChecked())));
+    ListBox3Click();
+}
+
+void TForm1::Check05Click()
+{
+    Memospara.put(noctarion::prefs::HalfHourLine,
+                  std::string(noctarion::location::HalfHourLineText(Check05->isChecked())));
+    ListBox3Click();
+}

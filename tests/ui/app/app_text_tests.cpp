@@ -1,0 +1,68 @@
+// Value texts of the window and the default error handler.
+#include "app/NoctarionApplication.h"
+#include "app/TimeText.h"
+#include "window_fixture.h"
+
+#include <stdexcept>
+
+namespace {
+
+struct TimeCase {
+    double serial;
+    const char *text;
+    friend void PrintTo(const TimeCase &c, std::ostream *out) { *out << c.text; }
+};
+
+// 2020-06-21 is serial 44003; 1850-06-20 is -18090 (before 1899-12-30 the count runs on linearly).
+class TimeOfDay : public testing::TestWithParam<TimeCase> {};
+
+TEST_P(TimeOfDay, IsRoundedToTheNearestSecondInTheLongFormat)
+{
+    EXPECT_EQ(formatTimeOfDay(GetParam().serial, QLocale(QLocale::English, QLocale::UnitedKingdom)),
+              QString::fromLatin1(GetParam().text));
+}
+
+constexpr double Second = 1.0 / 86400;
+INSTANTIATE_TEST_SUITE_P(App, TimeOfDay,
+                         testing::Values(TimeCase{44003 + (7 * 3600 + 17.83) * Second, "07:00:18"},
+                                         TimeCase{44003 + (7 * 3600 + 17.4) * Second, "07:00:17"},
+                                         TimeCase{44003 + (86400 - 0.4) * Second, "00:00:00"},
+                                         TimeCase{44004 - 1e-12, "00:00:00"},
+                                         TimeCase{44003 + 0.5, "12:00:00"},
+                                         TimeCase{-18090 + 0.25, "06:00:00"},
+                                         TimeCase{-18090 + 0.75, "18:00:00"}));
+
+TEST(AppText, LongTimeFormatLeavesOutTheZoneName)
+{
+    const QLocale british(QLocale::English, QLocale::UnitedKingdom);
+    const QLocale american(QLocale::English, QLocale::UnitedStates);
+    const QLocale german(QLocale::German, QLocale::Germany);
+    for (const QLocale &locale : {british, american, german})
+        EXPECT_FALSE(longTimeFormatWithoutZone(locale).contains(u't')) << locale.name().toStdString();
+    const double sevenPm = 44003 + 19.0 / 24 + 5 * Second;
+    EXPECT_EQ(formatTimeOfDay(sevenPm, british), QStringLiteral("19:00:05"));
+    EXPECT_EQ(formatTimeOfDay(sevenPm, german), QStringLiteral("19:00:05"));
+    EXPECT_TRUE(formatTimeOfDay(sevenPm, american).startsWith(QStringLiteral("7:00:05")));
+}
+
+TEST(AppText, PercentAndDistanceRoundHalfToEven)
+{
+    EXPECT_EQ(formatIlluminationPercent(0.125), QStringLiteral("12%"));
+    EXPECT_EQ(formatIlluminationPercent(0.375), QStringLiteral("38%"));
+    EXPECT_EQ(formatIlluminationPercent(0.0006), QStringLiteral("0%"));
+    EXPECT_EQ(formatIlluminationPercent(1.0), QStringLiteral("100%"));
+    EXPECT_EQ(formatDistanceKilometres(384400.5), QStringLiteral("384400 km"));
+    EXPECT_EQ(formatDistanceMiles(384400.5), QStringLiteral("238855 miles"));
+    EXPECT_EQ(formatDistanceKilometres(384401.5), QStringLiteral("384402 km"));
+}
+
+TEST(AppErrorHandler, ShowsTheFailureAndGoesOn)
+{
+    RecordingSink sink;
+    EXPECT_TRUE(deliverShowingFailures([]() -> bool { throw std::runtime_error("'' is not a valid integer value"); },
+                                       sink));
+    EXPECT_FALSE(deliverShowingFailures([] { return false; }, sink));
+    EXPECT_EQ(sink.messages, QStringList{QStringLiteral("'' is not a valid integer value")});
+}
+
+} // namespace

@@ -1,0 +1,374 @@
+// The window's refresh chain: the date lists, a click in the grid, the time zone, the fish days, saving.
+#include "window_fixture.h"
+
+#include <QCheckBox>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+class AppWindow : public WindowTest {};
+
+struct Date {
+    int year, month, day;
+    friend bool operator==(const Date &, const Date &) = default;
+};
+
+std::ostream &operator<<(std::ostream &out, const Date &d)
+{
+    return out << d.year << '-' << d.month << '-' << d.day;
+}
+
+Date shown(const TForm1 &form)
+{
+    return {form.SRCalendar->Year(), form.SRCalendar->Month(), form.SRCalendar->Day()};
+}
+
+QDateTime at(Date d)
+{
+    return {QDate(d.year, d.month, d.day), QTime(12, 0)};
+}
+
+// ---- One whole refresh of a known day ------------------------------------------------------------
+
+// Expected label texts; nullptr where a case does not check the label.
+struct RefreshCase {
+    const char *name;
+    QDateTime now;
+    const char *latitudeRow, *latitudeHundredths, *longitudeRow, *longitudeHundredths, *zoneRow;
+    const char *moonRise, *moonTransit, *moonSet, *sunRise, *sunTransit, *sunSet;
+    const char *percent, *kilometres, *miles;
+    const char *newMoon, *firstQuarter, *fullMoon, *lastQuarter;
+    friend void PrintTo(const RefreshCase &c, std::ostream *out) { *out << c.name; }
+};
+
+class Refresh : public WindowTest, public testing::WithParamInterface<RefreshCase> {};
+
+TEST_P(Refresh, ShowsTheDaysValues)
+{
+    const RefreshCase &c = GetParam();
+    PreferenceLines lines = defaultLines();
+    lines[0] = c.latitudeRow;
+    lines[7] = c.latitudeHundredths;
+    lines[1] = c.longitudeRow;
+    lines[8] = c.longitudeHundredths;
+    lines[3] = c.zoneRow;
+    lines[2] = std::to_string(std::stoi(c.zoneRow) - 12);
+    writePreferences(lines);
+    TForm1 &form = startAndTick(c.now);
+    const std::pair<const QLabel *, const char *> expected[] = {
+        {form.uppgang, c.moonRise},     {form.hogstupp, c.moonTransit}, {form.nedgang, c.moonSet},
+        {form.soluppgang, c.sunRise},   {form.solhogstupp, c.sunTransit}, {form.solnedgang, c.sunSet},
+        {form.ManFasVarde, c.percent},  {form.mandistans, c.kilometres}, {form.mandistmiles, c.miles},
+        {form.newmoon, c.newMoon},      {form.firstq, c.firstQuarter},  {form.fullmoon, c.fullMoon},
+        {form.lastq, c.lastQuarter},
+    };
+    for (const auto &[label, value] : expected)
+        if (value) {  // nullptr: not part of this case
+            EXPECT_EQ(text(label), QString::fromUtf8(value)) << label->objectName().toStdString();
+        }
+    EXPECT_TRUE(sink->messages.isEmpty());
+}
+
+// 51.5°N 0.1°W (rows "51°N" "50", "00°W" "10"), zone +1, 2020-06-21. 80°N: the Sun neither rises nor sets.
+// 1992-04-12 00:00 UT at zone 0: distance 368409.7 km and 67.86 % lit. 1850: times before 1899-12-30 are
+// times of day like any other.
+INSTANTIATE_TEST_SUITE_P(
+    App, Refresh,
+    testing::Values(
+        RefreshCase{"London2020", at({2020, 6, 21}), "38", "50", "180", "10", "13",
+                    "04:44:59", "13:14:20", "21:48:32", "04:43:03", "13:02:15", "21:21:26",
+                    "0%", "387136 km", "240555 miles", "20", "28", "6", "13"},
+        RefreshCase{"Arctic2020", at({2020, 6, 21}), "9", "00", "180", "00", "12",
+                    "-", "-", "-", "-", nullptr, "-", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+        RefreshCase{"April1992", QDateTime(QDate(1992, 4, 12), QTime(0, 0)), "38", "50", "180", "10", "12",
+                    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "68%", "368410 km", "228919 miles",
+                    "2", "10", "17", "24"},
+        RefreshCase{"London1850", at({1850, 6, 21}), "38", "50", "180", "10", "13",
+                    nullptr, nullptr, nullptr, "04:42:20", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                    nullptr, nullptr, nullptr}),
+    [](const testing::TestParamInfo<RefreshCase> &info) { return std::string(info.param.name); });
+
+// ---- Date lists ------------------------------------------------------------------------------------
+
+struct ClampCase {
+    const char *name;
+    Date start;
+    int monthClicked;
+    Date expected;
+    friend void PrintTo(const ClampCase &c, std::ostream *out) { *out << c.name; }
+};
+
+class MonthList : public WindowTest, public testing::WithParamInterface<ClampCase> {};
+
+TEST_P(MonthList, ClampsTheDayToTheNewMonth)
+{
+    const ClampCase &c = GetParam();
+    TForm1 &form = startAndTick(at(c.start));
+    choose(form.ListBox2, c.monthClicked - 1, &TForm1::ListBox2Click, form);
+    EXPECT_EQ(shown(form), c.expected);
+    EXPECT_TRUE(sink->messages.isEmpty());
+    EXPECT_EQ(form.DisplayDate.Month, c.expected.month);  // the display follows
+}
+
+INSTANTIATE_TEST_SUITE_P(App, MonthList,
+                         testing::Values(ClampCase{"JanuaryToApril", {2020, 1, 31}, 4, {2020, 4, 30}},
+                                         ClampCase{"MarchToFebruaryCommonYear", {2021, 3, 31}, 2, {2021, 2, 28}},
+                                         ClampCase{"MarchToFebruaryLeapYear", {2020, 3, 31}, 2, {2020, 2, 28}},
+                                         ClampCase{"ThirtiethToFebruary", {2020, 1, 30}, 2, {2020, 2, 28}},
+                                         ClampCase{"LeapDayToFebruary", {2020, 2, 29}, 2, {2020, 2, 28}},
+                                         ClampCase{"SameMonth", {2020, 5, 15}, 5, {2020, 5, 15}}),
+                         [](const testing::TestParamInfo<ClampCase> &info) { return std::string(info.param.name); });
+
+TEST_F(AppWindow, SameMonthAgainRefreshesOnceWithoutAChange)
+{
+    TForm1 &form = startAndTick(at({2020, 5, 15}));
+    QSignalSpy changes(form.SRCalendar, &TSRCalendar::OnChange);
+    form.uppgang->setText(QStringLiteral("x"));
+    choose(form.ListBox2, 4, &TForm1::ListBox2Click, form);
+    EXPECT_EQ(changes.count(), 0);
+    EXPECT_NE(text(form.uppgang), QStringLiteral("x"));  // the explicit CalendarChange
+}
+
+TEST_F(AppWindow, YearListLeavesTheLeapDayAlone)
+{
+    TForm1 &form = startAndTick(at({2020, 2, 29}));
+    choose(form.ListBox1, 2021 - 1700, &TForm1::ListBox1Click, form);
+    EXPECT_EQ(shown(form), (Date{2020, 2, 29}));
+    EXPECT_EQ(form.ListBox1->currentItem()->text(), QStringLiteral("2021"));
+    EXPECT_TRUE(sink->messages.isEmpty());
+
+    choose(form.ListBox1, 2024 - 1700, &TForm1::ListBox1Click, form);
+    EXPECT_EQ(shown(form), (Date{2024, 2, 29}));
+}
+
+TEST_F(AppWindow, YearListBeforeTheFirstTickLeavesTheRefreshToTheGrid)
+{
+    TForm1 &form = start(at({2020, 6, 21}));
+    QSignalSpy changes(form.SRCalendar, &TSRCalendar::OnChange);
+    choose(form.ListBox1, 2019 - 1700, &TForm1::ListBox1Click, form);
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(shown(form), (Date{2019, 6, 21}));
+    EXPECT_EQ(form.DisplayDate.Year, 2019);  // the grid's own change event refreshed the display
+}
+
+TEST_F(AppWindow, FarYearsAreSelectedInTheYearList)
+{
+    TForm1 &form = start(at({2450, 3, 1}));
+    EXPECT_EQ(form.ListBox1->currentItem()->text(), QStringLiteral("2450"));
+    EXPECT_EQ(form.ListBox2->currentItem()->text(), QStringLiteral("3"));
+}
+
+TEST_F(AppWindow, MonthListWithoutSelectionFailsOutsideTheGuard)
+{
+    TForm1 &form = startAndTick();
+    form.ListBox2->selectRow(-1);
+    EXPECT_THROW(form.ListBox2Click(), std::runtime_error);  // reaches the default error handler
+    EXPECT_TRUE(sink->messages.isEmpty());
+}
+
+// ---- The grid inside the window -------------------------------------------------------------------
+
+TEST_F(AppWindow, ClickOnADayShowsThatDay)
+{
+    TForm1 &form = startAndTick(at({2020, 6, 21}));
+    std::vector<int> displayed;
+    QObject::connect(form.SRCalendar, &TSRCalendar::OnClick, [&] { displayed.push_back(form.SRCalendar->Day()); });
+    // 6 June 2020, the model's full Moon, stands in column 6 of the first week row (weeks start on Sunday).
+    ASSERT_EQ(form.SRCalendar->dayAt(6, 1), 6);
+    QTest::mouseClick(form.SRCalendar, Qt::LeftButton, {}, form.SRCalendar->cellRect(6, 1).center());
+    EXPECT_EQ(displayed, std::vector<int>{21});  // the phase display ran first for the old day
+    EXPECT_EQ(form.SRCalendar->Day(), 6);
+    EXPECT_EQ(form.DisplayDate.Day, 7);  // the display of the 6th leaves the next day behind
+    EXPECT_EQ(form.PictureTable[form.TargetPicture], form.Image[13]);  // the full Moon picture
+    EXPECT_EQ(text(form.fullmoon), QStringLiteral("6"));
+}
+
+TEST_F(AppWindow, LeftOnDayOneMovesTheTimesButNotThePhaseDisplay)
+{
+    PreferenceLines lines = defaultLines();
+    lines[5] = "1";
+    writePreferences(lines);
+    TForm1 &form = startAndTick(at({2020, 6, 1}));
+    const QString percent = text(form.ManFasVarde);
+    const QString fullMoon = text(form.fullmoon);
+    const QString sunrise = text(form.soluppgang);
+    QTest::keyClick(form.SRCalendar, Qt::Key_Left);
+    EXPECT_EQ(shown(form), (Date{2020, 5, 31}));
+    EXPECT_EQ(form.ListBox2->currentItem()->text(), QStringLiteral("6"));
+    EXPECT_NE(text(form.soluppgang), sunrise);
+    EXPECT_EQ(text(form.ManFasVarde), percent);
+    EXPECT_EQ(text(form.fullmoon), fullMoon);
+    for (int d = 1; d <= 31; ++d)
+        ASSERT_FALSE(form.SRCalendar->DayMark(d)) << d;
+}
+
+TEST_F(AppWindow, StartOfWeekSwapsAndGoesIntoLineNine)
+{
+    TForm1 &form = startAndTick(at({2020, 6, 21}));
+    form.ButtonweekClick();
+    EXPECT_EQ(form.SRCalendar->StartOfWeek(), TSRCalendar::dowMonday);
+    EXPECT_EQ(form.Memospara.get(9), "1");
+    EXPECT_EQ(form.SRCalendar->dayAt(0, 1), 1);
+    form.ButtonweekClick();
+    EXPECT_EQ(form.SRCalendar->StartOfWeek(), TSRCalendar::dowSunday);
+    EXPECT_EQ(form.Memospara.get(9), "0");
+    EXPECT_EQ(form.SRCalendar->dayAt(1, 1), 1);
+    EXPECT_EQ(shown(form), (Date{2020, 6, 21}));
+}
+
+// ---- Time zone -----------------------------------------------------------------------------------
+
+struct ZoneCase {
+    const char *name;
+    int row;
+    bool summer, halfHour;
+    double offset;
+    const char *line2;
+    friend void PrintTo(const ZoneCase &c, std::ostream *out) { *out << c.name; }
+};
+
+class Zone : public WindowTest, public testing::WithParamInterface<ZoneCase> {};
+
+TEST_P(Zone, FormsTheOffsetAndItsLines)
+{
+    const ZoneCase &c = GetParam();
+    TForm1 &form = startAndTick();
+    form.Checksommar->setChecked(c.summer);
+    form.Check05->setChecked(c.halfHour);
+    choose(form.ListBox3, c.row, &TForm1::ListBox3Click, form);
+    EXPECT_EQ(form.ZoneOffsetHours, c.offset);
+    EXPECT_EQ(form.Memospara.get(2), c.line2);
+    EXPECT_EQ(form.Memospara.get(3), std::to_string(c.row));
+    EXPECT_EQ(form.Memospara.get(4), c.summer ? "1" : "0");
+    EXPECT_EQ(form.Memospara.get(6), c.halfHour ? "0.5" : "0");
+}
+
+INSTANTIATE_TEST_SUITE_P(App, Zone,
+                         testing::Values(ZoneCase{"Utc", 12, false, false, 0.0, "0"},
+                                         ZoneCase{"West12", 0, false, false, -12.0, "-12"},
+                                         ZoneCase{"East12BothBoxes", 24, true, true, 13.5, "13"},
+                                         ZoneCase{"West4HalfHour", 8, false, true, -3.5, "-3"},
+                                         ZoneCase{"CetSummer", 13, true, false, 2.0, "2"}),
+                         [](const testing::TestParamInfo<ZoneCase> &info) { return std::string(info.param.name); });
+
+TEST_F(AppWindow, ZoneListHoldsItsRowsExactly)
+{
+    TForm1 &form = start();
+    ASSERT_EQ(form.ListBox3->count(), 25);
+    EXPECT_EQ(form.ListBox3->item(0)->text(), QStringLiteral("-12 Pacific Ocean nations "));
+    EXPECT_EQ(form.ListBox3->item(21)->text(), QStringLiteral("+9  Korea, Japan, Eastern Indonesia, Yakutsk (Russia)"));
+    EXPECT_EQ(form.ListBox3->item(22)->text(),
+              QStringLiteral("+10 Papua New Guinea, Eastern Australia, Vladivostok (Russia), "));
+}
+
+TEST_F(AppWindow, SummerTimeShiftsTheTimesByOneHour)
+{
+    TForm1 &form = startAndTick();
+    const QString transit = text(form.solhogstupp);
+    form.Checksommar->setChecked(true);
+    EXPECT_EQ(form.ZoneOffsetHours, 1.0);
+    const QTime before = QTime::fromString(transit, QStringLiteral("HH:mm:ss"));
+    EXPECT_EQ(QTime::fromString(text(form.solhogstupp), QStringLiteral("HH:mm:ss")), before.addSecs(3600));
+    form.Checksommar->setChecked(false);
+    EXPECT_EQ(form.ZoneOffsetHours, 0.0);
+    EXPECT_EQ(text(form.solhogstupp), transit);
+}
+
+TEST_F(AppWindow, ZoneChangeBeforeTheFirstTickDoesNotRefreshTheLabels)
+{
+    TForm1 &form = start();
+    form.solhogstupp->setText(QStringLiteral("x"));
+    choose(form.ListBox3, 15, &TForm1::ListBox3Click, form);
+    EXPECT_EQ(form.ZoneOffsetHours, 3.0);
+    EXPECT_EQ(text(form.solhogstupp), QStringLiteral("x"));
+}
+
+TEST_F(AppWindow, SummerLineThatIsNoNumberFailsAndKeepsTheOffset)
+{
+    TForm1 &form = startAndTick();
+    form.Memospara.put(4, "x");
+    EXPECT_THROW(choose(form.ListBox3, 15, &TForm1::ListBox3Click, form), std::runtime_error);
+    EXPECT_EQ(form.ZoneOffsetHours, 0.0);
+    EXPECT_EQ(form.Memospara.get(3), "12");
+}
+
+// ---- Fish days and saving ------------------------------------------------------------------------
+
+TEST_F(AppWindow, FishDayBoxMarksAndClearsTheMonth)
+{
+    TForm1 &form = startAndTick(at({2000, 1, 15}));
+    EXPECT_FALSE(form.SRCalendar->DayMark(1));
+    form.Checkfiske->setChecked(true);
+    EXPECT_EQ(form.Memospara.get(5), "1");
+    EXPECT_TRUE(form.SRCalendar->DayMark(1));
+    EXPECT_FALSE(form.SRCalendar->DayMark(4));
+    form.Checkfiske->setChecked(false);
+    EXPECT_EQ(form.Memospara.get(5), "0");
+    EXPECT_FALSE(form.SRCalendar->DayMark(1));
+    EXPECT_EQ(text(form.newmoon), QStringLiteral("6"));  // the labels are filled all the same
+}
+
+TEST_F(AppWindow, SaveReportsFailureAndKeepsTheStore)
+{
+    TForm1 &form = startAndTick();
+    sink->messages.clear();
+    form.ButtonweekClick();
+    form.Memospara.put(0, "70");
+    const std::string before = form.Memospara.text();
+    form.ButtonSparaClick();
+    EXPECT_EQ(sink->messages, QStringList{QStringLiteral("Settings saved")});
+    EXPECT_EQ(savedPreferences().toStdString(), before);
+
+    QFile::remove(preferencesPath());
+    ASSERT_TRUE(QDir().mkdir(preferencesPath()));  // a folder where the file should be
+    form.ButtonSparaClick();
+    EXPECT_EQ(sink->messages.last(), QStringLiteral("An error occurred during saving settings"));
+    EXPECT_EQ(form.Memospara.text(), before);
+}
+
+TEST_F(AppWindow, WindowIsFixedWithItsTitleAndPlacedControls)
+{
+    TForm1 &form = start();
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Noctarion 3.4"));
+    EXPECT_EQ(form.size(), QSize(799, 479));
+    EXPECT_EQ(form.minimumSize(), form.maximumSize());
+    EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
+    const struct {
+        const char *name;
+        QRect geometry;
+    } placed[] = {
+        {"ListBox1", {311, 104, 50, 129}}, {"ListBox2", {363, 104, 41, 129}}, {"SRCalendar", {406, 104, 265, 129}},
+        {"ListBox3", {310, 24, 360, 61}},  {"Check05", {388, 8, 110, 14}},   {"Checksommar", {516, 8, 100, 14}},
+        {"Checkfiske", {520, 88, 150, 14}}, {"Panel1", {0, 0, 310, 310}},     {"newimg", {8, 311, 30, 30}},
+        {"lastimg", {8, 431, 30, 30}},
+    };
+    for (const auto &control : placed) {
+        const auto *widget = form.findChild<QWidget *>(QLatin1String(control.name));
+        ASSERT_NE(widget, nullptr) << control.name;
+        EXPECT_EQ(widget->geometry(), control.geometry) << control.name;
+    }
+    const struct {
+        const char *name;
+        QPoint at;
+        const char *text;
+    } labels[] = {
+        {"Label17", {313, 7}, "Time Zone:"}, {"Label4", {409, 87}, "Day:"},
+        {"Label8", {40, 440}, "Last Quarter:"}, {"Label22", {698, 296}, "Moon Distance:"},
+        {"Label18", {698, 406}, "Sun Set:"}, {"mandistmiles", {711, 320}, nullptr},
+        {"solnedgang", {698, 419}, nullptr}, {"Label9", {2, 294}, "+/- 1 day"},
+    };
+    for (const auto &label : labels) {
+        const auto *widget = form.findChild<QLabel *>(QLatin1String(label.name));
+        ASSERT_NE(widget, nullptr) << label.name;
+        EXPECT_EQ(widget->pos(), label.at) << label.name;
+        if (label.text) {
+            EXPECT_EQ(widget->text(), QString::fromUtf8(label.text)) << label.name;
+        }
+    }
+    for (const char *hidden : {"Button1", "ButtonSpara", "Buttonweek", "Buttonsnurra", "CheckStart"})
+        EXPECT_TRUE(form.findChild<QWidget *>(QLatin1String(hidden))->isHidden()) << hidden;
+}
+
+} // namespace

@@ -1,0 +1,102 @@
+// A main window in a temporary working folder, with a fixed clock and a recorder for its messages.
+#pragma once
+
+#include "app/ListBox.h"
+#include "app/MessageSink.h"
+#include "app/main_window.h"
+#include "prefs/PreferencesStore.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QLabel>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include <array>
+#include <memory>
+#include <string>
+
+class RecordingSink : public MessageSink {
+public:
+    void ShowMessage(const QString &text) override { messages << text; }
+    QStringList messages;
+};
+
+// Preference lines, starting from the defaults.
+using PreferenceLines = std::array<std::string, 12>;
+inline PreferenceLines defaultLines()
+{
+    PreferenceLines lines;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        lines[i] = std::string(noctarion::prefs::DefaultPreferenceLines[i]);
+    return lines;
+}
+
+// Each test starts with the default preferences file in its own folder.
+class WindowTest : public testing::Test {
+protected:
+    void SetUp() override { writePreferences(defaultLines()); }
+
+    QString preferencesPath() const { return folder.filePath(QStringLiteral("ncpref.ini")); }
+
+    void writePreferences(const PreferenceLines &lines)
+    {
+        QFile file(preferencesPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        for (const std::string &line : lines)
+            file.write((line + "\r\n").c_str());
+    }
+
+    QByteArray savedPreferences() const
+    {
+        QFile file(preferencesPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // Creates the window (FormCreate runs) with the clock fixed at `now`.
+    TForm1 &start(QDateTime at = QDateTime(QDate(2020, 6, 21), QTime(12, 0)))
+    {
+        now = at;
+        WindowEnvironment environment;
+        environment.now = [this] { return now; };
+        environment.messages = sink;
+        environment.preferencesPath = preferencesPath();
+        environment.relaunch = [this] { ++relaunches; };
+        environment.trayAvailable = true;
+        window = std::make_unique<TForm1>(environment);
+        return *window;
+    }
+
+    // Creates the window and runs the first tick of Timer4, which completes start-up.
+    TForm1 &startAndTick(QDateTime at = QDateTime(QDate(2020, 6, 21), QTime(12, 0)))
+    {
+        TForm1 &form = start(at);
+        form.Timer4Timer();
+        return form;
+    }
+
+    // Chooses a list row as a user does: select it, then run its handler.
+    static void choose(ListBox *list, int row, void (TForm1::*handler)(), TForm1 &form)
+    {
+        list->selectRow(row);
+        (form.*handler)();
+    }
+
+    static QString text(const QLabel *label) { return label->text(); }
+
+    QTemporaryDir folder;
+    std::shared_ptr<RecordingSink> sink = std::make_shared<RecordingSink>();
+    QDateTime now;
+    int relaunches = 0;
+    std::unique_ptr<TForm1> window;
+};
+
+// Readable QStrings in failure messages.
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
