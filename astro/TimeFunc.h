@@ -123,8 +123,8 @@ struct EventDay {
     double Declination[3] = {0, 0, 0};
 };
 
-// Three-point interpolation of an angle at factor n (Meeus 3.3); differences beyond +-100 degrees wrap by
-// 360.
+// Three-point interpolation of an angle at factor n (Meeus 3.3). Each difference loses 360 when above 100,
+// then gains 360 when below -100, so that the jump of about 360 at the seam of a range vanishes.
 double InterpolateAngle(double n, double y1, double y2, double y3);
 // Correction of the day fraction m of an event; empty when it cannot be formed (a zero divisor, or an arcsine
 // argument outside -1..1).
