@@ -49,7 +49,7 @@ bool hasDarkTrayIcon(int pictureNumber) {
     return pictureNumber == 1 || pictureNumber == 24 || pictureNumber == 25 || pictureNumber == 28;
 }
 
-QImage renderTrayIcon(const EquirectangularMap &moon, const MoonPicture &picture) {
+QImage renderTrayIcon(const MoonSurface &moon, const MoonPicture &picture) {
     MoonView view;
     view.width = view.height = 16;
     view.centreX = view.centreY = 8.0;
@@ -57,7 +57,7 @@ QImage renderTrayIcon(const EquirectangularMap &moon, const MoonPicture &picture
     view.side = picture.side == LitSide::Left ? LitSide::Left : LitSide::Right;
     view.phaseAngle = hasDarkTrayIcon(picture.number) ? std::numbers::pi
                                                       : phaseAngleForLitShare(picture.litPercent / 100.0);
-    view.earthshine = 0.16;
+    view.earthshine = 0.018;
     view.transparent = true;
     view.samplesPerAxis = 16;
     QImage icon = renderMoon(moon, view);
@@ -65,7 +65,7 @@ QImage renderTrayIcon(const EquirectangularMap &moon, const MoonPicture &picture
     return reduceToPalette(icon, 16);
 }
 
-QImage renderProgramIcon(const EquirectangularMap &moon, int size) {
+QImage renderProgramIcon(const MoonSurface &moon, int size) {
     const double s = size;
     QImage icon(size, size, QImage::Format_ARGB32_Premultiplied);
     icon.fill(Qt::transparent);
@@ -99,7 +99,7 @@ QImage renderProgramIcon(const EquirectangularMap &moon, int size) {
     view.radius = s * 0.36;
     view.phaseAngle = phaseAngleForLitShare(0.30);
     view.side = LitSide::Right;
-    view.earthshine = 0.10;
+    view.earthshine = 0.012;
     view.transparent = true;
     view.samplesPerAxis = size >= 128 ? 3 : 12;
     const QImage moonLayer = renderMoon(moon, view).convertToFormat(QImage::Format_ARGB32_Premultiplied);

@@ -1,7 +1,7 @@
 // Icons: the 28 phase icons of the tray (16 x 16, 16 colours) and the program's icon.
 #pragma once
 
-#include "tools/pictures/EquirectangularMap.h"
+#include "tools/pictures/MoonRenderer.h"
 #include "tools/pictures/MoonPictureSet.h"
 
 #include <QImage>
@@ -10,13 +10,13 @@ namespace pictures {
 
 // The tray icon standing for Moon picture `picture`: the same phase, its unlit side a dark disc so that
 // the icon keeps its round shape on any panel. New and thinnest crescents share one dark icon.
-QImage renderTrayIcon(const EquirectangularMap &moon, const MoonPicture &picture);
+QImage renderTrayIcon(const MoonSurface &moon, const MoonPicture &picture);
 
 // True for the pictures whose tray icon is the dark one (Image1, Image24, Image25, Image28).
 bool hasDarkTrayIcon(int pictureNumber);
 
 // The program's icon at size x size, full colour with alpha.
-QImage renderProgramIcon(const EquirectangularMap &moon, int size);
+QImage renderProgramIcon(const MoonSurface &moon, int size);
 
 // Reduces an ARGB picture to an indexed one of at most `colours` entries, entry 0 transparent.
 QImage reduceToPalette(const QImage &image, int colours);

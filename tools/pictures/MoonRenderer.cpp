@@ -10,6 +10,9 @@ namespace pictures {
 namespace {
 
 constexpr double degree = std::numbers::pi / 180.0;
+constexpr float albedoContrast = 1.25f;    // exponent on the albedo, relative to a mid grey
+constexpr double terminatorRelief = 0.03;  // how far rims and floors move the terminator (cosine units)
+constexpr double lowSunContrast = 1.2;     // relief contrast gained as the Sun sinks to the horizon
 
 // Limb-darkening weight of the lunar-Lambert function as a function of phase angle (degrees), after
 // McEwen, "Photometric functions for photoclinometry and other applications", Icarus 92 (1991).
@@ -25,13 +28,31 @@ struct PixelLight {
     float coverage = 0;       // share of the pixel inside the disc
 };
 
+QImage reduced(const QImage &map, int width) {
+    if (map.width() <= width) return map;
+    return map.scaled(width, width / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 }  // namespace
+
+MoonSurface::MoonSurface(const QImage &albedoMap)
+    : albedo_(albedoMap, -180.0),
+      fine_(reduced(albedoMap, 1024), -180.0),
+      smooth_(reduced(albedoMap, 128), -180.0) {}
+
+double MoonSurface::detail(double longitude, double latitude) const {
+    const LinearColour fine = fine_.sample(longitude, latitude);
+    const LinearColour broad = smooth_.sample(longitude, latitude);
+    const double g = std::max(1e-4f, broad.g);
+    return std::clamp(fine.g / g - 1.0, -0.8, 0.8);
+}
 
 double phaseAngleForLitShare(double share) {
     return std::acos(std::clamp(2.0 * share - 1.0, -1.0, 1.0));
 }
 
-QImage renderMoon(const EquirectangularMap &albedo, const MoonView &view) {
+QImage renderMoon(const MoonSurface &surface, const MoonView &view) {
+    const EquirectangularMap &albedo = surface.albedo();
     const double sideSign = view.side == LitSide::Left ? -1.0 : 1.0;
     const double sunX = sideSign * std::sin(view.phaseAngle);
     const double sunZ = std::cos(view.phaseAngle);
@@ -57,12 +78,26 @@ QImage renderMoon(const EquirectangularMap &albedo, const MoonView &view) {
                     const double z = std::sqrt(1.0 - rr);  // cosine of emission, mu
                     const double latitude = std::asin(v) / degree;
                     const double longitude = std::atan2(u, z) / degree;
-                    const LinearColour a = albedo.sample(longitude, latitude);
+                    LinearColour a = albedo.sample(longitude, latitude);
+                    // A little more contrast between maria and highlands than the map carries.
+                    const float lift = std::pow(std::max(a.g, 1e-5f) / 0.25f, albedoContrast - 1.0f);
+                    a = {a.r * lift, a.g * lift, a.b * lift};
                     pixel.coverage += sampleShare;
                     pixel.albedo.r += a.r * sampleShare;
                     pixel.albedo.g += a.g * sampleShare;
                     pixel.albedo.b += a.b * sampleShare;
-                    const double mu0 = u * sunX + z * sunZ;  // cosine of incidence
+                    double mu0 = u * sunX + z * sunZ;  // cosine of incidence
+                    if (mu0 < 0.3) {
+                        // Along the terminator the relief decides: rims catch the light early, floors
+                        // stay in shadow, and low sunlight deepens every contrast.
+                        const double d = surface.detail(longitude, latitude);
+                        // (foreshortened to nothing at the limb, where the relief is seen edge-on)
+                        const double nearness =
+                            (1.0 - std::clamp(mu0 / 0.3, 0.0, 1.0)) * std::clamp(z / 0.1, 0.0, 1.0);
+                        mu0 += terminatorRelief * d * nearness;
+                        if (mu0 <= 0) continue;
+                        mu0 *= std::max(0.0, 1.0 + lowSunContrast * d * nearness);
+                    }
                     if (mu0 <= 0) continue;
                     // lunar-Lambert: a Lommel-Seeliger part and a Lambert part
                     const double shade =
@@ -96,7 +131,7 @@ QImage renderMoon(const EquirectangularMap &albedo, const MoonView &view) {
             }
         meanAlbedo = count > 0 ? static_cast<float>(sum / count) : 1.0f;
     }
-    const float earthshineScale = static_cast<float>(view.earthshine) * 0.5f / meanAlbedo;
+    const float earthshineScale = static_cast<float>(view.earthshine) / meanAlbedo;
 
     QImage image(view.width, view.height, view.transparent ? QImage::Format_ARGB32 : QImage::Format_RGB888);
     image.fill(view.transparent ? Qt::transparent : Qt::black);

@@ -18,14 +18,30 @@ struct MoonView {
     double radius = moonDiscRadius;
     double phaseAngle = 0;        // Sun-Moon-Earth angle in radians: 0 full Moon, pi new Moon
     LitSide side = LitSide::Right;  // which limb faces the Sun (Right: waxing, northern view)
-    double earthshine = 0;        // brightness of the unlit side as a share of the lit exposure
+    double earthshine = 0;        // linear brightness of average ground on the unlit side (0..1)
     bool transparent = false;     // ARGB with the sky transparent, else RGB on black
     int samplesPerAxis = 6;       // supersampling grid per pixel
+};
+
+// The Moon's surface as the renderer reads it: the albedo map, and two smoothed copies (a third of a
+// degree and three degrees) whose ratio marks crater rims and floors for the relief along the terminator.
+class MoonSurface {
+public:
+    explicit MoonSurface(const QImage &albedoMap);
+
+    const EquirectangularMap &albedo() const { return albedo_; }
+    // Local contrast at a point: brightness over the smoothed brightness, less one (about -0.5 .. 0.5).
+    double detail(double longitude, double latitude) const;
+
+private:
+    EquirectangularMap albedo_;
+    EquirectangularMap fine_;
+    EquirectangularMap smooth_;
 };
 
 // Phase angle i whose lit share k = (1 + cos i) / 2 is the given share (0..1).
 double phaseAngleForLitShare(double share);
 
-QImage renderMoon(const EquirectangularMap &albedo, const MoonView &view);
+QImage renderMoon(const MoonSurface &surface, const MoonView &view);
 
 }  // namespace pictures

@@ -17,8 +17,12 @@ QFont letteringFont(int pixelSize, bool bold, bool condensed) {
     return font;
 }
 
-void drawOutlinedText(QImage &target, const QFont &font, const QString &text, QPointF point, Anchor anchor,
-                      QColor fill, QColor outline) {
+namespace {
+
+enum class Edge { Outline, Shadow };
+
+void drawText(QImage &target, const QFont &font, const QString &text, QPointF point, Anchor anchor,
+              QColor fill, QColor outline, Edge edge) {
     const QFontMetricsF metrics(font);
     const QRectF ink = metrics.tightBoundingRect(text);
     QPointF topLeft;
@@ -58,9 +62,12 @@ void drawOutlinedText(QImage &target, const QFont &font, const QString &text, QP
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             int ring = 0;
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) ring = std::max(ring, coverage(x + dx, y + dy));
-            if (ring == 0) continue;
+            if (edge == Edge::Shadow)
+                ring = coverage(x - 1, y - 1);
+            else
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) ring = std::max(ring, coverage(x + dx, y + dy));
+            if (ring == 0 && coverage(x, y) == 0) continue;
             QRgb pixel = result.pixel(x, y);
             pixel = over(pixel, outline, ring / 255.0 * outline.alphaF());
             pixel = over(pixel, fill, coverage(x, y) / 255.0 * fill.alphaF());
@@ -68,6 +75,18 @@ void drawOutlinedText(QImage &target, const QFont &font, const QString &text, QP
         }
     }
     target = result.convertToFormat(target.format());
+}
+
+}  // namespace
+
+void drawOutlinedText(QImage &target, const QFont &font, const QString &text, QPointF point, Anchor anchor,
+                      QColor fill, QColor outline) {
+    drawText(target, font, text, point, anchor, fill, outline, Edge::Outline);
+}
+
+void drawShadowedText(QImage &target, const QFont &font, const QString &text, QPointF point, Anchor anchor,
+                      QColor fill, QColor shadow) {
+    drawText(target, font, text, point, anchor, fill, shadow, Edge::Shadow);
 }
 
 }  // namespace pictures

@@ -19,4 +19,8 @@ enum class Anchor { TopLeft, TopCentre, BottomCentre, MiddleLeft, MiddleRight, C
 void drawOutlinedText(QImage &target, const QFont &font, const QString &text, QPointF point, Anchor anchor,
                       QColor fill, QColor outline);
 
+// The same with a soft shadow one pixel below and right of the text in place of the outline.
+void drawShadowedText(QImage &target, const QFont &font, const QString &text, QPointF point, Anchor anchor,
+                      QColor fill, QColor shadow);
+
 }  // namespace pictures

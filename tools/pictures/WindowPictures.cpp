@@ -119,14 +119,14 @@ QImage renderButtonBar(const ButtonBar &bar, bool hover) {
     painter.drawPath(shape);
     painter.end();
 
-    const QFont font = letteringFont(bar.lines.size() > 1 ? 7 : 9, true, bar.lines.size() > 1);
-    const QColor fill(255, 255, 255), shadow(0, 0, 0, 110);
+    const QFont font = letteringFont(bar.lines.size() > 1 ? 7 : 8, true, bar.lines.size() > 1);
+    const QColor fill(255, 255, 255), shadow(0, 0, 0, 150);
     const double right = bar.width - 6.0;
     if (bar.lines.size() == 1) {
-        drawOutlinedText(image, font, bar.lines[0], {right, bar.height / 2.0}, Anchor::MiddleRight, fill, shadow);
+        drawShadowedText(image, font, bar.lines[0], {right, bar.height / 2.0}, Anchor::MiddleRight, fill, shadow);
     } else {
-        drawOutlinedText(image, font, bar.lines[0], {right, bar.height / 4.0 + 0.5}, Anchor::MiddleRight, fill, shadow);
-        drawOutlinedText(image, font, bar.lines[1], {right, bar.height * 3 / 4.0}, Anchor::MiddleRight, fill, shadow);
+        drawShadowedText(image, font, bar.lines[0], {right, bar.height / 4.0 + 0.5}, Anchor::MiddleRight, fill, shadow);
+        drawShadowedText(image, font, bar.lines[1], {right, bar.height * 3 / 4.0}, Anchor::MiddleRight, fill, shadow);
     }
     return image.convertToFormat(QImage::Format_ARGB32);
 }

@@ -1,6 +1,6 @@
 #include "tools/pictures/WorldMapRenderer.h"
 
-#include "tools/pictures/TextPainting.h"
+#include "tools/pictures/PixelFont.h"
 
 #include <QString>
 #include <cstdlib>
@@ -56,16 +56,21 @@ QImage renderWorldMap(const EquirectangularMap &earth) {
         for (int x = 0; x < worldMapWidth; ++x)
             if (x % 30 != 0) blendPixel(map, x, y, gridColour, 0.28);
 
-    const QFont font = letteringFont(8, false, true);
-    const QColor fill(255, 255, 255), outline(0, 0, 0, 200);
-    for (int x = 30; x < worldMapWidth; x += 30)
-        drawOutlinedText(map, font, longitudeLabel(x - 180), {x + 0.5, 1}, Anchor::TopCentre, fill, outline);
+    // Labels centred on their meridian or parallel: longitudes along the top, latitudes along the left,
+    // the whole-hour zone numbers along the bottom at each zone's central meridian (zone n at 15 n E).
+    const QColor fill(255, 255, 255), zoneFill(255, 226, 120), outline(0, 0, 0, 215);
+    for (int x = 30; x < worldMapWidth; x += 30) {
+        const QString label = longitudeLabel(x - 180);
+        drawPixelText(map, label, x - pixelTextWidth(label) / 2, 1, fill, outline);
+    }
     for (int y = 30; y < worldMapHeight; y += 30)
-        drawOutlinedText(map, font, latitudeLabel(90 - y), {1, y + 0.5}, Anchor::MiddleLeft, fill, outline);
-    // Whole-hour zone n has its central meridian at 15 n degrees east.
-    for (int zone = -11; zone <= 11; ++zone)
-        drawOutlinedText(map, font, zoneLabel(zone), {180 + 15 * zone + 0.5, worldMapHeight - 1.0},
-                         Anchor::BottomCentre, QColor(255, 236, 150), outline);
+        drawPixelText(map, latitudeLabel(90 - y), 2, y - pixelFontHeight / 2, fill, outline);
+    for (int zone = -11; zone <= 11; ++zone) {
+        const QString label = zoneLabel(zone);
+        const int meridian = 180 + 15 * zone;
+        drawPixelText(map, label, meridian - pixelTextWidth(label) / 2, worldMapHeight - 1 - pixelFontHeight,
+                      zoneFill, outline);
+    }
     return map;
 }
 

@@ -52,7 +52,7 @@ std::optional<QImage> loadTexture(const QDir &folder, const QStringList &names) 
 
 // The phase angle whose rendered picture shows the wanted lit share, measured as the tests measure it:
 // the terminator of k = (1 + cos i) / 2, nudged by bisection where the dim strip along it would count dark.
-QImage renderMoonPicture(const EquirectangularMap &moon, const MoonPicture &picture) {
+QImage renderMoonPicture(const MoonSurface &moon, const MoonPicture &picture) {
     MoonView view;
     view.centreY = picture.discCentreY;
     view.side = picture.side;
@@ -108,8 +108,8 @@ int main(int argc, char **argv) {
     const auto moonImage = loadTexture(textures, {QStringLiteral("moon_4096x2048.jpg"), QStringLiteral("moon_1024x512.png")});
     const auto earthImage = loadTexture(textures, {QStringLiteral("earth_2048x1024.jpg")});
     if (!moonImage || !earthImage) return 1;
-    // The Moon map has longitude 0 at its middle column, the Earth map 180 degrees west at its left edge.
-    const EquirectangularMap moon(*moonImage, -180.0);
+    // The Earth map has 180 degrees west at its left edge (the Moon map has longitude 0 at its middle).
+    const MoonSurface moon(*moonImage);
     const EquirectangularMap earth(*earthImage, -180.0);
 
     std::vector<RenderedPicture> rendered;
@@ -154,7 +154,7 @@ int main(int argc, char **argv) {
         view.radius = 13.5;
         view.phaseAngle = phaseAngleForLitShare(phase.share);
         view.side = phase.side;
-        view.earthshine = 0.14;
+        view.earthshine = 0.014;
         view.transparent = true;
         view.samplesPerAxis = 12;
         rendered.push_back({QStringLiteral("phase/%1.png").arg(QLatin1String(phase.name)), renderMoon(moon, view)});

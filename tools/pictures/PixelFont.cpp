@@ -1,0 +1,93 @@
+#include "tools/pictures/PixelFont.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+namespace pictures {
+
+namespace {
+
+struct Glyph {
+    char16_t character;
+    std::array<const char *, pixelFontHeight> rows;
+};
+
+// '#' marks a set pixel; every row of a glyph has the glyph's width.
+constexpr std::array<Glyph, 18> glyphs{{
+    {u'0', {".##.", "#..#", "#..#", "#..#", "#..#", "#..#", ".##."}},
+    {u'1', {".#.", "##.", ".#.", ".#.", ".#.", ".#.", "###"}},
+    {u'2', {".##.", "#..#", "...#", "..#.", ".#..", "#...", "####"}},
+    {u'3', {"###.", "...#", "...#", ".##.", "...#", "...#", "###."}},
+    {u'4', {"..#.", ".##.", "#.#.", "#.#.", "####", "..#.", "..#."}},
+    {u'5', {"####", "#...", "###.", "...#", "...#", "#..#", ".##."}},
+    {u'6', {".##.", "#...", "#...", "###.", "#..#", "#..#", ".##."}},
+    {u'7', {"####", "...#", "..#.", "..#.", ".#..", ".#..", ".#.."}},
+    {u'8', {".##.", "#..#", "#..#", ".##.", "#..#", "#..#", ".##."}},
+    {u'9', {".##.", "#..#", "#..#", ".###", "...#", "...#", ".##."}},
+    {u'\u00B0', {".#.", "#.#", ".#.", "...", "...", "...", "..."}},
+    {u'N', {"#..#", "##.#", "##.#", "#.##", "#.##", "#..#", "#..#"}},
+    {u'S', {".##.", "#..#", "#...", ".##.", "...#", "#..#", ".##."}},
+    {u'E', {"####", "#...", "#...", "###.", "#...", "#...", "####"}},
+    {u'W', {"#...#", "#...#", "#.#.#", "#.#.#", "#.#.#", ".#.#.", ".#.#."}},
+    {u'+', {"...", "...", ".#.", "###", ".#.", "...", "..."}},
+    {u'-', {"...", "...", "...", "###", "...", "...", "..."}},
+    {u' ', {"..", "..", "..", "..", "..", "..", ".."}},
+}};
+
+const Glyph *glyphFor(QChar c) {
+    for (const Glyph &g : glyphs)
+        if (g.character == c.unicode()) return &g;
+    return nullptr;
+}
+
+int glyphWidth(const Glyph &g) { return static_cast<int>(std::strlen(g.rows[0])); }
+
+void blend(QImage &image, int x, int y, QColor colour) {
+    if (x < 0 || y < 0 || x >= image.width() || y >= image.height()) return;
+    const QRgb under = image.pixel(x, y);
+    const double a = colour.alphaF();
+    auto mix = [&](int base, int over) { return static_cast<int>(base + (over - base) * a + 0.5); };
+    image.setPixel(x, y, qRgba(mix(qRed(under), colour.red()), mix(qGreen(under), colour.green()),
+                               mix(qBlue(under), colour.blue()), std::max(qAlpha(under), colour.alpha())));
+}
+
+}  // namespace
+
+int pixelTextWidth(const QString &text) {
+    int width = 0;
+    for (QChar c : text)
+        if (const Glyph *g = glyphFor(c)) width += glyphWidth(*g) + 1;
+    return std::max(0, width - 1);
+}
+
+void drawPixelText(QImage &image, const QString &text, int left, int top, QColor fill, QColor outline) {
+    // Collect the set pixels first, so that the outline of one glyph never covers its neighbour.
+    QImage mask(pixelTextWidth(text) + 2, pixelFontHeight + 2, QImage::Format_Grayscale8);
+    mask.fill(0);
+    int x = 1;
+    for (QChar c : text) {
+        const Glyph *g = glyphFor(c);
+        if (!g) continue;
+        for (int row = 0; row < pixelFontHeight; ++row)
+            for (int column = 0; column < glyphWidth(*g); ++column)
+                if (g->rows[row][column] == '#') mask.setPixel(x + column, row + 1, 255);
+        x += glyphWidth(*g) + 1;
+    }
+    auto set = [&](int mx, int my) {
+        return mx >= 0 && my >= 0 && mx < mask.width() && my < mask.height() && qGray(mask.pixel(mx, my)) > 0;
+    };
+    for (int my = 0; my < mask.height(); ++my)
+        for (int mx = 0; mx < mask.width(); ++mx) {
+            if (set(mx, my)) continue;
+            bool ring = false;
+            for (int dy = -1; dy <= 1 && !ring; ++dy)
+                for (int dx = -1; dx <= 1 && !ring; ++dx) ring = set(mx + dx, my + dy);
+            if (ring) blend(image, left - 1 + mx, top - 1 + my, outline);
+        }
+    for (int my = 0; my < mask.height(); ++my)
+        for (int mx = 0; mx < mask.width(); ++mx)
+            if (set(mx, my)) blend(image, left - 1 + mx, top - 1 + my, fill);
+}
+
+}  // namespace pictures

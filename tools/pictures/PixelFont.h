@@ -1,0 +1,20 @@
+// A hand-set pixel font for the map's labels: digits, the degree sign, N S E W, plus and minus, seven
+// pixels high. Drawn white (or any colour) with a dark one-pixel outline, it stays legible at 1:1 over
+// ocean, land and ice alike.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+
+namespace pictures {
+
+inline constexpr int pixelFontHeight = 7;
+
+// Width in pixels of text set in the pixel font (one blank column between glyphs).
+int pixelTextWidth(const QString &text);
+
+// Sets text with its top left at (left, top); outline is drawn around every glyph pixel first.
+void drawPixelText(QImage &image, const QString &text, int left, int top, QColor fill, QColor outline);
+
+}  // namespace pictures
