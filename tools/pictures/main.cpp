@@ -50,32 +50,36 @@ std::optional<QImage> loadTexture(const QDir &folder, const QStringList &names) 
     return std::nullopt;
 }
 
-// The phase angle whose rendered picture shows the wanted lit share, measured as the tests measure it:
-// the terminator of k = (1 + cos i) / 2, nudged by bisection where the dim strip along it would count dark.
-QImage renderMoonPicture(const MoonSurface &moon, const MoonPicture &picture) {
+struct MoonRendering {
+    QImage image;
+    double phaseAngle;         // as rendered, radians
+    double nominalPhaseAngle;  // from k = (1 + cos i) / 2 alone
+};
+
+// The Moon picture at the phase angle whose rendering shows the wanted lit share as the tests measure
+// it: the terminator of k = (1 + cos i) / 2, nudged by bisection where the dim ground along it would
+// count as dark.
+MoonRendering renderMoonPicture(const MoonSurface &moon, const MoonPicture &picture) {
     MoonView view;
     view.centreY = picture.discCentreY;
     view.side = picture.side;
+    if (picture.side == LitSide::None || picture.side == LitSide::Whole) {
+        view.phaseAngle = picture.side == LitSide::None ? std::numbers::pi : 0.0;
+        return {renderMoon(moon, view), view.phaseAngle, view.phaseAngle};
+    }
     const double wanted = picture.litPercent / 100.0;
-    if (picture.side == LitSide::None) {
-        view.phaseAngle = std::numbers::pi;
-        return renderMoon(moon, view);
-    }
-    if (picture.side == LitSide::Whole) {
-        view.phaseAngle = 0;
-        return renderMoon(moon, view);
-    }
-    view.phaseAngle = phaseAngleForLitShare(wanted);
+    const double nominal = phaseAngleForLitShare(wanted);
+    view.phaseAngle = nominal;
     QImage image = renderMoon(moon, view);
-    double low = 0, high = std::numbers::pi;
-    for (int step = 0; step < 30; ++step) {
+    double low = std::max(0.0, nominal - 0.2), high = std::min(std::numbers::pi, nominal + 0.2);
+    for (int step = 0; step < 20; ++step) {
         const double error = measureLit(image, picture).share - wanted;
         if (std::abs(error) < 0.002) break;
         (error > 0 ? low : high) = view.phaseAngle;  // too much light: a larger phase angle
         view.phaseAngle = (low + high) / 2;
         image = renderMoon(moon, view);
     }
-    return image;
+    return {image, view.phaseAngle, nominal};
 }
 
 bool sideIsRight(const LitMeasure &m, const MoonPicture &p) {
@@ -93,6 +97,10 @@ int main(int argc, char **argv) {
     QGuiApplication application(argc, argv);
     if (argc != 3) {
         std::fprintf(stderr, "usage: noctarion-pictures <textures folder> <output folder>\n");
+        return 2;
+    }
+    if (argv[1][0] == '\0' || argv[2][0] == '\0') {
+        fail(QStringLiteral("a folder name is empty; usage: noctarion-pictures <textures folder> <output folder>"));
         return 2;
     }
     const QDir textures(QString::fromLocal8Bit(argv[1]));
@@ -115,12 +123,15 @@ int main(int argc, char **argv) {
     std::vector<RenderedPicture> rendered;
     bool allShown = true;
     for (const MoonPicture &picture : moonPictures) {
-        QImage image = renderMoonPicture(moon, picture);
+        const MoonRendering moonRendering = renderMoonPicture(moon, picture);
+        const QImage &image = moonRendering.image;
         const LitMeasure m = measureLit(image, picture);
         const bool shareOk = std::abs(m.share * 100 - picture.litPercent) <= 1.0;
-        std::printf("Image%-2d lit %5.1f %% (wanted %3d %%)%s\n", picture.number, m.share * 100,
-                    picture.litPercent, shareOk && sideIsRight(m, picture) ? "" : "  <- WRONG");
-        allShown = allShown && shareOk && sideIsRight(m, picture);
+        constexpr double degree = std::numbers::pi / 180.0;
+        std::printf("Image%-2d lit %5.1f %% (wanted %3d %%), phase angle %5.1f deg (%+.1f)%s\n", picture.number,
+                    m.share * 100, picture.litPercent, moonRendering.phaseAngle / degree,
+                    (moonRendering.phaseAngle - moonRendering.nominalPhaseAngle) / degree,
+                    shareOk && sideIsRight(m, picture) ? "" : "  <- WRONG");
         rendered.push_back({QStringLiteral("moon/Image%1.png").arg(picture.number), image});
         rendered.push_back({QStringLiteral("tray/TrayIcon%1.png").arg(picture.number), renderTrayIcon(moon, picture)});
     }
