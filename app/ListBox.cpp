@@ -53,8 +53,7 @@ void ListBox::selectRow(int row)
         clearSelection();
         return;
     }
-    setCurrentRow(row);
-    scrollToItem(item(row));
+    setCurrentRow(row);  // the view scrolls to it (also when it is shown later)
 }
 
 int ListBox::selectedNumber() const

@@ -1,5 +1,7 @@
 #include "app/NoctarionApplication.h"
 
+#include <QFontDatabase>
+
 #include <exception>
 
 bool deliverShowingFailures(const std::function<bool()> &deliver, MessageSink &errors)
@@ -19,6 +21,13 @@ NoctarionApplication::NoctarionApplication(int &argc, char **argv, std::shared_p
 {
     setApplicationName(QStringLiteral("Noctarion"));
     setApplicationDisplayName(QString::fromLatin1(ApplicationTitle));
+    fontDatabaseRead_ = std::async(std::launch::async, [] { QFontDatabase::families(); });
+}
+
+NoctarionApplication::~NoctarionApplication()
+{
+    if (fontDatabaseRead_.valid())
+        fontDatabaseRead_.wait();
 }
 
 bool NoctarionApplication::notify(QObject *receiver, QEvent *event)

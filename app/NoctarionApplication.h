@@ -7,6 +7,7 @@
 #include <QApplication>
 
 #include <functional>
+#include <future>
 #include <memory>
 
 // The program's title, also the main window's caption.
@@ -19,11 +20,16 @@ bool deliverShowingFailures(const std::function<bool()> &deliver, MessageSink &e
 class NoctarionApplication : public QApplication {
 public:
     // The title is the application's display name. The sink shows the failures; by default a message box.
+    // Starts reading the font database on a worker thread (see fontDatabaseRead_).
     NoctarionApplication(int &argc, char **argv,
                          std::shared_ptr<MessageSink> errors = std::make_shared<MessageBoxSink>());
+    ~NoctarionApplication() override;
 
     bool notify(QObject *receiver, QEvent *event) override;
 
 private:
     std::shared_ptr<MessageSink> errors_;
+    // Reading the system's fonts takes several milliseconds; it runs while the main window is being built,
+    // which needs no font until it is first laid out. The font database is thread-safe.
+    std::future<void> fontDatabaseRead_;
 };

@@ -4,7 +4,18 @@
 #pragma once
 
 #include <QImage>
+#include <QStringList>
 #include <QWidget>
+
+// Decodes the pictures of the first frame on a worker thread while the window is being built; a picture
+// control takes its picture from here when it was decoded ahead, and decodes it itself otherwise.
+namespace PicturePreloader {
+// Starts decoding the resources in the background (once; later calls are ignored).
+void start(const QStringList &resources);
+// The decoded picture of a resource that start() was given, waiting for the worker if needed; a null
+// image for any other resource (the caller decodes it).
+QImage take(const QString &resource);
+} // namespace PicturePreloader
 
 class PictureBox : public QWidget {
 public:

@@ -10,12 +10,16 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLabel>
+#include <QPixmap>
 #include <QProcess>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -25,6 +29,51 @@ constexpr int ClientHeight = 479;
 constexpr int ListItemHeight = 13;
 constexpr int FirstYear = 1700;
 constexpr int LastYear = 2500;
+
+const QString BackgroundPicture = QStringLiteral(":/background/Image29.png");
+const QString ProgramIcon = QStringLiteral(":/icons/noctarion32.png");
+QString phasePicture(const char *name)
+{
+    return QStringLiteral(":/phase/%1.png").arg(QLatin1String(name));
+}
+const char *const PhasePictureNames[] = {"newimg", "firstimg", "fullimg", "lastimg"};
+
+} // namespace
+
+namespace {
+
+// The check boxes' compact indicator (13 pixels and a 4-pixel gap, as on the classic desktop), so that each
+// caption fits the box's given width.
+class CompactCheckBoxStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
+    {
+        switch (metric) {
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+            return 13;
+        case PM_CheckBoxLabelSpacing:
+            return 4;
+        default:
+            return QProxyStyle::pixelMetric(metric, option, widget);
+        }
+    }
+};
+
+// Condenses a caption just enough that it ends a few pixels before the value label beside it: the
+// window's font is wider than the one the layout was drawn for.
+void fitCaptionBefore(QLabel *caption, int valueLeft)
+{
+    constexpr int Gap = 3;
+    const int available = valueLeft - Gap - caption->x();
+    const int width = caption->fontMetrics().horizontalAdvance(caption->text());
+    if (width <= available)
+        return;
+    QFont condensed = caption->font();
+    condensed.setStretch(std::max(75, 100 * available / width));
+    caption->setFont(condensed);
+    caption->adjustSize();
+}
 
 } // namespace
 
@@ -36,9 +85,15 @@ void relaunchOwnExecutable()
 TForm1::TForm1(WindowEnvironment environment, QWidget *parent)
     : QWidget(parent), environment_(std::move(environment))
 {
+    // The pictures of the first frame are decoded meanwhile; the moon pictures appear later, one by one.
+    QStringList firstFrame{ProgramIcon};
+    for (const char *name : PhasePictureNames)
+        firstFrame << phasePicture(name);
+    firstFrame << BackgroundPicture;
+    PicturePreloader::start(firstFrame);
+
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromLatin1(ApplicationTitle));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/noctarion32.png")));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(ClientWidth, ClientHeight);
@@ -64,7 +119,21 @@ TForm1::~TForm1() = default;
 void TForm1::SetCaption(QLabel *label, const QString &text)
 {
     label->setText(text);
-    label->adjustSize();  // labels grow with their text
+    if (labelsSized_)
+        label->adjustSize();  // labels grow with their text
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    if (!labelsSized_) {
+        labelsSized_ = true;
+        setWindowIcon(QIcon(QPixmap::fromImage(PicturePreloader::take(ProgramIcon))));
+        for (QLabel *label : findChildren<QLabel *>())
+            label->adjustSize();
+        for (QLabel *caption : {Label5, Label6, Label7, Label8})
+            fitCaptionBefore(caption, newmoon->x());
+    }
+    QWidget::showEvent(event);
 }
 
 QLabel *TForm1::createLabel(const char *name, const QString &text, int x, int y, bool bold,
@@ -79,21 +148,25 @@ QLabel *TForm1::createLabel(const char *name, const QString &text, int x, int y,
     pal.setColor(QPalette::WindowText, colour);
     label->setPalette(pal);
     label->move(x, y);
-    label->adjustSize();
     return label;
 }
 
+
 QCheckBox *TForm1::createCheckBox(const char *name, const QString &text, const QRect &geometry)
 {
+    if (!checkBoxStyle_) {
+        checkBoxStyle_ = new CompactCheckBoxStyle;
+        checkBoxStyle_->setParent(this);
+    }
     auto *box = new QCheckBox(text, this);
     box->setObjectName(QLatin1String(name));
-    QFont boxFont = font();
-    boxFont.setBold(true);
-    box->setFont(boxFont);
+    box->setStyle(checkBoxStyle_);
+    // White text on black.
     QPalette pal = box->palette();
     pal.setColor(QPalette::Window, Qt::black);
     pal.setColor(QPalette::WindowText, Qt::white);
     box->setPalette(pal);
+    box->setBackgroundRole(QPalette::Window);
     box->setAutoFillBackground(true);
     box->setGeometry(geometry);
     return box;
@@ -109,9 +182,10 @@ QPushButton *TForm1::createHiddenButton(const char *name, const QString &text)
 
 void TForm1::createControls()
 {
-    Image29 = new PictureBox(QStringLiteral("Image29"), QStringLiteral(":/background/Image29.png"), this);
-    Image29->setStretch(true);
-    Image29->setGeometry(0, 0, ClientWidth, ClientHeight);
+    // The 800 x 480 background shows 1:1 over the 799 x 479 client area (a stretch of one pixel would
+    // not be seen, and would cost a scaled drawing on every paint).
+    Image29 = new PictureBox(QStringLiteral("Image29"), BackgroundPicture, this);
+    Image29->setGeometry(0, 0, 800, 480);
 
     createPictureControls();
     createTimeZoneControls();
@@ -126,21 +200,13 @@ void TForm1::createControls()
     firstq = createLabel("firstq", QString(), 114, 360, true, Qt::white);
     fullmoon = createLabel("fullmoon", QString(), 114, 400, true, Qt::white);
     lastq = createLabel("lastq", QString(), 114, 440, true, Qt::white);
-    const struct {
-        PictureBox *TForm1::*member;
-        const char *name;
-        int y;
-    } phasePictures[] = {
-        {&TForm1::newimg, "newimg", 311},
-        {&TForm1::firstimg, "firstimg", 351},
-        {&TForm1::fullimg, "fullimg", 391},
-        {&TForm1::lastimg, "lastimg", 431},
-    };
-    for (const auto &picture : phasePictures) {
-        const QString name = QLatin1String(picture.name);
-        auto *box = new PictureBox(name, QStringLiteral(":/phase/%1.png").arg(name), this);
-        box->setGeometry(8, picture.y, 30, 30);
-        this->*picture.member = box;
+    PictureBox *TForm1::*const phasePictures[] = {&TForm1::newimg, &TForm1::firstimg, &TForm1::fullimg,
+                                                    &TForm1::lastimg};
+    for (int i = 0; i < 4; ++i) {
+        const char *name = PhasePictureNames[i];
+        auto *box = new PictureBox(QLatin1String(name), phasePicture(name), this);
+        box->setGeometry(8, 311 + 40 * i, 30, 30);
+        this->*phasePictures[i] = box;
     }
 
     // The Moon's and the Sun's values at the right-hand edge.
@@ -257,7 +323,6 @@ void TForm1::createPictureControls()
     white.setColor(QPalette::WindowText, Qt::white);
     Label9->setPalette(white);
     Label9->move(2, 294);
-    Label9->adjustSize();
     Label9->raise();
 
     Timer1 = new QTimer(this);

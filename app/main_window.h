@@ -27,6 +27,7 @@ class PictureBox;
 class QCheckBox;
 class QLabel;
 class QPushButton;
+class QStyle;
 class QTimer;
 
 // Starts the program's own executable again (by its absolute path, no shell, no arguments, in the
@@ -39,7 +40,8 @@ struct WindowEnvironment {
     std::shared_ptr<MessageSink> messages = std::make_shared<MessageBoxSink>();
     QString preferencesPath = QStringLiteral("ncpref.ini");  // in the working directory
     std::function<void()> relaunch = relaunchOwnExecutable;
-    bool trayAvailable = QSystemTrayIcon::isSystemTrayAvailable();
+    // Asked when needed (the query talks to the desktop).
+    std::function<bool()> trayAvailable = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
 };
 
 class TForm1 : public QWidget {
@@ -141,7 +143,7 @@ private:
     QPushButton *createHiddenButton(const char *name, const QString &text);
 
     // Sets a label's text; the label grows with it.
-    static void SetCaption(QLabel *label, const QString &text);
+    void SetCaption(QLabel *label, const QString &text);
     void FillPictureTable();
     void HideAllPictures();
     // Writes the six rise, set and transit labels from the calendar's record, with the "-" rules.
@@ -161,4 +163,10 @@ private:
         int latitude = 0, latitudeHundredths = 0, longitude = 0, longitudeHundredths = 0;
     } coordinateRows_;
     int coordinateFormat_ = 0;
+    QStyle *checkBoxStyle_ = nullptr;
+    // Labels take their sizes from the font when the window is first shown; until then no font is needed.
+    bool labelsSized_ = false;
+
+protected:
+    void showEvent(QShowEvent *event) override;
 };

@@ -66,7 +66,7 @@ protected:
         environment.messages = sink;
         environment.preferencesPath = preferencesPath();
         environment.relaunch = [this] { ++relaunches; };
-        environment.trayAvailable = true;
+        environment.trayAvailable = [] { return true; };
         window = std::make_unique<TForm1>(environment);
         return *window;
     }
