@@ -6,7 +6,7 @@ PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgtest-d
             libclang-rt-14-dev valgrind x11-apps imagemagick
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: run test bench deps configure build pictures
+.PHONY: run test bench deps configure build pictures test-sanitize
 
 run: build
 	@if [ -x $(BUILD)/app/noctarion ]; then exec $(BUILD)/app/noctarion; \
@@ -40,3 +40,21 @@ SOURCES ?= ../shared/textures
 pictures: configure
 	cmake --build $(BUILD) -j $(JOBS) --target noctarion-pictures
 	$(BUILD)/tools/pictures/noctarion-pictures "$(SOURCES)" resources
+
+# Every test but the end-to-end ones and the long sweep, built with clang under AddressSanitizer and
+# UndefinedBehaviorSanitizer in a folder of its own, then the bounded fuzz runs (60 s each) of the preferences
+# file and of the almanac's arguments. fuzzer-no-link instruments the libraries for coverage so that libFuzzer
+# sees into them. Warnings are held to -Werror by the GCC build of `make test`, not here.
+SANITIZE_BUILD ?= build-sanitize
+SANITIZE     := -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
+SANITIZE_ENV := ASAN_OPTIONS=detect_leaks=1:strict_init_order=1 UBSAN_OPTIONS=print_stacktrace=1 \
+                LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_suppressions=0
+test-sanitize: deps
+	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	  -DCMAKE_CXX_FLAGS="$(SANITIZE) -fsanitize=fuzzer-no-link" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE)" \
+	  -DCMAKE_SHARED_LINKER_FLAGS="$(SANITIZE)" -DNOCTARION_FUZZ=ON -DNOCTARION_WERROR=OFF
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	status=0; \
+	$(SANITIZE_ENV) ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS) -LE "e2e|slow|fuzz" || status=1; \
+	$(SANITIZE_ENV) ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j 2 -L fuzz || status=1; \
+	exit $$status

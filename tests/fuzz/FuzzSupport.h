@@ -1,0 +1,56 @@
+// What the fuzz targets share: a broken promise stops the run (libFuzzer keeps the input that did it), and a
+// scratch folder of this process for the files a target writes.
+#pragma once
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include <unistd.h>
+
+namespace noctarion::fuzz {
+
+// Stops with a message when a promise does not hold; libFuzzer saves the input as a crash.
+inline void Require(bool ok, const char *what) {
+    if (ok)
+        return;
+    std::fprintf(stderr, "broken promise: %s\n", what);
+    std::abort();
+}
+
+// "HH:MM:SS" of a time of day: 00:00:00 .. 23:59:59.
+inline bool IsClockText(const std::string &text) {
+    if (text.size() != 8 || text[2] != ':' || text[5] != ':')
+        return false;
+    for (const std::size_t i : {0, 1, 3, 4, 6, 7})
+        if (text[i] < '0' || text[i] > '9')
+            return false;
+    const auto number = [&](std::size_t i) { return (text[i] - '0') * 10 + (text[i + 1] - '0'); };
+    return number(0) < 24 && number(3) < 60 && number(6) < 60;
+}
+
+// A folder of this process's own, removed at exit; in memory (/dev/shm) where there is one, because a save
+// flushes its file to disk on every input.
+inline const std::filesystem::path &ScratchFolder() {
+    static const std::filesystem::path folder = [] {
+        std::error_code error;
+        std::filesystem::path base = "/dev/shm";
+        if (!std::filesystem::is_directory(base, error))
+            base = std::filesystem::temp_directory_path();
+        std::string pattern = (base / "noctarion-fuzz-XXXXXX").string();
+        Require(::mkdtemp(pattern.data()) != nullptr, "a scratch folder can be made");
+        return std::filesystem::path(pattern);
+    }();
+    static const bool removedAtExit = [] {
+        return std::atexit([] {
+                   std::error_code ignored;
+                   std::filesystem::remove_all(ScratchFolder(), ignored);
+               }) == 0;
+    }();
+    (void)removedAtExit;
+    return folder;
+}
+
+} // namespace noctarion::fuzz
