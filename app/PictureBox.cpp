@@ -40,6 +40,7 @@ namespace {
 std::mutex preloadMutex;
 bool started = false;
 QHash<QString, std::shared_future<QImage>> pending;  // one per resource, fulfilled in the given order
+std::thread worker;
 
 } // namespace
 
@@ -54,10 +55,17 @@ void start(const QStringList &resources)
         promises->emplace_back(resource, std::promise<QImage>());
         pending.insert(resource, promises->back().second.get_future().share());
     }
-    std::thread([promises] {
+    worker = std::thread([promises] {
         for (auto &[resource, promise] : *promises)
             promise.set_value(decodePicture(resource));
-    }).detach();
+    });
+}
+
+void finish()
+{
+    const std::lock_guard<std::mutex> lock(preloadMutex);
+    if (worker.joinable())
+        worker.join();
 }
 
 QImage take(const QString &resource)

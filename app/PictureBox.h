@@ -15,6 +15,8 @@ void start(const QStringList &resources);
 // The decoded picture of a resource that start() was given, waiting for the worker if needed; a null
 // image for any other resource (the caller decodes it).
 QImage take(const QString &resource);
+// Waits until the worker has ended (before the application object goes).
+void finish();
 } // namespace PicturePreloader
 
 class PictureBox : public QWidget {

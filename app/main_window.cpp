@@ -112,7 +112,10 @@ TForm1::TForm1(WindowEnvironment environment, QWidget *parent)
     CompleteStartup();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    PicturePreloader::finish();
+}
 
 // ---- Controls -------------------------------------------------------------------------------------------
 
