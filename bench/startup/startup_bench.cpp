@@ -231,12 +231,13 @@ void BM_DayClick(benchmark::State &state)
     environment.preferencesPath = preferences.fileName();
     environment.relaunch = [] {};
     TForm1 form(environment);
+    form.show();         // shown, so the labels resize with their texts as they do on the screen
     form.Timer4Timer();  // start-up done: every handler refreshes
     const int days[2] = {10, 20};
     int next = 0;
     for (auto _ : state) {
-        form.Button1Click();                     // the grid's click event, for the day it still holds
-        form.SRCalendar->SetDay(days[next]);     // then the day; its change event runs CalendarChange
+        form.Button1Click();                  // the grid's click event, for the day it still holds
+        form.SRCalendar->SetDay(days[next]);  // then the day; its change event runs CalendarChange
         next ^= 1;
     }
 }
