@@ -193,6 +193,8 @@ void TForm1::createControls()
     createPictureControls();
     createTimeZoneControls();
     createDateControls();
+    createLocationControls();
+    createChromeControls();
 
     // Phase days, with their small pictures.
     Label5 = createLabel("Label5", QStringLiteral("New Moon:"), 40, 320, true, Qt::white);

@@ -6,7 +6,8 @@
 //   zone and option boxes -> ListBox3Click: ZoneOffsetHours, RecalcDay, then CalendarChange
 // The handlers live in files by subject: main_window.cpp (controls, start-up), main_window_date.cpp,
 // main_window_phase.cpp (phase display and pictures), main_window_zone.cpp, main_window_prefs.cpp,
-// main_window_location.cpp.
+// main_window_location.cpp (coordinate lists and the world map), main_window_chrome.cpp (tray, life cycle,
+// image buttons, help panel, link labels).
 #pragma once
 
 #include "app/MessageSink.h"
@@ -75,12 +76,16 @@ public:
     // ---- Preferences (main_window_prefs.cpp) ----
     void ButtonSparaClick();
 
-    // ---- Location, format, start minimized and hiding (main_window_location.cpp) ----
+    // ---- Location: coordinate lists, display format, world map (main_window_location.cpp) ----
     void ListLat1Click();
     void mapClick();
     void RadioGroup1Click();
+    // ---- end of location ----
+
+    // ---- Tray, window life cycle, image buttons, help panel, links (main_window_chrome.cpp) ----
     void CheckStartClick();
     void Button2Click();
+    // ---- end of chrome ----
 
     // ---- Controls (member and objectName as named) ----
     PictureBox *Image29 = nullptr;  // the background
@@ -134,6 +139,14 @@ public:
     int TrayIconHolderShown = 0;
 
 private:
+    // ---- Location (private part, main_window_location.cpp) ----
+    void createLocationControls();
+    // ---- end of location (private part) ----
+
+    // ---- Chrome (private part, main_window_chrome.cpp) ----
+    void createChromeControls();
+    // ---- end of chrome (private part) ----
+
     void createControls();
     void createTimeZoneControls();
     void createDateControls();

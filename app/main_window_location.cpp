@@ -1,4 +1,4 @@
-// TForm1: the observer's place, the coordinate display format, start minimized and hiding.
+// TForm1: the observer's place, the coordinate display format and the world map.
 //
 // The coordinate lists and the world map are not part of the window yet: the restored rows are held in
 // coordinateRows_, and the location step does what it does for a list choice (no map part, no marker,
@@ -49,20 +49,6 @@ void TForm1::RadioGroup1Click()
     Memospara.put(noctarion::prefs::DisplayFormatLine, std::to_string(coordinateFormat_));
 }
 
-void TForm1::CheckStartClick()
+void TForm1::createLocationControls()
 {
-    Memospara.put(noctarion::prefs::StartMinimizedLine, CheckStart->isChecked() ? "1" : "0");
-}
-
-void TForm1::Button2Click()
-{
-    HiddenToTray = true;
-    HideApplication();
-}
-
-void TForm1::HideApplication()
-{
-    // Until the window has its tray icon, nothing could bring a hidden window back: it goes to the task
-    // bar instead.
-    showMinimized();
 }

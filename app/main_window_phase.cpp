@@ -124,8 +124,3 @@ void TForm1::ButtonsnurraClick()
     MirrorPending = false;
 }
 
-void TForm1::UpdateTrayIcon(int pictureIndex)
-{
-    // The tray icon itself joins with the tray layer; until then the holder is only remembered.
-    TrayIconHolderShown = noctarion::phase::TrayIconHolder(pictureIndex);
-}
