@@ -1,0 +1,2 @@
+// The window's location part on Qt's offscreen platform.
+#include <gtest/gtest.h>
