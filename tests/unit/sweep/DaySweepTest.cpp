@@ -44,10 +44,12 @@ const std::array<Place, 7> &SweepPlaces() {
 
 constexpr std::array<double, 3> ZoneOffsets = {-12.0, 0.0, 13.5};
 
-// The Moon's geocentric distance stays between perigee 356,375 km and apogee 406,720 km in these centuries.
+// The Moon's geocentric distance keeps within about 356,400 km (perigee) and 406,720 km (apogee) in these
+// centuries.
 constexpr double NearestMoonKm = 356000;
 constexpr double FarthestMoonKm = 407000;
-// An event of the universal-time day D0, in days from 0h UT of D0, give or take the correction passes.
+// An event of the universal-time day D0, in days from 0h UT of D0 (they come out within 0..1.07), with room
+// for the correction passes.
 constexpr double EarliestEventDays = -1.0;
 constexpr double LatestEventDays = 2.0;
 
