@@ -1,7 +1,7 @@
 // Any bytes as "ncpref.ini": load the file, run the start-up fallbacks, form every value the window restores
 // from it (list rows, zone offset, the Location, its texts and the day record it gives), save, then start
 // again from the saved file. Never a crash or a hang, never a row outside its list, and the second save
-// writes the bytes of the first.
+// writes the bytes of the first. The almanac reads the same file for its place and zone.
 #include "astro/AstroDay.h"
 #include "astro/CivilDate.h"
 #include "astro/TimeOfDay.h"
@@ -9,12 +9,14 @@
 #include "location/ZoneRules.h"
 #include "prefs/PreferencesStore.h"
 #include "tests/fuzz/FuzzSupport.h"
+#include "tools/almanac/Almanac.h"
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -144,6 +146,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         out.write(reinterpret_cast<const char *>(data), static_cast<std::streamsize>(size));
         Require(static_cast<bool>(out.flush()), "the input file can be written");
     }
+
+    // The almanac without --lat, --lon and --zone: the place and zone of the file, read by the same rules.
+    std::ostringstream notes;
+    const almanac::Observer observer = almanac::ResolveObserver(almanac::AlmanacOptions{}, file, notes);
+    Require(std::isfinite(observer.location.latitude) && std::fabs(observer.location.latitude) < 90.0F &&
+                std::isfinite(observer.location.longitude) && std::fabs(observer.location.longitude) < 181.0F,
+            "the almanac's place lies on the globe");
+    Require(observer.zoneOffsetHours >= location::MinZoneOffsetHours &&
+                observer.zoneOffsetHours <= location::MaxZoneOffsetHours,
+            "the almanac's zone lies within -12..13.5");
 
     PreferencesStore first;
     Require(prefs::loadPreferencesFile(first, file), "a regular file of any bytes loads");
