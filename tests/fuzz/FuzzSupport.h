@@ -36,12 +36,14 @@ inline bool IsClockText(const std::string &text) {
 inline const std::filesystem::path &ScratchFolder() {
     static const std::filesystem::path folder = [] {
         std::error_code error;
-        std::filesystem::path base = "/dev/shm";
-        if (!std::filesystem::is_directory(base, error))
-            base = std::filesystem::temp_directory_path();
-        std::string pattern = (base / "noctarion-fuzz-XXXXXX").string();
-        Require(::mkdtemp(pattern.data()) != nullptr, "a scratch folder can be made");
-        return std::filesystem::path(pattern);
+        for (const std::filesystem::path &base :
+             {std::filesystem::path("/dev/shm"), std::filesystem::temp_directory_path(error)}) {
+            std::string pattern = (base / "noctarion-fuzz-XXXXXX").string();
+            if (!base.empty() && ::mkdtemp(pattern.data()) != nullptr)
+                return std::filesystem::path(pattern);
+        }
+        Require(false, "a scratch folder can be made");
+        return std::filesystem::path();
     }();
     static const bool removedAtExit = [] {
         return std::atexit([] {
