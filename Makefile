@@ -44,7 +44,7 @@ pictures: configure
 # Every test but the end-to-end ones and the long sweep, built with clang under AddressSanitizer and
 # UndefinedBehaviorSanitizer in a folder of its own, then the bounded fuzz runs (60 s each) of the preferences
 # file and of the almanac's arguments. fuzzer-no-link instruments the libraries for coverage so that libFuzzer
-# sees into them. Warnings are held to -Werror by the GCC build of `make test`, not here.
+# sees into them. Warnings are errors in CI, as in `make test`.
 SANITIZE_BUILD ?= build-sanitize
 SANITIZE     := -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
 SANITIZE_ENV := ASAN_OPTIONS=detect_leaks=1:strict_init_order=1 UBSAN_OPTIONS=print_stacktrace=1 \
@@ -52,7 +52,7 @@ SANITIZE_ENV := ASAN_OPTIONS=detect_leaks=1:strict_init_order=1 UBSAN_OPTIONS=pr
 test-sanitize: deps
 	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 	  -DCMAKE_CXX_FLAGS="$(SANITIZE) -fsanitize=fuzzer-no-link" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE)" \
-	  -DCMAKE_SHARED_LINKER_FLAGS="$(SANITIZE)" -DNOCTARION_FUZZ=ON -DNOCTARION_WERROR=OFF
+	  -DCMAKE_SHARED_LINKER_FLAGS="$(SANITIZE)" -DNOCTARION_FUZZ=ON -DNOCTARION_WERROR=$(if $(CI),ON,OFF)
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	status=0; \
 	$(SANITIZE_ENV) ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS) -LE "e2e|slow|fuzz" || status=1; \
