@@ -9,8 +9,7 @@ SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 .PHONY: run test bench deps configure build pictures test-sanitize
 
 run: build
-	@if [ -x $(BUILD)/app/noctarion ]; then exec $(BUILD)/app/noctarion; \
-	else echo "Built everything; the window does not exist yet."; fi
+	$(BUILD)/app/noctarion
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
