@@ -18,6 +18,16 @@ constexpr double HorizonRefraction = 0.5666666666666667;
 // The Moon's corrections are repeated until none moves its day fraction by more than this (days).
 constexpr double MoonConvergence = 1e-6;
 constexpr int MoonMaximumPasses = 10;
+// A settled moonrise or moonset lies within this span of day fractions; farther out it is a stray root.
+constexpr double MoonEarliestEvent = -1.0, MoonLatestEvent = 2.0;
+
+// The search for a rise or set whose corrections do not settle, in days: the span -0.5..1.5 of day
+// fractions, sampled every quarter of an hour (a graze that keeps the Moon past h0 for less than that, by
+// about a hundredth of a degree at most, goes unseen), and the width to which a crossing is narrowed.
+constexpr double SearchFirst = -0.5;
+constexpr int SearchSteps = 192;
+constexpr double SearchStep = 1.0 / 96;
+constexpr double SearchResolution = 1e-7;
 
 // Day fraction reduced to 0..1: the fractional part (toward zero), plus 1 if negative.
 double ReduceDayFraction(double m) {
@@ -27,12 +37,15 @@ double ReduceDayFraction(double m) {
     return f;
 }
 
-// One correction pass for the three day fractions; false when any correction cannot be formed.
-bool CorrectOnce(double m[3], const EventDay &day, double &largestChange) {
-    static constexpr EventKind kinds[3] = {EventKind::Transit, EventKind::Rise, EventKind::Set};
+// The three day fractions in the order transit, rise, set.
+constexpr EventKind DayFractionKinds[3] = {EventKind::Transit, EventKind::Rise, EventKind::Set};
+
+// One correction pass for the three day fractions; false when any correction cannot be formed. change[i]
+// is the size of the correction of m[i], largestChange the largest of the three.
+bool CorrectOnce(double m[3], const EventDay &day, double change[3], double &largestChange) {
     double delta[3];
     for (int i = 0; i < 3; ++i) {
-        const std::optional<double> correction = EventCorrection(kinds[i], m[i], day);
+        const std::optional<double> correction = EventCorrection(DayFractionKinds[i], m[i], day);
         if (!correction)
             return false;
         delta[i] = *correction;
@@ -40,9 +53,66 @@ bool CorrectOnce(double m[3], const EventDay &day, double &largestChange) {
     largestChange = 0;
     for (int i = 0; i < 3; ++i) {
         m[i] += delta[i];
-        largestChange = std::max(largestChange, std::fabs(delta[i]));
+        change[i] = std::fabs(delta[i]);
+        largestChange = std::max(largestChange, change[i]);
     }
     return true;
+}
+
+// Hour angle (-180..180), declination and sine of the altitude of the body at day fraction m, from the
+// day's interpolated positions.
+struct SkyPlace {
+    double HourAngle, Declination, SinAltitude;
+};
+
+SkyPlace SkyPlaceAt(double m, const EventDay &day, double sinLatitude, double cosLatitude) {
+    const double alpha =
+        InterpolateAngle(m, day.RightAscension[0], day.RightAscension[1], day.RightAscension[2]);
+    const double delta = InterpolateAngle(m, day.Declination[0], day.Declination[1], day.Declination[2]);
+
+    // Local hour angle, -180..180
+    double H = NormalizeDegrees(day.SiderealTime0 + 360.985647 * m - day.Longitude - alpha);
+    if (H > 180)
+        H -= 360;
+
+    // Altitude of the body (Meeus 13.6)
+    const double sinAltitude = sinLatitude * SinDeg(delta) + cosLatitude * CosDeg(delta) * CosDeg(H);
+    return {H, delta, sinAltitude};
+}
+
+// Whether the body stands at or above its standard altitude at day fraction m. The sign of h - h0 is that
+// of sin h - sin h0, and the sine form stays defined where rounding carries sin h past 1.
+struct AltitudeSign {
+    const EventDay &day;
+    double sinLatitude, cosLatitude, sinStandardAltitude;
+
+    bool AtOrAbove(double m) const {
+        return SkyPlaceAt(m, day, sinLatitude, cosLatitude).SinAltitude - sinStandardAltitude >= 0;
+    }
+};
+
+// The Moon's rise and set where the corrections did not settle, or settled more than a day away from D0:
+// near the polar circles, on days the Moon only just reaches h0, sin H in the divisor of the correction
+// comes near 0 and the passes wander off to a crossing days or weeks away. Such a rise or set is taken from
+// a search of the day's altitude instead; when it has no crossing of its direction, the event is missing
+// and rise and set both become the transit's day fraction (rise == set, the signal of a missing event).
+void SearchUnsettledRiseAndSet(double m[3], const double firstEstimate[3], const double change[3],
+                               const EventDay &day) {
+    bool missing = false;
+    for (int i = 1; i <= 2; ++i) {
+        const bool settled =
+            change[i] <= MoonConvergence && m[i] >= MoonEarliestEvent && m[i] <= MoonLatestEvent;
+        if (settled)
+            continue;
+        const std::optional<double> crossing =
+            SearchEventCrossing(DayFractionKinds[i], firstEstimate[i], day);
+        if (crossing)
+            m[i] = *crossing;
+        else
+            missing = true;
+    }
+    if (missing)
+        m[1] = m[2] = m[0];
 }
 
 } // namespace
@@ -64,31 +134,57 @@ double InterpolateAngle(double n, double y1, double y2, double y3) {
 }
 
 std::optional<double> EventCorrection(EventKind kind, double m, const EventDay &day) {
-    const double alpha =
-        InterpolateAngle(m, day.RightAscension[0], day.RightAscension[1], day.RightAscension[2]);
-    const double delta = InterpolateAngle(m, day.Declination[0], day.Declination[1], day.Declination[2]);
-
-    // Local hour angle, -180..180
-    double H = NormalizeDegrees(day.SiderealTime0 + 360.985647 * m - day.Longitude - alpha);
-    if (H > 180)
-        H -= 360;
-
-    // Altitude of the body (Meeus 13.6)
-    const double sinAltitude =
-        SinDeg(day.Latitude) * SinDeg(delta) + CosDeg(day.Latitude) * CosDeg(delta) * CosDeg(H);
-    if (!(sinAltitude >= -1 && sinAltitude <= 1))
+    const SkyPlace sky = SkyPlaceAt(m, day, SinDeg(day.Latitude), CosDeg(day.Latitude));
+    if (!(sky.SinAltitude >= -1 && sky.SinAltitude <= 1))
         return std::nullopt;
-    const double h = ArcSinDeg(sinAltitude);
+    const double h = ArcSinDeg(sky.SinAltitude);
 
     if (kind == EventKind::Transit)
-        return -H / 360;
-    const double divisor = 360 * CosDeg(delta) * CosDeg(day.Latitude) * SinDeg(H);
+        return -sky.HourAngle / 360;
+    const double divisor = 360 * CosDeg(sky.Declination) * CosDeg(day.Latitude) * SinDeg(sky.HourAngle);
     if (divisor == 0)
         return std::nullopt;
     return (h - day.StandardAltitude) / divisor;
 }
 
-DayEvents RiseSetTransitAll(Body body, double S, double latitude, double longitude) {
+double EventAltitude(double m, const EventDay &day) {
+    const SkyPlace sky = SkyPlaceAt(m, day, SinDeg(day.Latitude), CosDeg(day.Latitude));
+    return ArcSinDeg(std::clamp(sky.SinAltitude, -1.0, 1.0));
+}
+
+std::optional<double> SearchEventCrossing(EventKind kind, double estimate, const EventDay &day) {
+    if (kind == EventKind::Transit)
+        return std::nullopt;
+    const bool rising = kind == EventKind::Rise;
+    const AltitudeSign sign{day, SinDeg(day.Latitude), CosDeg(day.Latitude), SinDeg(day.StandardAltitude)};
+
+    std::optional<double> nearest;
+    double before = SearchFirst;
+    bool beforeAbove = sign.AtOrAbove(before);
+    for (int j = 1; j <= SearchSteps; ++j) {
+        const double after = SearchFirst + j * SearchStep;
+        const bool afterAbove = sign.AtOrAbove(after);
+        if (beforeAbove != afterAbove && afterAbove == rising) {
+            // Bisection of the step, keeping the crossing between low and high
+            double low = before, high = after;
+            while (high - low > SearchResolution) {
+                const double middle = 0.5 * (low + high);
+                if (sign.AtOrAbove(middle) == afterAbove)
+                    high = middle;
+                else
+                    low = middle;
+            }
+            const double crossing = 0.5 * (low + high);
+            if (!nearest || std::fabs(crossing - estimate) < std::fabs(*nearest - estimate))
+                nearest = crossing;
+        }
+        before = after;
+        beforeAbove = afterAbove;
+    }
+    return nearest;
+}
+
+EventDay EventDayOf(Body body, double S, double latitude, double longitude) {
     EventDay day;
     day.Latitude = latitude;
     day.Longitude = longitude;
@@ -112,6 +208,12 @@ DayEvents RiseSetTransitAll(Body body, double S, double latitude, double longitu
         day.RightAscension[k] = P.RightAscension;
         day.Declination[k] = P.Declination;
     }
+    return day;
+}
+
+DayEvents RiseSetTransitAll(Body body, double S, double latitude, double longitude) {
+    const EventDay day = EventDayOf(body, S, latitude, longitude);
+    const double D0 = std::floor(S);
 
     // Hour angle at rise and set (Meeus 15.1); 0 when the body does not cross h0 that day
     const double cosH0 = (SinDeg(day.StandardAltitude) - SinDeg(latitude) * SinDeg(day.Declination[1])) /
@@ -123,16 +225,22 @@ DayEvents RiseSetTransitAll(Body body, double S, double latitude, double longitu
     double m[3] = {ReduceDayFraction(transit), ReduceDayFraction(transit - H0 / 360),
                    ReduceDayFraction(transit + H0 / 360)};
 
+    const double firstEstimate[3] = {m[0], m[1], m[2]};
+
     bool ok = true;
+    double change[3] = {0, 0, 0};
     double largestChange = 0;
     if (body == Body::Sun) {
-        ok = CorrectOnce(m, day, largestChange);
+        ok = CorrectOnce(m, day, change, largestChange);
     } else {
         for (int pass = 0; pass < MoonMaximumPasses && ok; ++pass) {
-            ok = CorrectOnce(m, day, largestChange);
+            ok = CorrectOnce(m, day, change, largestChange);
             if (largestChange <= MoonConvergence)
                 break;
         }
+        // A day without a crossing of h0 (H0 = 0) keeps rise == set, whatever the passes did with them.
+        if (ok && H0 != 0)
+            SearchUnsettledRiseAndSet(m, firstEstimate, change, day);
     }
     if (!ok)
         m[0] = m[1] = m[2] = 0;

@@ -42,7 +42,8 @@ double SiderealTime(double S);
 
 // ---- Angles -----------------------------------------------------------------------------------------------
 
-// x reduced to 0..360: x - 360 round(x / 360) with ties to even, then +360 while negative.
+// x reduced to 0..360: x - 360 round(x / 360) with ties to even (taken modulo 360 where, for x beyond about
+// 1e16, that difference is no longer within 360), then +360 while negative. NaN and infinities give NaN.
 double NormalizeDegrees(double x);
 // Sine, cosine and tangent of an angle in degrees (reduced with NormalizeDegrees first).
 double SinDeg(double x);
@@ -129,12 +130,26 @@ double InterpolateAngle(double n, double y1, double y2, double y3);
 // Correction of the day fraction m of an event; empty when it cannot be formed (a zero divisor, or an arcsine
 // argument outside -1..1).
 std::optional<double> EventCorrection(EventKind kind, double m, const EventDay &day);
+// Altitude of the body at day fraction m, degrees, from the same interpolated positions, sidereal time and
+// observer as EventCorrection (its sine rounded to -1..1 first).
+double EventAltitude(double m, const EventDay &day);
+// The instant at which the body crosses its standard altitude in the direction of kind (upward for a rise,
+// downward for a set), found by sampling h - h0 over the day fractions -0.5..1.5 in steps of 1/96 day and
+// bisecting the step of the sign change to 1e-7 day. Of several such crossings, the one nearest to estimate
+// (a day fraction). Empty when there is none in that span, and for a transit.
+std::optional<double> SearchEventCrossing(EventKind kind, double estimate, const EventDay &day);
+// The day data of the corrections for the universal-time day D0 of S: theta0 at D0, h0 (the Moon's from its
+// parallax at S) and the apparent geocentric positions of the body at 0h of D0 - 1, D0 and D0 + 1.
+EventDay EventDayOf(Body body, double S, double latitude, double longitude);
 
 // Event of the universal-time day D0 of S (D0 = the day that contains S) at latitude (north positive) and
 // longitude (west positive), as a universal SerialDateTime. A body that does not reach its standard altitude
 // that day gives rise == set exactly (their time of day then has no meaning); a failed correction gives D0
 // for rise, set and transit. The Sun: one correction pass. The Moon: geocentric day positions and the
-// corrections repeated until they move no day fraction by more than 1e-6 day (at most 10 passes).
+// corrections repeated until they move no day fraction by more than 1e-6 day (at most 10 passes). On a day
+// the Moon crosses h0 (H0 > 0), a moonrise or moonset whose corrections do not settle so, or end outside the
+// day fractions -1..2, is found by SearchEventCrossing from its first estimate instead; when that finds
+// none, the rise and the set both equal the transit (a missing event).
 double RiseSetTransit(Body body, EventKind kind, double S, double latitude, double longitude);
 
 // Rise, set and transit of one body and day at once, universal SerialDateTime values; each equals the

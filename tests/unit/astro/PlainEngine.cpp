@@ -149,6 +149,8 @@ DayEvents RiseSetTransitAll(Body body, double S, double latitude, double longitu
     };
     const double m0 = (day.RightAscension[1] + longitude - day.SiderealTime0) / 360;
     double m[3] = {reduce(m0), reduce(m0 - H0 / 360), reduce(m0 + H0 / 360)};
+    const double firstEstimate[3] = {m[0], m[1], m[2]};
+    double lastChange[3] = {0, 0, 0};
     const EventKind kinds[3] = {EventKind::Transit, EventKind::Rise, EventKind::Set};
     const int passes = body == Body::Sun ? 1 : 10;
     bool failed = false;
@@ -163,10 +165,24 @@ DayEvents RiseSetTransitAll(Body body, double S, double latitude, double longitu
             break;
         for (int i = 0; i < 3; ++i) {
             m[i] += dm[i];
+            lastChange[i] = std::fabs(dm[i]);
             largest = std::max(largest, std::fabs(dm[i]));
         }
         if (largest <= 1e-6)
             break;
+    }
+    // The Moon's rise or set that did not settle within a day or so of D0 comes from the altitude search.
+    if (body == Body::Moon && !failed && H0 != 0) {
+        bool missing = false;
+        for (int i = 1; i <= 2; ++i) {
+            if (lastChange[i] <= 1e-6 && m[i] >= -1 && m[i] <= 2)
+                continue;
+            const auto crossing = SearchEventCrossing(kinds[i], firstEstimate[i], day);
+            missing = missing || !crossing;
+            m[i] = crossing.value_or(m[i]);
+        }
+        if (missing)
+            m[1] = m[2] = m[0];
     }
     if (failed)
         m[0] = m[1] = m[2] = 0;

@@ -13,7 +13,8 @@ double IlluminatedFraction(double S);
 // The Moon with its topocentric correction for an observer at height 0 (sets the parallax).
 TimeFunc::BodyPosition TopocentricMoon(double S, double longitude, double latitude);
 // Rise, set and transit as the library forms them (the Sun with one correction pass, the Moon with geocentric
-// day positions and repeated passes), from the plain positions.
+// day positions, repeated passes and the altitude search for a rise or set that does not settle), from the
+// plain positions.
 TimeFunc::DayEvents RiseSetTransitAll(TimeFunc::Body body, double S, double latitude, double longitude);
 
 } // namespace PlainEngine

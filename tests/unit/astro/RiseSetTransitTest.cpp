@@ -151,3 +151,70 @@ TEST(AstroRiseSetTransit, EventCorrectionFailsOnAZeroDivisorOrAnArcsineBeyondOne
     EXPECT_NEAR(*EventCorrection(EventKind::Transit, 0, ordinary), -3.0 / 360, 1e-15);
     EXPECT_TRUE(EventCorrection(EventKind::Rise, 0.3, ordinary));
 }
+
+// Near the polar circles, on days the Moon only just reaches its standard altitude, the repeated corrections
+// of a moonrise or moonset wander off (sin H in their divisor comes near 0). Such an event is found by a
+// search of the day's altitude instead: it lies around its day, at h0, in its own direction; or, when the
+// Moon has no crossing of that direction, rise and set are missing together.
+TEST(AstroRiseSetTransit, MoonNearThePolarCirclesRisesAndSetsAroundItsDayOrIsMissing) {
+    const Place reykjavik{"Reykjavik", 64.15, 21.94}, tromso{"Tromso", 69.65, -18.96},
+        mcmurdo{"McMurdo", -77.85, -166.67};
+    constexpr double Missing = -99;
+    struct Case {
+        Place place;
+        int year, month, day;
+        double rise, set; // day fractions of the result, or Missing
+    } cases[] = {
+        {reykjavik, 2002, 9, 30, 0.9002, 0.8031},   // the passes alone: rise -3.164 days
+        {reykjavik, 2003, 9, 18, -0.1685, -0.2971}, // rise +11.83 days, set wavering around a graze at 0.8
+        {tromso, 2000, 6, 3, 0.0039, -0.0787},      // set +4.050 days
+        {mcmurdo, 2001, 9, 8, -0.4234, -0.2441},    // rise +4.996 days, set +329.96 days
+        {reykjavik, 2004, 1, 19, Missing, Missing}, // set -6.34 days; the Moon stays below h0
+        {tromso, 2000, 4, 23, Missing, Missing},    // set +41.95 days
+        {mcmurdo, 2000, 10, 15, Missing, Missing},  // rise -4.097 days, set +2.263 days
+    };
+    for (const auto &c : cases) {
+        const double D0 = EncodeDate(c.year, c.month, c.day);
+        const std::string where = std::string(c.place.name) + " " + std::to_string(c.year) + "-" +
+                                  std::to_string(c.month) + "-" + std::to_string(c.day);
+        const DayEvents e = RiseSetTransitAll(Body::Moon, D0 + 0.5, c.place.latitude, c.place.longitude);
+        if (c.rise == Missing) {
+            EXPECT_EQ(e.Rise, e.Set) << where << ": a missing event shows as rise == set";
+            EXPECT_EQ(e.Rise, e.Transit) << where;
+            continue;
+        }
+        const EventDay day = EventDayOf(Body::Moon, D0 + 0.5, c.place.latitude, c.place.longitude);
+        const struct {
+            const char *name;
+            double expected, found, rising;
+        } events[] = {{"rise", c.rise, e.Rise - D0, 1}, {"set", c.set, e.Set - D0, -1}};
+        for (const auto &event : events) {
+            EXPECT_NEAR(event.found, event.expected, 1e-3) << where << " " << event.name;
+            EXPECT_NEAR(EventAltitude(event.found, day), day.StandardAltitude, 1e-4)
+                << where << " " << event.name;
+            const double step = 1e-3;
+            EXPECT_GT(event.rising *
+                          (EventAltitude(event.found + step, day) - EventAltitude(event.found - step, day)),
+                      0)
+                << where << " " << event.name << " crosses h0 the wrong way";
+        }
+    }
+}
+
+// A hundredth of a degree from a pole, on days the Moon does not cross h0, the rise and set corrections run
+// off to day fractions of 1e20 and more; on these two days they once ended in an angle reduction that never
+// returned. Rise and set stay equal (missing).
+TEST(AstroRiseSetTransit, MoonNearAPoleEndsWhereItsCorrectionsRunAway) {
+    struct Case {
+        double S;
+        float latitude, longitude;
+    } cases[] = {
+        {EncodeDate(1946, 9, 8) + 0.04375, 89.991F, 0.001F},
+        {EncodeDate(1898, 4, 7) + 0.6375, -89.991F, -0.001F},
+    };
+    for (const auto &c : cases) {
+        const DayEvents e = RiseSetTransitAll(Body::Moon, c.S, c.latitude, c.longitude);
+        EXPECT_EQ(e.Rise, e.Set) << c.S;
+        EXPECT_EQ(std::floor(e.Transit), std::floor(c.S)) << c.S;
+    }
+}

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 #include <numbers>
 #include <optional>
 #include <string>
@@ -45,6 +46,18 @@ TEST(AstroAngles, NormalizeDegreesReducesToZeroTo360) {
                  {-180, 180}, {540, 180}, {359.5, 359.5}, {-720.25, 359.75}};
     for (const auto &c : cases)
         EXPECT_DOUBLE_EQ(NormalizeDegrees(c.x), c.expected) << c.x;
+}
+
+// Runaway corrections near a pole feed it angles of 1e38 degrees and more, where x - 360 round(x / 360) is
+// still below -1e22 and adding 360 changes nothing.
+TEST(AstroAngles, NormalizeDegreesEndsForHugeAngles) {
+    for (double x : {1e17, -1e17, 2.6e38, -2.6e38, 1e300, -1e300, std::numeric_limits<double>::max()}) {
+        const double r = NormalizeDegrees(x);
+        EXPECT_TRUE(r >= 0 && r <= 360) << x << " gives " << r;
+    }
+    for (double x : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                     std::numeric_limits<double>::quiet_NaN()})
+        EXPECT_TRUE(std::isnan(NormalizeDegrees(x))) << x;
 }
 
 TEST(AstroAngles, DegreeTrigonometryAndItsEdges) {
