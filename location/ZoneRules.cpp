@@ -66,7 +66,8 @@ std::optional<double> ZoneOffsetFromLines(int zoneRow, std::string_view summerTi
     const double halfHour = halfHourLine == "0" ? 0.0 : 0.5;
     const std::optional<int> summerHours = ParseWholeNumber(summerTimeLine);
     if (!summerHours) return std::nullopt;
-    return *summerHours + (zoneRow - UtcZoneRow) + halfHour;
+    // in double: a hand-edited line 4 may hold any 32-bit whole number
+    return static_cast<double>(*summerHours) + (zoneRow - UtcZoneRow) + halfHour;
 }
 
 double ZoneOffsetFromOptions(int zoneRow, bool summerTime, bool halfHour)

@@ -20,6 +20,9 @@ TEST(LocationZone, OffsetAndLineTwoFromTheLines)
         {12, "0", "1", 0.5, "0"},     // any line 6 other than "0" is the half hour
         {12, "0", "", 0.5, "0"},      {11, "0", "0.5", -0.5, "0"},  // -0.5 truncates to "0"
         {12, "+01", "0", 1.0, "1"},   {12, "-1", "0", -1.0, "-1"},  {12, "2", "0", 2.0, "2"},
+        // a hand-edited line 4 at the ends of the 32-bit range does not overflow
+        {24, "2147483647", "0.5", 2147483659.5, "2147483659"},
+        {0, "-2147483648", "0", -2147483660.0, "-2147483660"},
     };
     for (const auto& c : cases) {
         const std::optional<double> offset = loc::ZoneOffsetFromLines(c.row, c.summerLine, c.halfHourLine);
