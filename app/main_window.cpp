@@ -4,6 +4,7 @@
 #include "app/ListBox.h"
 #include "app/NoctarionApplication.h"
 #include "app/PictureBox.h"
+#include "app/RadioGroup.h"
 #include "location/ZoneRules.h"
 
 #include <QCheckBox>
@@ -89,7 +90,7 @@ TForm1::TForm1(WindowEnvironment environment, QWidget *parent)
     QStringList firstFrame{ProgramIcon};
     for (const char *name : PhasePictureNames)
         firstFrame << phasePicture(name);
-    firstFrame << BackgroundPicture;
+    firstFrame << BackgroundPicture << MapPicture;
     PicturePreloader::start(firstFrame);
 
     setObjectName(QStringLiteral("Form1"));
@@ -354,8 +355,10 @@ void TForm1::FormCreate()
     // A line that holds no valid value for its control falls back to its default (and is rewritten).
     const RestoredPreferences restored = restorePreferences(Memospara);
 
-    coordinateRows_ = {restored.latitudeRow, restored.latitudeHundredths, restored.longitudeRow,
-                       restored.longitudeHundredths};
+    ListLat1->selectRow(restored.latitudeRow);
+    ListLong1->selectRow(restored.longitudeRow);
+    ListLat2->selectRow(restored.latitudeHundredths);
+    ListLong2->selectRow(restored.longitudeHundredths);
     ZoneOffsetHours = restored.initialZoneOffsetHours();
     ListBox3->selectRow(restored.zoneRow);
     // A box restored as checked runs its click handler at once.
@@ -371,15 +374,13 @@ void TForm1::FormCreate()
     FillPictureTable();
     ShownPicture = 1;
     HideAllPictures();
-    if (coordinateRows_.latitude > 90)
+    if (ListLat1->selectedRow() > 90)
         MirrorPending = true;
 
     Button1Click();
-    ListLat1Click();
-    if (MirrorPending)
-        ButtonsnurraClick();  // the southern view
+    ListLat1Click();  // the location step turns the pictures to a southern view
     if (restored.degreesMinutes) {
-        coordinateFormat_ = 1;
+        RadioGroup1->setItemIndex(1);
         RadioGroup1Click();
     }
     Timer4->start();
@@ -395,7 +396,7 @@ void TForm1::CompleteStartup()
 
 void TForm1::Timer4Timer()
 {
-    // (The position marker's blink joins here with the world map.)
+    BlinkMarker();
     if (StartMinimizedPending) {
         StartMinimizedPending = false;
         if (!Timer1->isActive())

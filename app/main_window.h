@@ -30,6 +30,8 @@ class QLabel;
 class QPushButton;
 class QStyle;
 class QTimer;
+class RadioGroup;  // the location part's
+class TImage;
 
 // Starts the program's own executable again (by its absolute path, no shell, no arguments, in the
 // current working directory); the result is not examined.
@@ -77,9 +79,45 @@ public:
     void ButtonSparaClick();
 
     // ---- Location: coordinate lists, display format, world map (main_window_location.cpp) ----
+    // A row chosen in one of the coordinate lists: the whole degrees from the lists, then the location step.
     void ListLat1Click();
-    void mapClick();
+    void ListLong1Click();
+    void ListLat2Click();
+    void ListLong2Click();
+    // A minutes row chosen: the hundredths row nearest to it, then that list's handler.
+    void ListlatdegClick();
+    void ListlongdegClick();
+    // The display format: which position text is bright and which second lists are on top; line 11.
     void RadioGroup1Click();
+    // The location step (also the map's click): rows, lines 0, 1, 7, 8, marker, Location, both texts,
+    // minutes rows, RecalcDay and the six time labels.
+    void mapClick();
+    // The pointer over the map pixel (X, Y): the readout and the four guide lines.
+    void mapMouseMove(int X, int Y);
+    void Timer3Timer();             // hides the readout and the guides
+    void TimerprickrorligTimer();   // moves the marker's four dashes one pixel outward
+
+    ListBox *ListLat1 = nullptr;     // "89°N" … "00°N", "00°S" … "89°S"
+    ListBox *ListLat2 = nullptr;     // hundredths "00" … "99"
+    ListBox *ListLong1 = nullptr;    // "180°W" … "00°W", "00°E" … "180°E"
+    ListBox *ListLong2 = nullptr;    // hundredths "00" … "99"
+    ListBox *Listlatdeg = nullptr;   // minutes "00" … "59", over ListLat2
+    ListBox *Listlongdeg = nullptr;  // minutes "00" … "59", over ListLong2
+    RadioGroup *RadioGroup1 = nullptr;
+    QLabel *latlongdec = nullptr, *latlongdeg = nullptr, *Labeldec = nullptr, *Labeldeg = nullptr;
+    PictureBox *Imagelat = nullptr, *Imagelong = nullptr;
+    // The world map and what lies over it, from bottom to top.
+    QWidget *Panelmap = nullptr;
+    TImage *map = nullptr;
+    QLabel *latlongmap = nullptr;
+    TImage *prick = nullptr;  // the position marker
+    QWidget *vansterhoger1 = nullptr, *vansterhoger2 = nullptr;  // horizontal guides
+    QWidget *uppner1 = nullptr, *uppner2 = nullptr;              // vertical guides
+    QWidget *prickvanst = nullptr, *prickhoger = nullptr, *prickupp = nullptr, *prickner = nullptr;  // dashes
+    QTimer *Timer3 = nullptr;            // hides the hover items, 10 s
+    QTimer *Timerprickrorlig = nullptr;  // the dashes, 100 ms
+    // The world map picture, decoded ahead while the window is built.
+    static inline const QString MapPicture = QStringLiteral(":/map/map.png");
     // ---- end of location ----
 
     // ---- Tray, window life cycle, image buttons, help panel, links (main_window_chrome.cpp) ----
@@ -141,6 +179,22 @@ public:
 private:
     // ---- Location (private part, main_window_location.cpp) ----
     void createLocationControls();
+    void createMapControls();
+    // The marker half of Timer4Timer: shown 1 s, hidden 2 s; the dashes start again when it shows.
+    void BlinkMarker();
+    // The four rows of the location; a list found without a selected row gets its last valid row back.
+    struct CoordinateRows {
+        int latitude = 59, latitudeHundredths = 0, longitude = 199, longitudeHundredths = 0;
+    };
+    CoordinateRows SelectedCoordinateRows();
+    // WholeLatitude and WholeLongitude from the degree lists (the list handlers' common start).
+    void FormWholeDegreesFromLists();
+    void PlaceMarker();
+    void StartDashes();
+    void SetBlinkInterval(int milliseconds);
+    // The chosen format's text and caption white, the other's silver.
+    void SetPositionTextColours(bool degreesMinutes);
+    CoordinateRows lastValidRows_;  // the rows of the last location step
     // ---- end of location (private part) ----
 
     // ---- Chrome (private part, main_window_chrome.cpp) ----
@@ -170,12 +224,6 @@ private:
     void CompleteStartup();
 
     WindowEnvironment environment_;
-    // The restored coordinate rows, held here until the coordinate lists exist: latitude row 0..179,
-    // longitude row 0..361, hundredths rows 0..99; and the display format (0 decimal, 1 degrees/minutes).
-    struct CoordinateRows {
-        int latitude = 0, latitudeHundredths = 0, longitude = 0, longitudeHundredths = 0;
-    } coordinateRows_;
-    int coordinateFormat_ = 0;
     QStyle *checkBoxStyle_ = nullptr;
     // Labels take their sizes from the font when the window is first shown; until then no font is needed.
     bool labelsSized_ = false;

@@ -1,0 +1,16 @@
+// A label whose right edge stays where it was placed while it grows or shrinks with its text.
+#pragma once
+
+#include <QLabel>
+
+class RightAlignedLabel : public QLabel {
+public:
+    // `rightEdge` is the x just past the label's last column (left + width), `top` its top.
+    RightAlignedLabel(const QString &text, int rightEdge, int top, QWidget *parent = nullptr);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    int rightEdge_;
+};
