@@ -42,8 +42,8 @@ double SiderealTime(double S);
 
 // ---- Angles -----------------------------------------------------------------------------------------------
 
-// x reduced to 0..360: x - 360 round(x / 360) with ties to even (taken modulo 360 where, for x beyond about
-// 1e16, that difference is no longer within 360), then +360 while negative. NaN and infinities give NaN.
+// x reduced to 0..360: x - 360 round(x / 360) with ties to even, plus 360 if negative. Beyond about 1e16,
+// where that can still lie outside 0..360, its remainder by 360 instead. NaN and infinities give NaN.
 double NormalizeDegrees(double x);
 // Sine, cosine and tangent of an angle in degrees (reduced with NormalizeDegrees first).
 double SinDeg(double x);

@@ -59,12 +59,15 @@ double SiderealTime(double S) {
 
 double NormalizeDegrees(double x) {
     double r = x - 360.0 * std::nearbyint(x / 360.0);
-    // Beyond about 1e16 degrees that product no longer matches x to a degree and r can be of any size (near
-    // 1e38 it is below -1e22, where adding 360 changes nothing): take its remainder, so the steps end.
-    if (std::fabs(r) > 360.0)
-        r = std::fmod(r, 360.0);
-    while (r < 0)
+    if (r < 0)
         r += 360.0;
+    // Beyond about 1e16 degrees that product no longer matches x to a degree and r can be of any size (near
+    // 1e38 it is below -1e22, where adding 360 changes nothing): take its remainder instead.
+    if (r < 0 || r > 360.0) [[unlikely]] {
+        r = std::fmod(r, 360.0);
+        if (r < 0)
+            r += 360.0;
+    }
     return r;
 }
 
