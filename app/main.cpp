@@ -9,7 +9,11 @@ int main(int, char **argv)
     int argumentCount = 1;
     char *arguments[] = {argv[0], nullptr};
     NoctarionApplication application(argumentCount, arguments);
+    // The program ends when its window closes (close box, Exit, the restart), not when no window is left
+    // on show: a window hidden to the tray keeps it running, and so does a message box closing meanwhile.
+    application.setQuitOnLastWindowClosed(false);
     TForm1 form;
+    QObject::connect(&form, &TForm1::closed, &application, &QCoreApplication::quit, Qt::QueuedConnection);
     form.show();
     return application.exec();
 }

@@ -8,13 +8,11 @@
 #include "location/ZoneRules.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QPixmap>
-#include <QProcess>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
@@ -78,11 +76,6 @@ void fitCaptionBefore(QLabel *caption, int valueLeft)
 
 } // namespace
 
-void relaunchOwnExecutable()
-{
-    QProcess::startDetached(QCoreApplication::applicationFilePath(), {}, QDir::currentPath());
-}
-
 TForm1::TForm1(WindowEnvironment environment, QWidget *parent)
     : QWidget(parent), environment_(std::move(environment))
 {
@@ -90,7 +83,7 @@ TForm1::TForm1(WindowEnvironment environment, QWidget *parent)
     QStringList firstFrame{ProgramIcon};
     for (const char *name : PhasePictureNames)
         firstFrame << phasePicture(name);
-    firstFrame << BackgroundPicture << MapPicture;
+    firstFrame << BackgroundPicture << MapPicture << ChromeFirstFramePictures();
     PicturePreloader::start(firstFrame);
 
     setObjectName(QStringLiteral("Form1"));
@@ -136,6 +129,7 @@ void TForm1::showEvent(QShowEvent *event)
             label->adjustSize();
         for (QLabel *caption : {Label5, Label6, Label7, Label8})
             fitCaptionBefore(caption, newmoon->x());
+        fitChromeTexts();
     }
     QWidget::showEvent(event);
 }

@@ -32,6 +32,10 @@ class QStyle;
 class QTimer;
 class RadioGroup;  // the location part's
 class TImage;
+class QAction;     // the chrome part's
+class QMenu;
+class TTrayIcon;
+class TUrlLabel;
 
 // Starts the program's own executable again (by its absolute path, no shell, no arguments, in the
 // current working directory); the result is not examined.
@@ -121,8 +125,62 @@ public:
     // ---- end of location ----
 
     // ---- Tray, window life cycle, image buttons, help panel, links (main_window_chrome.cpp) ----
-    void CheckStartClick();
-    void Button2Click();
+    // The tray menu, hiding and restoring, leaving, and the four-hour restart.
+    void Open1Click();          // "Open": the window shown in normal state
+    void Close1Click();         // "Exit"
+    void Button2Click();        // Hide: only the tray icon remains
+    void Button3Click();        // Exit: the window closes and the program ends
+    void FormClose();           // the window is closing: starts the new instance when a restart asked for it
+    void TimerstartaomTimer();  // the restart: RestartPending, then the window closes
+    void CheckStartClick();     // "Start Program Minimized": line 10
+    // The image buttons: click, press, release and move on each click area. The three markers beside the
+    // Moon's values run changeknapp's click, press and release.
+    void exitknappClick();
+    void exitknappMouseDown(Qt::MouseButton Button, int X, int Y);
+    void exitknappMouseUp(Qt::MouseButton Button, int X, int Y);
+    void exitknappMouseMove(int X, int Y);
+    void saveknappClick();
+    void saveknappMouseDown(Qt::MouseButton Button, int X, int Y);
+    void saveknappMouseUp(Qt::MouseButton Button, int X, int Y);
+    void saveknappMouseMove(int X, int Y);
+    void changeknappClick();
+    void changeknappMouseDown(Qt::MouseButton Button, int X, int Y);
+    void changeknappMouseUp(Qt::MouseButton Button, int X, int Y);
+    void changeknappMouseMove(int X, int Y);
+    void helpknappClick();
+    void helpknappMouseDown(Qt::MouseButton Button, int X, int Y);
+    void helpknappMouseUp(Qt::MouseButton Button, int X, int Y);
+    void helpknappMouseMove(int X, int Y);
+    void hideknappClick();
+    void hideknappMouseDown(Qt::MouseButton Button, int X, int Y);
+    void hideknappMouseUp(Qt::MouseButton Button, int X, int Y);
+    void hideknappMouseMove(int X, int Y);
+    void Timer5Timer();           // hides every hover picture
+    void ButtonHelpknappClick();  // shows or hides the help panel
+    // The window has closed (its close box, Exit, or the restart): the program ends on it.
+    Q_SIGNAL void closed();
+
+    TTrayIcon *Traymoon = nullptr;            // the icon in the notification area
+    std::array<TTrayIcon *, 29> TrayIcon{};  // TrayIcon[1] .. TrayIcon[28], the phase icons (never shown)
+    QMenu *PopupMenu1 = nullptr;
+    QAction *Open1 = nullptr, *N1 = nullptr, *Close1 = nullptr;
+    QTimer *Timerstartaom = nullptr;  // the restart, 4 hours
+    QTimer *Timer5 = nullptr;         // the hover reset, 300 ms
+    QPushButton *Button2 = nullptr, *Button3 = nullptr, *ButtonHelpknapp = nullptr;
+    // Each image button: base picture, hover picture, click area (the hide button's three are never shown).
+    TImage *exitimg = nullptr, *exitimg2 = nullptr, *exitknapp = nullptr;
+    TImage *saveimg = nullptr, *saveimg2 = nullptr, *saveknapp = nullptr;
+    TImage *changeimg = nullptr, *changeimg2 = nullptr, *changeknapp = nullptr;
+    TImage *Helpimg = nullptr, *helpimg2 = nullptr, *helpknapp = nullptr;
+    TImage *hideimg = nullptr, *hideimg2 = nullptr, *hideknapp = nullptr;
+    TImage *Imagestrack2 = nullptr, *Imagedstrack = nullptr, *Image30 = nullptr;  // the ≈ markers
+    QWidget *PanelHelp = nullptr;  // inside Panel1, over the Moon picture
+    QLabel *Label23 = nullptr, *Label25 = nullptr, *Label26 = nullptr, *Label33 = nullptr, *Label27 = nullptr;
+    QLabel *Label28 = nullptr, *Label29 = nullptr, *Label24 = nullptr, *Label30 = nullptr, *Label31 = nullptr;
+    QLabel *Label32 = nullptr, *Label12 = nullptr, *Label20 = nullptr, *Label34 = nullptr, *Label35 = nullptr;
+    // The bottom lines: the title line, and the white lines with the links laid over their addresses.
+    QLabel *Label10 = nullptr, *Label3 = nullptr, *Label15 = nullptr;
+    TUrlLabel *UrlLabel1 = nullptr, *UrlLabel3 = nullptr, *UrlLabel2 = nullptr;
     // ---- end of chrome ----
 
     // ---- Controls (member and objectName as named) ----
@@ -199,6 +257,25 @@ private:
 
     // ---- Chrome (private part, main_window_chrome.cpp) ----
     void createChromeControls();
+    // The chrome's pictures on show in the first frame, for the picture preloader.
+    static QStringList ChromeFirstFramePictures();
+    void createTray();
+    void createImageButtons();
+    void createHelpPanel();
+    void createLinkLabels();
+    // Lays each link over its address in the white line beneath it, in the font they are shown in. Run when
+    // the window is first shown.
+    void fitChromeTexts();
+    // Condenses the help panel's lines, all alike, just enough that each ends inside the panel. Run when
+    // the panel is first shown.
+    void fitHelpLines();
+    bool helpLinesFitted_ = false;
+    // An image button's move: the hover picture shows while the base picture does.
+    static void ShowHover(TImage *base, TImage *hover);
+    // The window goes: FormClose, then `closed`.
+    void closeEvent(QCloseEvent *event) override;
+    // A window restored from the task bar is no longer hidden (without a tray, Hide minimizes it).
+    void changeEvent(QEvent *event) override;
     // ---- end of chrome (private part) ----
 
     void createControls();

@@ -66,7 +66,7 @@ protected:
         environment.messages = sink;
         environment.preferencesPath = preferencesPath();
         environment.relaunch = [this] { ++relaunches; };
-        environment.trayAvailable = [] { return true; };
+        environment.trayAvailable = [this] { return trayAvailable; };
         window = std::make_unique<TForm1>(environment);
         return *window;
     }
@@ -92,6 +92,7 @@ protected:
     std::shared_ptr<RecordingSink> sink = std::make_shared<RecordingSink>();
     QDateTime now;
     int relaunches = 0;
+    bool trayAvailable = true;  // whether the desktop has a notification area
     std::unique_ptr<TForm1> window;
 };
 

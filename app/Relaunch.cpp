@@ -1,0 +1,22 @@
+#include "app/Relaunch.h"
+
+#include "app/main_window.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+
+ProgramStart ownExecutableStart()
+{
+    return {QCoreApplication::applicationFilePath(), {}, QDir::currentPath()};
+}
+
+bool startDetached(const ProgramStart &start)
+{
+    return QProcess::startDetached(start.program, start.arguments, start.workingDirectory);
+}
+
+void relaunchOwnExecutable()
+{
+    startDetached(ownExecutableStart());  // the result is not examined: the old instance ends anyway
+}

@@ -1,0 +1,20 @@
+// The four-hour restart's new instance: this program's own executable, started anew.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// A program to start: its path, its arguments and the working directory it starts in.
+struct ProgramStart {
+    QString program;
+    QStringList arguments;
+    QString workingDirectory;
+};
+
+// This program again: its own executable by its absolute path, no arguments, in the current working
+// directory. Nothing the working directory holds changes what runs.
+ProgramStart ownExecutableStart();
+
+// Starts a program detached (it outlives this one), directly and without a shell; false when it could
+// not be started.
+bool startDetached(const ProgramStart &start);

@@ -1,0 +1,12 @@
+// An icon made from one PNG picture of the program's resources, decoded when it is first drawn or asked
+// for a pixmap: a window holding many icons that it does not show yet (the tray's 28 phase icons) starts
+// without decoding them.
+#pragma once
+
+#include <QIcon>
+#include <QString>
+
+// The icon of a PNG resource (":/..."), or of a PNG file. The PNG reader is used straight away (asking
+// every image format plugin first would load them all). An icon whose picture cannot be read draws
+// nothing and gives null pixmaps.
+QIcon resourceIcon(const QString &pngResource);
