@@ -213,7 +213,8 @@ void TForm1::Button2Click()
 
 void TForm1::Open1Click()
 {
-    Traymoon->HideApplication(this);
+    // The tray component restores a window it did not hide as well, so a window on show is not hidden
+    // first (it would blink).
     Traymoon->RestoreApplication(this);
     setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
     HiddenToTray = false;
