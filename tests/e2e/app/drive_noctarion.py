@@ -15,6 +15,7 @@ import calendar
 import ctypes
 import datetime
 import os
+import pwd
 import random
 import re
 import shutil
@@ -58,6 +59,11 @@ SUMMER_TIME_BOX = (516, 8, 100, 14)
 # The moon picture each PictureIndex 1..31 shows (ImageN); 12, 13 and 14 serve two indexes each.
 PICTURE_OF_INDEX = [None, 24, 25, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 12, 13, 13, 14, 14, 15,
                     16, 17, 18, 19, 27, 20, 21, 22, 23, 26, 28]
+
+# libfaketime as the faketime command sets it up, started at FAKE_NOW and running on; the monotonic clock
+# of the timers stays real. The loader fills in $LIB.
+FAKETIME_ENVIRONMENT = {"LD_PRELOAD": "/usr/$LIB/faketime/libfaketimeMT.so.1", "FAKETIME": "@" + FAKE_NOW,
+                        "DONT_FAKE_MONOTONIC": "1", "TZ": "UTC"}
 
 TOOLS = ["Xvfb", "trayer", "xdotool", "xwd", "xwininfo", "xprop", "convert", "faketime"]
 
@@ -158,8 +164,8 @@ class Image:
 
 
 def differing_share(shot, left, top, reference, exclude=None, tolerance=24):
-    """Share of the reference's pixels that differ by more than tolerance in a channel from the screenshot
-    region at left, top; pixels inside exclude (a screen rectangle) are not counted."""
+    """Share of the reference's pixels that differ by more than tolerance in a channel from the shot's
+    region at left, top; pixels inside exclude (a rectangle of the shot) are not counted."""
     differing = counted = 0
     for y in range(reference.height):
         mine, theirs = shot.row(top + y, left, reference.width), reference.row(y, 0, reference.width)
@@ -194,6 +200,10 @@ def near_white(r, g, b):
     return r >= 0xF0 and g >= 0xF0 and b >= 0xF0
 
 
+def bright(r, g, b):
+    return min(r, g, b) >= 0x90
+
+
 def near_black(r, g, b):
     return r < 0x30 and g < 0x30 and b < 0x30
 
@@ -209,7 +219,6 @@ class XSession:
         self.processes = []  # (name, Popen), in start order
         self.display = None
         self.program = None
-        self.program_user = None
         self.last_shot = None
 
     # -- processes --
@@ -282,16 +291,16 @@ class XSession:
         """Starts noctarion in workdir, today fixed at FAKE_NOW; as user (uid, gid) when given."""
         home = self.make_home("program-home", user)
         env = self.environment(home)
-        # libfaketime as the faketime command sets it up, started at FAKE_NOW and running on; the monotonic
-        # clock of the timers stays real. The loader fills in $LIB.
-        env["LD_PRELOAD"] = "/usr/$LIB/faketime/libfaketimeMT.so.1"
-        env["FAKETIME"] = "@" + FAKE_NOW
-        env["DONT_FAKE_MONOTONIC"] = "1"
+        faketime = FAKETIME_ENVIRONMENT
         command = [self.arguments.program]
         if user:
-            command = ["setpriv", f"--reuid={user[0]}", f"--regid={user[1]}", "--clear-groups", "--"] + command
+            # libfaketime shares its clock through a semaphore of the process it is first loaded into, so it
+            # is loaded only once the user has changed.
+            command = (["setpriv", f"--reuid={user[0]}", f"--regid={user[1]}", "--clear-groups", "--", "env"]
+                       + [f"{name}={value}" for name, value in faketime.items()] + command)
+        else:
+            env.update(faketime)
         self.program = self.start("noctarion", command, cwd=workdir, env=env)
-        self.program_user = user
         log("noctarion started" + (f" as uid {user[0]}" if user else ""))
 
     def wait_program_exit(self, timeout=15):
@@ -342,22 +351,34 @@ class XSession:
     def message_boxes(self):
         return [window for window in self.titled_windows() if window[3:] != CLIENT_SIZE]
 
-    def screenshot(self):
-        xwd = subprocess.run(["xwd", "-root", "-silent", "-display", self.display], capture_output=True,
-                             check=True, timeout=30).stdout
+    def screenshot(self, window):
+        """What a window shows, in its own coordinates (a capture of the screen's root window does not
+        always hold a message box's pixels on Xvfb; the window's own capture does)."""
+        xwd = subprocess.run(["xwd", "-id", str(window), "-silent", "-display", self.display],
+                             capture_output=True, check=True, timeout=30).stdout
         ppm = subprocess.run(["convert", "xwd:-", "-depth", "8", "ppm:-"], input=xwd, capture_output=True,
                              check=True, timeout=30).stdout
         self.last_shot = Image.from_ppm(ppm)
         return self.last_shot
 
+    def move_pointer(self, x, y):
+        """Moves the pointer and waits until the server has it there."""
+        self.x("xdotool", "mousemove", str(x), str(y))
+
+        def arrived():
+            place = dict(re.findall(r"(\w+):(\d+)", self.x("xdotool", "getmouselocation")))
+            return (int(place["x"]), int(place["y"])) == (x, y)
+
+        wait_until(f"the pointer at {x},{y}", arrived, timeout=10, interval=0.02)
+
     def click(self, x, y, button=1):
-        self.x("xdotool", "mousemove", "--sync", str(x), str(y))
+        self.move_pointer(x, y)
         self.x("xdotool", "click", str(button))
         self.park_pointer()
 
     def park_pointer(self):
         """Moves the pointer to the screen's top left corner, outside the window, out of the pictures."""
-        self.x("xdotool", "mousemove", "--sync", "0", "0")
+        self.move_pointer(0, 0)
 
     def press_return_in(self, window):
         self.x("xdotool", "windowfocus", str(window), check=False)
@@ -380,6 +401,9 @@ class Window:
 
     def click(self, x, y, button=1):
         self.session.click(*self.at(x, y), button=button)
+
+    def shot(self):
+        return self.session.screenshot(self.id)
 
     def click_centre(self, rect):
         left, top, width, height = rect
@@ -425,12 +449,11 @@ def check_moon_picture(session, window, pictures, day, mirrored=False):
     index = picture_index_of(session.arguments, day)
     number = PICTURE_OF_INDEX[index]
     expected = pictures.picture(number, mirrored)
-    left, top = window.at(PICTURE_LEFT, PICTURE_TOP.get(number, 5))
-    caption = window.at(*CAPTION_BOX[:2]) + CAPTION_BOX[2:]
+    left, top = PICTURE_LEFT, PICTURE_TOP.get(number, 5)
     shares = []
 
     def shown():
-        shares.append(differing_share(session.screenshot(), left, top, expected, exclude=caption))
+        shares.append(differing_share(window.shot(), left, top, expected, exclude=CAPTION_BOX))
         return shares[-1] < 0.002  # the nearest pictures (new Moon, 2 %) differ in 1.7 % of their pixels
 
     try:
@@ -442,27 +465,26 @@ def check_moon_picture(session, window, pictures, day, mirrored=False):
 
 
 def calendar_cell(day, monday_first):
-    """Client-area centre of a day's cell in the month grid (row 0 holds the weekday names)."""
+    """Client-area top left of a day's 37 x 17 cell in the month grid (row 0 holds the weekday names)."""
     first_weekday = (calendar.weekday(day.year, day.month, 1) + 1) % 7  # 0 = Sunday
     first_column = (first_weekday + 6) % 7 if monday_first else first_weekday
     cell = day.day - 1 + first_column
     column, row = cell % 7, cell // 7 + 1
     left, top = CALENDAR[0] + column * 38, CALENDAR[1] + row * 18
-    return left, top  # top left of the 37 x 17 cell
+    return left, top
 
 
 def check_day_click(session, window, pictures, old_day, new_day, monday_first):
     """Clicks a day of the grid; its cell takes the selection frame and the picture follows the day."""
     old_cell, new_cell = calendar_cell(old_day, monday_first), calendar_cell(new_day, monday_first)
-    before = session.screenshot()
-    frame_before = before.pixel(*window.at(old_cell[0], old_cell[1] + 8))
+    frame_before = window.shot().pixel(old_cell[0], old_cell[1] + 8)
     window.click(new_cell[0] + 18, new_cell[1] + 8)
     log(f"clicked {new_day.day} in the grid")
     check_moon_picture(session, window, pictures, new_day)
     after = session.last_shot
-    if after.pixel(*window.at(new_cell[0], new_cell[1] + 8)) != frame_before:
+    if after.pixel(new_cell[0], new_cell[1] + 8) != frame_before:
         raise Failure(f"the cell of {new_day} has no selection frame")
-    if after.pixel(*window.at(old_cell[0], old_cell[1] + 8)) == frame_before:
+    if after.pixel(old_cell[0], old_cell[1] + 8) == frame_before:
         raise Failure(f"the cell of {old_day} still has the selection frame")
     log("the selection frame moved to the clicked day")
 
@@ -474,18 +496,18 @@ class MessageBoxes:
         self.session = session
 
     def wait_box(self):
-        return wait_until("a message box", lambda: self.session.program_running() and self.session.message_boxes())[0]
+        session = self.session
+        return wait_until("a message box", lambda: session.program_running() and session.message_boxes())[0]
 
     def picture_of(self, box):
-        _, left, top, width, height = box
-        return self.session.screenshot().crop(left, top, width, height)
+        return self.session.screenshot(box[0])
 
     def reference(self, text):
         session = self.session
         home = session.make_home("helper-home")
+        known = {window[0] for window in session.titled_windows()}
         helper = session.start("helper", [session.arguments.helper, "message-box", text],
                                env=session.environment(home))
-        known = {window[0] for window in session.titled_windows()}
 
         def box():
             if helper.poll() is not None:
@@ -494,8 +516,7 @@ class MessageBoxes:
             return fresh[0] if fresh else None
 
         window = wait_until("the helper's message box", box)
-        time.sleep(0.2)  # the box's first paint follows its mapping
-        picture = self.picture_of(window)
+        picture = self.painted(window)
         session.press_return_in(window[0])
         helper.wait(timeout=10)
         return picture
@@ -505,7 +526,7 @@ class MessageBoxes:
         session = self.session
         session.park_pointer()
         box = self.wait_box()
-        shown = wait_until("the message box's first paint", lambda: self._painted(box), timeout=10)
+        shown = self.painted(box)
         session.press_return_in(box[0])
         wait_until("the message box to close", lambda: box[0] not in [w[0] for w in session.message_boxes()])
         log(f"a message box {box[3]}x{box[4]} closed with Return")
@@ -518,10 +539,18 @@ class MessageBoxes:
             raise Failure(f"the message box does not say {text!r} ({100 * share:.2f}% of its pixels differ)")
         log(f"the message box said {text!r}")
 
-    def _painted(self, box):
-        # A mapped box may still be blank for a moment; it is painted when it holds more than one colour.
-        picture = self.picture_of(box)
-        return picture if len(set(picture.data[i:i + 3] for i in range(0, len(picture.data), 3 * 7))) > 2 else None
+    def painted(self, box):
+        """The box's picture once painted: a mapped box may be blank for a moment; it is taken when it holds
+        more than two colours and two captures in a row agree."""
+        captures = [None]
+
+        def settled():
+            picture = self.picture_of(box)
+            previous, captures[0] = captures[0], picture
+            colours = len(set(picture.data[i:i + 3] for i in range(0, len(picture.data), 3 * 7)))
+            return picture if colours > 2 and previous is not None and previous.data == picture.data else None
+
+        return wait_until("the message box's paint", settled, timeout=10, interval=0.05)
 
     def expect_none(self, seconds=0):
         """No message box is shown now, nor during the next seconds."""
@@ -533,6 +562,140 @@ class MessageBoxes:
             if time.monotonic() >= deadline:
                 return
             time.sleep(0.2)
+
+
+def check_marker(session, window, x, y, old=None):
+    """Waits until the blinking position marker shows at map pixel x, y (a white ring around a black centre,
+    its top left 2 pixels above and left of the pixel); the marker is then nowhere near old (x, y)."""
+    def marker_at(shot, px, py):
+        left, top = MAP[0] + px - 2, MAP[1] + py - 2
+        for dy in range(4):
+            for dx in range(4):
+                if dx in (0, 3) and dy in (0, 3):
+                    continue  # the corners are transparent
+                colour = shot.pixel(left + dx, top + dy)
+                if not (near_black(*colour) if dx in (1, 2) and dy in (1, 2) else near_white(*colour)):
+                    return False
+        return True
+
+    def shown():
+        shot = window.shot()
+        return marker_at(shot, x, y) and not (old and marker_at(shot, *old))
+
+    wait_until(f"the marker at map pixel {x},{y}", shown, timeout=10, interval=0.05)
+    log(f"the marker shows at map pixel {x},{y}")
+
+
+def click_map(session, window, x, y, old):
+    window.click(MAP[0] + x, MAP[1] + y)
+    log(f"clicked the map at pixel {x},{y}")
+    check_marker(session, window, x, y, old)
+
+
+# The two position captions: "Decimal Degrees" from 314,432 and "Degrees, Minutes" ending at 671.
+DECIMAL_CAPTION = (314, 430, 110, 16)
+MINUTES_CAPTION = (560, 430, 112, 16)
+
+
+def check_format_switch(session, window):
+    """Chooses "Degrees, Minutes": its caption turns white and "Decimal Degrees" silver."""
+    def white_in(shot, rect):
+        return count_pixels(shot, rect, near_white)
+
+    before = window.shot()
+    decimal, minutes = white_in(before, DECIMAL_CAPTION), white_in(before, MINUTES_CAPTION)
+    window.click(176 + 16, 415 + 45)  # the second item of "Show Lat. / Long."
+    log('chose "Degrees, Minutes"')
+
+    def switched():
+        shot = window.shot()
+        return (white_in(shot, MINUTES_CAPTION) >= minutes + 20 and white_in(shot, DECIMAL_CAPTION) + 20 <= decimal)
+
+    wait_until('"Degrees, Minutes" bright and "Decimal Degrees" dimmed', switched, timeout=10)
+    log('"Degrees, Minutes" is bright, "Decimal Degrees" silver')
+
+
+# The help panel's fifteen lines (tops inside the panel; 13 pixels high) and the empty band between
+# "6. Click on "Save settings"" and "Button "Change start of week":".
+HELP_LINE_TOPS = [8, 32, 56, 72, 88, 104, 120, 136, 152, 168, 184, 216, 232, 264, 280]
+HELP_EMPTY_BAND = (200, 212)
+
+
+def help_panel_shown(shot):
+    left, top, width, _ = HELP_PANEL
+    for line_top in HELP_LINE_TOPS:
+        # A line of text lights a hundred pixels and more, even the shortest.
+        if count_pixels(shot, (left + 8, top + line_top, width - 16, 13), bright) < 100:
+            return False
+    first, last = HELP_EMPTY_BAND
+    band = (left, top + first, width, last - first)
+    return count_pixels(shot, band, near_black) == width * (last - first)
+
+
+def check_help(session, window, pictures, day, mirrored):
+    """HELP shows the help panel over the picture; HELP again hides it and the picture is seen again."""
+    window.click_centre(HELP_BUTTON)
+    wait_until("the help panel", lambda: help_panel_shown(window.shot()), timeout=10)
+    log("HELP shows the help panel: fifteen lines of white text on black over the picture")
+    window.click_centre(HELP_BUTTON)
+    wait_until("the help panel to go", lambda: not help_panel_shown(window.shot()), timeout=10)
+    check_moon_picture(session, window, pictures, day, mirrored)
+    log("HELP again hides it")
+
+
+def save(session, window, message):
+    window.click_centre(SAVE_BUTTON)
+    log("clicked SAVE SETTINGS")
+    MessageBoxes(session).expect(message)
+
+
+def tray_icon(session):
+    """The program's icon docked in the tray host: its screen rectangle, or None."""
+    tree = session.x("xwininfo", "-root", "-tree")
+    panel_indent = None
+    for line in tree.splitlines():
+        stripped = line.lstrip()
+        indent = len(line) - len(stripped)
+        if not stripped.startswith("0x"):
+            continue
+        if panel_indent is not None and indent <= panel_indent:
+            panel_indent = None
+        if '("panel" "trayer")' in line:
+            panel_indent = indent
+        elif panel_indent is not None and '("noctarion"' in line:
+            geometry = session.geometry(int(stripped.split()[0], 16))
+            if geometry and geometry[2] > 1 and geometry[3] > 1:
+                return geometry
+    return None
+
+
+def popup_menus(session):
+    """The program's visible windows that bypass the window manager and are not its icon: its menus."""
+    out = session.x("xdotool", "search", "--onlyvisible", "--classname", "^noctarion$", check=False)
+    menus = []
+    for line in out.split():
+        window = int(line)
+        attributes = session.x("xwininfo", "-id", str(window), check=False)
+        if "Override Redirect State: yes" in attributes:
+            geometry = session.geometry(window)
+            if geometry and geometry[2] > 24 and geometry[3] > 24:
+                menus.append((window,) + geometry)
+    return menus
+
+
+def exit_from_tray(session):
+    """Opens the tray icon's menu with the left button, chooses its last item, Exit; the program ends with
+    status 0."""
+    icon = wait_until("the program's icon in the tray", lambda: tray_icon(session), timeout=20)
+    session.click(icon[0] + icon[2] // 2, icon[1] + icon[3] // 2)
+    menu = wait_until("the tray menu", lambda: popup_menus(session), timeout=10)[0]
+    _, left, top, width, height = menu
+    log(f"the tray menu opened, {width}x{height}")
+    session.click(left + width // 2, top + height - 12)  # the last item, "Exit"
+    status = session.wait_program_exit(timeout=15)
+    if status != 0:
+        raise Failure(f"the program ended with status {status} after Exit")
+    log("Exit from the tray menu: the program ended with status 0")
 
 
 def settings_bytes(lines):
@@ -548,12 +711,6 @@ def check_file(path, expected_lines):
     log(f"the saved file holds the twelve lines {' '.join(expected_lines)}")
 
 
-def stop_program(session):
-    """Ends the program where the window offers no Exit yet."""
-    session.program.terminate()
-    session.wait_program_exit()
-
-
 # ---- The cases -----------------------------------------------------------------------------------------
 
 def prepare(session, lines=None, content=None):
@@ -566,48 +723,148 @@ def prepare(session, lines=None, content=None):
 
 
 def case_session(session, pictures):
-    """A prepared file: the window's title and size, the Moon of the day, a click on another day."""
+    """A prepared file; the day, the place, the format and summer time chosen, saved; help; Exit."""
     workdir = prepare(session, PREPARED_LINES)
     session.start_program(workdir)
     window = Window(session)
     check_title_and_size(session, window)
     check_moon_picture(session, window, pictures, TODAY)
-    check_day_click(session, window, pictures, TODAY, TODAY.replace(day=28), monday_first=True)
+    day = TODAY.replace(day=28)
+    check_day_click(session, window, pictures, TODAY, day, monday_first=True)
+    # The stored place, 51°N 0°W, is map pixel 180,39. Sydney, 33°S 151°E, is pixel 331,123: rows 123 and
+    # 332; across the equator the pictures turn to the southern view.
+    check_marker(session, window, 180, 39)
+    click_map(session, window, 331, 123, old=(180, 39))
+    check_moon_picture(session, window, pictures, day, mirrored=True)
+    check_format_switch(session, window)
+    window.click(SUMMER_TIME_BOX[0] + 6, SUMMER_TIME_BOX[1] + 7)
+    log("unticked Summer Time")
+    save(session, window, SAVED)
+    check_file(os.path.join(workdir, "ncpref.ini"),
+               ["123", "332", "0", "12", "0", "0", "0", "50", "10", "1", "0", "1"])
+    check_help(session, window, pictures, day, mirrored=True)
     MessageBoxes(session).expect_none()
-    stop_program(session)
+    exit_from_tray(session)
 
 
 def case_no_file(session, pictures):
-    """No settings file: the load message comes first, then the window on the defaults."""
+    """No settings file: the load message comes first, then the window on the defaults; saving writes them."""
     workdir = prepare(session)
     session.start_program(workdir)
     MessageBoxes(session).expect(LOAD_FAILED)
     window = Window(session)
     check_title_and_size(session, window)
     check_moon_picture(session, window, pictures, TODAY)
-    MessageBoxes(session).expect_none()
-    stop_program(session)
+    save(session, window, SAVED)
+    check_file(os.path.join(workdir, "ncpref.ini"), DEFAULT_LINES_AFTER_START)
+    exit_from_tray(session)
 
 
 def case_empty_file(session, pictures):
-    """An empty settings file loads without a message; the window starts on the defaults."""
+    """An empty settings file loads without a message; the window starts on the defaults, saves twelve lines."""
     workdir = prepare(session, content=b"")
     session.start_program(workdir)
     window = Window(session)
     MessageBoxes(session).expect_none(2)
     check_moon_picture(session, window, pictures, TODAY)
-    stop_program(session)
+    save(session, window, SAVED)
+    check_file(os.path.join(workdir, "ncpref.ini"), DEFAULT_LINES_AFTER_START)
+    exit_from_tray(session)
+
+
+def split_lines(content):
+    """The lines of a settings text: CR LF, a lone LF and a lone CR each end one; the last may have no end."""
+    lines = re.split(rb"\r\n|\n|\r", content)
+    if lines and lines[-1] == b"":
+        lines.pop()
+    return lines
+
+
+# Lines read as whole numbers, and the values each may take once start-up has restored them.
+INTEGER_LINES = {0: range(0, 180), 1: range(0, 362), 2: None, 3: range(0, 25), 4: None, 7: range(0, 100),
+                 8: range(0, 100)}
+
+
+def check_random_file_saved(path, content):
+    """What the program saved after starting from random bytes: CR LF lines, at least twelve, every line
+    past the twelfth and every line compared as text kept as loaded, every number line valid."""
+    with open(path, "rb") as file:
+        saved = file.read()
+    loaded = split_lines(content)
+    if not saved.endswith(b"\r\n"):
+        raise Failure("the saved file does not end with CR LF")
+    lines = saved[:-2].split(b"\r\n")
+    if any(b"\r" in line or b"\n" in line for line in lines):
+        raise Failure("the saved file holds a line end other than CR LF")
+    if len(lines) != max(12, len(loaded)):
+        raise Failure(f"the saved file has {len(lines)} lines; {len(loaded)} were loaded")
+    for number, line in enumerate(lines):
+        if number in INTEGER_LINES:
+            valid = INTEGER_LINES[number]
+            if not re.fullmatch(rb"[+-]?[0-9]+", line) or (valid and int(line) not in valid):
+                raise Failure(f"line {number} was saved as {line!r}, which is no valid value")
+        else:
+            expected = loaded[number] if number < len(loaded) else DEFAULT_LINES[number].encode()
+            if line != expected:
+                raise Failure(f"line {number} was saved as {line!r}; it was loaded as {expected!r}")
+    log(f"the saved file: {len(lines)} CR LF lines, the number lines valid, every other line as loaded")
 
 
 def case_random_bytes(session, pictures):
-    """A settings file of random bytes: start-up completes, the window shows the day."""
+    """A settings file of random bytes: start-up completes, the window shows the day, saving loses nothing."""
     content = random.Random(8).randbytes(4096)
     workdir = prepare(session, content=content)
     session.start_program(workdir)
     window = Window(session)
     MessageBoxes(session).expect_none(2)
     check_moon_picture(session, window, pictures, TODAY)
-    stop_program(session)
+    save(session, window, SAVED)
+    check_random_file_saved(os.path.join(workdir, "ncpref.ini"), content)
+    exit_from_tray(session)
+
+
+def unprivileged_user():
+    """As root a read-only folder is still writable: the program then runs as nobody. None otherwise."""
+    if os.geteuid() != 0:
+        return None
+    if shutil.which("setpriv") is None:
+        raise Skip("setpriv is not installed, and root may write anywhere")
+    nobody = pwd.getpwnam("nobody")
+    return nobody.pw_uid, nobody.pw_gid
+
+
+def confirm_unwritable(workdir, user):
+    """Makes sure that the program can neither create a file in workdir nor write its settings file."""
+    script = 'if (: > "$1") 2>/dev/null; then exit 1; fi; if (: >> "$2") 2>/dev/null; then exit 1; fi; exit 0'
+    command = ["sh", "-c", script, "sh", os.path.join(workdir, "probe"), os.path.join(workdir, "ncpref.ini")]
+    if user:
+        command = ["setpriv", f"--reuid={user[0]}", f"--regid={user[1]}", "--clear-groups", "--"] + command
+    if subprocess.run(command, timeout=30).returncode != 0:
+        raise Failure("could not make the working directory read-only for the program")
+
+
+def case_read_only_directory(session, pictures):
+    """In a folder the program cannot write: the save is reported as failed and the old file is unchanged."""
+    workdir = prepare(session, PREPARED_LINES)
+    path = os.path.join(workdir, "ncpref.ini")
+    with open(path, "rb") as file:
+        original = file.read()
+    os.chmod(path, 0o444)
+    os.chmod(workdir, 0o555)
+    user = unprivileged_user()
+    confirm_unwritable(workdir, user)
+    listing = sorted(os.listdir(workdir))
+    session.start_program(workdir, user)
+    window = Window(session)
+    check_moon_picture(session, window, pictures, TODAY)
+    save(session, window, SAVE_FAILED)
+    with open(path, "rb") as file:
+        if file.read() != original:
+            raise Failure("the settings file changed although the save failed")
+    if sorted(os.listdir(workdir)) != listing:
+        raise Failure(f"the folder holds {sorted(os.listdir(workdir))} after the failed save, before {listing}")
+    log("the old file is unchanged and nothing was left beside it")
+    exit_from_tray(session)
 
 
 CASES = {
@@ -615,6 +872,7 @@ CASES = {
     "NoFile": case_no_file,
     "EmptyFile": case_empty_file,
     "RandomBytes": case_random_bytes,
+    "ReadOnlyDirectory": case_read_only_directory,
 }
 
 
@@ -625,6 +883,7 @@ def main():
     parser.add_argument("--almanac", required=True, help="the noctarion-almanac executable")
     parser.add_argument("--resources", required=True, help="the resources folder of the source tree")
     parser.add_argument("--artifacts", help="folder for the screenshots and logs of a failed case")
+    parser.add_argument("--budget", type=int, default=120, help="seconds the case may take at most")
     parser.add_argument("case", choices=sorted(CASES))
     arguments = parser.parse_args()
 
@@ -633,11 +892,20 @@ def main():
         print(f"skipped: {', '.join(missing)} not installed (make deps installs them)")
         return 77
 
-    # ctest's timeout and ^C end the run through the clean-up below.
+    faked = subprocess.run(["date", "+%F"], env=dict(os.environ, **FAKETIME_ENVIRONMENT), capture_output=True,
+                           timeout=30)
+    if faked.stdout.decode().strip() != TODAY.isoformat():
+        print(f"libfaketime does not fix the date: {faked.stderr.decode(errors='replace').strip()}")
+        return 1
+
+    # The budget, ctest's timeout and ^C end the run through the clean-up below.
     def interrupted(number, frame):
+        if number == signal.SIGALRM:
+            raise Failure(f"the case took longer than its budget of {arguments.budget} s")
         raise Failure(f"interrupted by signal {number}")
-    signal.signal(signal.SIGTERM, interrupted)
-    signal.signal(signal.SIGINT, interrupted)
+    for number in (signal.SIGTERM, signal.SIGINT, signal.SIGALRM):
+        signal.signal(number, interrupted)
+    signal.alarm(arguments.budget)
 
     folder = tempfile.mkdtemp(prefix=f"noctarion-e2e-{arguments.case}-")
     os.chmod(folder, 0o755)  # a program run as another user must reach its working directory
@@ -667,6 +935,7 @@ def main():
                     shutil.copy(os.path.join(folder, name), keep)
             log(f"screenshot and logs kept in {keep}")
     finally:
+        signal.alarm(0)
         signal.signal(signal.SIGTERM, signal.SIG_DFL)
         signal.signal(signal.SIGINT, signal.SIG_DFL)
         session.close()
