@@ -217,6 +217,7 @@ class XSession:
         self.arguments = arguments
         self.folder = folder
         self.processes = []  # (name, Popen), in start order
+        self.foreign_pids = []  # processes the program started itself (its restart)
         self.display = None
         self.program = None
         self.last_shot = None
@@ -232,6 +233,12 @@ class XSession:
         return process
 
     def close(self):
+        for pid in self.foreign_pids:
+            try:
+                if os.readlink(f"/proc/{pid}/exe") == os.path.realpath(self.arguments.program):
+                    os.kill(pid, signal.SIGTERM)
+            except OSError:
+                pass  # already gone
         for name, process in reversed(self.processes):
             if process.poll() is None:
                 process.terminate()
@@ -241,6 +248,13 @@ class XSession:
                     process.kill()
                     process.wait(timeout=5)
         self.processes.clear()
+
+    def close_display(self):
+        """Ends the tray host and the X server (the program and its helpers stay)."""
+        for name, process in self.processes:
+            if name in ("trayer", "xvfb") and process.poll() is None:
+                process.terminate()
+                process.wait(timeout=10)
 
     def environment(self, home):
         """A clean environment: no desktop session bus, a fixed locale and zone."""
@@ -287,11 +301,10 @@ class XSession:
             os.chown(home, owner[0], owner[1])
         return home
 
-    def start_program(self, workdir, user=None):
+    def start_program(self, workdir, user=None, faketime=FAKETIME_ENVIRONMENT):
         """Starts noctarion in workdir, today fixed at FAKE_NOW; as user (uid, gid) when given."""
         home = self.make_home("program-home", user)
         env = self.environment(home)
-        faketime = FAKETIME_ENVIRONMENT
         command = [self.arguments.program]
         if user:
             # libfaketime shares its clock through a semaphore of the process it is first loaded into, so it
@@ -695,7 +708,13 @@ def exit_from_tray(session):
     status = session.wait_program_exit(timeout=15)
     if status != 0:
         raise Failure(f"the program ended with status {status} after Exit")
-    log("Exit from the tray menu: the program ended with status 0")
+    # Exit starts no new instance: nothing of the program's shows on this display any more.
+    deadline = time.monotonic() + 2
+    while time.monotonic() < deadline:
+        if session.titled_windows():
+            raise Failure("a window of the program appeared after Exit")
+        time.sleep(0.2)
+    log("Exit from the tray menu: the program ended with status 0 and started nothing")
 
 
 def settings_bytes(lines):
@@ -867,12 +886,79 @@ def case_read_only_directory(session, pictures):
     exit_from_tray(session)
 
 
+def window_pid(session, window):
+    """The process that made a window, as the window names it; None when it names none (or is gone)."""
+    found = re.search(r"= (\d+)", session.x("xprop", "-id", str(window), "_NET_WM_PID", check=False))
+    return int(found.group(1)) if found else None
+
+
+def case_four_hour_restart(session, pictures):
+    """The clock runs a thousand times fast, so the four-hour restart comes after 14.4 s: the program ends
+    and starts its own executable anew, by its absolute path, without arguments, in the same working
+    directory; a "Noctarion3.exe" lying in that directory is not run."""
+    workdir = prepare(session, PREPARED_LINES)
+    decoy_ran = os.path.join(session.folder, "decoy-ran")
+    decoy = os.path.join(workdir, "Noctarion3.exe")
+    with open(decoy, "w") as file:
+        file.write(f"#!/bin/sh\ntouch '{decoy_ran}'\n")
+    os.chmod(decoy, 0o755)
+    fast = {"LD_PRELOAD": FAKETIME_ENVIRONMENT["LD_PRELOAD"], "FAKETIME": f"@{FAKE_NOW} x1000", "TZ": "UTC"}
+    session.start_program(workdir, faketime=fast)
+    Window(session)
+    first_pid = session.program.pid
+    status = session.wait_program_exit(timeout=90)
+    if status != 0:
+        raise Failure(f"the program ended with status {status} for its restart")
+    log("the four-hour timer ended the program with status 0")
+
+    def new_window():
+        # The new instance may get the window ids of the old one: it is told by its process.
+        windows = [w for w in session.titled_windows()
+                   if w[3:] == CLIENT_SIZE and window_pid(session, w[0]) not in (None, first_pid)]
+        return windows[0] if windows else None
+
+    window = wait_until("the window of the new instance", new_window, timeout=30)
+    pid = window_pid(session, window[0])
+    session.foreign_pids.append(pid)
+    executable = os.readlink(f"/proc/{pid}/exe")
+    with open(f"/proc/{pid}/cmdline", "rb") as file:
+        command_line = file.read().split(b"\0")[:-1]
+    directory = os.readlink(f"/proc/{pid}/cwd")
+    if executable != os.path.realpath(session.arguments.program):
+        raise Failure(f"the new instance runs {executable}, not {os.path.realpath(session.arguments.program)}")
+    if len(command_line) != 1 or not os.path.isabs(command_line[0].decode()):
+        raise Failure(f"the new instance was started as {command_line}, not by an absolute path alone")
+    if os.path.realpath(directory) != os.path.realpath(workdir):
+        raise Failure(f"the new instance works in {directory}, not in {workdir}")
+    if os.path.exists(decoy_ran):
+        raise Failure("the restart ran the Noctarion3.exe of the working directory")
+    log(f"the new instance (pid {pid}) runs {command_line[0].decode()} without arguments in the same folder; "
+        "the Noctarion3.exe beside it was not run")
+    os.kill(pid, signal.SIGTERM)  # before its own fast clock restarts it again
+
+
+def case_display_goes_away(session, pictures):
+    """The X server ends under the running program, as at the end of a desktop session: the program ends
+    by itself, with an exit status and not by a signal (a crash)."""
+    workdir = prepare(session, PREPARED_LINES)
+    session.start_program(workdir)
+    window = Window(session)
+    check_moon_picture(session, window, pictures, TODAY)
+    session.close_display()
+    status = session.wait_program_exit(timeout=15)
+    if status < 0:
+        raise Failure(f"the program was ended by signal {-status} when its display went away")
+    log(f"the display went away: the program ended with status {status}")
+
+
 CASES = {
     "Session": case_session,
     "NoFile": case_no_file,
     "EmptyFile": case_empty_file,
     "RandomBytes": case_random_bytes,
     "ReadOnlyDirectory": case_read_only_directory,
+    "FourHourRestart": case_four_hour_restart,
+    "DisplayGoesAway": case_display_goes_away,
 }
 
 
