@@ -40,7 +40,8 @@ namespace {
 std::mutex preloadMutex;
 bool started = false;
 QHash<QString, std::shared_future<QImage>> pending;  // one per resource, fulfilled in the given order
-std::thread worker;
+// Joined when the program ends by any road, even an exit() from inside the event loop (the display gone).
+std::jthread worker;
 
 } // namespace
 
@@ -55,7 +56,7 @@ void start(const QStringList &resources)
         promises->emplace_back(resource, std::promise<QImage>());
         pending.insert(resource, promises->back().second.get_future().share());
     }
-    worker = std::thread([promises] {
+    worker = std::jthread([promises] {
         for (auto &[resource, promise] : *promises)
             promise.set_value(decodePicture(resource));
     });
