@@ -17,15 +17,6 @@
 
 namespace {
 
-// The picture of each PictureIndex 1..31 (slot 0 unused). Image12, Image13 and Image14 fill two slots each.
-constexpr std::array<int, 32> PictureOfSlot = {
-    0,                                       //
-    24, 25, 1,  2,  3,  4,  5,  6,  7,  8,   // slots 1..10: new Moon, then waxing, lit on the right
-    9,  10, 11, 12, 12, 13, 13, 14, 14, 15,  // slots 11..20: full Moon in 16 and 17
-    16, 17, 18, 19, 27, 20, 21, 22, 23, 26,  // slots 21..30: waning, lit on the left
-    28,                                      // slot 31
-};
-
 constexpr int FirstYear = 1700;
 
 QString fromStd(const std::string &text)
@@ -38,7 +29,7 @@ QString fromStd(const std::string &text)
 void TForm1::FillPictureTable()
 {
     for (int slot = 1; slot <= noctarion::phase::PictureSlotCount; ++slot)
-        PictureTable[slot] = Image[PictureOfSlot[slot]];
+        PictureTable[slot] = Image[noctarion::phase::PictureOfSlot[slot]];
 }
 
 void TForm1::HideAllPictures()

@@ -37,14 +37,17 @@ constexpr bool IsWaxing(int h, int hn) { return h < hn; }
 // Slots 13, 18 and 20 are never chosen.
 int PictureIndex(int h, int hn);
 
-// Tray icon table: the holder number N (1..28, component TrayIconN) whose icon stands for each PictureIndex;
-// index 0 is unused.
-inline constexpr std::array<int, PictureSlotCount + 1> TrayIconTable = {
+// The picture table: the number N (1..28) of the Moon picture ImageN that each PictureIndex 1..31 shows;
+// index 0 is unused. Image12, Image13 and Image14 fill two slots each.
+inline constexpr std::array<int, PictureSlotCount + 1> PictureOfSlot = {
     0,                                          // (no slot 0)
     24, 25, 1,  2,  3,  4,  5,  6,  7,  8,      // slots 1..10
     9,  10, 11, 12, 12, 13, 13, 14, 14, 15,     // slots 11..20
     16, 17, 18, 19, 27, 20, 21, 22, 23, 26, 28, // slots 21..31
 };
+
+// Tray icon table: the same slot order, with the holder TrayIconN in place of the picture ImageN.
+inline constexpr const std::array<int, PictureSlotCount + 1> &TrayIconTable = PictureOfSlot;
 
 // Holder number 1..28 for a PictureIndex 1..31; 0 for anything else.
 constexpr int TrayIconHolder(int pictureIndex)

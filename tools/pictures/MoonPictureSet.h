@@ -54,11 +54,6 @@ inline constexpr std::array<MoonPicture, 28> moonPictures{{
     {28, 2, LitSide::Left, 153.0},
 }};
 
-// The picture numbers in the order of the window's 31 picture slots (new Moon, waxing, full, waning).
-inline constexpr std::array<int, 31> moonPictureOfSlot{24, 25, 1,  2,  3,  4,  5,  6,  7,  8,  9,
-                                                       10, 11, 12, 12, 13, 13, 14, 14, 15, 16, 17,
-                                                       18, 19, 27, 20, 21, 22, 23, 26, 28};
-
 // A pixel counts as lit when its brightest channel exceeds this level (of 255); the disc is every pixel
 // whose centre lies inside the disc radius less half a pixel.
 inline constexpr int litLevel = 16;

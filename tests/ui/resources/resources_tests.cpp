@@ -1,6 +1,7 @@
 // The program's pictures as the window loads them, through the compiled-in resources.
 #include "resources/PictureNames.h"
 #include "tools/pictures/LitShare.h"
+#include "phase/PhaseModel.h"
 #include "tools/pictures/MoonPictureSet.h"
 
 #include <QFile>
@@ -215,7 +216,8 @@ INSTANTIATE_TEST_SUITE_P(Resources, MoonPhotograph, testing::ValuesIn(moonPictur
 // shrinks back: a picture out of place would break the order.
 TEST(ResourcesMoonSlots, LitShareRisesToFullAndFallsBack) {
     std::vector<double> shares;
-    for (int number : moonPictureOfSlot) {
+    for (int slot = 1; slot <= noctarion::phase::PictureSlotCount; ++slot) {
+        const int number = noctarion::phase::PictureOfSlot[slot];
         const auto picture = std::find_if(moonPictures.begin(), moonPictures.end(),
                                           [&](const MoonPicture &p) { return p.number == number; });
         ASSERT_NE(picture, moonPictures.end());
