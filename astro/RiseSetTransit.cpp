@@ -60,9 +60,10 @@ bool CorrectOnce(double m[3], const EventDay &day, double change[3], double &lar
 }
 
 // Hour angle (-180..180), declination and sine of the altitude of the body at day fraction m, from the
-// day's interpolated positions.
+// day's interpolated positions, with the sines and cosines they were formed from.
 struct SkyPlace {
     double HourAngle, Declination, SinAltitude;
+    double SinDeclination, CosDeclination, CosHourAngle;
 };
 
 SkyPlace SkyPlaceAt(double m, const EventDay &day, double sinLatitude, double cosLatitude) {
@@ -76,8 +77,54 @@ SkyPlace SkyPlaceAt(double m, const EventDay &day, double sinLatitude, double co
         H -= 360;
 
     // Altitude of the body (Meeus 13.6)
-    const double sinAltitude = sinLatitude * SinDeg(delta) + cosLatitude * CosDeg(delta) * CosDeg(H);
-    return {H, delta, sinAltitude};
+    const double sinDelta = SinDeg(delta), cosDelta = CosDeg(delta), cosH = CosDeg(H);
+    const double sinAltitude = sinLatitude * sinDelta + cosLatitude * cosDelta * cosH;
+    return {H, delta, sinAltitude, sinDelta, cosDelta, cosH};
+}
+
+// First and second differences of three tabular values of an angle (Meeus 3.3), the first differences
+// wrapped at 100 degrees so that the jump of about 360 at the seam of a range vanishes.
+struct TabularDifferences {
+    double a, b, c;
+};
+
+TabularDifferences TabularDifferencesOf(double y1, double y2, double y3) {
+    double a = y2 - y1;
+    double b = y3 - y2;
+    if (a > 100)
+        a -= 360;
+    if (a < -100)
+        a += 360;
+    if (b > 100)
+        b -= 360;
+    if (b < -100)
+        b += 360;
+    return {a, b, b - a};
+}
+
+// Rate of change of the interpolated angle at factor n, degrees per unit of n (the derivative of 3.3).
+double InterpolatedAngleRate(double n, double y1, double y2, double y3) {
+    const TabularDifferences d = TabularDifferencesOf(y1, y2, y3);
+    return (d.a + d.b) / 2 + n * d.c;
+}
+
+// Whether the body climbs at day fraction m: the sign of the rate of sin h (the derivative of Meeus 13.6
+// with the interpolated right ascension and declination), positive while the altitude grows. Near the
+// meridian on days the Moon only just reaches h0, the change of its declination can outweigh the turn of
+// the sky, so the sign of the hour angle alone does not tell.
+bool ClimbsAt(double m, const EventDay &day, double sinLatitude, double cosLatitude) {
+    const SkyPlace sky = SkyPlaceAt(m, day, sinLatitude, cosLatitude);
+    const double alphaRate =
+        InterpolatedAngleRate(m, day.RightAscension[0], day.RightAscension[1], day.RightAscension[2]);
+    const double deltaRate =
+        InterpolatedAngleRate(m, day.Declination[0], day.Declination[1], day.Declination[2]);
+    const double hourAngleRate = 360.985647 - alphaRate;
+
+    // d(sin h)/dm in degrees per day; the factor pi/180 of each term leaves the sign alone
+    const double rate =
+        deltaRate * (sinLatitude * sky.CosDeclination - cosLatitude * sky.SinDeclination * sky.CosHourAngle) -
+        hourAngleRate * cosLatitude * sky.CosDeclination * SinDeg(sky.HourAngle);
+    return rate > 0;
 }
 
 // Whether the body stands at or above its standard altitude at day fraction m. The sign of h - h0 is that
@@ -91,17 +138,22 @@ struct AltitudeSign {
     }
 };
 
-// The Moon's rise and set where the corrections did not settle, or settled more than a day away from D0:
-// near the polar circles, on days the Moon only just reaches h0, sin H in the divisor of the correction
-// comes near 0 and the passes wander off to a crossing days or weeks away. Such a rise or set is taken from
-// a search of the day's altitude instead; when it has no crossing of its direction, the event is missing
-// and rise and set both become the transit's day fraction (rise == set, the signal of a missing event).
+// The Moon's rise and set where the corrections did not settle, settled more than a day away from D0, or
+// settled on a crossing of the other direction: near the polar circles, on days the Moon only just reaches
+// h0, sin H in the divisor of the correction comes near 0 and the passes wander off to a crossing days or
+// weeks away, or to the set where the rise was sought (then often rise and set land on one crossing). Such a
+// rise or set is taken from a search of the day's altitude instead; when it has no crossing of its
+// direction, the event is missing and rise and set both become the transit's day fraction (rise == set, the
+// signal of a missing event).
 void SearchUnsettledRiseAndSet(double m[3], const double firstEstimate[3], const double change[3],
                                const EventDay &day) {
+    const double sinLatitude = SinDeg(day.Latitude), cosLatitude = CosDeg(day.Latitude);
     bool missing = false;
     for (int i = 1; i <= 2; ++i) {
-        const bool settled =
-            change[i] <= MoonConvergence && m[i] >= MoonEarliestEvent && m[i] <= MoonLatestEvent;
+        const bool rising = DayFractionKinds[i] == EventKind::Rise;
+        const bool settled = change[i] <= MoonConvergence && m[i] >= MoonEarliestEvent &&
+                             m[i] <= MoonLatestEvent &&
+                             ClimbsAt(m[i], day, sinLatitude, cosLatitude) == rising;
         if (settled)
             continue;
         const std::optional<double> crossing =
@@ -118,30 +170,21 @@ void SearchUnsettledRiseAndSet(double m[3], const double firstEstimate[3], const
 } // namespace
 
 double InterpolateAngle(double n, double y1, double y2, double y3) {
-    // Interpolation from three tabular values (Meeus 3.3), the differences wrapped at 100 degrees
-    double a = y2 - y1;
-    double b = y3 - y2;
-    if (a > 100)
-        a -= 360;
-    if (a < -100)
-        a += 360;
-    if (b > 100)
-        b -= 360;
-    if (b < -100)
-        b += 360;
-    const double c = b - a;
-    return y2 + n / 2 * (a + b + n * c);
+    // Interpolation from three tabular values (Meeus 3.3)
+    const TabularDifferences d = TabularDifferencesOf(y1, y2, y3);
+    return y2 + n / 2 * (d.a + d.b + n * d.c);
 }
 
 std::optional<double> EventCorrection(EventKind kind, double m, const EventDay &day) {
-    const SkyPlace sky = SkyPlaceAt(m, day, SinDeg(day.Latitude), CosDeg(day.Latitude));
+    const double cosLatitude = CosDeg(day.Latitude);
+    const SkyPlace sky = SkyPlaceAt(m, day, SinDeg(day.Latitude), cosLatitude);
     if (!(sky.SinAltitude >= -1 && sky.SinAltitude <= 1))
         return std::nullopt;
     const double h = ArcSinDeg(sky.SinAltitude);
 
     if (kind == EventKind::Transit)
         return -sky.HourAngle / 360;
-    const double divisor = 360 * CosDeg(sky.Declination) * CosDeg(day.Latitude) * SinDeg(sky.HourAngle);
+    const double divisor = 360 * sky.CosDeclination * cosLatitude * SinDeg(sky.HourAngle);
     if (divisor == 0)
         return std::nullopt;
     return (h - day.StandardAltitude) / divisor;

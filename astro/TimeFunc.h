@@ -147,9 +147,10 @@ EventDay EventDayOf(Body body, double S, double latitude, double longitude);
 // that day gives rise == set exactly (their time of day then has no meaning); a failed correction gives D0
 // for rise, set and transit. The Sun: one correction pass. The Moon: geocentric day positions and the
 // corrections repeated until they move no day fraction by more than 1e-6 day (at most 10 passes). On a day
-// the Moon crosses h0 (H0 > 0), a moonrise or moonset whose corrections do not settle so, or end outside the
-// day fractions -1..2, is found by SearchEventCrossing from its first estimate instead; when that finds
-// none, the rise and the set both equal the transit (a missing event).
+// the Moon crosses h0 (H0 > 0), a moonrise or moonset whose corrections do not settle so, end outside the
+// day fractions -1..2, or settle where the altitude changes the other way (a "moonrise" on a falling Moon),
+// is found by SearchEventCrossing from its first estimate instead; when that finds none, the rise and the
+// set both equal the transit (a missing event).
 double RiseSetTransit(Body body, EventKind kind, double S, double latitude, double longitude);
 
 // Rise, set and transit of one body and day at once, universal SerialDateTime values; each equals the

@@ -171,11 +171,13 @@ DayEvents RiseSetTransitAll(Body body, double S, double latitude, double longitu
         if (largest <= 1e-6)
             break;
     }
-    // The Moon's rise or set that did not settle within a day or so of D0 comes from the altitude search.
+    // The Moon's rise or set that did not settle within a day or so of D0, or settled where the altitude
+    // changes the other way, comes from the altitude search.
+    auto climbs = [&day](double at) { return EventAltitude(at + 1e-5, day) > EventAltitude(at - 1e-5, day); };
     if (body == Body::Moon && !failed && H0 != 0) {
         bool missing = false;
         for (int i = 1; i <= 2; ++i) {
-            if (lastChange[i] <= 1e-6 && m[i] >= -1 && m[i] <= 2)
+            if (lastChange[i] <= 1e-6 && m[i] >= -1 && m[i] <= 2 && climbs(m[i]) == (i == 1))
                 continue;
             const auto crossing = SearchEventCrossing(kinds[i], firstEstimate[i], day);
             missing = missing || !crossing;

@@ -19,6 +19,38 @@ struct Place {
     double latitude, longitude; // north and west positive
 };
 
+// Day fraction of an expected moonrise or moonset that is missing.
+constexpr double Missing = -99;
+
+// The Moon's rise and set of a day at a place: near the expected day fractions (1e-3 day), at h0 (1e-4
+// degree) and crossing it in their own direction; or, where expected Missing, rise == set == transit.
+void ExpectMoonRiseAndSet(const Place &place, int year, int month, int dayOfMonth, double rise, double set) {
+    const double D0 = EncodeDate(year, month, dayOfMonth);
+    const std::string where = std::string(place.name) + " " + std::to_string(year) + "-" +
+                              std::to_string(month) + "-" + std::to_string(dayOfMonth);
+    const DayEvents e = RiseSetTransitAll(Body::Moon, D0 + 0.5, place.latitude, place.longitude);
+    if (rise == Missing) {
+        EXPECT_EQ(e.Rise, e.Set) << where << ": a missing event shows as rise == set";
+        EXPECT_EQ(e.Rise, e.Transit) << where;
+        return;
+    }
+    const EventDay day = EventDayOf(Body::Moon, D0 + 0.5, place.latitude, place.longitude);
+    const struct {
+        const char *name;
+        double expected, found, rising;
+    } events[] = {{"rise", rise, e.Rise - D0, 1}, {"set", set, e.Set - D0, -1}};
+    for (const auto &event : events) {
+        EXPECT_NEAR(event.found, event.expected, 1e-3) << where << " " << event.name;
+        EXPECT_NEAR(EventAltitude(event.found, day), day.StandardAltitude, 1e-4)
+            << where << " " << event.name;
+        const double step = 1e-3;
+        EXPECT_GT(event.rising *
+                      (EventAltitude(event.found + step, day) - EventAltitude(event.found - step, day)),
+                  0)
+            << where << " " << event.name << " crosses h0 the wrong way";
+    }
+}
+
 } // namespace
 
 TEST(AstroRiseSetTransit, TimesOfJune21ToTheSecond) {
@@ -159,7 +191,6 @@ TEST(AstroRiseSetTransit, EventCorrectionFailsOnAZeroDivisorOrAnArcsineBeyondOne
 TEST(AstroRiseSetTransit, MoonNearThePolarCirclesRisesAndSetsAroundItsDayOrIsMissing) {
     const Place reykjavik{"Reykjavik", 64.15, 21.94}, tromso{"Tromso", 69.65, -18.96},
         mcmurdo{"McMurdo", -77.85, -166.67};
-    constexpr double Missing = -99;
     struct Case {
         Place place;
         int year, month, day;
@@ -173,32 +204,34 @@ TEST(AstroRiseSetTransit, MoonNearThePolarCirclesRisesAndSetsAroundItsDayOrIsMis
         {tromso, 2000, 4, 23, Missing, Missing},    // set +41.95 days
         {mcmurdo, 2000, 10, 15, Missing, Missing},  // rise -4.097 days, set +2.263 days
     };
-    for (const auto &c : cases) {
-        const double D0 = EncodeDate(c.year, c.month, c.day);
-        const std::string where = std::string(c.place.name) + " " + std::to_string(c.year) + "-" +
-                                  std::to_string(c.month) + "-" + std::to_string(c.day);
-        const DayEvents e = RiseSetTransitAll(Body::Moon, D0 + 0.5, c.place.latitude, c.place.longitude);
-        if (c.rise == Missing) {
-            EXPECT_EQ(e.Rise, e.Set) << where << ": a missing event shows as rise == set";
-            EXPECT_EQ(e.Rise, e.Transit) << where;
-            continue;
-        }
-        const EventDay day = EventDayOf(Body::Moon, D0 + 0.5, c.place.latitude, c.place.longitude);
-        const struct {
-            const char *name;
-            double expected, found, rising;
-        } events[] = {{"rise", c.rise, e.Rise - D0, 1}, {"set", c.set, e.Set - D0, -1}};
-        for (const auto &event : events) {
-            EXPECT_NEAR(event.found, event.expected, 1e-3) << where << " " << event.name;
-            EXPECT_NEAR(EventAltitude(event.found, day), day.StandardAltitude, 1e-4)
-                << where << " " << event.name;
-            const double step = 1e-3;
-            EXPECT_GT(event.rising *
-                          (EventAltitude(event.found + step, day) - EventAltitude(event.found - step, day)),
-                      0)
-                << where << " " << event.name << " crosses h0 the wrong way";
-        }
-    }
+    for (const auto &c : cases)
+        ExpectMoonRiseAndSet(c.place, c.year, c.month, c.day, c.rise, c.set);
+}
+
+// On other days there the corrections of a moonrise do settle, but on a crossing where the Moon sinks (or
+// those of a moonset where it climbs), often the very crossing the other event settled on. Such an event is
+// searched for like one that does not settle.
+TEST(AstroRiseSetTransit, MoonriseOrMoonsetSettledOnACrossingOfTheOtherDirectionIsSearched) {
+    const Place reykjavik{"Reykjavik", 64.15, 21.94}, tromso{"Tromso", 69.65, -18.96},
+        mcmurdo{"McMurdo", -77.85, -166.67}, murmansk{"Murmansk", 68.97, -33.08},
+        anchorage{"Anchorage", 61.22, 149.90};
+    struct Case {
+        Place place;
+        int year, month, day;
+        double rise, set; // day fractions of the result, or Missing
+    } cases[] = {
+        // the passes alone settle on:
+        {reykjavik, 2002, 9, 3, 1.0146, 0.8766},   // rise at the moonset 0.877 (1e-4 s from the set)
+        {murmansk, 2000, 7, 3, 1.0966, 0.9177},    // rise at the moonset 0.918
+        {mcmurdo, 2002, 4, 14, -0.0031, 0.1373},   // rise at the moonset 0.137
+        {anchorage, 2004, 12, 13, 0.9380, 1.0619}, // set at the moonrise 0.938
+        {reykjavik, 2003, 1, 17, 0.5649, 0.5079},  // rise at the next day's moonset 1.512
+        {reykjavik, 2003, 1, 3, 0.5591, 0.6321},   // set at the moonrise 0.559 bit for bit: read as missing
+        {tromso, 2004, 10, 16, Missing, Missing},  // rise at the moonset -0.408; no moonrise in -0.5..1.5
+        {mcmurdo, 2002, 12, 2, Missing, Missing},  // set at the moonrise -0.450; no moonset in -0.5..1.5
+    };
+    for (const auto &c : cases)
+        ExpectMoonRiseAndSet(c.place, c.year, c.month, c.day, c.rise, c.set);
 }
 
 // A hundredth of a degree from a pole, on days the Moon does not cross h0, the rise and set corrections run
