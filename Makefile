@@ -6,7 +6,7 @@ PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgtest-d
             libclang-rt-14-dev valgrind x11-apps imagemagick
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: run test bench deps configure build pictures test-sanitize
+.PHONY: run test bench deps configure build pictures test-sanitize memcheck
 
 run: build
 	$(BUILD)/app/noctarion
@@ -15,7 +15,11 @@ test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 bench: build
-	$(BUILD)/bench/astro_bench
+	$(BUILD)/bench/figures/noctarion-figures
+
+# The window under valgrind: start-up and 1,000 refreshes, no leak from our code (also part of `make test`).
+memcheck: build
+	ctest --test-dir $(BUILD) -L memcheck --output-on-failure
 
 # Installs only the Debian packages that are missing; with everything present apt-get is not called.
 deps:

@@ -1,0 +1,105 @@
+// The engine's day record in this process, and the almanac command as a user runs it.
+#include "Figures.h"
+#include "Processes.h"
+
+#include "astro/AstroDay.h"
+
+#include <array>
+
+namespace {
+
+constexpr double DayRecordGoalMicroseconds = 30;
+constexpr double YearGoalMilliseconds = 50;
+constexpr double WholeRangeGoalMilliseconds = 2000;
+
+// A spread of instants between 1700 and 2500 (days from 1899-12-30), so that no result is reused.
+std::array<double, 64> spreadInstants() {
+    std::array<double, 64> instants{};
+    for (std::size_t i = 0; i < instants.size(); ++i)
+        instants[i] = -73046.0 + 4571.3 * static_cast<double>(i) + 0.37;
+    return instants;
+}
+
+// Keeps the compiler from dropping a record nobody reads.
+volatile double sink;
+
+struct AlmanacRun {
+    const char *figure;
+    std::vector<std::string> arguments;
+    int runs;
+    double goalMilliseconds;
+};
+
+} // namespace
+
+std::vector<FigureRow> measureDayRecord() {
+    constexpr int Batches = 31;
+    constexpr int RecordsPerBatch = 2000;
+    const std::array<double, 64> instants = spreadInstants();
+    std::vector<double> microseconds;
+    AstroDay day;
+    for (int batch = -1; batch < Batches; ++batch) { // batch -1 warms up and is not counted
+        const Clock::time_point start = Clock::now();
+        for (int i = 0; i < RecordsPerBatch; ++i) {
+            const double instant = instants[static_cast<std::size_t>(i) % instants.size()];
+            CalcMoonData(day, instant, 51.5f, 0.1f, 1.0);
+            CalcSunData(day, instant, 51.5f, 0.1f, 1.0);
+            sink = day.MoonRise + day.SunSet;
+        }
+        if (batch >= 0)
+            microseconds.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count() /
+                                   RecordsPerBatch);
+    }
+    const double perRecord = median(microseconds);
+    return {{"day record, CalcMoonData + CalcSunData (median of " + std::to_string(Batches) + " x " +
+                 std::to_string(RecordsPerBatch) + ")",
+             fixed(perRecord, 1) + " µs", "", "", "≤ 30 µs",
+             verdict(perRecord, DayRecordGoalMicroseconds, false)}};
+}
+
+std::vector<FigureRow> measureAlmanac(const Programs &programs, const Scratch &scratch) {
+    const AlmanacRun runs[] = {
+        {"almanac, 2021 with astronomy, text",
+         {"2021-01-01..2021-12-31", "--lat", "51.5", "--lon", "-0.1", "--zone", "1"},
+         15,
+         YearGoalMilliseconds},
+        {"almanac, 1700-2500 --phase-only --format csv",
+         {"1700-01-01..2500-12-31", "--phase-only", "--format", "csv"},
+         7,
+         WholeRangeGoalMilliseconds},
+    };
+    std::vector<FigureRow> rows;
+    for (const AlmanacRun &run : runs) {
+        FigureRow row{std::string(run.figure) + " (wall, median of " + std::to_string(run.runs) + ")",
+                      "",
+                      "",
+                      "",
+                      "< " + fixed(run.goalMilliseconds, 0) + " ms",
+                      ""};
+        ChildProcess::Options options;
+        options.folder = scratch.emptyFolder;
+        options.log = scratch.log;
+        std::vector<double> milliseconds;
+        for (int attempt = -1; attempt < run.runs; ++attempt) { // the first run warms the caches up
+            ChildProcess almanac(programs.almanac, run.arguments, options);
+            const std::optional<int> status = almanac.wait(std::chrono::seconds(30));
+            const double elapsed =
+                std::chrono::duration<double, std::milli>(Clock::now() - almanac.startedAt()).count();
+            if (status != 0) {
+                row.measured =
+                    status ? "failed (exit " + std::to_string(*status) + ")" : "failed (over 30 s)";
+                row.result = "miss";
+                break;
+            }
+            if (attempt >= 0)
+                milliseconds.push_back(elapsed);
+        }
+        if (row.result.empty()) {
+            const double wall = median(milliseconds);
+            row.measured = fixed(wall, 1) + " ms";
+            row.result = verdict(wall, run.goalMilliseconds, true);
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}

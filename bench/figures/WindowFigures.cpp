@@ -1,0 +1,176 @@
+// The real program beside a bare Qt window of the same size, both under one private Xvfb: start to first
+// shown frame, resident memory once started, and processor time while idle. For scale, start-up is also
+// measured for the bare window with one label: what showing any text at all costs.
+#include "Figures.h"
+#include "Processes.h"
+#include "XServer.h"
+
+#include <cstdio>
+#include <thread>
+
+namespace {
+
+constexpr int StartupRuns = 15;
+constexpr double StartupGoalRatio = 1.3;
+constexpr double MemoryGoalMegabytes = 30;
+constexpr double IdleGoalPercent = 1.0;
+// The start-up tick comes a second after the window is built; 2 s after the first frame it has run.
+constexpr auto StartupTickDone = std::chrono::seconds(2);
+// The picture animation of the first display ends within 3 s (30 steps of 100 ms).
+constexpr auto StartupSettled = std::chrono::seconds(5);
+constexpr auto IdleSpan = std::chrono::seconds(10);
+constexpr auto FrameLimit = std::chrono::seconds(20);
+
+struct Subject {
+    const char *name;
+    const std::string &executable;
+    std::vector<std::string> arguments;
+    Painting painting;
+};
+
+ChildProcess startProgram(const PrivateXServer &server, const Subject &subject, const Scratch &scratch) {
+    ChildProcess::Options options;
+    options.folder = scratch.programFolder;
+    options.log = scratch.log;
+    options.environment = {
+        {"DISPLAY", server.name()}, {"XDG_RUNTIME_DIR", scratch.runtimeFolder}, {"QT_QPA_PLATFORM", "xcb"}};
+    return ChildProcess(subject.executable, subject.arguments, options);
+}
+
+std::string megabytes(double kilobytes) {
+    return fixed(kilobytes / 1024, 1) + " MB";
+}
+
+// A difference, with its sign.
+std::string signedMegabytes(double kilobytes) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%+.1f MB", kilobytes / 1024);
+    return text;
+}
+
+// The three alternate, so that all meet the same state of the machine; run -1 warms the caches up.
+std::vector<FigureRow> startupFigures(const PrivateXServer &server, const Subject &noctarion,
+                                      const Subject &bare, const Subject &labelled, const Scratch &scratch) {
+    FigureRow row{"start to first shown frame (Xvfb, median of " + std::to_string(StartupRuns) + ")",
+                  "",
+                  "",
+                  "",
+                  "≤ 1.30 x bare",
+                  ""};
+    FigureRow text{"  the bare window with one label, for scale", "", "", "", "", ""};
+    const Subject *subjects[] = {&bare, &labelled, &noctarion};
+    std::vector<double> times[3];
+    for (int run = -1; run < StartupRuns; ++run) {
+        for (int s = 0; s < 3; ++s) {
+            watchForWindows(server.display());
+            ChildProcess child = startProgram(server, *subjects[s], scratch);
+            const std::optional<double> ms = waitForFirstFrame(
+                server.display(), subjects[s]->painting, child.startedAt(), child.startedAt() + FrameLimit);
+            if (!ms) {
+                row.measured = std::string("no frame from ") + subjects[s]->name + " in 20 s";
+                row.result = "miss";
+                return {row};
+            }
+            if (run >= 0)
+                times[s].push_back(*ms);
+        }
+    }
+    const double b = median(times[0]), l = median(times[1]), n = median(times[2]);
+    row.measured = fixed(n, 1) + " ms";
+    row.reference = fixed(b, 1) + " ms bare";
+    row.ratio = fixed(n / b, 2) + " x";
+    row.result = verdict(n / b, StartupGoalRatio, false);
+    text.measured = fixed(l, 1) + " ms";
+    text.reference = fixed(b, 1) + " ms bare";
+    text.ratio = fixed(l / b, 2) + " x";
+    return {row, text};
+}
+
+// Both programs run side by side: memory once started, then processor time over the same idle span.
+std::vector<FigureRow> runningFigures(const PrivateXServer &server, const Subject &noctarion,
+                                      const Subject &bare, const Scratch &scratch) {
+    FigureRow memory{
+        "resident memory after start (VmRSS, start-up tick done)", "", "", "", "≤ bare + 30 MB", ""};
+    FigureRow idleMemory{"resident memory after the idle span", "", "", "", "≤ bare + 30 MB", ""};
+    FigureRow idle{
+        "processor time of the idle window, 10 s, timers running", "", "", "", "< 1 % of a core", ""};
+
+    watchForWindows(server.display());
+    ChildProcess bareChild = startProgram(server, bare, scratch);
+    const auto bareFrame = waitForFirstFrame(server.display(), bare.painting, bareChild.startedAt(),
+                                             bareChild.startedAt() + FrameLimit);
+    watchForWindows(server.display());
+    ChildProcess programChild = startProgram(server, noctarion, scratch);
+    const auto programFrame =
+        waitForFirstFrame(server.display(), noctarion.painting, programChild.startedAt(),
+                          programChild.startedAt() + FrameLimit);
+    if (!bareFrame || !programFrame) {
+        for (FigureRow *row : {&memory, &idleMemory, &idle}) {
+            row->measured =
+                std::string("no frame from ") + (bareFrame ? noctarion.name : bare.name) + " in 20 s";
+            row->result = "miss";
+        }
+        return {memory, idleMemory, idle};
+    }
+    const Clock::time_point shown =
+        programChild.startedAt() + std::chrono::microseconds(static_cast<long long>(*programFrame * 1000));
+
+    const auto compareMemory = [&](FigureRow &row) {
+        const auto program = residentKilobytes(programChild.pid());
+        const auto reference = residentKilobytes(bareChild.pid());
+        if (!program || !reference) {
+            row.measured = "no reading";
+            row.result = "miss";
+            return;
+        }
+        const double more = static_cast<double>(*program - *reference);
+        row.measured = megabytes(static_cast<double>(*program));
+        row.reference = megabytes(static_cast<double>(*reference)) + " bare";
+        row.ratio = signedMegabytes(more);
+        row.result = verdict(more / 1024, MemoryGoalMegabytes, false);
+    };
+
+    std::this_thread::sleep_until(shown + StartupTickDone);
+    compareMemory(memory);
+
+    std::this_thread::sleep_until(shown + StartupSettled);
+    const auto programBefore = processorSeconds(programChild.pid());
+    const auto referenceBefore = processorSeconds(bareChild.pid());
+    const Clock::time_point from = Clock::now();
+    std::this_thread::sleep_for(IdleSpan);
+    const auto programAfter = processorSeconds(programChild.pid());
+    const auto referenceAfter = processorSeconds(bareChild.pid());
+    const double span = std::chrono::duration<double>(Clock::now() - from).count();
+    if (programBefore && programAfter && referenceBefore && referenceAfter) {
+        const double percent = 100 * (*programAfter - *programBefore) / span;
+        const double referencePercent = 100 * (*referenceAfter - *referenceBefore) / span;
+        idle.measured = fixed(percent, 2) + " %";
+        idle.reference = fixed(referencePercent, 2) + " % bare";
+        idle.result = verdict(percent, IdleGoalPercent, true);
+    } else {
+        idle.measured = "no reading";
+        idle.result = "miss";
+    }
+    compareMemory(idleMemory);
+    return {memory, idleMemory, idle};
+}
+
+} // namespace
+
+std::vector<FigureRow> measureStartup(const Programs &programs, const Scratch &scratch) {
+    PrivateXServer server;
+    if (!server.display())
+        return {{"start to first shown frame", "no Xvfb", "", "", "≤ 1.30 x bare", "skipped"}};
+    return startupFigures(server, {"noctarion", programs.noctarion, {}, Painting::Noctarion},
+                          {"the bare window", programs.bare, {}, Painting::Bare},
+                          {"the labelled bare window", programs.bare, {"--label"}, Painting::Bare}, scratch);
+}
+
+std::vector<FigureRow> measureRunning(const Programs &programs, const Scratch &scratch) {
+    PrivateXServer server;
+    if (!server.display())
+        return {{"resident memory after start", "no Xvfb", "", "", "≤ bare + 30 MB", "skipped"},
+                {"processor time of the idle window", "no Xvfb", "", "", "< 1 % of a core", "skipped"}};
+    return runningFigures(server, {"noctarion", programs.noctarion, {}, Painting::Noctarion},
+                          {"the bare window", programs.bare, {}, Painting::Bare}, scratch);
+}
