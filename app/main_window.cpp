@@ -255,12 +255,10 @@ void TForm1::createTimeZoneControls()
 {
     Label17 = createLabel("Label17", QStringLiteral("Time Zone:"), 313, 7, true, Qt::white);
     ListBox3 = new ListBox(QStringLiteral("ListBox3"), ListItemHeight, this);
-    QStringList zones;
-    for (int row = 0; row < noctarion::location::ZoneRowCount; ++row) {
+    ListBox3->setRows(noctarion::location::ZoneRowCount, [](int row) {
         const std::string_view text = noctarion::location::ZoneRowText(row);
-        zones << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    }
-    ListBox3->setRows(zones);
+        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    });
     ListBox3->setGeometry(310, 24, 360, 61);
     connect(ListBox3, &ListBox::Click, this, &TForm1::ListBox3Click);
     Check05 = createCheckBox("Check05", QStringLiteral("+0.5h (+30 min)"), QRect(388, 8, 110, 14));
@@ -276,19 +274,12 @@ void TForm1::createDateControls()
     Label4 = createLabel("Label4", QStringLiteral("Day:"), 409, 87, true, Qt::white);
 
     ListBox1 = new ListBox(QStringLiteral("ListBox1"), ListItemHeight, this);
-    QStringList years;
-    years.reserve(LastYear - FirstYear + 1);
-    for (int year = FirstYear; year <= LastYear; ++year)
-        years << QString::number(year);
-    ListBox1->setRows(years);
+    ListBox1->setRows(LastYear - FirstYear + 1, [](int row) { return QString::number(FirstYear + row); });
     ListBox1->setGeometry(311, 104, 50, 129);
     connect(ListBox1, &ListBox::Click, this, &TForm1::ListBox1Click);
 
     ListBox2 = new ListBox(QStringLiteral("ListBox2"), ListItemHeight, this);
-    QStringList months;
-    for (int month = 1; month <= 12; ++month)
-        months << QString::number(month);
-    ListBox2->setRows(months);
+    ListBox2->setRows(12, [](int row) { return QString::number(row + 1); });
     ListBox2->setGeometry(363, 104, 41, 129);
     connect(ListBox2, &ListBox::Click, this, &TForm1::ListBox2Click);
 

@@ -36,13 +36,11 @@ QString fromStd(const std::string &text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QStringList rowTexts(int count, std::string (*text)(int))
+// A list's row texts, formed when a row is shown or read.
+template <std::string (*Text)(int)>
+QString rowText(int row)
 {
-    QStringList texts;
-    texts.reserve(count);
-    for (int row = 0; row < count; ++row)
-        texts << fromStd(text(row));
-    return texts;
+    return fromStd(Text(row));
 }
 
 void setTextColour(QWidget *widget, const QColor &colour)
@@ -101,21 +99,19 @@ void moveDashes(const Dashes &dash, const location::DashPositions &d)
 
 void TForm1::createLocationControls()
 {
-    const auto list = [this](const char *name, const QStringList &rows, int x, int y, int width) {
+    const auto list = [this](const char *name, int count, ListBox::RowText text, int x, int y, int width) {
         auto *box = new ListBox(QLatin1String(name), ListItemHeight, this);
-        box->setRows(rows);
+        box->setRows(count, std::move(text));
         box->setGeometry(x, y, width, 52);
         return box;
     };
-    const QStringList hundredths = rowTexts(location::HundredthsRowCount, location::HundredthsRowText);
-    const QStringList minutes = rowTexts(location::MinutesRowCount, location::MinutesRowText);
-    ListLat1 = list("ListLat1", rowTexts(location::LatitudeRowCount, location::LatitudeRowText), 179, 310, 73);
-    ListLat2 = list("ListLat2", hundredths, 253, 310, 56);
-    ListLong1 = list("ListLong1", rowTexts(location::LongitudeRowCount, location::LongitudeRowText), 179, 362, 73);
-    ListLong2 = list("ListLong2", hundredths, 253, 362, 56);
+    ListLat1 = list("ListLat1", location::LatitudeRowCount, rowText<location::LatitudeRowText>, 179, 310, 73);
+    ListLat2 = list("ListLat2", location::HundredthsRowCount, rowText<location::HundredthsRowText>, 253, 310, 56);
+    ListLong1 = list("ListLong1", location::LongitudeRowCount, rowText<location::LongitudeRowText>, 179, 362, 73);
+    ListLong2 = list("ListLong2", location::HundredthsRowCount, rowText<location::HundredthsRowText>, 253, 362, 56);
     // The minutes lists lie over the hundredths lists and are shown in the degrees-and-minutes format.
-    Listlatdeg = list("Listlatdeg", minutes, 253, 310, 56);
-    Listlongdeg = list("Listlongdeg", minutes, 253, 362, 56);
+    Listlatdeg = list("Listlatdeg", location::MinutesRowCount, rowText<location::MinutesRowText>, 253, 310, 56);
+    Listlongdeg = list("Listlongdeg", location::MinutesRowCount, rowText<location::MinutesRowText>, 253, 362, 56);
     Listlatdeg->hide();
     Listlongdeg->hide();
     connect(ListLat1, &ListBox::Click, this, &TForm1::ListLat1Click);

@@ -107,10 +107,10 @@ TEST_F(AppLocation, ListsHoldTheirRowTexts)
         const auto *list = form.findChild<ListBox *>(QLatin1String(c.list));
         ASSERT_NE(list, nullptr) << c.list;
         ASSERT_EQ(list->count(), c.count) << c.list;
-        EXPECT_EQ(list->item(0)->text(), utf8(c.first)) << c.list;
-        EXPECT_EQ(list->item(c.count - 1)->text(), utf8(c.last)) << c.list;
+        EXPECT_EQ(list->rowText(0), utf8(c.first)) << c.list;
+        EXPECT_EQ(list->rowText(c.count - 1), utf8(c.last)) << c.list;
         if (c.inner) {
-            EXPECT_EQ(list->item(c.inner->first)->text(), utf8(c.inner->second)) << c.list;
+            EXPECT_EQ(list->rowText(c.inner->first), utf8(c.inner->second)) << c.list;
         }
     }
 }

@@ -22,8 +22,8 @@ TEST_F(AppStartup, WithoutAFileShowsTheLoadMessageAndStartsOnTheDefaults)
     EXPECT_EQ(form.SRCalendar->Latitude(), 30.001F);
     EXPECT_EQ(form.SRCalendar->Longitude(), -18.001F);
     // The first display brought the lists to today and started the animation; start-up is not done yet.
-    EXPECT_EQ(form.ListBox1->currentItem()->text(), QStringLiteral("2020"));
-    EXPECT_EQ(form.ListBox2->currentItem()->text(), QStringLiteral("6"));
+    EXPECT_EQ(form.ListBox1->rowText(form.ListBox1->currentRow()), QStringLiteral("2020"));
+    EXPECT_EQ(form.ListBox2->rowText(form.ListBox2->currentRow()), QStringLiteral("6"));
     EXPECT_TRUE(form.Timer1->isActive());
     EXPECT_TRUE(form.Timer4->isActive());
     EXPECT_FALSE(form.StartupDone);

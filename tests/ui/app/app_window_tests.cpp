@@ -136,7 +136,7 @@ TEST_F(AppWindow, YearListLeavesTheLeapDayAlone)
     TForm1 &form = startAndTick(at({2020, 2, 29}));
     choose(form.ListBox1, 2021 - 1700, &TForm1::ListBox1Click, form);
     EXPECT_EQ(shown(form), (Date{2020, 2, 29}));
-    EXPECT_EQ(form.ListBox1->currentItem()->text(), QStringLiteral("2021"));
+    EXPECT_EQ(form.ListBox1->rowText(form.ListBox1->currentRow()), QStringLiteral("2021"));
     EXPECT_TRUE(sink->messages.isEmpty());
 
     choose(form.ListBox1, 2024 - 1700, &TForm1::ListBox1Click, form);
@@ -156,8 +156,8 @@ TEST_F(AppWindow, YearListBeforeTheFirstTickLeavesTheRefreshToTheGrid)
 TEST_F(AppWindow, FarYearsAreSelectedInTheYearList)
 {
     TForm1 &form = start(at({2450, 3, 1}));
-    EXPECT_EQ(form.ListBox1->currentItem()->text(), QStringLiteral("2450"));
-    EXPECT_EQ(form.ListBox2->currentItem()->text(), QStringLiteral("3"));
+    EXPECT_EQ(form.ListBox1->rowText(form.ListBox1->currentRow()), QStringLiteral("2450"));
+    EXPECT_EQ(form.ListBox2->rowText(form.ListBox2->currentRow()), QStringLiteral("3"));
 }
 
 TEST_F(AppWindow, MonthListWithoutSelectionFailsOutsideTheGuard)
@@ -196,7 +196,7 @@ TEST_F(AppWindow, LeftOnDayOneMovesTheTimesButNotThePhaseDisplay)
     const QString sunrise = text(form.soluppgang);
     QTest::keyClick(form.SRCalendar, Qt::Key_Left);
     EXPECT_EQ(shown(form), (Date{2020, 5, 31}));
-    EXPECT_EQ(form.ListBox2->currentItem()->text(), QStringLiteral("6"));
+    EXPECT_EQ(form.ListBox2->rowText(form.ListBox2->currentRow()), QStringLiteral("6"));
     EXPECT_NE(text(form.soluppgang), sunrise);
     EXPECT_EQ(text(form.ManFasVarde), percent);
     EXPECT_EQ(text(form.fullmoon), fullMoon);
@@ -257,9 +257,9 @@ TEST_F(AppWindow, ZoneListHoldsItsRowsExactly)
 {
     TForm1 &form = start();
     ASSERT_EQ(form.ListBox3->count(), 25);
-    EXPECT_EQ(form.ListBox3->item(0)->text(), QStringLiteral("-12 Pacific Ocean nations "));
-    EXPECT_EQ(form.ListBox3->item(21)->text(), QStringLiteral("+9  Korea, Japan, Eastern Indonesia, Yakutsk (Russia)"));
-    EXPECT_EQ(form.ListBox3->item(22)->text(),
+    EXPECT_EQ(form.ListBox3->rowText(0), QStringLiteral("-12 Pacific Ocean nations "));
+    EXPECT_EQ(form.ListBox3->rowText(21), QStringLiteral("+9  Korea, Japan, Eastern Indonesia, Yakutsk (Russia)"));
+    EXPECT_EQ(form.ListBox3->rowText(22),
               QStringLiteral("+10 Papua New Guinea, Eastern Australia, Vladivostok (Russia), "));
 }
 
