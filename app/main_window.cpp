@@ -125,8 +125,11 @@ void TForm1::showEvent(QShowEvent *event)
     if (!labelsSized_) {
         labelsSized_ = true;
         setWindowIcon(QIcon(QPixmap::fromImage(PicturePreloader::take(ProgramIcon))));
+        // Only the labels on show now; a hidden one (the help panel's lines, the map's readout) is sized
+        // when it is first shown.
         for (QLabel *label : findChildren<QLabel *>())
-            label->adjustSize();
+            if (label->isVisibleTo(this))
+                label->adjustSize();
         for (QLabel *caption : {Label5, Label6, Label7, Label8})
             fitCaptionBefore(caption, newmoon->x());
         fitChromeTexts();
