@@ -1,9 +1,9 @@
 // A label whose right edge stays where it was placed while it grows or shrinks with its text.
 #pragma once
 
-#include <QLabel>
+#include "chrome/PlainLabel.h"
 
-class RightAlignedLabel : public QLabel {
+class RightAlignedLabel : public PlainLabel {
 public:
     // `rightEdge` is the x just past the label's last column (left + width), `top` its top.
     RightAlignedLabel(const QString &text, int rightEdge, int top, QWidget *parent = nullptr);

@@ -5,6 +5,7 @@
 #include "app/NoctarionApplication.h"
 #include "app/PictureBox.h"
 #include "app/RadioGroup.h"
+#include "chrome/PlainLabel.h"
 #include "location/ZoneRules.h"
 
 #include <QCheckBox>
@@ -140,7 +141,7 @@ void TForm1::showEvent(QShowEvent *event)
 QLabel *TForm1::createLabel(const char *name, const QString &text, int x, int y, bool bold,
                             Qt::GlobalColor colour)
 {
-    auto *label = new QLabel(text, this);
+    auto *label = new PlainLabel(text, this);
     label->setObjectName(QLatin1String(name));
     QFont labelFont = font();
     labelFont.setBold(bold);
@@ -311,7 +312,7 @@ void TForm1::createPictureControls()
         Image[n]->setGeometry(5, top, 300, 300);
         Image[n]->hide();
     }
-    Label9 = new QLabel(QStringLiteral("+/- 1 day"), Panel1);
+    Label9 = new PlainLabel(QStringLiteral("+/- 1 day"), Panel1);
     Label9->setObjectName(QStringLiteral("Label9"));
     QPalette white = Label9->palette();
     white.setColor(QPalette::WindowText, Qt::white);

@@ -4,6 +4,7 @@
 
 #include "app/ChromeTexts.h"
 #include "app/PreloadedImage.h"
+#include "chrome/PlainLabel.h"
 #include "chrome/ResourceIcon.h"
 #include "chrome/TImage.h"
 #include "chrome/TTrayIcon.h"
@@ -93,7 +94,7 @@ const HelpLine HelpLines[] = {
 
 QLabel *createWhiteLabel(QWidget *parent, const char *name, const QString &caption, const QFont &font)
 {
-    auto *label = new QLabel(caption, parent);
+    auto *label = new PlainLabel(caption, parent);
     label->setObjectName(QLatin1String(name));
     label->setTextFormat(Qt::PlainText);
     label->setFont(font);

@@ -11,6 +11,7 @@
 #include "app/PreloadedImage.h"
 #include "app/RadioGroup.h"
 #include "app/RightAlignedLabel.h"
+#include "chrome/PlainLabel.h"
 #include "chrome/TImage.h"
 #include "location/LocationRules.h"
 #include "prefs/PreferencesStore.h"
@@ -171,7 +172,7 @@ void TForm1::createMapControls()
     });
     connect(map, &TImage::OnClick, this, &TForm1::mapClick);
 
-    latlongmap = new QLabel(QStringLiteral("----"), Panelmap);
+    latlongmap = new PlainLabel(QStringLiteral("----"), Panelmap);
     latlongmap->setObjectName(QStringLiteral("latlongmap"));
     latlongmap->setFont(boldFont(font(), 16));
     QPalette readout = latlongmap->palette();

@@ -10,7 +10,7 @@
 TUrlLabel::TUrlLabel(QWidget *parent) : TUrlLabel(QString(), parent) {}
 
 TUrlLabel::TUrlLabel(const QString &caption, QWidget *parent)
-    : QLabel(caption, parent), opener_([](const QUrl &url) { return QDesktopServices::openUrl(url); }),
+    : PlainLabel(caption, parent), opener_([](const QUrl &url) { return QDesktopServices::openUrl(url); }),
       contextMenu_(new QMenu(this)) {
     setTextFormat(Qt::PlainText);
     setCursor(Qt::PointingHandCursor);
@@ -83,5 +83,5 @@ void TUrlLabel::changeEvent(QEvent *event) {
         underlined.setUnderline(true);
         setFont(underlined);
     }
-    QLabel::changeEvent(event);
+    PlainLabel::changeEvent(event);
 }

@@ -3,14 +3,15 @@
 #pragma once
 
 #include <QColor>
-#include <QLabel>
+#include "chrome/PlainLabel.h"
+
 #include <QString>
 #include <QUrl>
 #include <functional>
 
 class QMenu;
 
-class TUrlLabel : public QLabel {
+class TUrlLabel : public PlainLabel {
     Q_OBJECT
 public:
     // Opens an address on the desktop (a web page in the browser, a mail link in the mail program).
