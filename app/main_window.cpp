@@ -21,6 +21,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <initializer_list>
+#include <vector>
 
 namespace {
 
@@ -60,19 +62,29 @@ public:
     }
 };
 
-// Condenses a caption just enough that it ends a few pixels before the value label beside it: the
-// window's font is wider than the one the layout was drawn for.
-void fitCaptionBefore(QLabel *caption, int valueLeft)
+// Condenses the captions that would reach into the value labels beside them (the window's font is wider
+// than the one the layout was drawn for) just enough that each ends a few pixels before its value. They are
+// condensed alike, by the most any of them needs, so that they read as one column in one font.
+void fitCaptionsBefore(std::initializer_list<QLabel *> captions, int valueLeft)
 {
     constexpr int Gap = 3;
-    const int available = valueLeft - Gap - caption->x();
-    const int width = caption->fontMetrics().horizontalAdvance(caption->text());
-    if (width <= available)
-        return;
-    QFont condensed = caption->font();
-    condensed.setStretch(std::max(75, 100 * available / width));
-    caption->setFont(condensed);
-    caption->adjustSize();
+    constexpr int NarrowestStretch = 75;
+    int stretch = 100;
+    std::vector<QLabel *> tooWide;
+    for (QLabel *caption : captions) {
+        const int available = valueLeft - Gap - caption->x();
+        const int width = caption->fontMetrics().horizontalAdvance(caption->text());
+        if (width <= available)
+            continue;
+        tooWide.push_back(caption);
+        stretch = std::min(stretch, std::max(NarrowestStretch, 100 * available / width));
+    }
+    for (QLabel *caption : tooWide) {
+        QFont condensed = caption->font();
+        condensed.setStretch(stretch);
+        caption->setFont(condensed);
+        caption->adjustSize();
+    }
 }
 
 } // namespace
@@ -131,8 +143,7 @@ void TForm1::showEvent(QShowEvent *event)
         for (QLabel *label : findChildren<QLabel *>())
             if (label->isVisibleTo(this))
                 label->adjustSize();
-        for (QLabel *caption : {Label5, Label6, Label7, Label8})
-            fitCaptionBefore(caption, newmoon->x());
+        fitCaptionsBefore({Label5, Label6, Label7, Label8}, newmoon->x());
         fitChromeTexts();
     }
     QWidget::showEvent(event);

@@ -6,6 +6,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <vector>
+
 namespace {
 
 class AppWindow : public WindowTest {};
@@ -369,6 +371,22 @@ TEST_F(AppWindow, WindowIsFixedWithItsTitleAndPlacedControls)
     }
     for (const char *hidden : {"Button1", "ButtonSpara", "Buttonweek", "Buttonsnurra", "CheckStart"})
         EXPECT_TRUE(form.findChild<QWidget *>(QLatin1String(hidden))->isHidden()) << hidden;
+}
+
+TEST_F(AppWindow, PhaseCaptionsEndBeforeTheirValuesCondensedAlike)
+{
+    TForm1 &form = start();
+    form.show();  // the captions are fitted when the window is first shown
+    std::vector<int> stretches;
+    for (const QLabel *caption : {form.Label5, form.Label6, form.Label7, form.Label8}) {
+        EXPECT_LE(caption->x() + caption->sizeHint().width(), form.newmoon->x()) << caption->text().toStdString();
+        EXPECT_EQ(caption->width(), caption->sizeHint().width());
+        if (caption->font().stretch() != QFont::AnyStretch && caption->font().stretch() != 100)
+            stretches.push_back(caption->font().stretch());
+    }
+    ASSERT_FALSE(stretches.empty());  // the window's font is wider than the layout's: some are condensed
+    for (const int stretch : stretches)
+        EXPECT_EQ(stretch, stretches.front());
 }
 
 } // namespace
