@@ -58,6 +58,8 @@ void ListBox::selectRow(int row)
         return;
     }
     current_ = selected_ = row;
+    // Before the box has its size the row is brought into view when it gets it.
+    scrollPending_ = !testAttribute(Qt::WA_Resized);
     scrollToRow(row);
     update();
 }
@@ -133,6 +135,9 @@ void ListBox::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     updateScrollBar();
+    if (scrollPending_ && current_ >= 0)
+        scrollToRow(current_);
+    scrollPending_ = false;
 }
 
 // ---- Painting -------------------------------------------------------------------------------------------

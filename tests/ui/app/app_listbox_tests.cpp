@@ -89,6 +89,13 @@ TEST(AppListBox, SelectingInCodeBringsTheRowIntoViewAndFiresNothing)
         EXPECT_EQ(list.box.topRow(), c.top) << c.count << " rows, last selected " << c.selections.back();
         EXPECT_EQ(list.clicks, 0);
     }
+    ListBox unplaced(QStringLiteral("unplaced"), RowHeight);  // selected before it has its size
+    unplaced.setRows(801, [](int row) { return QString::number(row); });
+    unplaced.selectRow(320);
+    unplaced.setGeometry(QRect(QPoint(0, 0), Years));
+    unplaced.show();
+    EXPECT_EQ(unplaced.topRow(), 312);
+
     List list(12, Years);
     list.box.selectRow(4);
     list.box.selectRow(-1);
