@@ -90,14 +90,16 @@ PictureBox::PictureBox(const QString &objectName, const QString &resource, QWidg
 
 void PictureBox::ensureLoaded() const
 {
-    if (loaded_)
-        return;
-    loaded_ = true;
-    image_ = PicturePreloader::take(resource_);
-    if (image_.isNull())
-        image_ = decodePicture(resource_);
-    if (mirrorOnLoad_ && !image_.isNull())
+    if (!loaded_) {
+        loaded_ = true;
+        image_ = PicturePreloader::take(resource_);
+        if (image_.isNull())
+            image_ = decodePicture(resource_);
+    }
+    // A pending mirror is applied when the picture is next needed.
+    if (imageMirrored_ != mirrored_ && !image_.isNull())
         image_.mirror(true, false);
+    imageMirrored_ = mirrored_;
 }
 
 const QImage &PictureBox::image() const
@@ -108,12 +110,8 @@ const QImage &PictureBox::image() const
 
 void PictureBox::Mirror()
 {
-    if (!loaded_) {
-        mirrorOnLoad_ = !mirrorOnLoad_;  // applied when the picture is decoded
-        return;
-    }
-    if (!image_.isNull())
-        image_.mirror(true, false);
+    // Only noted here: a change of hemisphere turns all 28 pictures, and only the one on show is drawn.
+    mirrored_ = !mirrored_;
     update();
 }
 

@@ -26,7 +26,7 @@ public:
     // The picture as it is shown (mirrored when Mirror has run an odd number of times); a null image when
     // the resource does not exist.
     const QImage &image() const;
-    // Replaces every row of the picture by its mirror image, left to right.
+    // Replaces every row of the picture by its mirror image, left to right (when it is next drawn or read).
     void Mirror();
     void setStretch(bool stretch) { stretch_ = stretch; }
 
@@ -39,6 +39,7 @@ private:
     QString resource_;
     bool stretch_ = false;
     mutable bool loaded_ = false;
-    mutable bool mirrorOnLoad_ = false;
+    bool mirrored_ = false;               // as shown: Mirror has run an odd number of times
+    mutable bool imageMirrored_ = false;  // the state image_ is in
     mutable QImage image_;
 };
