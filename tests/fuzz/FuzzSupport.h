@@ -2,6 +2,8 @@
 // scratch folder of this process for the files a target writes.
 #pragma once
 
+#include "tests/support/ClockText.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -20,16 +22,6 @@ inline void Require(bool ok, const char *what) {
     std::abort();
 }
 
-// "HH:MM:SS" of a time of day: 00:00:00 .. 23:59:59.
-inline bool IsClockText(const std::string &text) {
-    if (text.size() != 8 || text[2] != ':' || text[5] != ':')
-        return false;
-    for (const std::size_t i : {0, 1, 3, 4, 6, 7})
-        if (text[i] < '0' || text[i] > '9')
-            return false;
-    const auto number = [&](std::size_t i) { return (text[i] - '0') * 10 + (text[i + 1] - '0'); };
-    return number(0) < 24 && number(3) < 60 && number(6) < 60;
-}
 
 // A folder of this process's own, removed at exit; in memory (/dev/shm) where there is one, because a save
 // flushes its file to disk on every input.

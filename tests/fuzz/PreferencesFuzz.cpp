@@ -23,7 +23,6 @@
 namespace {
 
 using namespace noctarion;
-using fuzz::IsClockText;
 using fuzz::Require;
 using prefs::PreferencesStore;
 

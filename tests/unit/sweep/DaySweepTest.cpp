@@ -5,6 +5,7 @@
 #include "astro/AstroDay.h"
 #include "astro/CivilDate.h"
 #include "astro/TimeOfDay.h"
+#include "tests/support/ClockText.h"
 #include "location/LocationRules.h"
 #include "phase/PhaseModel.h"
 
@@ -77,15 +78,6 @@ struct Extremes {
     double earliestEvent = 0, latestEvent = 0;
 };
 
-bool IsClockText(const std::string &text) {
-    if (text.size() != 8 || text[2] != ':' || text[5] != ':')
-        return false;
-    for (const std::size_t i : {0, 1, 3, 4, 6, 7})
-        if (text[i] < '0' || text[i] > '9')
-            return false;
-    const auto number = [&](std::size_t i) { return (text[i] - '0') * 10 + (text[i + 1] - '0'); };
-    return number(0) < 24 && number(3) < 60 && number(6) < 60;
-}
 
 // The six time labels as the window writes them: the time of day, and "-" for the Moon's three when its
 // rise and set texts agree, for the Sun's rise and set when theirs agree.
