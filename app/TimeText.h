@@ -1,8 +1,17 @@
-// Texts of the window's values: times of day in the locale's long time format, percentage and distance.
+// Texts of the window's values: times of day in the locale's long time format, percentage and distance;
+// and the libraries' UTF-8 texts as QString.
 #pragma once
 
 #include <QLocale>
 #include <QString>
+
+#include <string_view>
+
+// A UTF-8 text of the libraries as shown by the window.
+inline QString fromStd(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // The locale's long time format without its time-zone name ("HH:mm:ss t" becomes "HH:mm:ss").
 QString longTimeFormatWithoutZone(const QLocale &locale = QLocale());

@@ -5,6 +5,7 @@
 #include "app/NoctarionApplication.h"
 #include "app/PictureBox.h"
 #include "app/RadioGroup.h"
+#include "app/TimeText.h"
 #include "chrome/PlainLabel.h"
 #include "location/ZoneRules.h"
 
@@ -270,10 +271,8 @@ void TForm1::createTimeZoneControls()
 {
     Label17 = createLabel("Label17", QStringLiteral("Time Zone:"), 313, 7, true, Qt::white);
     ListBox3 = new ListBox(QStringLiteral("ListBox3"), ListItemHeight, this);
-    ListBox3->setRows(noctarion::location::ZoneRowCount, [](int row) {
-        const std::string_view text = noctarion::location::ZoneRowText(row);
-        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    });
+    ListBox3->setRows(noctarion::location::ZoneRowCount,
+                      [](int row) { return fromStd(noctarion::location::ZoneRowText(row)); });
     ListBox3->setGeometry(310, 24, 360, 61);
     connect(ListBox3, &ListBox::Click, this, &TForm1::ListBox3Click);
     Check05 = createCheckBox("Check05", QStringLiteral("+0.5h (+30 min)"), QRect(388, 8, 110, 14));

@@ -11,6 +11,7 @@
 #include "app/PreloadedImage.h"
 #include "app/RadioGroup.h"
 #include "app/RightAlignedLabel.h"
+#include "app/TimeText.h"
 #include "chrome/PlainLabel.h"
 #include "chrome/TImage.h"
 #include "location/LocationRules.h"
@@ -31,11 +32,6 @@ constexpr int ListItemHeight = 13;
 constexpr int PositionTextsRightEdge = 671;
 const QColor Bright(0xFF, 0xFF, 0xFF);
 const QColor Dim(0xC0, 0xC0, 0xC0);  // silver
-
-QString fromStd(const std::string &text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // A list's row texts, formed when a row is shown or read.
 template <std::string (*Text)(int)>

@@ -19,11 +19,6 @@ namespace {
 
 constexpr int FirstYear = 1700;
 
-QString fromStd(const std::string &text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 } // namespace
 
 void TForm1::FillPictureTable()
