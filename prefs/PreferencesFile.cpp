@@ -73,11 +73,14 @@ std::filesystem::path createTemporaryBeside(const std::filesystem::path& target,
 
 bool loadPreferencesFile(PreferencesStore& store, const std::filesystem::path& file)
 {
-    FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!fd.valid())
-        return false;
+    // Only a regular file is read. Its type is checked before it is opened, so that no device is opened at
+    // all, and again on the open file, which a non-blocking open reaches at once even where a FIFO has
+    // taken the name meanwhile. A link is followed.
     struct stat info {};
-    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
+    if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
+    FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!fd.valid() || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
         return false;
     std::string text;
     char buffer[4096];
@@ -107,6 +110,12 @@ bool savePreferencesFile(const PreferencesStore& store, const std::filesystem::p
             target = resolved;
     }
 
+    // A folder, FIFO, socket or device of that name is no preferences file: nothing is written.
+    struct stat old {};
+    const bool replacing = ::stat(target.c_str(), &old) == 0;
+    if (replacing && !S_ISREG(old.st_mode))
+        return false;
+
     int rawFd = -1;
     const std::filesystem::path temporary = createTemporaryBeside(target, rawFd);
     if (temporary.empty())
@@ -114,14 +123,7 @@ bool savePreferencesFile(const PreferencesStore& store, const std::filesystem::p
     FileDescriptor fd(rawFd);
 
     // The replacement keeps the permissions of the file it replaces.
-    struct stat old {};
-    bool ok = true;
-    if (::stat(target.c_str(), &old) == 0) {
-        if (S_ISREG(old.st_mode))
-            ok = ::fchmod(fd.get(), old.st_mode & 07777) == 0;
-        else
-            ok = false;  // a folder or device of that name is no preferences file
-    }
+    bool ok = !replacing || ::fchmod(fd.get(), old.st_mode & 07777) == 0;
     ok = ok && writeAll(fd.get(), store.text()) && ::fsync(fd.get()) == 0;
     ok = fd.close() && ok;
     ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;

@@ -67,13 +67,15 @@ private:
     std::vector<std::string> lines_;
 };
 
-// Reads the file whole into the store. False when it is missing, is no regular file or cannot be read; the
-// store is then unchanged (the window shows "An error occurred while loading preferences").
+// Reads the file whole into the store. False when it is missing, is no regular file (a folder, FIFO, socket
+// or device, also behind a link: never waited on) or cannot be read; the store is then unchanged (the window
+// shows "An error occurred while loading preferences").
 bool loadPreferencesFile(PreferencesStore& store, const std::filesystem::path& file);
 
 // Writes the store's text to the file: a temporary file in the same folder, flushed to disk, then renamed
-// over the old file. False on any failure; the old file is then untouched and the temporary removed (the
-// window shows "Settings saved" or "An error occurred during saving settings").
+// over the old file. False on any failure, also where something other than a regular file has the name; the
+// old file is then untouched and the temporary removed (the window shows "Settings saved" or "An error
+// occurred during saving settings").
 bool savePreferencesFile(const PreferencesStore& store, const std::filesystem::path& file);
 
 // Every value the window restores at start, valid for its control.

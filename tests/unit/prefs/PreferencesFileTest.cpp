@@ -3,15 +3,22 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <future>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -66,6 +73,66 @@ TEST_F(PrefsFile, MissingFileFailsAndKeepsTheStore)
     EXPECT_FALSE(loadPreferencesFile(store, folder));  // a folder is no file
     EXPECT_EQ(store.get(5), "1");
     EXPECT_EQ(store.lineCount(), 12U);
+}
+
+// Something other than a regular file named ncpref.ini, made in the test's folder.
+struct FileKind {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    fs::file_type type;  // as the name is seen through a link
+};
+
+void makeSocket(const fs::path& path)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(path.string().size(), sizeof address.sun_path);
+    std::strcpy(address.sun_path, path.c_str());
+    EXPECT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ::close(fd);  // the socket file stays
+}
+
+const FileKind nonRegularKinds[] = {
+    {"FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, fs::file_type::fifo},
+    {"folder", [](const fs::path& p) { fs::create_directory(p); }, fs::file_type::directory},
+    {"socket", makeSocket, fs::file_type::socket},
+    {"link to /dev/null", [](const fs::path& p) { fs::create_symlink("/dev/null", p); }, fs::file_type::character},
+};
+
+// Runs call; where it has not returned within seconds (blocked in open() of a FIFO), fails, opens the FIFO
+// for both ends without waiting to release it, and returns what the call then returns.
+bool returnsAtOnce(const std::function<bool()>& call, const fs::path& path)
+{
+    std::future<bool> result = std::async(std::launch::async, call);
+    if (result.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
+        ADD_FAILURE() << "blocked on " << path;
+        const int release = ::open(path.c_str(), O_RDWR | O_NONBLOCK);
+        if (release >= 0)
+            ::close(release);
+    }
+    return result.get();
+}
+
+TEST_F(PrefsFile, NoRegularFileNeitherLoadsNorBlocksNorIsReplaced)
+{
+    for (const FileKind& kind : nonRegularKinds) {
+        SCOPED_TRACE(kind.name);
+        fs::remove_all(file);
+        kind.make(file);
+
+        PreferencesStore store;
+        store.put(FishDaysLine, "1");
+        EXPECT_FALSE(returnsAtOnce([&] { return loadPreferencesFile(store, file); }, file));
+        EXPECT_EQ(store.text(), "59\r\n199\r\n0\r\n12\r\n0\r\n1\r\n0\r\n00\r\n00\r\n0\r\n0\r\n0\r\n");
+
+        EXPECT_FALSE(returnsAtOnce([&] { return savePreferencesFile(store, file); }, file));
+        EXPECT_EQ(fs::status(file).type(), kind.type);
+        EXPECT_EQ(entries(), std::vector<std::string>{"ncpref.ini"});
+    }
+    for (const fs::directory_entry& entry : fs::directory_iterator("/dev"))
+        EXPECT_NE(entry.path().filename().string().rfind("null.tmp-", 0), 0U) << entry.path();
 }
 
 TEST_F(PrefsFile, SaveWithoutAFileCreatesTwelveLines)
