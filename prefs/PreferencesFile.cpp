@@ -1,4 +1,4 @@
-// The preferences file: read whole on load; replaced atomically on save.
+// The preferences file: its first bytes read on load; replaced atomically on save.
 #include "prefs/PreferencesStore.h"
 
 #include <atomic>
@@ -71,7 +71,7 @@ std::filesystem::path createTemporaryBeside(const std::filesystem::path& target,
 
 } // namespace
 
-bool loadPreferencesFile(PreferencesStore& store, const std::filesystem::path& file)
+bool loadPreferencesFile(PreferencesStore& store, const std::filesystem::path& file) noexcept
 {
     // Only a regular file is read. Its type is checked before it is opened, so that no device is opened at
     // all, and again on the open file, which a non-blocking open reaches at once even where a FIFO has
@@ -82,21 +82,27 @@ bool loadPreferencesFile(PreferencesStore& store, const std::filesystem::path& f
     FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!fd.valid() || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
         return false;
-    std::string text;
-    char buffer[4096];
-    for (;;) {
-        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
+    try {
+        // One byte past the bound tells a longer file from one that ends there.
+        std::string text(PreferencesFileBound + 1, '\0');
+        std::size_t size = 0;
+        while (size < text.size()) {
+            const ssize_t n = ::read(fd.get(), text.data() + size, text.size() - size);
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                return false;
+            }
+            if (n == 0)
+                break;
+            size += static_cast<std::size_t>(n);
         }
-        if (n == 0)
-            break;
-        text.append(buffer, static_cast<std::size_t>(n));
+        text.resize(size);
+        store.loadText(text);  // replaces the store only once the new lines are complete
+        return true;
+    } catch (...) {  // no memory for the text or its lines: the store stays as it was
+        return false;
     }
-    store.loadText(text);
-    return true;
 }
 
 bool savePreferencesFile(const PreferencesStore& store, const std::filesystem::path& file)

@@ -40,18 +40,37 @@ void PreferencesStore::put(std::size_t i, std::string text)
 
 void PreferencesStore::loadText(std::string_view text)
 {
+    const bool cut = text.size() > PreferencesFileBound;  // a longer file: its first bytes only
+    if (cut)
+        text = text.substr(0, PreferencesFileBound);
+
     std::vector<std::string> lines;
+    std::size_t savedSize = 0;  // of the lines so far, as text() writes them
+    // Adds one line; false when it is a line past the twelfth for which the saved text has no room.
+    const auto add = [&](std::string_view line) {
+        if (line.size() > PreferenceLineBound)
+            line = {};  // no setting has a value that long
+        const std::size_t size = line.size() + 2;
+        if (lines.size() >= PreferenceLineCount && savedSize + size > PreferencesFileBound)
+            return false;
+        savedSize += size;
+        lines.emplace_back(line);
+        return true;
+    };
     std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    bool room = true;
+    for (std::size_t i = 0; room && i < text.size(); ++i) {
         if (text[i] != '\r' && text[i] != '\n')
             continue;
-        lines.emplace_back(text.substr(start, i - start));
+        room = add(text.substr(start, i - start));
         if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
             ++i;
         start = i + 1;
     }
-    if (start < text.size())
-        lines.emplace_back(text.substr(start));
+    // The last line has no line end. Where the bound cuts it, its value is unknown: a setting on it holds
+    // no valid value; a line past the twelfth is left out.
+    if (room && start < text.size() && (!cut || lines.size() < PreferenceLineCount))
+        add(cut ? std::string_view() : text.substr(start));
     // A short file gets the defaults of its missing lines, so every setting can be stored.
     for (std::size_t i = lines.size(); i < PreferenceLineCount; ++i)
         lines.emplace_back(DefaultPreferenceLines[i]);
@@ -61,23 +80,36 @@ void PreferencesStore::loadText(std::string_view text)
 std::string PreferencesStore::text() const
 {
     std::string text;
-    for (const std::string& line : lines_) {
-        text += line;
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        if (i >= PreferenceLineCount && text.size() + lines_[i].size() + 2 > PreferencesFileBound)
+            break;
+        text += lines_[i];
         text += "\r\n";
     }
     return text;
 }
 
-RestoredPreferences restorePreferences(PreferencesStore& store)
+RestoredPreferences restorePreferences(PreferencesStore& store) noexcept
 {
     RestoredPreferences restored;
+    // Room for every integer line up front, so that nothing below allocates (the defaults are short texts,
+    // held without allocating). Without that room the rewritten lines go unlisted.
+    try {
+        restored.rewrittenLines.reserve(PreferenceLineCount);
+    } catch (...) {
+    }
+    // A line's text without a copy; empty past the end, as get() gives it.
+    const auto text = [&store](std::size_t line) {
+        return line < store.lineCount() ? std::string_view(store.lines()[line]) : std::string_view();
+    };
     // An integer line within [lowest, highest]; otherwise the line gets its default back.
     const auto restoreInteger = [&](std::size_t line, int lowest, int highest) {
-        const std::optional<int> value = parsePreferenceInteger(store.get(line));
+        const std::optional<int> value = parsePreferenceInteger(text(line));
         if (value && *value >= lowest && *value <= highest)
             return *value;
         store.put(line, std::string(DefaultPreferenceLines[line]));
-        restored.rewrittenLines.push_back(line);
+        if (restored.rewrittenLines.size() < restored.rewrittenLines.capacity())
+            restored.rewrittenLines.push_back(line);
         return *parsePreferenceInteger(DefaultPreferenceLines[line]);
     };
     constexpr int anyLowest = std::numeric_limits<int>::min();
@@ -91,12 +123,12 @@ RestoredPreferences restorePreferences(PreferencesStore& store)
     restored.latitudeHundredths = restoreInteger(LatitudeHundredthsLine, 0, 99);
     restored.longitudeHundredths = restoreInteger(LongitudeHundredthsLine, 0, 99);
 
-    restored.summerTime = store.get(SummerTimeLine) == "1";
-    restored.showFishDays = store.get(FishDaysLine) == "1";
-    restored.halfHour = store.get(HalfHourLine) == "0.5";
-    restored.weekStartsMonday = store.get(WeekStartLine) != "0";
-    restored.startMinimized = store.get(StartMinimizedLine) == "1";
-    restored.degreesMinutes = store.get(DisplayFormatLine) == "1";
+    restored.summerTime = text(SummerTimeLine) == "1";
+    restored.showFishDays = text(FishDaysLine) == "1";
+    restored.halfHour = text(HalfHourLine) == "0.5";
+    restored.weekStartsMonday = text(WeekStartLine) != "0";
+    restored.startMinimized = text(StartMinimizedLine) == "1";
+    restored.degreesMinutes = text(DisplayFormatLine) == "1";
     return restored;
 }
 

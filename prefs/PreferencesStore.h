@@ -19,6 +19,10 @@ namespace noctarion::prefs {
 
 inline constexpr std::size_t PreferenceLineCount = 12;
 inline constexpr std::string_view DefaultPreferencesFileName = "ncpref.ini";
+// The most bytes of the file that a load reads and a save writes, far above a real file (some 40 bytes).
+inline constexpr std::size_t PreferencesFileBound = 64 * 1024;
+// The longest line that can hold a value; a longer line is held empty, which no setting reads as valid.
+inline constexpr std::size_t PreferenceLineBound = 4096;
 
 // Line numbers of the settings.
 enum PreferenceLine : std::size_t {
@@ -58,19 +62,24 @@ public:
 
     // Replaces the content with a loaded text: CR LF, lone LF and lone CR all end a line; a missing last
     // line end is accepted. Lines missing below twelve are added with their defaults; lines past the
-    // twelfth are kept.
+    // twelfth are kept as far as text() has room for them. A line longer than PreferenceLineBound is held
+    // empty. A text longer than PreferencesFileBound is read as the start of a longer file: only its first
+    // PreferencesFileBound bytes count, the line the bound cuts through is held empty (past the twelfth it
+    // is left out) and what lies beyond is absent.
     void loadText(std::string_view text);
-    // The whole text as saved: every line followed by CR LF.
+    // The whole text as saved: every line followed by CR LF; lines past the twelfth only as far as the
+    // text stays within PreferencesFileBound.
     std::string text() const;
 
 private:
     std::vector<std::string> lines_;
 };
 
-// Reads the file whole into the store. False when it is missing, is no regular file (a folder, FIFO, socket
+// Reads the file into the store (at most PreferencesFileBound bytes and one more, to see whether it goes on;
+// see loadText). Never throws. False when it is missing, is no regular file (a folder, FIFO, socket
 // or device, also behind a link: never waited on) or cannot be read; the store is then unchanged (the window
 // shows "An error occurred while loading preferences").
-bool loadPreferencesFile(PreferencesStore& store, const std::filesystem::path& file);
+bool loadPreferencesFile(PreferencesStore& store, const std::filesystem::path& file) noexcept;
 
 // Writes the store's text to the file: a temporary file in the same folder, flushed to disk, then renamed
 // over the old file. False on any failure, also where something other than a regular file has the name; the
@@ -102,7 +111,7 @@ struct RestoredPreferences {
 };
 
 // Start-up validation: every integer line (0, 1, 2, 3, 4, 7, 8) that is not a whole number or lies outside
-// its list is put back to its default in the store; returns the values to restore.
-RestoredPreferences restorePreferences(PreferencesStore& store);
+// its list is put back to its default in the store; returns the values to restore. Never throws.
+RestoredPreferences restorePreferences(PreferencesStore& store) noexcept;
 
 } // namespace noctarion::prefs

@@ -166,6 +166,20 @@ TEST_F(PrefsFile, RoundTripWithEveryLineEnd)
     }
 }
 
+// 3 GB (sparse: zero bytes past the twelve lines) is read only as far as the bound.
+TEST_F(PrefsFile, HugeFileLoadsItsFirstLinesAndSavesWithinTheBound)
+{
+    const std::string twelve = "0\n361\n13\n24\n1\n1\n0.5\n99\n01\n1\n1\n1\n";
+    writeBytes(file, twelve);
+    fs::resize_file(file, std::uintmax_t{3} << 30);
+
+    PreferencesStore store;
+    ASSERT_TRUE(loadPreferencesFile(store, file));
+    EXPECT_EQ(store.lineCount(), PreferenceLineCount);  // the line of zero bytes the bound cuts is left out
+    ASSERT_TRUE(savePreferencesFile(store, file));
+    EXPECT_EQ(readBytes(file), "0\r\n361\r\n13\r\n24\r\n1\r\n1\r\n0.5\r\n99\r\n01\r\n1\r\n1\r\n1\r\n");
+}
+
 TEST_F(PrefsFile, ShortFileIsSavedWithEveryLine)
 {
     writeBytes(file, "120\r\n300\r\n");

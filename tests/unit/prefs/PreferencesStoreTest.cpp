@@ -99,4 +99,72 @@ TEST(PrefsStore, ShortTextIsCompletedWithDefaults)
     }
 }
 
+// A file of any size is read only as far as the bound: what lies beyond is absent, the line the bound cuts
+// through and any line too long for a value are held empty, and the saved text stays within the bound.
+TEST(PrefsStore, OnlyTheBoundIsRead)
+{
+    const auto crlf = [](const std::vector<std::string>& lines) {
+        std::string text;
+        for (const std::string& line : lines)
+            text += line + "\r\n";
+        return text;
+    };
+    const std::vector<std::string> twelve = {"90", "181", "-5", "7", "0", "1", "0.5", "25", "75", "1", "0", "1"};
+    const std::string beyond(PreferencesFileBound, '7');
+    const auto with = [](std::vector<std::string> lines, std::size_t line, std::string text) {
+        lines[line] = std::move(text);
+        return lines;
+    };
+    // Twelve lines and kept lines "kk" up to the bound exactly.
+    ASSERT_EQ((PreferencesFileBound - crlf(twelve).size()) % 4, 0U);
+    const std::size_t keptCount = (PreferencesFileBound - crlf(twelve).size()) / 4;
+    const std::string full = crlf(twelve) + crlf(std::vector<std::string>(keptCount, "kk"));
+    std::vector<std::string> withKept = twelve;
+    withKept.resize(PreferenceLineCount + keptCount, "kk");
+    const std::vector<std::string> lastKeptCut(withKept.begin(), withKept.end() - 1);
+
+    struct {
+        const char* what;
+        std::string text;
+        std::vector<std::string> lines;
+    } const cases[] = {
+        {"twelve lines, then more than the bound", crlf(twelve) + beyond + "\r\n3\r\n", twelve},
+        {"a first line longer than the bound", beyond + "9\r\n" + crlf(twelve),
+         with(defaultLines, LatitudeRowLine, "")},
+        {"a line too long for a value", crlf(with(twelve, ZoneRowLine, std::string(PreferenceLineBound + 1, '0'))),
+         with(twelve, ZoneRowLine, "")},
+        {"a line as long as a value can be", crlf(with(twelve, ZoneRowLine, std::string(PreferenceLineBound, '0'))),
+         with(twelve, ZoneRowLine, std::string(PreferenceLineBound, '0'))},
+        {"the bound cuts the twelfth line", crlf(twelve).substr(0, crlf(twelve).size() - 3) + beyond,
+         with(twelve, DisplayFormatLine, "")},
+        {"the bound ends on a line end", full + "8\r\n", withKept},
+        {"the bound ends on a CR whose LF lies beyond", full.substr(0, full.size() - 1) + "\n8\r\n", withKept},
+        {"the bound cuts a kept line", full.substr(0, full.size() - 2) + "kkk\r\n", lastKeptCut},
+    };
+    for (const auto& c : cases) {
+        PreferencesStore store;
+        store.loadText(c.text);
+        EXPECT_EQ(store.lines(), c.lines) << c.what;
+    }
+}
+
+// A file of many empty LF lines: the saved CR LF text keeps as many as the bound holds, and loads as saved.
+TEST(PrefsStore, SavedTextStaysWithinTheBound)
+{
+    PreferencesStore store;
+    store.loadText(std::string(3 * PreferencesFileBound, '\n'));
+    const std::string saved = store.text();
+    EXPECT_EQ(saved.size(), PreferencesFileBound);
+    EXPECT_EQ(store.lineCount(), PreferencesFileBound / 2);
+
+    PreferencesStore again;
+    again.loadText(saved);
+    EXPECT_EQ(again.lines(), store.lines());
+    EXPECT_EQ(again.text(), saved);
+
+    store.put(FishDaysLine, "1");  // a longer setting leaves out the last kept line, not a setting
+    EXPECT_EQ(store.text().size(), PreferencesFileBound - 1);
+    EXPECT_EQ(store.text().substr(0, 13), "\r\n\r\n\r\n\r\n\r\n1\r\n");
+}
+
 } // namespace
