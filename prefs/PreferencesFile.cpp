@@ -116,11 +116,17 @@ bool savePreferencesFile(const PreferencesStore& store, const std::filesystem::p
             target = resolved;
     }
 
-    // A folder, FIFO, socket or device of that name is no preferences file: nothing is written.
+    // A folder, FIFO, socket or device of that name is no preferences file: nothing is written. Nor is
+    // anything where writing the file in place would fail (opened for writing here, not truncated).
     struct stat old {};
     const bool replacing = ::stat(target.c_str(), &old) == 0;
-    if (replacing && !S_ISREG(old.st_mode))
-        return false;
+    if (replacing) {
+        if (!S_ISREG(old.st_mode))
+            return false;
+        FileDescriptor inPlace(::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        if (!inPlace.valid() || ::fstat(inPlace.get(), &old) != 0 || !S_ISREG(old.st_mode))
+            return false;
+    }
 
     int rawFd = -1;
     const std::filesystem::path temporary = createTemporaryBeside(target, rawFd);
@@ -128,8 +134,9 @@ bool savePreferencesFile(const PreferencesStore& store, const std::filesystem::p
         return false;
     FileDescriptor fd(rawFd);
 
-    // The replacement keeps the permissions of the file it replaces.
-    bool ok = !replacing || ::fchmod(fd.get(), old.st_mode & 07777) == 0;
+    // The replacement keeps the permissions of the file it replaces, and its owner can read and write it,
+    // so that what is saved can be loaded.
+    bool ok = !replacing || ::fchmod(fd.get(), (old.st_mode & 07777) | S_IRUSR | S_IWUSR) == 0;
     ok = ok && writeAll(fd.get(), store.text()) && ::fsync(fd.get()) == 0;
     ok = fd.close() && ok;
     ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;

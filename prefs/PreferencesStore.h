@@ -82,9 +82,11 @@ private:
 bool loadPreferencesFile(PreferencesStore& store, const std::filesystem::path& file) noexcept;
 
 // Writes the store's text to the file: a temporary file in the same folder, flushed to disk, then renamed
-// over the old file. False on any failure, also where something other than a regular file has the name; the
-// old file is then untouched and the temporary removed (the window shows "Settings saved" or "An error
-// occurred during saving settings").
+// over the old file, which keeps its permission bits, with read and write for the owner added. False on any
+// failure, also where something other than a regular file has the name or where the old file cannot be
+// opened for writing (so where writing it in place would fail); the old file is then untouched and the
+// temporary removed (the window shows "Settings saved" or "An error occurred during saving settings"). A
+// link is followed and kept.
 bool savePreferencesFile(const PreferencesStore& store, const std::filesystem::path& file);
 
 // Every value the window restores at start, valid for its control.

@@ -234,6 +234,39 @@ TEST_F(PrefsFile, WriteFailingMidwayKeepsTheOldFileAndRemovesTheTemporary)
     EXPECT_EQ(entries(), std::vector<std::string>{"ncpref.ini"});
 }
 
+TEST_F(PrefsFile, SaveKeepsThePermissionBitsAndLetsTheOwnerReadAndWrite)
+{
+    struct {
+        fs::perms old;
+        fs::perms saved;
+    } const cases[] = {
+        {fs::perms(0644), fs::perms(0644)}, {fs::perms(0600), fs::perms(0600)}, {fs::perms(0640), fs::perms(0640)},
+        {fs::perms(0604), fs::perms(0604)}, {fs::perms(0200), fs::perms(0600)}, {fs::perms(0220), fs::perms(0620)},
+    };
+    for (const auto& c : cases) {
+        writeBytes(file, "old\r\n");
+        fs::permissions(file, c.old);
+        ASSERT_TRUE(savePreferencesFile(PreferencesStore(), file)) << std::oct << static_cast<int>(c.old);
+        EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, c.saved) << std::oct << static_cast<int>(c.old);
+        EXPECT_EQ(readBytes(file).substr(0, 4), "59\r\n");
+    }
+}
+
+TEST_F(PrefsFile, SaveOverAFileTheUserCannotWriteFails)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root may write any file in place";
+    for (const fs::perms mode : {fs::perms::none, fs::perms(0444), fs::perms(0400)}) {
+        writeBytes(file, "old\r\n");
+        fs::permissions(file, mode);
+        EXPECT_FALSE(savePreferencesFile(PreferencesStore(), file)) << std::oct << static_cast<int>(mode);
+        EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, mode);
+        fs::permissions(file, fs::perms(0600));
+        EXPECT_EQ(readBytes(file), "old\r\n");
+        EXPECT_EQ(entries(), std::vector<std::string>{"ncpref.ini"});
+    }
+}
+
 TEST_F(PrefsFile, SaveKeepsPermissionsAndFollowsALink)
 {
     const fs::path real = folder / "real.ini";
