@@ -19,6 +19,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -265,6 +266,43 @@ TEST_F(PrefsFile, SaveOverAFileTheUserCannotWriteFails)
         EXPECT_EQ(readBytes(file), "old\r\n");
         EXPECT_EQ(entries(), std::vector<std::string>{"ncpref.ini"});
     }
+}
+
+// The temporary files of saves killed midway are removed by the next save: only those of this file's name,
+// of this user, whose writer has ended.
+TEST_F(PrefsFile, SaveRemovesTheLeftoversOfKilledSaves)
+{
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+        ::_exit(0);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+    const std::string ended = std::to_string(child);
+    const std::string running = std::to_string(::getpid());
+    const auto leftover = [&](const std::string& suffix) { return "ncpref.ini.tmp-" + suffix; };
+
+    const std::vector<std::string> removed = {leftover(ended + "-0"), leftover(ended + "-17")};
+    std::vector<std::string> kept = {leftover(running + "-3"),  leftover("1-0"),         leftover(ended + "-x"),
+                                     leftover("+" + ended + "-0"), leftover(ended),        leftover(ended + "-"),
+                                     "other.ini.tmp-" + ended + "-0", "ncpref.ini.tmp" + ended + "-0"};
+    for (const std::string& name : removed)
+        writeBytes(folder / name, "59\r\n");
+    for (const std::string& name : kept)
+        writeBytes(folder / name, "59\r\n");
+    kept.push_back(leftover(ended + "-1"));  // a folder
+    fs::create_directory(folder / kept.back());
+    kept.push_back(leftover(ended + "-2"));  // a link to a file
+    fs::create_symlink(folder / kept.front(), folder / kept.back());
+    if (::geteuid() == 0) {  // a file of another user
+        kept.push_back(leftover(ended + "-4"));
+        writeBytes(folder / kept.back(), "59\r\n");
+        ASSERT_EQ(::chown((folder / kept.back()).c_str(), 65534, 65534), 0);
+    }
+
+    ASSERT_TRUE(savePreferencesFile(PreferencesStore(), file));
+    kept.push_back("ncpref.ini");
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(entries(), kept);
 }
 
 TEST_F(PrefsFile, SaveKeepsPermissionsAndFollowsALink)
