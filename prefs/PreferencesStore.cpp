@@ -5,6 +5,10 @@
 
 namespace noctarion::prefs {
 
+namespace {
+constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
+}
+
 std::optional<int> parsePreferenceInteger(std::string_view text)
 {
     bool negative = false;
@@ -43,6 +47,8 @@ void PreferencesStore::loadText(std::string_view text)
     const bool cut = text.size() > PreferencesFileBound;  // a longer file: its first bytes only
     if (cut)
         text = text.substr(0, PreferencesFileBound);
+    if (text.starts_with(Utf8ByteOrderMark))  // some editors begin a file with one
+        text.remove_prefix(Utf8ByteOrderMark.size());
 
     std::vector<std::string> lines;
     std::size_t savedSize = 0;  // of the lines so far, as text() writes them

@@ -60,8 +60,8 @@ public:
     // Replaces line i; does nothing when the store has fewer than i + 1 lines.
     void put(std::size_t i, std::string text);
 
-    // Replaces the content with a loaded text: CR LF, lone LF and lone CR all end a line; a missing last
-    // line end is accepted. Lines missing below twelve are added with their defaults; lines past the
+    // Replaces the content with a loaded text: a leading UTF-8 byte-order mark is skipped; CR LF, lone LF
+    // and lone CR all end a line; a missing last line end is accepted. Lines missing below twelve are added with their defaults; lines past the
     // twelfth are kept as far as text() has room for them. A line longer than PreferenceLineBound is held
     // empty. A text longer than PreferencesFileBound is read as the start of a longer file: only its first
     // PreferencesFileBound bytes count, the line the bound cuts through is held empty (past the twelfth it

@@ -66,6 +66,26 @@ TEST(PrefsStore, LoadAcceptsEveryLineEndAndHoldsCrLf)
     }
 }
 
+TEST(PrefsStore, LeadingByteOrderMarkIsSkipped)
+{
+    struct {
+        const char* text;
+        std::vector<std::string> lines;
+    } const cases[] = {
+        {"\xEF\xBB\xBF" "120\r\n300\r\n", {"120", "300", "0", "12", "0", "0", "0", "00", "00", "0", "0", "0"}},
+        {"\xEF\xBB\xBF", defaultLines},
+        {"\xEF\xBB\xBF\r\n", {"", "199", "0", "12", "0", "0", "0", "00", "00", "0", "0", "0"}},
+        {"\xEF\xBB\xBF\xEF\xBB\xBF" "1\n", {"\xEF\xBB\xBF" "1", "199", "0", "12", "0", "0", "0", "00", "00", "0", "0", "0"}},
+        {"1\n\xEF\xBB\xBF" "2\n", {"1", "\xEF\xBB\xBF" "2", "0", "12", "0", "0", "0", "00", "00", "0", "0", "0"}},
+        {"\xEF\xBB" "120\n", {"\xEF\xBB" "120", "199", "0", "12", "0", "0", "0", "00", "00", "0", "0", "0"}},
+    };
+    for (const auto& c : cases) {
+        PreferencesStore store;
+        store.loadText(c.text);
+        EXPECT_EQ(store.lines(), c.lines) << '"' << c.text << '"';
+    }
+}
+
 TEST(PrefsStore, LoadKeepsEmptyLinesAndLinesPastTheTwelfth)
 {
     PreferencesStore store;
