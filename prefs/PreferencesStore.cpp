@@ -9,29 +9,6 @@ namespace {
 constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
 }
 
-std::optional<int> parsePreferenceInteger(std::string_view text)
-{
-    bool negative = false;
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    if (text.empty())
-        return std::nullopt;
-    long long magnitude = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        magnitude = magnitude * 10 + (c - '0');
-        if (magnitude > static_cast<long long>(std::numeric_limits<int>::max()) + 1)
-            return std::nullopt;
-    }
-    const long long value = negative ? -magnitude : magnitude;
-    if (value > std::numeric_limits<int>::max())
-        return std::nullopt;
-    return static_cast<int>(value);
-}
-
 PreferencesStore::PreferencesStore() : lines_(DefaultPreferenceLines.begin(), DefaultPreferenceLines.end()) {}
 
 std::string PreferencesStore::get(std::size_t i) const { return i < lines_.size() ? lines_[i] : std::string(); }
@@ -109,15 +86,16 @@ RestoredPreferences restorePreferences(PreferencesStore& store) noexcept
         return line < store.lineCount() ? std::string_view(store.lines()[line]) : std::string_view();
     };
     // An integer line within [lowest, highest]; otherwise the line gets its default back.
-    const auto restoreInteger = [&](std::size_t line, int lowest, int highest) {
+    const auto restoreInteger = [&](PreferenceLine line, int lowest, int highest) {
         const std::optional<int> value = parsePreferenceInteger(text(line));
         if (value && *value >= lowest && *value <= highest)
             return *value;
         store.put(line, std::string(DefaultPreferenceLines[line]));
         if (restored.rewrittenLines.size() < restored.rewrittenLines.capacity())
             restored.rewrittenLines.push_back(line);
-        return *parsePreferenceInteger(DefaultPreferenceLines[line]);
+        return defaultPreferenceInteger(line);
     };
+    const auto flag = [&](PreferenceLine line) { return preferenceFlagIsSet(line, text(line)); };
     constexpr int anyLowest = std::numeric_limits<int>::min();
     constexpr int anyHighest = std::numeric_limits<int>::max();
 
@@ -129,12 +107,12 @@ RestoredPreferences restorePreferences(PreferencesStore& store) noexcept
     restored.latitudeHundredths = restoreInteger(LatitudeHundredthsLine, 0, 99);
     restored.longitudeHundredths = restoreInteger(LongitudeHundredthsLine, 0, 99);
 
-    restored.summerTime = text(SummerTimeLine) == "1";
-    restored.showFishDays = text(FishDaysLine) == "1";
-    restored.halfHour = text(HalfHourLine) == "0.5";
-    restored.weekStartsMonday = text(WeekStartLine) != "0";
-    restored.startMinimized = text(StartMinimizedLine) == "1";
-    restored.degreesMinutes = text(DisplayFormatLine) == "1";
+    restored.summerTime = flag(SummerTimeLine);
+    restored.showFishDays = flag(FishDaysLine);
+    restored.halfHour = flag(HalfHourLine);
+    restored.weekStartsMonday = flag(WeekStartLine);
+    restored.startMinimized = flag(StartMinimizedLine);
+    restored.degreesMinutes = flag(DisplayFormatLine);
     return restored;
 }
 

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,13 +41,60 @@ enum PreferenceLine : std::size_t {
     DisplayFormatLine = 11,
 };
 
-// The default text of each line: "59", "199" (18°E), "0", "12", "0", "0", "0", "00", "00", "0", "0", "0".
+// The default text of each line, the lines the store holds before any file is loaded. Line 1 "199" is 18°E;
+// line 2 "0" agrees with zone row 12 (offset 0).
 inline constexpr std::array<std::string_view, PreferenceLineCount> DefaultPreferenceLines = {
     "59", "199", "0", "12", "0", "0", "0", "00", "00", "0", "0", "0"};
 
 // A whole number as the settings hold it: optional '+' or '-', decimal digits (leading zeros allowed),
 // nothing else, within the 32-bit range; empty when the text is anything else.
-std::optional<int> parsePreferenceInteger(std::string_view text);
+constexpr std::optional<int> parsePreferenceInteger(std::string_view text)
+{
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty())
+        return std::nullopt;
+    constexpr long long highest = std::numeric_limits<int>::max();
+    long long magnitude = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        magnitude = magnitude * 10 + (c - '0');
+        if (magnitude > highest + 1)
+            return std::nullopt;
+    }
+    const long long value = negative ? -magnitude : magnitude;
+    if (value > highest)
+        return std::nullopt;
+    return static_cast<int>(value);
+}
+
+// Whether a flag line's text sets its flag, compared character for character: "0.5" for the half hour,
+// anything but "0" for a week from Monday, "1" for every other flag.
+constexpr bool preferenceFlagIsSet(PreferenceLine line, std::string_view text)
+{
+    switch (line) {
+    case HalfHourLine:
+        return text == "0.5";
+    case WeekStartLine:
+        return text != "0";
+    default:
+        return text == "1";
+    }
+}
+
+// What a line's default text gives: the whole number of an integer line, the flag of a flag line.
+constexpr int defaultPreferenceInteger(PreferenceLine line)
+{
+    return parsePreferenceInteger(DefaultPreferenceLines[line]).value();
+}
+constexpr bool defaultPreferenceFlag(PreferenceLine line)
+{
+    return preferenceFlagIsSet(line, DefaultPreferenceLines[line]);
+}
 
 class PreferencesStore {
 public:
@@ -61,11 +109,11 @@ public:
     void put(std::size_t i, std::string text);
 
     // Replaces the content with a loaded text: a leading UTF-8 byte-order mark is skipped; CR LF, lone LF
-    // and lone CR all end a line; a missing last line end is accepted. Lines missing below twelve are added with their defaults; lines past the
-    // twelfth are kept as far as text() has room for them. A line longer than PreferenceLineBound is held
-    // empty. A text longer than PreferencesFileBound is read as the start of a longer file: only its first
-    // PreferencesFileBound bytes count, the line the bound cuts through is held empty (past the twelfth it
-    // is left out) and what lies beyond is absent.
+    // and lone CR all end a line; a missing last line end is accepted. Lines missing below twelve are added
+    // with their defaults; lines past the twelfth are kept as far as text() has room for them. A line longer
+    // than PreferenceLineBound is held empty. A text longer than PreferencesFileBound is read as the start of
+    // a longer file: only its first PreferencesFileBound bytes count, the line the bound cuts through is held
+    // empty (past the twelfth it is left out) and what lies beyond is absent.
     void loadText(std::string_view text);
     // The whole text as saved: every line followed by CR LF; lines past the twelfth only as far as the
     // text stays within PreferencesFileBound.
@@ -89,21 +137,22 @@ bool loadPreferencesFile(PreferencesStore& store, const std::filesystem::path& f
 // link is followed and kept.
 bool savePreferencesFile(const PreferencesStore& store, const std::filesystem::path& file);
 
-// Every value the window restores at start, valid for its control.
+// Every value the window restores at start, valid for its control; each starts as its line's default
+// gives it.
 struct RestoredPreferences {
-    int latitudeRow = 59;          // line 0, ListLat1 row 0..179
-    int longitudeRow = 199;        // line 1, ListLong1 row 0..361
-    int zoneWholeHours = 0;        // line 2, any 32-bit integer
-    int zoneRow = 12;              // line 3, ListBox3 row 0..24
-    int summerTimeHours = 0;       // line 4 read as an integer, any 32-bit integer
-    int latitudeHundredths = 0;    // line 7, ListLat2 row 0..99
-    int longitudeHundredths = 0;   // line 8, ListLong2 row 0..99
-    bool summerTime = false;       // line 4 is exactly "1"
-    bool showFishDays = false;     // line 5 is exactly "1"
-    bool halfHour = false;         // line 6 is exactly "0.5" (the check box; the zone rule reads the line)
-    bool weekStartsMonday = false; // line 9 is not exactly "0"
-    bool startMinimized = false;   // line 10 is exactly "1"
-    bool degreesMinutes = false;   // line 11 is exactly "1"
+    int latitudeRow = defaultPreferenceInteger(LatitudeRowLine);                 // ListLat1 row 0..179
+    int longitudeRow = defaultPreferenceInteger(LongitudeRowLine);               // ListLong1 row 0..361
+    int zoneWholeHours = defaultPreferenceInteger(ZoneWholeHoursLine);           // any 32-bit integer
+    int zoneRow = defaultPreferenceInteger(ZoneRowLine);                         // ListBox3 row 0..24
+    int summerTimeHours = defaultPreferenceInteger(SummerTimeLine);              // any 32-bit integer
+    int latitudeHundredths = defaultPreferenceInteger(LatitudeHundredthsLine);   // ListLat2 row 0..99
+    int longitudeHundredths = defaultPreferenceInteger(LongitudeHundredthsLine); // ListLong2 row 0..99
+    bool summerTime = defaultPreferenceFlag(SummerTimeLine);
+    bool showFishDays = defaultPreferenceFlag(FishDaysLine);
+    bool halfHour = defaultPreferenceFlag(HalfHourLine);  // the check box; the zone rule reads the line
+    bool weekStartsMonday = defaultPreferenceFlag(WeekStartLine);
+    bool startMinimized = defaultPreferenceFlag(StartMinimizedLine);
+    bool degreesMinutes = defaultPreferenceFlag(DisplayFormatLine);
     // First zone offset in hours: line 2 + line 4 as integers (before a restored check box re-forms it).
     double initialZoneOffsetHours() const
     {

@@ -69,11 +69,11 @@ protected:
 TEST_F(PrefsFile, MissingFileFailsAndKeepsTheStore)
 {
     PreferencesStore store;
-    store.put(5, "1");
+    store.put(FishDaysLine, "1");
     EXPECT_FALSE(loadPreferencesFile(store, file));
     EXPECT_FALSE(loadPreferencesFile(store, folder));  // a folder is no file
-    EXPECT_EQ(store.get(5), "1");
-    EXPECT_EQ(store.lineCount(), 12U);
+    EXPECT_EQ(store.get(FishDaysLine), "1");
+    EXPECT_EQ(store.lineCount(), PreferenceLineCount);
 }
 
 // Something other than a regular file named ncpref.ini, made in the test's folder.
@@ -159,7 +159,7 @@ TEST_F(PrefsFile, RoundTripWithEveryLineEnd)
 
         PreferencesStore store;
         ASSERT_TRUE(loadPreferencesFile(store, file));
-        EXPECT_EQ(store.get(12), "kept");
+        EXPECT_EQ(store.get(PreferenceLineCount), "kept");
         ASSERT_TRUE(savePreferencesFile(store, file));
         EXPECT_EQ(readBytes(file), expected);
         ASSERT_TRUE(savePreferencesFile(store, file));

@@ -23,12 +23,12 @@ TEST(PrefsStore, StartsWithTheDefaults)
 TEST(PrefsStore, GetAndPutStayInsideTheLines)
 {
     PreferencesStore store;
-    store.put(5, "1");
-    EXPECT_EQ(store.get(5), "1");
-    EXPECT_EQ(store.get(12), "");
-    store.put(12, "7");
-    EXPECT_EQ(store.lineCount(), 12U);
-    EXPECT_EQ(store.get(12), "");
+    store.put(FishDaysLine, "1");
+    EXPECT_EQ(store.get(FishDaysLine), "1");
+    EXPECT_EQ(store.get(PreferenceLineCount), "");
+    store.put(PreferenceLineCount, "7");
+    EXPECT_EQ(store.lineCount(), PreferenceLineCount);
+    EXPECT_EQ(store.get(PreferenceLineCount), "");
 }
 
 TEST(PrefsStore, ParsePreferenceInteger)
@@ -113,7 +113,7 @@ TEST(PrefsStore, ShortTextIsCompletedWithDefaults)
     };
     for (const auto& c : cases) {
         PreferencesStore store;
-        store.put(9, "1");  // the earlier content is replaced, not merged
+        store.put(WeekStartLine, "1");  // the earlier content is replaced, not merged
         store.loadText(c.text);
         EXPECT_EQ(store.lines(), c.lines) << '"' << c.text << '"';
     }

@@ -90,7 +90,9 @@ TEST(PrefsRestore, EveryBadLineOfOneFileIsRewritten)
 {
     PreferencesStore store = loaded({"x", "x", "x", "x", "x", "x", "x", "x", "x", "x", "x", "x"});
     const RestoredPreferences restored = restorePreferences(store);
-    EXPECT_EQ(restored.rewrittenLines, (std::vector<std::size_t>{0, 1, 2, 3, 4, 7, 8}));
+    EXPECT_EQ(restored.rewrittenLines, (std::vector<std::size_t>{LatitudeRowLine, LongitudeRowLine, ZoneWholeHoursLine, ZoneRowLine,
+                                                        SummerTimeLine, LatitudeHundredthsLine,
+                                                        LongitudeHundredthsLine}));
     EXPECT_EQ(store.text(), "59\r\n199\r\n0\r\n12\r\n0\r\nx\r\nx\r\n00\r\n00\r\nx\r\nx\r\nx\r\n");
     EXPECT_TRUE(restored.weekStartsMonday);  // anything but "0" starts the week on Monday
     EXPECT_FALSE(restored.showFishDays || restored.halfHour || restored.startMinimized || restored.degreesMinutes);
