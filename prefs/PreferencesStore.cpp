@@ -19,6 +19,16 @@ void PreferencesStore::put(std::size_t i, std::string text)
         lines_[i] = std::move(text);
 }
 
+void PreferencesStore::putLocalDay(bool on)
+{
+    if (lines_.size() > LocalDayLine)
+        lines_[LocalDayLine].assign(1, on ? '1' : '0');
+    else if (on) {
+        lines_.resize(LocalDayLine);  // the store always holds the twelve lines before it
+        lines_.emplace_back("1");
+    }
+}
+
 void PreferencesStore::loadText(std::string_view text)
 {
     const bool cut = text.size() > PreferencesFileBound;  // a longer file: its first bytes only
@@ -113,6 +123,7 @@ RestoredPreferences restorePreferences(PreferencesStore& store) noexcept
     restored.weekStartsMonday = flag(WeekStartLine);
     restored.startMinimized = flag(StartMinimizedLine);
     restored.degreesMinutes = flag(DisplayFormatLine);
+    restored.localDay = flag(LocalDayLine);
     return restored;
 }
 

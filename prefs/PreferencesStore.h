@@ -1,10 +1,11 @@
-// Preferences store: the twelve text lines of the user's settings, held in memory from start to exit,
-// loaded from and saved to the file "ncpref.ini". Pure C++, no Qt.
+// Preferences store: the twelve text lines of the user's settings (and a thirteenth, optional one), held in
+// memory from start to exit, loaded from and saved to the file "ncpref.ini". Pure C++, no Qt.
 //
 // Lines (0-based): 0 latitude row 0..179, 1 longitude row 0..361, 2 whole hours of the zone offset, 3 zone
 // row 0..24, 4 summer time "1"/"0", 5 fish days "1"/"0", 6 half hour "0.5"/"0", 7 latitude hundredths
 // 0..99, 8 longitude hundredths 0..99, 9 first day of week "0" Sunday / else Monday, 10 start minimized
-// "1"/"0", 11 coordinate format "0" decimal / "1" degrees and minutes.
+// "1"/"0", 11 coordinate format "0" decimal / "1" degrees and minutes; 12 the events of the local day "1"/"0",
+// off where the file has no such line.
 #pragma once
 
 #include <array>
@@ -39,6 +40,7 @@ enum PreferenceLine : std::size_t {
     WeekStartLine = 9,
     StartMinimizedLine = 10,
     DisplayFormatLine = 11,
+    LocalDayLine = 12,  // past the twelve: absent unless the choice has been made (putLocalDay)
 };
 
 // The default text of each line, the lines the store holds before any file is loaded. Line 1 "199" is 18°E;
@@ -86,14 +88,19 @@ constexpr bool preferenceFlagIsSet(PreferenceLine line, std::string_view text)
     }
 }
 
+// The default text of a line; empty past the twelve, as an absent line reads.
+constexpr std::string_view defaultPreferenceText(PreferenceLine line)
+{
+    return line < PreferenceLineCount ? DefaultPreferenceLines[line] : std::string_view();
+}
 // What a line's default text gives: the whole number of an integer line, the flag of a flag line.
 constexpr int defaultPreferenceInteger(PreferenceLine line)
 {
-    return parsePreferenceInteger(DefaultPreferenceLines[line]).value();
+    return parsePreferenceInteger(defaultPreferenceText(line)).value();
 }
 constexpr bool defaultPreferenceFlag(PreferenceLine line)
 {
-    return preferenceFlagIsSet(line, DefaultPreferenceLines[line]);
+    return preferenceFlagIsSet(line, defaultPreferenceText(line));
 }
 
 class PreferencesStore {
@@ -107,6 +114,9 @@ public:
     std::string get(std::size_t i) const;
     // Replaces line i; does nothing when the store has fewer than i + 1 lines.
     void put(std::size_t i, std::string text);
+    // Stores the local-day choice in LocalDayLine: "1" on, "0" off. A store without that line (loaded from a
+    // twelve-line file) gets it only when the choice is set, so such a file saves as before until then.
+    void putLocalDay(bool on);
 
     // Replaces the content with a loaded text: a leading UTF-8 byte-order mark is skipped; CR LF, lone LF
     // and lone CR all end a line; a missing last line end is accepted. Lines missing below twelve are added
@@ -153,6 +163,7 @@ struct RestoredPreferences {
     bool weekStartsMonday = defaultPreferenceFlag(WeekStartLine);
     bool startMinimized = defaultPreferenceFlag(StartMinimizedLine);
     bool degreesMinutes = defaultPreferenceFlag(DisplayFormatLine);
+    bool localDay = defaultPreferenceFlag(LocalDayLine);
     // First zone offset in hours: line 2 + line 4 as integers (before a restored check box re-forms it).
     double initialZoneOffsetHours() const
     {

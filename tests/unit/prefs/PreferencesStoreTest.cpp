@@ -31,6 +31,26 @@ TEST(PrefsStore, GetAndPutStayInsideTheLines)
     EXPECT_EQ(store.get(PreferenceLineCount), "");
 }
 
+// The local-day line is added only once the choice is set, so a twelve-line file saves as before until then.
+TEST(PrefsStore, LocalDayLineIsAddedOnlyWhenTheChoiceIsSet)
+{
+    const std::string twelve = "59\r\n199\r\n0\r\n12\r\n0\r\n0\r\n0\r\n00\r\n00\r\n0\r\n0\r\n0\r\n";
+    PreferencesStore store;
+    store.putLocalDay(false);
+    EXPECT_EQ(store.text(), twelve);
+    store.put(LocalDayLine, "1");  // put adds no line
+    EXPECT_EQ(store.text(), twelve);
+    store.putLocalDay(true);
+    EXPECT_EQ(store.text(), twelve + "1\r\n");
+    store.putLocalDay(false);
+    EXPECT_EQ(store.text(), twelve + "0\r\n");
+
+    PreferencesStore kept;  // a file with lines past the twelfth: the first of them is the local day
+    kept.loadText(twelve + "kept\r\nmore\r\n");
+    kept.putLocalDay(true);
+    EXPECT_EQ(kept.text(), twelve + "1\r\nmore\r\n");
+}
+
 TEST(PrefsStore, ParsePreferenceInteger)
 {
     struct {

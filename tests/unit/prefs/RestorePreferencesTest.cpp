@@ -33,7 +33,8 @@ TEST(PrefsRestore, DefaultsNeedNoRewrite)
     EXPECT_EQ(restored.latitudeHundredths, 0);
     EXPECT_EQ(restored.longitudeHundredths, 0);
     EXPECT_FALSE(restored.summerTime || restored.showFishDays || restored.halfHour ||
-                 restored.weekStartsMonday || restored.startMinimized || restored.degreesMinutes);
+                 restored.weekStartsMonday || restored.startMinimized || restored.degreesMinutes ||
+                 restored.localDay);
 }
 
 TEST(PrefsRestore, ValidFileIsRestoredAsWritten)
@@ -109,6 +110,27 @@ TEST(PrefsRestore, FlagsCompareTheirTextExactly)
     EXPECT_TRUE(restored.weekStartsMonday);
     EXPECT_TRUE(restored.startMinimized);
     EXPECT_FALSE(restored.degreesMinutes);
+}
+
+TEST(PrefsRestore, LocalDayIsOnOnlyForALineOfOne)
+{
+    const std::vector<std::string> twelve = {"59", "199", "0", "12", "0", "0", "0", "00", "00", "0", "0", "0"};
+    struct {
+        std::vector<std::string> extra;
+        bool localDay;
+    } const cases[] = {
+        {{}, false}, {{"1"}, true}, {{"0"}, false}, {{""}, false}, {{"1 "}, false}, {{"01"}, false},
+        {{"1", "kept"}, true},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> lines = twelve;
+        lines.insert(lines.end(), c.extra.begin(), c.extra.end());
+        PreferencesStore store = loaded(lines);
+        const RestoredPreferences restored = restorePreferences(store);
+        EXPECT_EQ(restored.localDay, c.localDay) << lines.size() << " lines";
+        EXPECT_TRUE(restored.rewrittenLines.empty());
+        EXPECT_EQ(store.lineCount(), lines.size());  // restoring adds no line
+    }
 }
 
 TEST(PrefsRestore, ExtremeZoneHoursDoNotOverflow)
