@@ -1,7 +1,8 @@
 // Any bytes as "ncpref.ini": load the file, run the start-up fallbacks, form every value the window restores
 // from it (list rows, zone offset, the Location, its texts and the day record it gives), save, then start
-// again from the saved file. Never a crash or a hang, never a row outside its list, and the second save
-// writes the bytes of the first. The almanac reads the same file for its place and zone.
+// again from the saved file. Never a crash or a hang, never a row outside its list, never a saved file past
+// the bound, and the second save writes the bytes of the first. The almanac reads the same file for its place
+// and zone. An input that begins with "repeat:" stands for a file of the rest repeated past the bound.
 #include "astro/AstroDay.h"
 #include "astro/CivilDate.h"
 #include "astro/TimeOfDay.h"
@@ -108,6 +109,10 @@ prefs::RestoredPreferences StartUp(PreferencesStore &store) {
     }
     Require(std::isfinite(zoneOffset), "the zone offset is a number");
 
+    // A restored local-day box runs its click handler, which stores the choice again.
+    if (restored.localDay)
+        store.putLocalDay(true);
+
     // The location step writes the four rows back.
     store.put(prefs::LatitudeRowLine, std::to_string(restored.latitudeRow));
     store.put(prefs::LongitudeRowLine, std::to_string(restored.longitudeRow));
@@ -133,7 +138,7 @@ bool SameStart(const prefs::RestoredPreferences &a, const prefs::RestoredPrefere
            a.latitudeHundredths == b.latitudeHundredths && a.longitudeHundredths == b.longitudeHundredths &&
            a.summerTime == b.summerTime && a.showFishDays == b.showFishDays && a.halfHour == b.halfHour &&
            a.weekStartsMonday == b.weekStartsMonday && a.startMinimized == b.startMinimized &&
-           a.degreesMinutes == b.degreesMinutes;
+           a.degreesMinutes == b.degreesMinutes && a.localDay == b.localDay;
 }
 
 } // namespace
@@ -141,8 +146,17 @@ bool SameStart(const prefs::RestoredPreferences &a, const prefs::RestoredPrefere
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     const std::filesystem::path file = fuzz::ScratchFolder() / "ncpref.ini";
     {
+        std::string_view bytes(reinterpret_cast<const char *>(data), size);
+        std::string repeated;
+        constexpr std::string_view repeat = "repeat:";
+        if (bytes.starts_with(repeat) && bytes.size() > repeat.size()) {
+            bytes.remove_prefix(repeat.size());
+            while (repeated.size() <= prefs::PreferencesFileBound + 1)
+                repeated += bytes;
+            bytes = repeated;
+        }
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char *>(data), static_cast<std::streamsize>(size));
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         Require(static_cast<bool>(out.flush()), "the input file can be written");
     }
 
@@ -162,6 +176,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     Require(prefs::savePreferencesFile(first, file), "the settings save");
     const std::string firstBytes = ReadFile(file);
     Require(firstBytes == first.text(), "the file holds the store's text");
+    Require(firstBytes.size() <= prefs::PreferencesFileBound, "a save writes no more than the bound");
 
     PreferencesStore second;
     Require(prefs::loadPreferencesFile(second, file), "the saved file loads");
