@@ -65,7 +65,8 @@ std::filesystem::path createTemporaryBeside(const std::filesystem::path& target,
     static std::atomic<unsigned> counter{0};
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::filesystem::path candidate = target;
-        candidate += std::string(TemporaryMarker) + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+        candidate +=
+            std::string(TemporaryMarker) + std::to_string(::getpid()) + "-" + std::to_string(counter++);
         const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (fd >= 0) {
             fdOut = fd;
@@ -77,19 +78,19 @@ std::filesystem::path createTemporaryBeside(const std::filesystem::path& target,
     return {};
 }
 
-bool isDigits(std::string_view text)
-{
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+bool isDigits(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // The writer's process number when entry is the name of a temporary file of a save of name; 0 otherwise.
-pid_t temporaryWriter(std::string_view entry, std::string_view name)
-{
+pid_t temporaryWriter(std::string_view entry, std::string_view name) {
     if (!entry.starts_with(name) || !entry.substr(name.size()).starts_with(TemporaryMarker))
         return 0;
     entry.remove_prefix(name.size() + TemporaryMarker.size());
     const std::size_t dash = entry.find('-');
-    if (dash == std::string_view::npos || !isDigits(entry.substr(0, dash)) || !isDigits(entry.substr(dash + 1)))
+    if (dash == std::string_view::npos || !isDigits(entry.substr(0, dash)) ||
+        !isDigits(entry.substr(dash + 1)))
         return 0;
     pid_t writer = 0;
     const auto [end, error] = std::from_chars(entry.data(), entry.data() + dash, writer);
@@ -97,8 +98,7 @@ pid_t temporaryWriter(std::string_view entry, std::string_view name)
 }
 
 // The folder that holds target.
-std::filesystem::path folderOf(const std::filesystem::path& target)
-{
+std::filesystem::path folderOf(const std::filesystem::path &target) {
     const std::filesystem::path folder = target.parent_path();
     return folder.empty() ? std::filesystem::path(".") : folder;
 }
@@ -106,13 +106,12 @@ std::filesystem::path folderOf(const std::filesystem::path& target)
 // Removes the temporary files that saves killed midway left in folder beside the file name: those of its
 // name, regular files of this user, whose writing process no longer exists. Nothing else is touched; failures
 // are ignored.
-void removeLeftoverTemporaries(const std::filesystem::path& folder, std::string_view name)
-{
-    DIR* const dir = ::opendir(folder.c_str());
+void removeLeftoverTemporaries(const std::filesystem::path &folder, std::string_view name) {
+    DIR *const dir = ::opendir(folder.c_str());
     if (dir == nullptr)
         return;
     const int dirFd = ::dirfd(dir);
-    while (const dirent* entry = ::readdir(dir)) {
+    while (const dirent *entry = ::readdir(dir)) {
         const pid_t writer = temporaryWriter(entry->d_name, name);
         if (writer <= 0 || writer == ::getpid())
             continue;
@@ -128,8 +127,7 @@ void removeLeftoverTemporaries(const std::filesystem::path& folder, std::string_
 
 } // namespace
 
-bool loadPreferencesFile(PreferencesStore& store, const std::filesystem::path& file) noexcept
-{
+bool loadPreferencesFile(PreferencesStore &store, const std::filesystem::path &file) noexcept {
     // Only a regular file is read. Its type is checked before it is opened, so that no device is opened at
     // all, and again on the open file, which a non-blocking open reaches at once even where a FIFO has
     // taken the name meanwhile. A link is followed.
@@ -155,15 +153,14 @@ bool loadPreferencesFile(PreferencesStore& store, const std::filesystem::path& f
             size += static_cast<std::size_t>(n);
         }
         text.resize(size);
-        store.loadText(text);  // replaces the store only once the new lines are complete
+        store.loadText(text); // replaces the store only once the new lines are complete
         return true;
-    } catch (...) {  // no memory for the text or its lines: the store stays as it was
+    } catch (...) { // no memory for the text or its lines: the store stays as it was
         return false;
     }
 }
 
-bool savePreferencesFile(const PreferencesStore& store, const std::filesystem::path& file)
-try {
+bool savePreferencesFile(const PreferencesStore &store, const std::filesystem::path &file) try {
     // A link to the file is followed, so the file it names is replaced, as writing in place would.
     std::filesystem::path target = file;
     std::error_code error;
@@ -210,7 +207,7 @@ try {
     if (folderFd.valid())
         ::fsync(folderFd.get());
     return true;
-} catch (...) {  // no memory for a path or the text: nothing has been written
+} catch (...) { // no memory for a path or the text: nothing has been written
     return false;
 }
 

@@ -19,30 +19,29 @@ void PreferencesStore::put(std::size_t i, std::string text)
         lines_[i] = std::move(text);
 }
 
-void PreferencesStore::putLocalDay(bool on)
-{
+void PreferencesStore::putLocalDay(bool on) {
     if (lines_.size() > LocalDayLine)
         lines_[LocalDayLine].assign(1, on ? '1' : '0');
     else if (on) {
-        lines_.resize(LocalDayLine);  // the store always holds the twelve lines before it
+        lines_.resize(LocalDayLine); // the store always holds the twelve lines before it
         lines_.emplace_back("1");
     }
 }
 
 void PreferencesStore::loadText(std::string_view text)
 {
-    const bool cut = text.size() > PreferencesFileBound;  // a longer file: its first bytes only
+    const bool cut = text.size() > PreferencesFileBound; // a longer file: its first bytes only
     if (cut)
         text = text.substr(0, PreferencesFileBound);
-    if (text.starts_with(Utf8ByteOrderMark))  // some editors begin a file with one
+    if (text.starts_with(Utf8ByteOrderMark)) // some editors begin a file with one
         text.remove_prefix(Utf8ByteOrderMark.size());
 
     std::vector<std::string> lines;
-    std::size_t savedSize = 0;  // of the lines so far, as text() writes them
+    std::size_t savedSize = 0; // of the lines so far, as text() writes them
     // Adds one line; false when it is a line past the twelfth for which the saved text has no room.
     const auto add = [&](std::string_view line) {
         if (line.size() > PreferenceLineBound)
-            line = {};  // no setting has a value that long
+            line = {}; // no setting has a value that long
         const std::size_t size = line.size() + 2;
         if (lines.size() >= PreferenceLineCount && savedSize + size > PreferencesFileBound)
             return false;
@@ -82,8 +81,7 @@ std::string PreferencesStore::text() const
     return text;
 }
 
-RestoredPreferences restorePreferences(PreferencesStore& store) noexcept
-{
+RestoredPreferences restorePreferences(PreferencesStore &store) noexcept {
     RestoredPreferences restored;
     // Room for every integer line up front, so that nothing below allocates (the defaults are short texts,
     // held without allocating). Without that room the rewritten lines go unlisted.

@@ -4,8 +4,8 @@
 // Lines (0-based): 0 latitude row 0..179, 1 longitude row 0..361, 2 whole hours of the zone offset, 3 zone
 // row 0..24, 4 summer time "1"/"0", 5 fish days "1"/"0", 6 half hour "0.5"/"0", 7 latitude hundredths
 // 0..99, 8 longitude hundredths 0..99, 9 first day of week "0" Sunday / else Monday, 10 start minimized
-// "1"/"0", 11 coordinate format "0" decimal / "1" degrees and minutes; 12 the events of the local day "1"/"0",
-// off where the file has no such line.
+// "1"/"0", 11 coordinate format "0" decimal / "1" degrees and minutes; 12 the events of the local day
+// "1"/"0", off where the file has no such line.
 #pragma once
 
 #include <array>
@@ -40,7 +40,7 @@ enum PreferenceLine : std::size_t {
     WeekStartLine = 9,
     StartMinimizedLine = 10,
     DisplayFormatLine = 11,
-    LocalDayLine = 12,  // past the twelve: absent unless the choice has been made (putLocalDay)
+    LocalDayLine = 12, // past the twelve: absent unless the choice has been made (putLocalDay)
 };
 
 // The default text of each line, the lines the store holds before any file is loaded. Line 1 "199" is 18°E;
@@ -50,8 +50,7 @@ inline constexpr std::array<std::string_view, PreferenceLineCount> DefaultPrefer
 
 // A whole number as the settings hold it: optional '+' or '-', decimal digits (leading zeros allowed),
 // nothing else, within the 32-bit range; empty when the text is anything else.
-constexpr std::optional<int> parsePreferenceInteger(std::string_view text)
-{
+constexpr std::optional<int> parsePreferenceInteger(std::string_view text) {
     bool negative = false;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
         negative = text.front() == '-';
@@ -76,8 +75,7 @@ constexpr std::optional<int> parsePreferenceInteger(std::string_view text)
 
 // Whether a flag line's text sets its flag, compared character for character: "0.5" for the half hour,
 // anything but "0" for a week from Monday, "1" for every other flag.
-constexpr bool preferenceFlagIsSet(PreferenceLine line, std::string_view text)
-{
+constexpr bool preferenceFlagIsSet(PreferenceLine line, std::string_view text) {
     switch (line) {
     case HalfHourLine:
         return text == "0.5";
@@ -89,17 +87,14 @@ constexpr bool preferenceFlagIsSet(PreferenceLine line, std::string_view text)
 }
 
 // The default text of a line; empty past the twelve, as an absent line reads.
-constexpr std::string_view defaultPreferenceText(PreferenceLine line)
-{
+constexpr std::string_view defaultPreferenceText(PreferenceLine line) {
     return line < PreferenceLineCount ? DefaultPreferenceLines[line] : std::string_view();
 }
 // What a line's default text gives: the whole number of an integer line, the flag of a flag line.
-constexpr int defaultPreferenceInteger(PreferenceLine line)
-{
+constexpr int defaultPreferenceInteger(PreferenceLine line) {
     return parsePreferenceInteger(defaultPreferenceText(line)).value();
 }
-constexpr bool defaultPreferenceFlag(PreferenceLine line)
-{
+constexpr bool defaultPreferenceFlag(PreferenceLine line) {
     return preferenceFlagIsSet(line, defaultPreferenceText(line));
 }
 
@@ -137,7 +132,7 @@ private:
 // see loadText). Never throws. False when it is missing, is no regular file (a folder, FIFO, socket
 // or device, also behind a link: never waited on) or cannot be read; the store is then unchanged (the window
 // shows "An error occurred while loading preferences").
-bool loadPreferencesFile(PreferencesStore& store, const std::filesystem::path& file) noexcept;
+bool loadPreferencesFile(PreferencesStore &store, const std::filesystem::path &file) noexcept;
 
 // Writes the store's text to the file: a temporary file in the same folder, flushed to disk, then renamed
 // over the old file, which keeps its permission bits, with read and write for the owner added. False on any
@@ -159,7 +154,7 @@ struct RestoredPreferences {
     int longitudeHundredths = defaultPreferenceInteger(LongitudeHundredthsLine); // ListLong2 row 0..99
     bool summerTime = defaultPreferenceFlag(SummerTimeLine);
     bool showFishDays = defaultPreferenceFlag(FishDaysLine);
-    bool halfHour = defaultPreferenceFlag(HalfHourLine);  // the check box; the zone rule reads the line
+    bool halfHour = defaultPreferenceFlag(HalfHourLine); // the check box; the zone rule reads the line
     bool weekStartsMonday = defaultPreferenceFlag(WeekStartLine);
     bool startMinimized = defaultPreferenceFlag(StartMinimizedLine);
     bool degreesMinutes = defaultPreferenceFlag(DisplayFormatLine);
@@ -174,6 +169,6 @@ struct RestoredPreferences {
 
 // Start-up validation: every integer line (0, 1, 2, 3, 4, 7, 8) that is not a whole number or lies outside
 // its list is put back to its default in the store; returns the values to restore. Never throws.
-RestoredPreferences restorePreferences(PreferencesStore& store) noexcept;
+RestoredPreferences restorePreferences(PreferencesStore &store) noexcept;
 
 } // namespace noctarion::prefs

@@ -78,34 +78,33 @@ TEST_F(PrefsFile, MissingFileFailsAndKeepsTheStore)
 
 // Something other than a regular file named ncpref.ini, made in the test's folder.
 struct FileKind {
-    const char* name;
-    std::function<void(const fs::path&)> make;
-    fs::file_type type;  // as the name is seen through a link
+    const char *name;
+    std::function<void(const fs::path &)> make;
+    fs::file_type type; // as the name is seen through a link
 };
 
-void makeSocket(const fs::path& path)
-{
+void makeSocket(const fs::path &path) {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     ASSERT_GE(fd, 0);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     ASSERT_LT(path.string().size(), sizeof address.sun_path);
     std::strcpy(address.sun_path, path.c_str());
-    EXPECT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    ::close(fd);  // the socket file stays
+    EXPECT_EQ(::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
+    ::close(fd); // the socket file stays
 }
 
 const FileKind nonRegularKinds[] = {
-    {"FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, fs::file_type::fifo},
-    {"folder", [](const fs::path& p) { fs::create_directory(p); }, fs::file_type::directory},
+    {"FIFO", [](const fs::path &p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, fs::file_type::fifo},
+    {"folder", [](const fs::path &p) { fs::create_directory(p); }, fs::file_type::directory},
     {"socket", makeSocket, fs::file_type::socket},
-    {"link to /dev/null", [](const fs::path& p) { fs::create_symlink("/dev/null", p); }, fs::file_type::character},
+    {"link to /dev/null", [](const fs::path &p) { fs::create_symlink("/dev/null", p); },
+     fs::file_type::character},
 };
 
 // Runs call; where it has not returned within seconds (blocked in open() of a FIFO), fails, opens the FIFO
 // for both ends without waiting to release it, and returns what the call then returns.
-bool returnsAtOnce(const std::function<bool()>& call, const fs::path& path)
-{
+bool returnsAtOnce(const std::function<bool()> &call, const fs::path &path) {
     std::future<bool> result = std::async(std::launch::async, call);
     if (result.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
         ADD_FAILURE() << "blocked on " << path;
@@ -116,9 +115,8 @@ bool returnsAtOnce(const std::function<bool()>& call, const fs::path& path)
     return result.get();
 }
 
-TEST_F(PrefsFile, NoRegularFileNeitherLoadsNorBlocksNorIsReplaced)
-{
-    for (const FileKind& kind : nonRegularKinds) {
+TEST_F(PrefsFile, NoRegularFileNeitherLoadsNorBlocksNorIsReplaced) {
+    for (const FileKind &kind : nonRegularKinds) {
         SCOPED_TRACE(kind.name);
         fs::remove_all(file);
         kind.make(file);
@@ -132,7 +130,7 @@ TEST_F(PrefsFile, NoRegularFileNeitherLoadsNorBlocksNorIsReplaced)
         EXPECT_EQ(fs::status(file).type(), kind.type);
         EXPECT_EQ(entries(), std::vector<std::string>{"ncpref.ini"});
     }
-    for (const fs::directory_entry& entry : fs::directory_iterator("/dev"))
+    for (const fs::directory_entry &entry : fs::directory_iterator("/dev"))
         EXPECT_NE(entry.path().filename().string().rfind("null.tmp-", 0), 0U) << entry.path();
 }
 
@@ -168,15 +166,14 @@ TEST_F(PrefsFile, RoundTripWithEveryLineEnd)
 }
 
 // 3 GB (sparse: zero bytes past the twelve lines) is read only as far as the bound.
-TEST_F(PrefsFile, HugeFileLoadsItsFirstLinesAndSavesWithinTheBound)
-{
+TEST_F(PrefsFile, HugeFileLoadsItsFirstLinesAndSavesWithinTheBound) {
     const std::string twelve = "0\n361\n13\n24\n1\n1\n0.5\n99\n01\n1\n1\n1\n";
     writeBytes(file, twelve);
     fs::resize_file(file, std::uintmax_t{3} << 30);
 
     PreferencesStore store;
     ASSERT_TRUE(loadPreferencesFile(store, file));
-    EXPECT_EQ(store.lineCount(), PreferenceLineCount);  // the line of zero bytes the bound cuts is left out
+    EXPECT_EQ(store.lineCount(), PreferenceLineCount); // the line of zero bytes the bound cuts is left out
     ASSERT_TRUE(savePreferencesFile(store, file));
     EXPECT_EQ(readBytes(file), "0\r\n361\r\n13\r\n24\r\n1\r\n1\r\n0.5\r\n99\r\n01\r\n1\r\n1\r\n1\r\n");
 }
@@ -235,26 +232,26 @@ TEST_F(PrefsFile, WriteFailingMidwayKeepsTheOldFileAndRemovesTheTemporary)
     EXPECT_EQ(entries(), std::vector<std::string>{"ncpref.ini"});
 }
 
-TEST_F(PrefsFile, SaveKeepsThePermissionBitsAndLetsTheOwnerReadAndWrite)
-{
+TEST_F(PrefsFile, SaveKeepsThePermissionBitsAndLetsTheOwnerReadAndWrite) {
     struct {
         fs::perms old;
         fs::perms saved;
     } const cases[] = {
-        {fs::perms(0644), fs::perms(0644)}, {fs::perms(0600), fs::perms(0600)}, {fs::perms(0640), fs::perms(0640)},
-        {fs::perms(0604), fs::perms(0604)}, {fs::perms(0200), fs::perms(0600)}, {fs::perms(0220), fs::perms(0620)},
+        {fs::perms(0644), fs::perms(0644)}, {fs::perms(0600), fs::perms(0600)},
+        {fs::perms(0640), fs::perms(0640)}, {fs::perms(0604), fs::perms(0604)},
+        {fs::perms(0200), fs::perms(0600)}, {fs::perms(0220), fs::perms(0620)},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         writeBytes(file, "old\r\n");
         fs::permissions(file, c.old);
         ASSERT_TRUE(savePreferencesFile(PreferencesStore(), file)) << std::oct << static_cast<int>(c.old);
-        EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, c.saved) << std::oct << static_cast<int>(c.old);
+        EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, c.saved)
+            << std::oct << static_cast<int>(c.old);
         EXPECT_EQ(readBytes(file).substr(0, 4), "59\r\n");
     }
 }
 
-TEST_F(PrefsFile, SaveOverAFileTheUserCannotWriteFails)
-{
+TEST_F(PrefsFile, SaveOverAFileTheUserCannotWriteFails) {
     if (::geteuid() == 0)
         GTEST_SKIP() << "root may write any file in place";
     for (const fs::perms mode : {fs::perms::none, fs::perms(0444), fs::perms(0400)}) {
@@ -270,8 +267,7 @@ TEST_F(PrefsFile, SaveOverAFileTheUserCannotWriteFails)
 
 // The temporary files of saves killed midway are removed by the next save: only those of this file's name,
 // of this user, whose writer has ended.
-TEST_F(PrefsFile, SaveRemovesTheLeftoversOfKilledSaves)
-{
+TEST_F(PrefsFile, SaveRemovesTheLeftoversOfKilledSaves) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0)
@@ -279,21 +275,26 @@ TEST_F(PrefsFile, SaveRemovesTheLeftoversOfKilledSaves)
     ASSERT_EQ(::waitpid(child, nullptr, 0), child);
     const std::string ended = std::to_string(child);
     const std::string running = std::to_string(::getpid());
-    const auto leftover = [&](const std::string& suffix) { return "ncpref.ini.tmp-" + suffix; };
+    const auto leftover = [&](const std::string &suffix) { return "ncpref.ini.tmp-" + suffix; };
 
     const std::vector<std::string> removed = {leftover(ended + "-0"), leftover(ended + "-17")};
-    std::vector<std::string> kept = {leftover(running + "-3"),  leftover("1-0"),         leftover(ended + "-x"),
-                                     leftover("+" + ended + "-0"), leftover(ended),        leftover(ended + "-"),
-                                     "other.ini.tmp-" + ended + "-0", "ncpref.ini.tmp" + ended + "-0"};
-    for (const std::string& name : removed)
+    std::vector<std::string> kept = {leftover(running + "-3"),
+                                     leftover("1-0"),
+                                     leftover(ended + "-x"),
+                                     leftover("+" + ended + "-0"),
+                                     leftover(ended),
+                                     leftover(ended + "-"),
+                                     "other.ini.tmp-" + ended + "-0",
+                                     "ncpref.ini.tmp" + ended + "-0"};
+    for (const std::string &name : removed)
         writeBytes(folder / name, "59\r\n");
-    for (const std::string& name : kept)
+    for (const std::string &name : kept)
         writeBytes(folder / name, "59\r\n");
-    kept.push_back(leftover(ended + "-1"));  // a folder
+    kept.push_back(leftover(ended + "-1")); // a folder
     fs::create_directory(folder / kept.back());
-    kept.push_back(leftover(ended + "-2"));  // a link to a file
+    kept.push_back(leftover(ended + "-2")); // a link to a file
     fs::create_symlink(folder / kept.front(), folder / kept.back());
-    if (::geteuid() == 0) {  // a file of another user
+    if (::geteuid() == 0) { // a file of another user
         kept.push_back(leftover(ended + "-4"));
         writeBytes(folder / kept.back(), "59\r\n");
         ASSERT_EQ(::chown((folder / kept.back()).c_str(), 65534, 65534), 0);

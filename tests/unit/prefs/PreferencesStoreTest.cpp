@@ -32,20 +32,19 @@ TEST(PrefsStore, GetAndPutStayInsideTheLines)
 }
 
 // The local-day line is added only once the choice is set, so a twelve-line file saves as before until then.
-TEST(PrefsStore, LocalDayLineIsAddedOnlyWhenTheChoiceIsSet)
-{
+TEST(PrefsStore, LocalDayLineIsAddedOnlyWhenTheChoiceIsSet) {
     const std::string twelve = "59\r\n199\r\n0\r\n12\r\n0\r\n0\r\n0\r\n00\r\n00\r\n0\r\n0\r\n0\r\n";
     PreferencesStore store;
     store.putLocalDay(false);
     EXPECT_EQ(store.text(), twelve);
-    store.put(LocalDayLine, "1");  // put adds no line
+    store.put(LocalDayLine, "1"); // put adds no line
     EXPECT_EQ(store.text(), twelve);
     store.putLocalDay(true);
     EXPECT_EQ(store.text(), twelve + "1\r\n");
     store.putLocalDay(false);
     EXPECT_EQ(store.text(), twelve + "0\r\n");
 
-    PreferencesStore kept;  // a file with lines past the twelfth: the first of them is the local day
+    PreferencesStore kept; // a file with lines past the twelfth: the first of them is the local day
     kept.loadText(twelve + "kept\r\nmore\r\n");
     kept.putLocalDay(true);
     EXPECT_EQ(kept.text(), twelve + "1\r\nmore\r\n");
@@ -86,20 +85,34 @@ TEST(PrefsStore, LoadAcceptsEveryLineEndAndHoldsCrLf)
     }
 }
 
-TEST(PrefsStore, LeadingByteOrderMarkIsSkipped)
-{
+TEST(PrefsStore, LeadingByteOrderMarkIsSkipped) {
     struct {
-        const char* text;
+        const char *text;
         std::vector<std::string> lines;
     } const cases[] = {
-        {"\xEF\xBB\xBF" "120\r\n300\r\n", {"120", "300", "0", "12", "0", "0", "0", "00", "00", "0", "0", "0"}},
+        {"\xEF\xBB\xBF"
+         "120\r\n300\r\n",
+         {"120", "300", "0", "12", "0", "0", "0", "00", "00", "0", "0", "0"}},
         {"\xEF\xBB\xBF", defaultLines},
         {"\xEF\xBB\xBF\r\n", {"", "199", "0", "12", "0", "0", "0", "00", "00", "0", "0", "0"}},
-        {"\xEF\xBB\xBF\xEF\xBB\xBF" "1\n", {"\xEF\xBB\xBF" "1", "199", "0", "12", "0", "0", "0", "00", "00", "0", "0", "0"}},
-        {"1\n\xEF\xBB\xBF" "2\n", {"1", "\xEF\xBB\xBF" "2", "0", "12", "0", "0", "0", "00", "00", "0", "0", "0"}},
-        {"\xEF\xBB" "120\n", {"\xEF\xBB" "120", "199", "0", "12", "0", "0", "0", "00", "00", "0", "0", "0"}},
+        {"\xEF\xBB\xBF\xEF\xBB\xBF"
+         "1\n",
+         {"\xEF\xBB\xBF"
+          "1",
+          "199", "0", "12", "0", "0", "0", "00", "00", "0", "0", "0"}},
+        {"1\n\xEF\xBB\xBF"
+         "2\n",
+         {"1",
+          "\xEF\xBB\xBF"
+          "2",
+          "0", "12", "0", "0", "0", "00", "00", "0", "0", "0"}},
+        {"\xEF\xBB"
+         "120\n",
+         {"\xEF\xBB"
+          "120",
+          "199", "0", "12", "0", "0", "0", "00", "00", "0", "0", "0"}},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         PreferencesStore store;
         store.loadText(c.text);
         EXPECT_EQ(store.lines(), c.lines) << '"' << c.text << '"';
@@ -133,7 +146,7 @@ TEST(PrefsStore, ShortTextIsCompletedWithDefaults)
     };
     for (const auto& c : cases) {
         PreferencesStore store;
-        store.put(WeekStartLine, "1");  // the earlier content is replaced, not merged
+        store.put(WeekStartLine, "1"); // the earlier content is replaced, not merged
         store.loadText(c.text);
         EXPECT_EQ(store.lines(), c.lines) << '"' << c.text << '"';
     }
@@ -141,15 +154,15 @@ TEST(PrefsStore, ShortTextIsCompletedWithDefaults)
 
 // A file of any size is read only as far as the bound: what lies beyond is absent, the line the bound cuts
 // through and any line too long for a value are held empty, and the saved text stays within the bound.
-TEST(PrefsStore, OnlyTheBoundIsRead)
-{
-    const auto crlf = [](const std::vector<std::string>& lines) {
+TEST(PrefsStore, OnlyTheBoundIsRead) {
+    const auto crlf = [](const std::vector<std::string> &lines) {
         std::string text;
-        for (const std::string& line : lines)
+        for (const std::string &line : lines)
             text += line + "\r\n";
         return text;
     };
-    const std::vector<std::string> twelve = {"90", "181", "-5", "7", "0", "1", "0.5", "25", "75", "1", "0", "1"};
+    const std::vector<std::string> twelve = {"90",  "181", "-5", "7", "0", "1",
+                                             "0.5", "25",  "75", "1", "0", "1"};
     const std::string beyond(PreferencesFileBound, '7');
     const auto with = [](std::vector<std::string> lines, std::size_t line, std::string text) {
         lines[line] = std::move(text);
@@ -164,24 +177,27 @@ TEST(PrefsStore, OnlyTheBoundIsRead)
     const std::vector<std::string> lastKeptCut(withKept.begin(), withKept.end() - 1);
 
     struct {
-        const char* what;
+        const char *what;
         std::string text;
         std::vector<std::string> lines;
     } const cases[] = {
         {"twelve lines, then more than the bound", crlf(twelve) + beyond + "\r\n3\r\n", twelve},
         {"a first line longer than the bound", beyond + "9\r\n" + crlf(twelve),
          with(defaultLines, LatitudeRowLine, "")},
-        {"a line too long for a value", crlf(with(twelve, ZoneRowLine, std::string(PreferenceLineBound + 1, '0'))),
+        {"a line too long for a value",
+         crlf(with(twelve, ZoneRowLine, std::string(PreferenceLineBound + 1, '0'))),
          with(twelve, ZoneRowLine, "")},
-        {"a line as long as a value can be", crlf(with(twelve, ZoneRowLine, std::string(PreferenceLineBound, '0'))),
+        {"a line as long as a value can be",
+         crlf(with(twelve, ZoneRowLine, std::string(PreferenceLineBound, '0'))),
          with(twelve, ZoneRowLine, std::string(PreferenceLineBound, '0'))},
         {"the bound cuts the twelfth line", crlf(twelve).substr(0, crlf(twelve).size() - 3) + beyond,
          with(twelve, DisplayFormatLine, "")},
         {"the bound ends on a line end", full + "8\r\n", withKept},
-        {"the bound ends on a CR whose LF lies beyond", full.substr(0, full.size() - 1) + "\n8\r\n", withKept},
+        {"the bound ends on a CR whose LF lies beyond", full.substr(0, full.size() - 1) + "\n8\r\n",
+         withKept},
         {"the bound cuts a kept line", full.substr(0, full.size() - 2) + "kkk\r\n", lastKeptCut},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         PreferencesStore store;
         store.loadText(c.text);
         EXPECT_EQ(store.lines(), c.lines) << c.what;
@@ -189,8 +205,7 @@ TEST(PrefsStore, OnlyTheBoundIsRead)
 }
 
 // A file of many empty LF lines: the saved CR LF text keeps as many as the bound holds, and loads as saved.
-TEST(PrefsStore, SavedTextStaysWithinTheBound)
-{
+TEST(PrefsStore, SavedTextStaysWithinTheBound) {
     PreferencesStore store;
     store.loadText(std::string(3 * PreferencesFileBound, '\n'));
     const std::string saved = store.text();
@@ -202,7 +217,7 @@ TEST(PrefsStore, SavedTextStaysWithinTheBound)
     EXPECT_EQ(again.lines(), store.lines());
     EXPECT_EQ(again.text(), saved);
 
-    store.put(FishDaysLine, "1");  // a longer setting leaves out the last kept line, not a setting
+    store.put(FishDaysLine, "1"); // a longer setting leaves out the last kept line, not a setting
     EXPECT_EQ(store.text().size(), PreferencesFileBound - 1);
     EXPECT_EQ(store.text().substr(0, 13), "\r\n\r\n\r\n\r\n\r\n1\r\n");
 }

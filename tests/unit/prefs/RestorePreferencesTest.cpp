@@ -91,9 +91,9 @@ TEST(PrefsRestore, EveryBadLineOfOneFileIsRewritten)
 {
     PreferencesStore store = loaded({"x", "x", "x", "x", "x", "x", "x", "x", "x", "x", "x", "x"});
     const RestoredPreferences restored = restorePreferences(store);
-    EXPECT_EQ(restored.rewrittenLines, (std::vector<std::size_t>{LatitudeRowLine, LongitudeRowLine, ZoneWholeHoursLine, ZoneRowLine,
-                                                        SummerTimeLine, LatitudeHundredthsLine,
-                                                        LongitudeHundredthsLine}));
+    EXPECT_EQ(restored.rewrittenLines,
+              (std::vector<std::size_t>{LatitudeRowLine, LongitudeRowLine, ZoneWholeHoursLine, ZoneRowLine,
+                                        SummerTimeLine, LatitudeHundredthsLine, LongitudeHundredthsLine}));
     EXPECT_EQ(store.text(), "59\r\n199\r\n0\r\n12\r\n0\r\nx\r\nx\r\n00\r\n00\r\nx\r\nx\r\nx\r\n");
     EXPECT_TRUE(restored.weekStartsMonday);  // anything but "0" starts the week on Monday
     EXPECT_FALSE(restored.showFishDays || restored.halfHour || restored.startMinimized || restored.degreesMinutes);
@@ -112,24 +112,24 @@ TEST(PrefsRestore, FlagsCompareTheirTextExactly)
     EXPECT_FALSE(restored.degreesMinutes);
 }
 
-TEST(PrefsRestore, LocalDayIsOnOnlyForALineOfOne)
-{
-    const std::vector<std::string> twelve = {"59", "199", "0", "12", "0", "0", "0", "00", "00", "0", "0", "0"};
+TEST(PrefsRestore, LocalDayIsOnOnlyForALineOfOne) {
+    const std::vector<std::string> twelve = {"59", "199", "0",  "12", "0", "0",
+                                             "0",  "00",  "00", "0",  "0", "0"};
     struct {
         std::vector<std::string> extra;
         bool localDay;
     } const cases[] = {
-        {{}, false}, {{"1"}, true}, {{"0"}, false}, {{""}, false}, {{"1 "}, false}, {{"01"}, false},
-        {{"1", "kept"}, true},
+        {{}, false},     {{"1"}, true},   {{"0"}, false},        {{""}, false},
+        {{"1 "}, false}, {{"01"}, false}, {{"1", "kept"}, true},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         std::vector<std::string> lines = twelve;
         lines.insert(lines.end(), c.extra.begin(), c.extra.end());
         PreferencesStore store = loaded(lines);
         const RestoredPreferences restored = restorePreferences(store);
         EXPECT_EQ(restored.localDay, c.localDay) << lines.size() << " lines";
         EXPECT_TRUE(restored.rewrittenLines.empty());
-        EXPECT_EQ(store.lineCount(), lines.size());  // restoring adds no line
+        EXPECT_EQ(store.lineCount(), lines.size()); // restoring adds no line
     }
 }
 
