@@ -1,6 +1,7 @@
 #include "tools/almanac/Almanac.h"
 
 #include "astro/CivilDate.h"
+#include "astro/TimeOfDay.h"
 #include "location/LocationRules.h"
 #include "location/ZoneRules.h"
 #include "phase/PhaseModel.h"
@@ -18,8 +19,10 @@ namespace {
 
 constexpr const char* ProgramName = "noctarion-almanac";
 
-constexpr std::array<const char*, EventColumnCount> EventKeys = {"moon_rise", "moon_set", "moon_transit",
-                                                                 "sun_rise",  "sun_set",  "sun_transit"};
+using figures::Event;
+
+// The almanac's clock: "HH:MM:SS".
+const figures::TimeFormatter ClockText = TimeFunc::FormatTimeOfDay24;
 
 constexpr std::array<const char*, 12> MonthNames = {"January", "February", "March",     "April",
                                                     "May",     "June",     "July",      "August",
@@ -103,46 +106,115 @@ std::string IntText(long long value)
     return text;
 }
 
-// ---- The three formats ----------------------------------------------------------------------------------
+// ---- The columns of a day row ------------------------------------------------------------------------
+
+// A cell in JSON (strings quoted) or in CSV (as it stands).
+enum class CellStyle { Json, Csv };
+
+void AppendBool(std::string& out, bool value) { out += value ? "true" : "false"; }
+
+void AppendText(std::string& out, std::string_view text, CellStyle style)
+{
+    if (style == CellStyle::Json)
+        AppendJsonString(out, text);
+    else
+        out += text;
+}
+
+struct DayColumn {
+    std::string key;
+    bool astronomy = false;  // present only with astronomy
+    Event event{};           // the event of an event column
+    void (*append)(std::string& out, const DayRow& row, Event event, CellStyle style) = nullptr;
+};
+
+// The day row's columns, in the order of JSON keys and CSV fields: the phase model's, then the astronomy's,
+// the six shown times and the six record serials.
+std::vector<DayColumn> MakeDayColumns()
+{
+    using Row = const DayRow&;
+    std::vector<DayColumn> columns = {
+        {"date", false, {}, [](std::string& out, Row row, Event, CellStyle style) {
+             std::string date;
+             AppendDate(date, row.date);
+             AppendText(out, date, style);
+         }},
+        {"phase_value", false, {}, [](std::string& out, Row row, Event, CellStyle) { AppendInt(out, row.phaseValue); }},
+        {"next_phase_value", false, {},
+         [](std::string& out, Row row, Event, CellStyle) { AppendInt(out, row.nextPhaseValue); }},
+        {"waxing", false, {}, [](std::string& out, Row row, Event, CellStyle) { AppendBool(out, row.waxing); }},
+        {"picture_index", false, {},
+         [](std::string& out, Row row, Event, CellStyle) { AppendInt(out, row.pictureIndex); }},
+        {"fish_day", false, {}, [](std::string& out, Row row, Event, CellStyle) { AppendBool(out, row.fishDay); }},
+        {"moon_illumination", true, {},
+         [](std::string& out, Row row, Event, CellStyle) { AppendRaw(out, row.figures.moonIllumination); }},
+        {"moon_distance_km", true, {},
+         [](std::string& out, Row row, Event, CellStyle) { AppendRaw(out, row.figures.moonDistanceKm); }},
+        {"illumination_percent", true, {},
+         [](std::string& out, Row row, Event, CellStyle) { AppendInt(out, row.figures.illuminationPercent); }},
+        {"distance_km", true, {},
+         [](std::string& out, Row row, Event, CellStyle) { AppendInt(out, row.figures.distanceKm); }},
+        {"distance_miles", true, {},
+         [](std::string& out, Row row, Event, CellStyle) { AppendInt(out, row.figures.distanceMiles); }},
+    };
+    for (const Event event : figures::AllEvents)
+        columns.push_back({std::string(figures::EventKey(event)), true, event,
+                           [](std::string& out, Row row, Event which, CellStyle style) {
+                               AppendText(out, row.figures.eventText(which, ClockText), style);
+                           }});
+    for (const Event event : figures::AllEvents)
+        columns.push_back({std::string(figures::EventKey(event)) + "_serial", true, event,
+                           [](std::string& out, Row row, Event which, CellStyle) {
+                               AppendRaw(out, row.eventSerials[figures::EventIndex(which)]);
+                           }});
+    return columns;
+}
+
+const std::vector<DayColumn>& DayColumns()
+{
+    static const std::vector<DayColumn> columns = MakeDayColumns();
+    return columns;
+}
 
 void AppendJsonDay(std::string& out, const DayRow& row)
 {
-    out += "{\"date\":\"";
-    AppendDate(out, row.date);
-    out += "\",\"phase_value\":";
-    AppendInt(out, row.phaseValue);
-    out += ",\"next_phase_value\":";
-    AppendInt(out, row.nextPhaseValue);
-    out += row.waxing ? ",\"waxing\":true" : ",\"waxing\":false";
-    out += ",\"picture_index\":";
-    AppendInt(out, row.pictureIndex);
-    out += row.fishDay ? ",\"fish_day\":true" : ",\"fish_day\":false";
-    if (row.hasAstronomy) {
-        out += ",\"moon_illumination\":";
-        AppendRaw(out, row.moonIllumination);
-        out += ",\"moon_distance_km\":";
-        AppendRaw(out, row.moonDistanceKm);
-        out += ",\"illumination_percent\":";
-        AppendInt(out, row.illuminationPercent);
-        out += ",\"distance_km\":";
-        AppendInt(out, row.distanceKm);
-        out += ",\"distance_miles\":";
-        AppendInt(out, row.distanceMiles);
-        for (int i = 0; i < EventColumnCount; ++i) {
-            out += ",\"";
-            out += EventKeys[i];
-            out += "\":";
-            AppendJsonString(out, row.eventTexts[i]);
-        }
-        for (int i = 0; i < EventColumnCount; ++i) {
-            out += ",\"";
-            out += EventKeys[i];
-            out += "_serial\":";
-            AppendRaw(out, row.eventSerials[i]);
-        }
+    char separator = '{';
+    for (const DayColumn& column : DayColumns()) {
+        if (column.astronomy && !row.hasAstronomy) continue;
+        out += separator;
+        separator = ',';
+        out += '"';
+        out += column.key;
+        out += "\":";
+        column.append(out, row, column.event, CellStyle::Json);
     }
     out += "}\n";
 }
+
+void AppendCsvHeader(std::string& out, bool astronomy)
+{
+    const char* separator = "";
+    for (const DayColumn& column : DayColumns()) {
+        if (column.astronomy && !astronomy) continue;
+        (out += separator) += column.key;
+        separator = ",";
+    }
+    out += '\n';
+}
+
+void AppendCsvDay(std::string& out, const DayRow& row)
+{
+    const char* separator = "";
+    for (const DayColumn& column : DayColumns()) {
+        if (column.astronomy && !row.hasAstronomy) continue;
+        out += separator;
+        separator = ",";
+        column.append(out, row, column.event, CellStyle::Csv);
+    }
+    out += '\n';
+}
+
+// ---- The month rows and the text table ------------------------------------------------------------------
 
 void AppendJsonMonth(std::string& out, const MonthRow& row)
 {
@@ -162,47 +234,6 @@ void AppendJsonMonth(std::string& out, const MonthRow& row)
         AppendInt(out, row.fishDays[i]);
     }
     out += "]}\n";
-}
-
-void AppendCsvHeader(std::string& out, bool astronomy)
-{
-    out += "date,phase_value,next_phase_value,waxing,picture_index,fish_day";
-    if (astronomy) {
-        out += ",moon_illumination,moon_distance_km,illumination_percent,distance_km,distance_miles";
-        for (const char* key : EventKeys) (out += ',') += key;
-        for (const char* key : EventKeys) ((out += ',') += key) += "_serial";
-    }
-    out += '\n';
-}
-
-void AppendCsvDay(std::string& out, const DayRow& row)
-{
-    AppendDate(out, row.date);
-    out += ',';
-    AppendInt(out, row.phaseValue);
-    out += ',';
-    AppendInt(out, row.nextPhaseValue);
-    out += row.waxing ? ",true," : ",false,";
-    AppendInt(out, row.pictureIndex);
-    out += row.fishDay ? ",true" : ",false";
-    if (row.hasAstronomy) {
-        out += ',';
-        AppendRaw(out, row.moonIllumination);
-        out += ',';
-        AppendRaw(out, row.moonDistanceKm);
-        out += ',';
-        AppendInt(out, row.illuminationPercent);
-        out += ',';
-        AppendInt(out, row.distanceKm);
-        out += ',';
-        AppendInt(out, row.distanceMiles);
-        for (const std::string& text : row.eventTexts) (out += ',') += text;
-        for (const double serial : row.eventSerials) {
-            out += ',';
-            AppendRaw(out, serial);
-        }
-    }
-    out += '\n';
 }
 
 // "51.500°N  0.128°W  zone UTC+1  clock 00:00:00"
@@ -242,11 +273,12 @@ void AppendTextDay(std::string& out, const DayRow& row)
     AppendPadded(out, IntText(row.pictureIndex), 9, true);
     out += row.fishDay ? "  yes " : "  no  ";
     if (row.hasAstronomy) {
-        AppendPadded(out, IntText(row.illuminationPercent) + "%", 6, true);
-        AppendPadded(out, IntText(row.distanceKm), 13, true);
-        AppendPadded(out, IntText(row.distanceMiles), 8, true);
+        AppendPadded(out, row.figures.illuminationText(), 6, true);
+        AppendPadded(out, IntText(row.figures.distanceKm), 13, true);
+        AppendPadded(out, IntText(row.figures.distanceMiles), 8, true);
         out += "  ";
-        for (const std::string& text : row.eventTexts) AppendPadded(out, text, 10, false);
+        for (const Event event : figures::AllEvents)
+            AppendPadded(out, row.figures.eventText(event, ClockText), 10, false);
         while (!out.empty() && out.back() == ' ') out.pop_back();
     } else {
         while (!out.empty() && out.back() == ' ') out.pop_back();
@@ -287,8 +319,6 @@ CivilDay NextDay(CivilDay day)
 }
 
 bool IsLastDayOfMonth(const CivilDay& day) { return day.day == TimeFunc::DaysInMonth(day.year, day.month); }
-
-bool InYearRange(const CivilDay& day) { return day.year >= FirstYear && day.year <= LastYear; }
 
 // Writes the buffer out when it has grown, so that long ranges stream with little memory.
 void FlushIfLarge(std::string& buffer, std::ostream& out)
@@ -376,7 +406,7 @@ int RunAlmanac(const std::vector<std::string>& args, std::ostream& out, std::ost
     if (options.when) {
         span = *options.when;
     } else {
-        if (!InYearRange(context.today)) {
+        if (!figures::IsYearInRange(context.today.year)) {
             err << ProgramName << ": today lies outside the years 1700..2500; give WHEN as YYYY-MM-DD, YYYY-MM "
                                   "or YYYY-MM-DD..YYYY-MM-DD\n";
             return 2;

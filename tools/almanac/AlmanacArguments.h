@@ -4,6 +4,8 @@
 // Each option also takes its value as --option=VALUE.
 #pragma once
 
+#include "figures/YearRange.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,8 +14,8 @@
 
 namespace noctarion::almanac {
 
-inline constexpr int FirstYear = 1700;
-inline constexpr int LastYear = 2500;
+using figures::FirstYear;
+using figures::LastYear;
 inline constexpr double MaxLongitudeMagnitude = 180.991;  // the largest the coordinate lists can give
 
 struct CivilDay {
