@@ -304,6 +304,19 @@ void AppendTextMonth(std::string& out, const MonthRow& row)
     out += "\n\n";
 }
 
+std::string HelpText()
+{
+    return std::string(UsageLine()) + "\n" +
+           "  WHEN       YYYY-MM-DD (one day), YYYY-MM (a month), or YYYY-MM-DD..YYYY-MM-DD; default: today\n"
+           "  --at       clock time carried with each date, default 00:00:00\n"
+           "  --lat      degrees, north positive, or with a suffix N/S (51.5, 51.5N, 33.9S)\n"
+           "  --lon      degrees, east positive, or with a suffix E/W (-0.1, 0.1W, 151.2E)\n"
+           "  --zone     hours added to universal time, -12 to 13.5 in steps of 0.5\n"
+           "  --format   text (default), csv or json (one object per line)\n"
+           "  --phase-only   only the phase model's columns, no astronomy\n"
+           "Place and zone not given come from ncpref.ini in the working directory.\n";
+}
+
 // ---- Dates ----------------------------------------------------------------------------------------------
 
 CivilDay NextDay(CivilDay day)
@@ -320,13 +333,28 @@ CivilDay NextDay(CivilDay day)
 
 bool IsLastDayOfMonth(const CivilDay& day) { return day.day == TimeFunc::DaysInMonth(day.year, day.month); }
 
-// Writes the buffer out when it has grown, so that long ranges stream with little memory.
-void FlushIfLarge(std::string& buffer, std::ostream& out)
+// Writes the buffer out when it has grown, so that long ranges stream with little memory. False once the
+// output has failed.
+bool FlushIfLarge(std::string& buffer, std::ostream& out)
 {
     if (buffer.size() >= (1U << 16)) {
         out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
         buffer.clear();
     }
+    return static_cast<bool>(out);
+}
+
+// Writes the rest of the output and makes sure it reached its place: the exit code, 1 with a line on err
+// when a write failed (a full disk, a closed standard output).
+int FinishOutput(std::string_view rest, std::ostream& out, std::ostream& err)
+{
+    out.write(rest.data(), static_cast<std::streamsize>(rest.size()));
+    out.flush();
+    if (!out) {
+        err << ProgramName << ": the output could not be written\n";
+        return 1;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -389,18 +417,7 @@ int RunAlmanac(const std::vector<std::string>& args, std::ostream& out, std::ost
         return 2;
     }
     const AlmanacOptions& options = std::get<AlmanacOptions>(parsed);
-    if (options.help) {
-        out << UsageLine() << "\n"
-            << "  WHEN       YYYY-MM-DD (one day), YYYY-MM (a month), or YYYY-MM-DD..YYYY-MM-DD; default: today\n"
-            << "  --at       clock time carried with each date, default 00:00:00\n"
-            << "  --lat      degrees, north positive, or with a suffix N/S (51.5, 51.5N, 33.9S)\n"
-            << "  --lon      degrees, east positive, or with a suffix E/W (-0.1, 0.1W, 151.2E)\n"
-            << "  --zone     hours added to universal time, -12 to 13.5 in steps of 0.5\n"
-            << "  --format   text (default), csv or json (one object per line)\n"
-            << "  --phase-only   only the phase model's columns, no astronomy\n"
-            << "Place and zone not given come from ncpref.ini in the working directory.\n";
-        return out ? 0 : 1;
-    }
+    if (options.help) return FinishOutput(HelpText(), out, err);
 
     DateSpan span;
     if (options.when) {
@@ -452,16 +469,9 @@ int RunAlmanac(const std::vector<std::string>& args, std::ostream& out, std::ost
                 if (day < span.last) AppendTextTableHeader(buffer, astronomy);
             }
         }
-        FlushIfLarge(buffer, out);
-        if (!(day < span.last)) break;
+        if (!FlushIfLarge(buffer, out) || !(day < span.last)) break;
     }
-    out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-    out.flush();
-    if (!out) {
-        err << ProgramName << ": the output could not be written\n";
-        return 1;
-    }
-    return 0;
+    return FinishOutput(buffer, out, err);
 }
 
 int RunAlmanac(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
