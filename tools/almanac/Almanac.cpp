@@ -1,5 +1,10 @@
 #include "tools/almanac/Almanac.h"
 
+#include "tools/almanac/AlmanacIcs.h"
+#include "tools/almanac/AlmanacText.h"
+#include "tools/almanac/OutputFile.h"
+#include "tools/almanac/PdfModule.h"
+
 #include "astro/CivilDate.h"
 #include "astro/TimeOfDay.h"
 #include "location/LocationRules.h"
@@ -11,7 +16,12 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <memory>
+#include <optional>
 #include <system_error>
+#include <utility>
+
+#include <unistd.h>
 
 namespace noctarion::almanac {
 
@@ -23,88 +33,6 @@ using figures::Event;
 
 // The almanac's clock: "HH:MM:SS".
 const figures::TimeFormatter ClockText = TimeFunc::FormatTimeOfDay24;
-
-constexpr std::array<const char*, 12> MonthNames = {"January", "February", "March",     "April",
-                                                    "May",     "June",     "July",      "August",
-                                                    "September", "October", "November", "December"};
-
-// ---- Text building --------------------------------------------------------------------------------------
-
-void AppendInt(std::string& out, long long value)
-{
-    char buffer[24];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out.append(buffer, result.ptr);
-}
-
-// A raw value with 17 significant digits (enough to give the double back exactly); null when not finite.
-void AppendRaw(std::string& out, double value)
-{
-    if (!std::isfinite(value)) {
-        out += "null";
-        return;
-    }
-    char buffer[40];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 17);
-    out.append(buffer, result.ptr);
-}
-
-void AppendTwoDigits(std::string& out, int value)
-{
-    out += static_cast<char>('0' + value / 10);
-    out += static_cast<char>('0' + value % 10);
-}
-
-void AppendDate(std::string& out, const CivilDay& date)
-{
-    AppendInt(out, date.year);
-    out += '-';
-    AppendTwoDigits(out, date.month);
-    out += '-';
-    AppendTwoDigits(out, date.day);
-}
-
-void AppendYearMonth(std::string& out, int year, int month)
-{
-    AppendInt(out, year);
-    out += '-';
-    AppendTwoDigits(out, month);
-}
-
-// A JSON string; the texts of the almanac are plain, but quotes, backslashes and control characters are
-// escaped all the same.
-void AppendJsonString(std::string& out, std::string_view text)
-{
-    out += '"';
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char buffer[8];
-            std::snprintf(buffer, sizeof buffer, "\\u%04x", static_cast<unsigned>(c));
-            out += buffer;
-        } else {
-            out += c;
-        }
-    }
-    out += '"';
-}
-
-void AppendPadded(std::string& out, std::string_view text, std::size_t width, bool right)
-{
-    const std::size_t pad = text.size() < width ? width - text.size() : 0;
-    if (right) out.append(pad, ' ');
-    out += text;
-    if (!right) out.append(pad, ' ');
-}
-
-std::string IntText(long long value)
-{
-    std::string text;
-    AppendInt(text, value);
-    return text;
-}
 
 // ---- The columns of a day row ------------------------------------------------------------------------
 
@@ -236,21 +164,12 @@ void AppendJsonMonth(std::string& out, const MonthRow& row)
     out += "]}\n";
 }
 
-// "51.500°N  0.128°W  zone UTC+1  clock 00:00:00"
+// "Moon and Sun at 51.500°N  0.128°W  zone UTC+1  clock 00:00:00"
 void AppendTextHeading(std::string& out, const Observer& observer, int secondsOfDay)
 {
     char buffer[128];
-    const double latitude = observer.location.latitude;
-    const double west = observer.location.longitude;
-    std::snprintf(buffer, sizeof buffer, "%.3f", std::fabs(latitude));
     out += "Moon and Sun at ";
-    out += buffer;
-    out += location::DegreeSign;
-    out += std::signbit(latitude) ? "S  " : "N  ";
-    std::snprintf(buffer, sizeof buffer, "%.3f", std::fabs(west));
-    out += buffer;
-    out += location::DegreeSign;
-    out += std::signbit(west) ? "E" : "W";
+    out += PlaceText(observer);
     std::snprintf(buffer, sizeof buffer, "  zone UTC%+g  clock %02d:%02d:%02d\n", observer.zoneOffsetHours,
                   secondsOfDay / 3600, secondsOfDay / 60 % 60, secondsOfDay % 60);
     out += buffer;
@@ -290,7 +209,7 @@ void AppendTextMonth(std::string& out, const MonthRow& row)
 {
     const auto orDash = [](const std::string& text) { return text.empty() ? std::string("-") : text; };
     out += '\n';
-    out += MonthNames[static_cast<std::size_t>(row.month - 1)];
+    out += MonthName(row.month);
     out += ' ';
     AppendInt(out, row.year);
     out += ":  new moon " + orDash(row.phaseDays.newMoon) + "   first quarter " + orDash(row.phaseDays.firstQuarter) +
@@ -317,22 +236,6 @@ std::string HelpText()
            "Place and zone not given come from ncpref.ini in the working directory.\n";
 }
 
-// ---- Dates ----------------------------------------------------------------------------------------------
-
-CivilDay NextDay(CivilDay day)
-{
-    if (++day.day > TimeFunc::DaysInMonth(day.year, day.month)) {
-        day.day = 1;
-        if (++day.month > 12) {
-            day.month = 1;
-            ++day.year;
-        }
-    }
-    return day;
-}
-
-bool IsLastDayOfMonth(const CivilDay& day) { return day.day == TimeFunc::DaysInMonth(day.year, day.month); }
-
 // Writes the buffer out when it has grown, so that long ranges stream with little memory. False once the
 // output has failed.
 bool FlushIfLarge(std::string& buffer, std::ostream& out)
@@ -357,6 +260,144 @@ int FinishOutput(std::string_view rest, std::ostream& out, std::ostream& err)
     return 0;
 }
 
+// The first and the last whole month of the span (as their first days), if it covers one.
+std::optional<std::pair<CivilDay, CivilDay>> WholeMonths(const DateSpan& span)
+{
+    if (span.singleDay) return std::nullopt;
+    CivilDay first{span.first.year, span.first.month, 1};
+    if (span.first.day != 1) first = NextMonth(first);
+    CivilDay last{span.last.year, span.last.month, 1};
+    if (!IsLastDayOfMonth(span.last)) last = PreviousMonth(last);
+    if (last < first) return std::nullopt;
+    return std::pair{first, last};
+}
+
+// The rows of text, CSV, JSON or iCalendar: one per day, and after every whole month its month row.
+int WriteRows(const AlmanacOptions& options, const DateSpan& span, const Observer& observer,
+              const AlmanacContext& context, std::ostream& out, std::ostream& err)
+{
+    const bool astronomy = !options.phaseOnly;
+    const IcsCalendar calendar(observer, context.now);
+    std::string buffer;
+    buffer.reserve(1U << 17);
+    switch (options.format) {
+    case OutputFormat::Csv: AppendCsvHeader(buffer, astronomy); break;
+    case OutputFormat::Text:
+        AppendTextHeading(buffer, observer, options.secondsOfDay);
+        AppendTextTableHeader(buffer, astronomy);
+        break;
+    case OutputFormat::Ics: calendar.AppendBegin(buffer); break;
+    case OutputFormat::Json:
+    case OutputFormat::Pdf: break;
+    }
+
+    std::array<bool, 32> fishMarks{};
+    int marksYear = 0;
+    int marksMonth = 0;
+    for (CivilDay day = span.first;; day = NextDay(day)) {
+        if (day.year != marksYear || day.month != marksMonth) {
+            fishMarks = phase::FishDayMarks(day.year, day.month);
+            marksYear = day.year;
+            marksMonth = day.month;
+        }
+        const DayRow row = ComputeDayRow(day, options.secondsOfDay, observer, astronomy, fishMarks);
+        // A month row after the last day of every whole month the span covers.
+        const bool monthCovered = !span.singleDay && IsLastDayOfMonth(day) &&
+                                  CivilDay{day.year, day.month, 1} >= span.first;
+        const auto month = [&day] { return ComputeMonthRow(day.year, day.month); };
+        switch (options.format) {
+        case OutputFormat::Json:
+            AppendJsonDay(buffer, row);
+            if (monthCovered) AppendJsonMonth(buffer, month());
+            break;
+        case OutputFormat::Csv: AppendCsvDay(buffer, row); break;
+        case OutputFormat::Text:
+            AppendTextDay(buffer, row);
+            if (monthCovered) {
+                AppendTextMonth(buffer, month());
+                if (day < span.last) AppendTextTableHeader(buffer, astronomy);
+            }
+            break;
+        case OutputFormat::Ics:
+            calendar.AppendDay(buffer, row);
+            if (monthCovered) calendar.AppendMonth(buffer, month());
+            break;
+        case OutputFormat::Pdf: break;
+        }
+        if (!FlushIfLarge(buffer, out) || !(day < span.last)) break;
+    }
+    if (options.format == OutputFormat::Ics) calendar.AppendEnd(buffer);
+    return FinishOutput(buffer, out, err);
+}
+
+// Which day the times belong to, as the printed month says it.
+std::string DayRuleText(const Observer& observer)
+{
+    char zone[32];
+    std::snprintf(zone, sizeof zone, "UTC%+g", observer.zoneOffsetHours);
+    return std::string("Moonrise and moonset: the events of the universal-time day of each date, on the clock "
+                       "of zone ") + zone + ".";
+}
+
+// One page per whole month of the span, drawn by the PDF writer module.
+int WritePdf(const AlmanacOptions& options, const DateSpan& span, const SavedSettings& settings, std::ostream& out,
+             std::ostream& err)
+{
+    std::string error;
+    const OpenMonthSheetsFunction open = LoadPdfModule(error);
+    if (!open) {
+        err << ProgramName << ": " << error << '\n';
+        return 1;
+    }
+    const Observer& observer = settings.observer;
+    SheetOptions sheetOptions;
+    sheetOptions.paper = options.paper;
+    sheetOptions.weekStartsMonday = settings.weekStartsMonday;
+    sheetOptions.mirrored = std::signbit(observer.location.latitude);
+    char zone[32];
+    std::snprintf(zone, sizeof zone, "UTC%+g", observer.zoneOffsetHours);
+    sheetOptions.footer = "Moon and Sun at " + PlaceText(observer) + ", zone " + zone + ". Good fish days are green.";
+    if (!options.phaseOnly) (sheetOptions.footer += ' ') += DayRuleText(observer);
+    const std::unique_ptr<MonthSheetWriter> writer(open(sheetOptions, out, error));
+    if (!writer) {
+        err << ProgramName << ": the PDF writer could not start: " << error << '\n';
+        return 1;
+    }
+
+    const auto [first, last] = *WholeMonths(span);
+    for (CivilDay month = first; !(last < month); month = NextMonth(month)) {
+        const MonthRow monthRow = ComputeMonthRow(month.year, month.month);
+        const std::array<bool, 32> fishMarks = phase::FishDayMarks(month.year, month.month);
+        SheetMonth sheet;
+        sheet.title = std::string(MonthName(month.month)) + " " + IntText(month.year);
+        sheet.firstWeekday = TimeFunc::DayOfWeek(TimeFunc::EncodeDate(month.year, month.month, 1));
+        const int days = TimeFunc::DaysInMonth(month.year, month.month);
+        for (int d = 1; d <= days; ++d) {
+            const DayRow row = ComputeDayRow({month.year, month.month, d}, options.secondsOfDay, observer,
+                                             !options.phaseOnly, fishMarks);
+            SheetDay day;
+            day.day = d;
+            day.picture = phase::PictureOfSlot[static_cast<std::size_t>(row.pictureIndex)];
+            day.fishDay = row.fishDay;
+            if (row.hasAstronomy)
+                for (const Event event : {Event::MoonRise, Event::MoonSet})
+                    (event == Event::MoonRise ? day.moonRise : day.moonSet) =
+                        std::string(figures::EventTitle(event)) + " " + row.figures.eventText(event, ClockText);
+            sheet.days.push_back(std::move(day));
+        }
+        const auto labels = PhaseDayLabels(monthRow);
+        for (std::size_t i = 0; i < labels.size(); ++i)
+            sheet.phaseDays[i] = std::string(PhaseDayNames[i]) + " " + (labels[i]->empty() ? "-" : *labels[i]);
+        writer->AddMonth(sheet);
+        if (!out) break;
+    }
+    if (!writer->Finish(error)) {
+        err << ProgramName << ": " << error << '\n';
+        return 1;
+    }
+    return FinishOutput({}, out, err);
+}
+
 }  // namespace
 
 CivilDay LocalToday()
@@ -370,8 +411,16 @@ CivilDay LocalToday()
 Observer ResolveObserver(const AlmanacOptions& options, const std::filesystem::path& preferencesFile,
                          std::ostream& err)
 {
-    Observer observer;
-    const bool needsPreferences = !options.latitude || !options.eastLongitude || !options.zoneOffsetHours;
+    return ResolveSettings(options, preferencesFile, err, false).observer;
+}
+
+SavedSettings ResolveSettings(const AlmanacOptions& options, const std::filesystem::path& preferencesFile,
+                              std::ostream& err, bool needsWeekStart)
+{
+    SavedSettings settings;
+    Observer& observer = settings.observer;
+    const bool needsPreferences =
+        needsWeekStart || !options.latitude || !options.eastLongitude || !options.zoneOffsetHours;
     if (needsPreferences) {
         prefs::PreferencesStore store;
         std::error_code ignored;
@@ -401,11 +450,12 @@ Observer ResolveObserver(const AlmanacOptions& options, const std::filesystem::p
             zone = fallback;
         }
         observer.zoneOffsetHours = zone;
+        settings.weekStartsMonday = restored.weekStartsMonday;
     }
     if (options.latitude) observer.location.latitude = static_cast<float>(*options.latitude);
     if (options.eastLongitude) observer.location.longitude = static_cast<float>(-*options.eastLongitude);
     if (options.zoneOffsetHours) observer.zoneOffsetHours = *options.zoneOffsetHours;
-    return observer;
+    return settings;
 }
 
 int RunAlmanac(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
@@ -430,53 +480,47 @@ int RunAlmanac(const std::vector<std::string>& args, std::ostream& out, std::ost
         }
         span = {context.today, context.today, false, true};
     }
-
-    const Observer observer = ResolveObserver(options, context.preferencesFile, err);
-    const bool astronomy = !options.phaseOnly;
-
-    std::string buffer;
-    buffer.reserve(1U << 17);
-    if (options.format == OutputFormat::Csv) AppendCsvHeader(buffer, astronomy);
-    if (options.format == OutputFormat::Text) {
-        AppendTextHeading(buffer, observer, options.secondsOfDay);
-        AppendTextTableHeader(buffer, astronomy);
+    const bool pdf = options.format == OutputFormat::Pdf;
+    if (pdf && !WholeMonths(span)) {
+        err << ProgramName << ": --format pdf draws whole months, and WHEN covers none; give WHEN as YYYY-MM or "
+                              "a range from the first of a month to the last of one\n";
+        return 2;
+    }
+    if (pdf && !options.outputFile && context.standardOutputIsTerminal) {
+        err << ProgramName << ": --format pdf is not written to a terminal; give --output FILE or redirect "
+                              "standard output\n";
+        return 2;
     }
 
-    std::array<bool, 32> fishMarks{};
-    int marksYear = 0;
-    int marksMonth = 0;
-    for (CivilDay day = span.first;; day = NextDay(day)) {
-        if (day.year != marksYear || day.month != marksMonth) {
-            fishMarks = phase::FishDayMarks(day.year, day.month);
-            marksYear = day.year;
-            marksMonth = day.month;
+    const SavedSettings settings = ResolveSettings(options, context.preferencesFile, err, pdf);
+
+    std::unique_ptr<OutputFile> file;
+    if (options.outputFile) {
+        std::string error;
+        file = OutputFile::Open(*options.outputFile, error);
+        if (!file) {
+            err << ProgramName << ": " << error << '\n';
+            return 1;
         }
-        const DayRow row = ComputeDayRow(day, options.secondsOfDay, observer, astronomy, fishMarks);
-        switch (options.format) {
-        case OutputFormat::Json: AppendJsonDay(buffer, row); break;
-        case OutputFormat::Csv: AppendCsvDay(buffer, row); break;
-        case OutputFormat::Text: AppendTextDay(buffer, row); break;
-        }
-        // A month row after the last day of every whole month the span covers.
-        const bool monthCovered = !span.singleDay && IsLastDayOfMonth(day) &&
-                                  CivilDay{day.year, day.month, 1} >= span.first;
-        if (monthCovered && options.format != OutputFormat::Csv) {
-            const MonthRow month = ComputeMonthRow(day.year, day.month);
-            if (options.format == OutputFormat::Json) {
-                AppendJsonMonth(buffer, month);
-            } else {
-                AppendTextMonth(buffer, month);
-                if (day < span.last) AppendTextTableHeader(buffer, astronomy);
-            }
-        }
-        if (!FlushIfLarge(buffer, out) || !(day < span.last)) break;
     }
-    return FinishOutput(buffer, out, err);
+    std::ostream& sink = file ? file->stream() : out;
+    int code = pdf ? WritePdf(options, span, settings, sink, err) : WriteRows(options, span, settings.observer, context, sink, err);
+    if (code == 0 && file) {
+        std::string error;
+        if (!file->Commit(error)) {
+            err << ProgramName << ": " << error << '\n';
+            code = 1;
+        }
+    }
+    return code;
 }
 
 int RunAlmanac(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
-    return RunAlmanac(args, out, err, AlmanacContext{LocalToday(), "ncpref.ini"});
+    AlmanacContext context{LocalToday(), "ncpref.ini"};
+    context.now = std::time(nullptr);
+    context.standardOutputIsTerminal = isatty(STDOUT_FILENO) == 1;
+    return RunAlmanac(args, out, err, context);
 }
 
 }  // namespace noctarion::almanac

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace noctarion::almanac {
@@ -55,5 +56,13 @@ struct MonthRow {
 };
 
 MonthRow ComputeMonthRow(int year, int month);
+
+// The names of the four phase days, and the labels of a month in the same order.
+inline constexpr std::array<std::string_view, 4> PhaseDayNames = {"New moon", "First quarter", "Full moon",
+                                                                  "Last quarter"};
+inline std::array<const std::string*, 4> PhaseDayLabels(const MonthRow& row)
+{
+    return {&row.phaseDays.newMoon, &row.phaseDays.firstQuarter, &row.phaseDays.fullMoon, &row.phaseDays.lastQuarter};
+}
 
 }  // namespace noctarion::almanac
