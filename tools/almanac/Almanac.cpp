@@ -231,9 +231,14 @@ std::string HelpText()
            "  --lat      degrees, north positive, or with a suffix N/S (51.5, 51.5N, 33.9S)\n"
            "  --lon      degrees, east positive, or with a suffix E/W (-0.1, 0.1W, 151.2E)\n"
            "  --zone     hours added to universal time, -12 to 13.5 in steps of 0.5\n"
-           "  --format   text (default), csv or json (one object per line)\n"
+           "  --format   text (default), csv, json (one object per line), ics (a calendar: phase days, fish\n"
+           "             days, and moon and sun rise and set in UTC) or pdf (one printable page a month)\n"
+           "  --output   the file to write, replaced only once all is written; default: standard output\n"
+           "             (a PDF is not written to a terminal)\n"
+           "  --paper    a4 (default) or letter, for pdf\n"
            "  --phase-only   only the phase model's columns, no astronomy\n"
-           "Place and zone not given come from ncpref.ini in the working directory.\n";
+           "Place and zone not given, and the start of the week for pdf, come from ncpref.ini in the working\n"
+           "directory.\n";
 }
 
 // Writes the buffer out when it has grown, so that long ranges stream with little memory. False once the
