@@ -170,8 +170,10 @@ void AppendTextHeading(std::string& out, const Observer& observer, int secondsOf
     char buffer[128];
     out += "Moon and Sun at ";
     out += PlaceText(observer);
-    std::snprintf(buffer, sizeof buffer, "  zone UTC%+g  clock %02d:%02d:%02d\n", observer.zoneOffsetHours,
-                  secondsOfDay / 3600, secondsOfDay / 60 % 60, secondsOfDay % 60);
+    out += "  zone ";
+    out += ZoneText(observer);
+    std::snprintf(buffer, sizeof buffer, "  clock %02d:%02d:%02d\n", secondsOfDay / 3600, secondsOfDay / 60 % 60,
+                  secondsOfDay % 60);
     out += buffer;
 }
 
@@ -336,13 +338,8 @@ int WriteRows(const AlmanacOptions& options, const DateSpan& span, const Observe
 }
 
 // Which day the times belong to, as the printed month says it.
-std::string DayRuleText(const Observer& observer)
-{
-    char zone[32];
-    std::snprintf(zone, sizeof zone, "UTC%+g", observer.zoneOffsetHours);
-    return std::string("Moonrise and moonset: the events of the universal-time day of each date, on the clock "
-                       "of zone ") + zone + ".";
-}
+constexpr std::string_view DayRuleText =
+    "Moonrise and moonset: the events of the universal-time day of each date, on the zone's clock.";
 
 // One page per whole month of the span, drawn by the PDF writer module.
 int WritePdf(const AlmanacOptions& options, const DateSpan& span, const SavedSettings& settings, std::ostream& out,
@@ -359,10 +356,9 @@ int WritePdf(const AlmanacOptions& options, const DateSpan& span, const SavedSet
     sheetOptions.paper = options.paper;
     sheetOptions.weekStartsMonday = settings.weekStartsMonday;
     sheetOptions.mirrored = std::signbit(observer.location.latitude);
-    char zone[32];
-    std::snprintf(zone, sizeof zone, "UTC%+g", observer.zoneOffsetHours);
-    sheetOptions.footer = "Moon and Sun at " + PlaceText(observer) + ", zone " + zone + ". Good fish days are green.";
-    if (!options.phaseOnly) (sheetOptions.footer += ' ') += DayRuleText(observer);
+    sheetOptions.footer = "Moon and Sun at " + PlaceText(observer) + ", zone " + ZoneText(observer) +
+                          ". Good fish days are green.";
+    if (!options.phaseOnly) (sheetOptions.footer += ' ') += DayRuleText;
     const std::unique_ptr<MonthSheetWriter> writer(open(sheetOptions, out, error));
     if (!writer) {
         err << ProgramName << ": the PDF writer could not start: " << error << '\n';
@@ -384,10 +380,13 @@ int WritePdf(const AlmanacOptions& options, const DateSpan& span, const SavedSet
             day.day = d;
             day.picture = phase::PictureOfSlot[static_cast<std::size_t>(row.pictureIndex)];
             day.fishDay = row.fishDay;
-            if (row.hasAstronomy)
-                for (const Event event : {Event::MoonRise, Event::MoonSet})
-                    (event == Event::MoonRise ? day.moonRise : day.moonSet) =
-                        std::string(figures::EventTitle(event)) + " " + row.figures.eventText(event, ClockText);
+            const auto shown = [&row](Event event) {
+                return std::string(figures::EventTitle(event)) + " " + row.figures.eventText(event, ClockText);
+            };
+            if (row.hasAstronomy) {
+                day.moonRise = shown(Event::MoonRise);
+                day.moonSet = shown(Event::MoonSet);
+            }
             sheet.days.push_back(std::move(day));
         }
         const auto labels = PhaseDayLabels(monthRow);

@@ -107,6 +107,12 @@ std::string PlaceText(const Observer &observer) {
     return out;
 }
 
+std::string ZoneText(const Observer &observer) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "UTC%+g", observer.zoneOffsetHours);
+    return buffer;
+}
+
 CivilDay NextDay(CivilDay day) {
     if (++day.day > TimeFunc::DaysInMonth(day.year, day.month)) {
         day.day = 1;

@@ -27,6 +27,8 @@ std::string IntText(long long value);
 
 // The observer's place as "51.500°N  0.128°W" (UTF-8).
 std::string PlaceText(const Observer &observer);
+// The observer's zone as "UTC+1", "UTC-3.5", "UTC+0".
+std::string ZoneText(const Observer &observer);
 
 CivilDay NextDay(CivilDay day);
 CivilDay NextMonth(CivilDay day);     // the first of the next month
