@@ -156,6 +156,35 @@ class PrintedMonth(unittest.TestCase):
         self.assertIn("June 2021", text)
         self.assertNotIn("Moonrise", text)
 
+    def test_the_weeks_start_on_the_saved_day(self):
+        lines = ["59", "199", "0", "12", "0", "0", "0", "00", "00", "0", "0", "0"]
+        for saved, first in (("0", "Sunday"), ("1", "Monday")):
+            with self.subTest(saved=saved):
+                lines[9] = saved
+                with open(os.path.join(self.folder, "ncpref.ini"), "w", newline="") as prefs:
+                    prefs.write("\r\n".join(lines) + "\r\n")
+                path = os.path.join(self.folder, "week.pdf")
+                subprocess.run([ALMANAC, "2021-06", *LONDON, "--format", "pdf", "--output", path], cwd=self.folder,
+                               check=True)
+                self.assertEqual(pdf_text(path, 1).split()[2], first)
+
+    def test_south_of_the_equator_the_pictures_are_mirrored(self):
+        def first_picture(latitude):
+            path = os.path.join(self.folder, latitude + ".pdf")
+            run("2021-06", "--lat", latitude, "--lon", "0", "--zone", "0", "--phase-only", "--format", "pdf",
+                "--output", path, check=True)
+            subprocess.run(["pdfimages", "-f", "1", "-l", "1", "-png", path, path], check=True)
+            return path + "-000.png"
+        north, south = first_picture("40"), first_picture("-40")
+        flopped = os.path.join(self.folder, "flopped.png")
+        subprocess.run(["convert", south, "-flop", flopped], check=True)
+
+        def difference(a, b):  # normalized root mean square error, 0..1
+            out = subprocess.run(["compare", "-metric", "RMSE", a, b, "null:"], capture_output=True, text=True)
+            return float(out.stderr.split("(")[1].split(")")[0])
+        self.assertLess(difference(north, flopped), 0.01)
+        self.assertGreater(difference(north, south), 0.1)
+
     def test_a_terminal_gets_no_pdf_and_a_pipe_does(self):
         leader, follower = pty.openpty()
         result = subprocess.run([ALMANAC, "2021-06", *LONDON, "--format", "pdf"], cwd=NO_PREFS, stdout=follower,
