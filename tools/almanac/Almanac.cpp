@@ -12,12 +12,14 @@
 #include "phase/PhaseModel.h"
 #include "prefs/PreferencesStore.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <memory>
 #include <optional>
+#include <span>
 #include <system_error>
 #include <utility>
 
@@ -51,7 +53,7 @@ void AppendText(std::string& out, std::string_view text, CellStyle style)
 
 struct DayColumn {
     std::string key;
-    bool astronomy = false;  // present only with astronomy
+    bool astronomy = false;  // present only with astronomy; these come after the phase model's
     Event event{};           // the event of an event column
     void (*append)(std::string& out, const DayRow& row, Event event, CellStyle style) = nullptr;
 };
@@ -63,9 +65,9 @@ std::vector<DayColumn> MakeDayColumns()
     using Row = const DayRow&;
     std::vector<DayColumn> columns = {
         {"date", false, {}, [](std::string& out, Row row, Event, CellStyle style) {
-             std::string date;
-             AppendDate(date, row.date);
-             AppendText(out, date, style);
+             if (style == CellStyle::Json) out += '"';
+             AppendDate(out, row.date);
+             if (style == CellStyle::Json) out += '"';
          }},
         {"phase_value", false, {}, [](std::string& out, Row row, Event, CellStyle) { AppendInt(out, row.phaseValue); }},
         {"next_phase_value", false, {},
@@ -98,17 +100,20 @@ std::vector<DayColumn> MakeDayColumns()
     return columns;
 }
 
-const std::vector<DayColumn>& DayColumns()
+// The columns of a row: the phase model's, and with astronomy all of them.
+std::span<const DayColumn> DayColumns(bool astronomy)
 {
     static const std::vector<DayColumn> columns = MakeDayColumns();
-    return columns;
+    static const std::size_t phaseColumns = static_cast<std::size_t>(
+        std::find_if(columns.begin(), columns.end(), [](const DayColumn& column) { return column.astronomy; }) -
+        columns.begin());
+    return {columns.data(), astronomy ? columns.size() : phaseColumns};
 }
 
 void AppendJsonDay(std::string& out, const DayRow& row)
 {
     char separator = '{';
-    for (const DayColumn& column : DayColumns()) {
-        if (column.astronomy && !row.hasAstronomy) continue;
+    for (const DayColumn& column : DayColumns(row.hasAstronomy)) {
         out += separator;
         separator = ',';
         out += '"';
@@ -121,25 +126,17 @@ void AppendJsonDay(std::string& out, const DayRow& row)
 
 void AppendCsvHeader(std::string& out, bool astronomy)
 {
-    const char* separator = "";
-    for (const DayColumn& column : DayColumns()) {
-        if (column.astronomy && !astronomy) continue;
-        (out += separator) += column.key;
-        separator = ",";
-    }
-    out += '\n';
+    for (const DayColumn& column : DayColumns(astronomy)) (out += column.key) += ',';
+    out.back() = '\n';
 }
 
 void AppendCsvDay(std::string& out, const DayRow& row)
 {
-    const char* separator = "";
-    for (const DayColumn& column : DayColumns()) {
-        if (column.astronomy && !row.hasAstronomy) continue;
-        out += separator;
-        separator = ",";
+    for (const DayColumn& column : DayColumns(row.hasAstronomy)) {
         column.append(out, row, column.event, CellStyle::Csv);
+        out += ',';
     }
-    out += '\n';
+    out.back() = '\n';
 }
 
 // ---- The month rows and the text table ------------------------------------------------------------------
