@@ -1,6 +1,7 @@
 // Any bytes as the almanac's command line, one argument per line: the parser either names a bad argument in
 // one line or gives options inside their accepted ranges; the command then exits 2 with that one line on
-// stderr and nothing on stdout, or (for spans short enough to run on every input) 0 with its rows.
+// stderr and nothing on stdout, or (for spans short enough to run on every input) 0 with its rows. Inputs
+// that name an output file or the PDF writer are checked as parsed but not run: they would write files.
 #include "astro/CivilDate.h"
 #include "tests/fuzz/FuzzSupport.h"
 #include "tools/almanac/Almanac.h"
@@ -64,6 +65,8 @@ void CheckOptions(const AlmanacOptions &options) {
         Require(zone >= -12 && zone <= 13.5 && std::floor(zone * 2) == zone * 2,
                 "--zone a half hour of -12..13.5");
     }
+    if (options.outputFile)
+        Require(!options.outputFile->empty(), "--output names a file");
 }
 
 } // namespace
@@ -82,6 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         CheckOptions(options);
         if (options.when)
             run = SerialOf(options.when->last) - SerialOf(options.when->first) < LongestRunDays;
+        if (options.outputFile || options.format == OutputFormat::Pdf)
+            run = false;
     }
     if (!run)
         return 0;

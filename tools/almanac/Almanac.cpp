@@ -1,16 +1,29 @@
 #include "tools/almanac/Almanac.h"
 
+#include "tools/almanac/AlmanacIcs.h"
+#include "tools/almanac/AlmanacText.h"
+#include "tools/almanac/OutputFile.h"
+#include "tools/almanac/PdfModule.h"
+
 #include "astro/CivilDate.h"
+#include "astro/TimeOfDay.h"
 #include "location/LocationRules.h"
 #include "location/ZoneRules.h"
 #include "phase/PhaseModel.h"
 #include "prefs/PreferencesStore.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <memory>
+#include <optional>
+#include <span>
 #include <system_error>
+#include <utility>
+
+#include <unistd.h>
 
 namespace noctarion::almanac {
 
@@ -18,131 +31,115 @@ namespace {
 
 constexpr const char* ProgramName = "noctarion-almanac";
 
-constexpr std::array<const char*, EventColumnCount> EventKeys = {"moon_rise", "moon_set", "moon_transit",
-                                                                 "sun_rise",  "sun_set",  "sun_transit"};
+using figures::Event;
 
-constexpr std::array<const char*, 12> MonthNames = {"January", "February", "March",     "April",
-                                                    "May",     "June",     "July",      "August",
-                                                    "September", "October", "November", "December"};
+// The almanac's clock: "HH:MM:SS".
+const figures::TimeFormatter ClockText = TimeFunc::FormatTimeOfDay24;
 
-// ---- Text building --------------------------------------------------------------------------------------
+// ---- The columns of a day row ------------------------------------------------------------------------
 
-void AppendInt(std::string& out, long long value)
+// A cell in JSON (strings quoted) or in CSV (as it stands).
+enum class CellStyle { Json, Csv };
+
+void AppendBool(std::string& out, bool value) { out += value ? "true" : "false"; }
+
+void AppendText(std::string& out, std::string_view text, CellStyle style)
 {
-    char buffer[24];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out.append(buffer, result.ptr);
+    if (style == CellStyle::Json)
+        AppendJsonString(out, text);
+    else
+        out += text;
 }
 
-// A raw value with 17 significant digits (enough to give the double back exactly); null when not finite.
-void AppendRaw(std::string& out, double value)
+struct DayColumn {
+    std::string key;
+    bool astronomy = false;  // present only with astronomy; these come after the phase model's
+    Event event{};           // the event of an event column
+    void (*append)(std::string& out, const DayRow& row, Event event, CellStyle style) = nullptr;
+};
+
+// The day row's columns, in the order of JSON keys and CSV fields: the phase model's, then the astronomy's,
+// the six shown times and the six record serials.
+std::vector<DayColumn> MakeDayColumns()
 {
-    if (!std::isfinite(value)) {
-        out += "null";
-        return;
-    }
-    char buffer[40];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 17);
-    out.append(buffer, result.ptr);
+    using Row = const DayRow&;
+    std::vector<DayColumn> columns = {
+        {"date", false, {}, [](std::string& out, Row row, Event, CellStyle style) {
+             if (style == CellStyle::Json) out += '"';
+             AppendDate(out, row.date);
+             if (style == CellStyle::Json) out += '"';
+         }},
+        {"phase_value", false, {}, [](std::string& out, Row row, Event, CellStyle) { AppendInt(out, row.phaseValue); }},
+        {"next_phase_value", false, {},
+         [](std::string& out, Row row, Event, CellStyle) { AppendInt(out, row.nextPhaseValue); }},
+        {"waxing", false, {}, [](std::string& out, Row row, Event, CellStyle) { AppendBool(out, row.waxing); }},
+        {"picture_index", false, {},
+         [](std::string& out, Row row, Event, CellStyle) { AppendInt(out, row.pictureIndex); }},
+        {"fish_day", false, {}, [](std::string& out, Row row, Event, CellStyle) { AppendBool(out, row.fishDay); }},
+        {"moon_illumination", true, {},
+         [](std::string& out, Row row, Event, CellStyle) { AppendRaw(out, row.figures.moonIllumination); }},
+        {"moon_distance_km", true, {},
+         [](std::string& out, Row row, Event, CellStyle) { AppendRaw(out, row.figures.moonDistanceKm); }},
+        {"illumination_percent", true, {},
+         [](std::string& out, Row row, Event, CellStyle) { AppendInt(out, row.figures.illuminationPercent); }},
+        {"distance_km", true, {},
+         [](std::string& out, Row row, Event, CellStyle) { AppendInt(out, row.figures.distanceKm); }},
+        {"distance_miles", true, {},
+         [](std::string& out, Row row, Event, CellStyle) { AppendInt(out, row.figures.distanceMiles); }},
+    };
+    for (const Event event : figures::AllEvents)
+        columns.push_back({std::string(figures::EventKey(event)), true, event,
+                           [](std::string& out, Row row, Event which, CellStyle style) {
+                               AppendText(out, row.figures.eventText(which, ClockText), style);
+                           }});
+    for (const Event event : figures::AllEvents)
+        columns.push_back({std::string(figures::EventKey(event)) + "_serial", true, event,
+                           [](std::string& out, Row row, Event which, CellStyle) {
+                               AppendRaw(out, row.eventSerials[figures::EventIndex(which)]);
+                           }});
+    return columns;
 }
 
-void AppendTwoDigits(std::string& out, int value)
+// The columns of a row: the phase model's, and with astronomy all of them.
+std::span<const DayColumn> DayColumns(bool astronomy)
 {
-    out += static_cast<char>('0' + value / 10);
-    out += static_cast<char>('0' + value % 10);
+    static const std::vector<DayColumn> columns = MakeDayColumns();
+    static const std::size_t phaseColumns = static_cast<std::size_t>(
+        std::find_if(columns.begin(), columns.end(), [](const DayColumn& column) { return column.astronomy; }) -
+        columns.begin());
+    return {columns.data(), astronomy ? columns.size() : phaseColumns};
 }
-
-void AppendDate(std::string& out, const CivilDay& date)
-{
-    AppendInt(out, date.year);
-    out += '-';
-    AppendTwoDigits(out, date.month);
-    out += '-';
-    AppendTwoDigits(out, date.day);
-}
-
-void AppendYearMonth(std::string& out, int year, int month)
-{
-    AppendInt(out, year);
-    out += '-';
-    AppendTwoDigits(out, month);
-}
-
-// A JSON string; the texts of the almanac are plain, but quotes, backslashes and control characters are
-// escaped all the same.
-void AppendJsonString(std::string& out, std::string_view text)
-{
-    out += '"';
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char buffer[8];
-            std::snprintf(buffer, sizeof buffer, "\\u%04x", static_cast<unsigned>(c));
-            out += buffer;
-        } else {
-            out += c;
-        }
-    }
-    out += '"';
-}
-
-void AppendPadded(std::string& out, std::string_view text, std::size_t width, bool right)
-{
-    const std::size_t pad = text.size() < width ? width - text.size() : 0;
-    if (right) out.append(pad, ' ');
-    out += text;
-    if (!right) out.append(pad, ' ');
-}
-
-std::string IntText(long long value)
-{
-    std::string text;
-    AppendInt(text, value);
-    return text;
-}
-
-// ---- The three formats ----------------------------------------------------------------------------------
 
 void AppendJsonDay(std::string& out, const DayRow& row)
 {
-    out += "{\"date\":\"";
-    AppendDate(out, row.date);
-    out += "\",\"phase_value\":";
-    AppendInt(out, row.phaseValue);
-    out += ",\"next_phase_value\":";
-    AppendInt(out, row.nextPhaseValue);
-    out += row.waxing ? ",\"waxing\":true" : ",\"waxing\":false";
-    out += ",\"picture_index\":";
-    AppendInt(out, row.pictureIndex);
-    out += row.fishDay ? ",\"fish_day\":true" : ",\"fish_day\":false";
-    if (row.hasAstronomy) {
-        out += ",\"moon_illumination\":";
-        AppendRaw(out, row.moonIllumination);
-        out += ",\"moon_distance_km\":";
-        AppendRaw(out, row.moonDistanceKm);
-        out += ",\"illumination_percent\":";
-        AppendInt(out, row.illuminationPercent);
-        out += ",\"distance_km\":";
-        AppendInt(out, row.distanceKm);
-        out += ",\"distance_miles\":";
-        AppendInt(out, row.distanceMiles);
-        for (int i = 0; i < EventColumnCount; ++i) {
-            out += ",\"";
-            out += EventKeys[i];
-            out += "\":";
-            AppendJsonString(out, row.eventTexts[i]);
-        }
-        for (int i = 0; i < EventColumnCount; ++i) {
-            out += ",\"";
-            out += EventKeys[i];
-            out += "_serial\":";
-            AppendRaw(out, row.eventSerials[i]);
-        }
+    char separator = '{';
+    for (const DayColumn& column : DayColumns(row.hasAstronomy)) {
+        out += separator;
+        separator = ',';
+        out += '"';
+        out += column.key;
+        out += "\":";
+        column.append(out, row, column.event, CellStyle::Json);
     }
     out += "}\n";
 }
+
+void AppendCsvHeader(std::string& out, bool astronomy)
+{
+    for (const DayColumn& column : DayColumns(astronomy)) (out += column.key) += ',';
+    out.back() = '\n';
+}
+
+void AppendCsvDay(std::string& out, const DayRow& row)
+{
+    for (const DayColumn& column : DayColumns(row.hasAstronomy)) {
+        column.append(out, row, column.event, CellStyle::Csv);
+        out += ',';
+    }
+    out.back() = '\n';
+}
+
+// ---- The month rows and the text table ------------------------------------------------------------------
 
 void AppendJsonMonth(std::string& out, const MonthRow& row)
 {
@@ -164,64 +161,16 @@ void AppendJsonMonth(std::string& out, const MonthRow& row)
     out += "]}\n";
 }
 
-void AppendCsvHeader(std::string& out, bool astronomy)
-{
-    out += "date,phase_value,next_phase_value,waxing,picture_index,fish_day";
-    if (astronomy) {
-        out += ",moon_illumination,moon_distance_km,illumination_percent,distance_km,distance_miles";
-        for (const char* key : EventKeys) (out += ',') += key;
-        for (const char* key : EventKeys) ((out += ',') += key) += "_serial";
-    }
-    out += '\n';
-}
-
-void AppendCsvDay(std::string& out, const DayRow& row)
-{
-    AppendDate(out, row.date);
-    out += ',';
-    AppendInt(out, row.phaseValue);
-    out += ',';
-    AppendInt(out, row.nextPhaseValue);
-    out += row.waxing ? ",true," : ",false,";
-    AppendInt(out, row.pictureIndex);
-    out += row.fishDay ? ",true" : ",false";
-    if (row.hasAstronomy) {
-        out += ',';
-        AppendRaw(out, row.moonIllumination);
-        out += ',';
-        AppendRaw(out, row.moonDistanceKm);
-        out += ',';
-        AppendInt(out, row.illuminationPercent);
-        out += ',';
-        AppendInt(out, row.distanceKm);
-        out += ',';
-        AppendInt(out, row.distanceMiles);
-        for (const std::string& text : row.eventTexts) (out += ',') += text;
-        for (const double serial : row.eventSerials) {
-            out += ',';
-            AppendRaw(out, serial);
-        }
-    }
-    out += '\n';
-}
-
-// "51.500°N  0.128°W  zone UTC+1  clock 00:00:00"
+// "Moon and Sun at 51.500°N  0.128°W  zone UTC+1  clock 00:00:00"
 void AppendTextHeading(std::string& out, const Observer& observer, int secondsOfDay)
 {
     char buffer[128];
-    const double latitude = observer.location.latitude;
-    const double west = observer.location.longitude;
-    std::snprintf(buffer, sizeof buffer, "%.3f", std::fabs(latitude));
     out += "Moon and Sun at ";
-    out += buffer;
-    out += location::DegreeSign;
-    out += std::signbit(latitude) ? "S  " : "N  ";
-    std::snprintf(buffer, sizeof buffer, "%.3f", std::fabs(west));
-    out += buffer;
-    out += location::DegreeSign;
-    out += std::signbit(west) ? "E" : "W";
-    std::snprintf(buffer, sizeof buffer, "  zone UTC%+g  clock %02d:%02d:%02d\n", observer.zoneOffsetHours,
-                  secondsOfDay / 3600, secondsOfDay / 60 % 60, secondsOfDay % 60);
+    out += PlaceText(observer);
+    out += "  zone ";
+    out += ZoneText(observer);
+    std::snprintf(buffer, sizeof buffer, "  clock %02d:%02d:%02d\n", secondsOfDay / 3600, secondsOfDay / 60 % 60,
+                  secondsOfDay % 60);
     out += buffer;
 }
 
@@ -242,11 +191,12 @@ void AppendTextDay(std::string& out, const DayRow& row)
     AppendPadded(out, IntText(row.pictureIndex), 9, true);
     out += row.fishDay ? "  yes " : "  no  ";
     if (row.hasAstronomy) {
-        AppendPadded(out, IntText(row.illuminationPercent) + "%", 6, true);
-        AppendPadded(out, IntText(row.distanceKm), 13, true);
-        AppendPadded(out, IntText(row.distanceMiles), 8, true);
+        AppendPadded(out, row.figures.illuminationText(), 6, true);
+        AppendPadded(out, IntText(row.figures.distanceKm), 13, true);
+        AppendPadded(out, IntText(row.figures.distanceMiles), 8, true);
         out += "  ";
-        for (const std::string& text : row.eventTexts) AppendPadded(out, text, 10, false);
+        for (const Event event : figures::AllEvents)
+            AppendPadded(out, row.figures.eventText(event, ClockText), 10, false);
         while (!out.empty() && out.back() == ' ') out.pop_back();
     } else {
         while (!out.empty() && out.back() == ' ') out.pop_back();
@@ -258,7 +208,7 @@ void AppendTextMonth(std::string& out, const MonthRow& row)
 {
     const auto orDash = [](const std::string& text) { return text.empty() ? std::string("-") : text; };
     out += '\n';
-    out += MonthNames[static_cast<std::size_t>(row.month - 1)];
+    out += MonthName(row.month);
     out += ' ';
     AppendInt(out, row.year);
     out += ":  new moon " + orDash(row.phaseDays.newMoon) + "   first quarter " + orDash(row.phaseDays.firstQuarter) +
@@ -272,31 +222,181 @@ void AppendTextMonth(std::string& out, const MonthRow& row)
     out += "\n\n";
 }
 
-// ---- Dates ----------------------------------------------------------------------------------------------
-
-CivilDay NextDay(CivilDay day)
+std::string HelpText()
 {
-    if (++day.day > TimeFunc::DaysInMonth(day.year, day.month)) {
-        day.day = 1;
-        if (++day.month > 12) {
-            day.month = 1;
-            ++day.year;
-        }
-    }
-    return day;
+    return std::string(UsageLine()) + "\n" +
+           "  WHEN       YYYY-MM-DD (one day), YYYY-MM (a month), or YYYY-MM-DD..YYYY-MM-DD; default: today\n"
+           "  --at       clock time carried with each date, default 00:00:00\n"
+           "  --lat      degrees, north positive, or with a suffix N/S (51.5, 51.5N, 33.9S)\n"
+           "  --lon      degrees, east positive, or with a suffix E/W (-0.1, 0.1W, 151.2E)\n"
+           "  --zone     hours added to universal time, -12 to 13.5 in steps of 0.5\n"
+           "  --format   text (default), csv, json (one object per line), ics (a calendar: phase days, fish\n"
+           "             days, and moon and sun rise and set in UTC) or pdf (one printable page a month)\n"
+           "  --output   the file to write, replaced only once all is written; default: standard output\n"
+           "             (a PDF is not written to a terminal)\n"
+           "  --paper    a4 (default) or letter, for pdf\n"
+           "  --phase-only   only the phase model's columns, no astronomy\n"
+           "Place and zone not given, and the start of the week for pdf, come from ncpref.ini in the working\n"
+           "directory.\n";
 }
 
-bool IsLastDayOfMonth(const CivilDay& day) { return day.day == TimeFunc::DaysInMonth(day.year, day.month); }
-
-bool InYearRange(const CivilDay& day) { return day.year >= FirstYear && day.year <= LastYear; }
-
-// Writes the buffer out when it has grown, so that long ranges stream with little memory.
-void FlushIfLarge(std::string& buffer, std::ostream& out)
+// Writes the buffer out when it has grown, so that long ranges stream with little memory. False once the
+// output has failed.
+bool FlushIfLarge(std::string& buffer, std::ostream& out)
 {
     if (buffer.size() >= (1U << 16)) {
         out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
         buffer.clear();
     }
+    return static_cast<bool>(out);
+}
+
+// Writes the rest of the output and makes sure it reached its place: the exit code, 1 with a line on err
+// when a write failed (a full disk, a closed standard output).
+int FinishOutput(std::string_view rest, std::ostream& out, std::ostream& err)
+{
+    out.write(rest.data(), static_cast<std::streamsize>(rest.size()));
+    out.flush();
+    if (!out) {
+        err << ProgramName << ": the output could not be written\n";
+        return 1;
+    }
+    return 0;
+}
+
+// The first and the last whole month of the span (as their first days), if it covers one.
+std::optional<std::pair<CivilDay, CivilDay>> WholeMonths(const DateSpan& span)
+{
+    if (span.singleDay) return std::nullopt;
+    CivilDay first{span.first.year, span.first.month, 1};
+    if (span.first.day != 1) first = NextMonth(first);
+    CivilDay last{span.last.year, span.last.month, 1};
+    if (!IsLastDayOfMonth(span.last)) last = PreviousMonth(last);
+    if (last < first) return std::nullopt;
+    return std::pair{first, last};
+}
+
+// The rows of text, CSV, JSON or iCalendar: one per day, and after every whole month its month row.
+int WriteRows(const AlmanacOptions& options, const DateSpan& span, const Observer& observer,
+              const AlmanacContext& context, std::ostream& out, std::ostream& err)
+{
+    const bool astronomy = !options.phaseOnly;
+    const IcsCalendar calendar(observer, context.now);
+    std::string buffer;
+    buffer.reserve(1U << 17);
+    switch (options.format) {
+    case OutputFormat::Csv: AppendCsvHeader(buffer, astronomy); break;
+    case OutputFormat::Text:
+        AppendTextHeading(buffer, observer, options.secondsOfDay);
+        AppendTextTableHeader(buffer, astronomy);
+        break;
+    case OutputFormat::Ics: calendar.AppendBegin(buffer); break;
+    case OutputFormat::Json:
+    case OutputFormat::Pdf: break;
+    }
+
+    std::array<bool, 32> fishMarks{};
+    int marksYear = 0;
+    int marksMonth = 0;
+    for (CivilDay day = span.first;; day = NextDay(day)) {
+        if (day.year != marksYear || day.month != marksMonth) {
+            fishMarks = phase::FishDayMarks(day.year, day.month);
+            marksYear = day.year;
+            marksMonth = day.month;
+        }
+        const DayRow row = ComputeDayRow(day, options.secondsOfDay, observer, astronomy, fishMarks);
+        // A month row after the last day of every whole month the span covers.
+        const bool monthCovered = !span.singleDay && IsLastDayOfMonth(day) &&
+                                  CivilDay{day.year, day.month, 1} >= span.first;
+        const auto month = [&day] { return ComputeMonthRow(day.year, day.month); };
+        switch (options.format) {
+        case OutputFormat::Json:
+            AppendJsonDay(buffer, row);
+            if (monthCovered) AppendJsonMonth(buffer, month());
+            break;
+        case OutputFormat::Csv: AppendCsvDay(buffer, row); break;
+        case OutputFormat::Text:
+            AppendTextDay(buffer, row);
+            if (monthCovered) {
+                AppendTextMonth(buffer, month());
+                if (day < span.last) AppendTextTableHeader(buffer, astronomy);
+            }
+            break;
+        case OutputFormat::Ics:
+            calendar.AppendDay(buffer, row);
+            if (monthCovered) calendar.AppendMonth(buffer, month());
+            break;
+        case OutputFormat::Pdf: break;
+        }
+        if (!FlushIfLarge(buffer, out) || !(day < span.last)) break;
+    }
+    if (options.format == OutputFormat::Ics) calendar.AppendEnd(buffer);
+    return FinishOutput(buffer, out, err);
+}
+
+// Which day the times belong to, as the printed month says it.
+constexpr std::string_view DayRuleText =
+    "Moonrise and moonset: the events of the universal-time day of each date, on the zone's clock.";
+
+// One page per whole month of the span, drawn by the PDF writer module.
+int WritePdf(const AlmanacOptions& options, const DateSpan& span, const SavedSettings& settings, std::ostream& out,
+             std::ostream& err)
+{
+    std::string error;
+    const OpenMonthSheetsFunction open = LoadPdfModule(error);
+    if (!open) {
+        err << ProgramName << ": " << error << '\n';
+        return 1;
+    }
+    const Observer& observer = settings.observer;
+    SheetOptions sheetOptions;
+    sheetOptions.paper = options.paper;
+    sheetOptions.weekStartsMonday = settings.weekStartsMonday;
+    sheetOptions.mirrored = std::signbit(observer.location.latitude);
+    sheetOptions.footer = "Moon and Sun at " + PlaceText(observer) + ", zone " + ZoneText(observer) +
+                          ". Good fish days are green.";
+    if (!options.phaseOnly) (sheetOptions.footer += ' ') += DayRuleText;
+    const std::unique_ptr<MonthSheetWriter> writer(open(sheetOptions, out, error));
+    if (!writer) {
+        err << ProgramName << ": the PDF writer could not start: " << error << '\n';
+        return 1;
+    }
+
+    const auto [first, last] = *WholeMonths(span);
+    for (CivilDay month = first; !(last < month); month = NextMonth(month)) {
+        const MonthRow monthRow = ComputeMonthRow(month.year, month.month);
+        const std::array<bool, 32> fishMarks = phase::FishDayMarks(month.year, month.month);
+        SheetMonth sheet;
+        sheet.title = std::string(MonthName(month.month)) + " " + IntText(month.year);
+        sheet.firstWeekday = TimeFunc::DayOfWeek(TimeFunc::EncodeDate(month.year, month.month, 1));
+        const int days = TimeFunc::DaysInMonth(month.year, month.month);
+        for (int d = 1; d <= days; ++d) {
+            const DayRow row = ComputeDayRow({month.year, month.month, d}, options.secondsOfDay, observer,
+                                             !options.phaseOnly, fishMarks);
+            SheetDay day;
+            day.day = d;
+            day.picture = phase::PictureOfSlot[static_cast<std::size_t>(row.pictureIndex)];
+            day.fishDay = row.fishDay;
+            const auto shown = [&row](Event event) {
+                return std::string(figures::EventTitle(event)) + " " + row.figures.eventText(event, ClockText);
+            };
+            if (row.hasAstronomy) {
+                day.moonRise = shown(Event::MoonRise);
+                day.moonSet = shown(Event::MoonSet);
+            }
+            sheet.days.push_back(std::move(day));
+        }
+        const auto labels = PhaseDayLabels(monthRow);
+        for (std::size_t i = 0; i < labels.size(); ++i)
+            sheet.phaseDays[i] = std::string(PhaseDayNames[i]) + " " + (labels[i]->empty() ? "-" : *labels[i]);
+        writer->AddMonth(sheet);
+        if (!out) break;
+    }
+    if (!writer->Finish(error)) {
+        err << ProgramName << ": " << error << '\n';
+        return 1;
+    }
+    return FinishOutput({}, out, err);
 }
 
 }  // namespace
@@ -312,8 +412,16 @@ CivilDay LocalToday()
 Observer ResolveObserver(const AlmanacOptions& options, const std::filesystem::path& preferencesFile,
                          std::ostream& err)
 {
-    Observer observer;
-    const bool needsPreferences = !options.latitude || !options.eastLongitude || !options.zoneOffsetHours;
+    return ResolveSettings(options, preferencesFile, err, false).observer;
+}
+
+SavedSettings ResolveSettings(const AlmanacOptions& options, const std::filesystem::path& preferencesFile,
+                              std::ostream& err, bool needsWeekStart)
+{
+    SavedSettings settings;
+    Observer& observer = settings.observer;
+    const bool needsPreferences =
+        needsWeekStart || !options.latitude || !options.eastLongitude || !options.zoneOffsetHours;
     if (needsPreferences) {
         prefs::PreferencesStore store;
         std::error_code ignored;
@@ -343,11 +451,12 @@ Observer ResolveObserver(const AlmanacOptions& options, const std::filesystem::p
             zone = fallback;
         }
         observer.zoneOffsetHours = zone;
+        settings.weekStartsMonday = restored.weekStartsMonday;
     }
     if (options.latitude) observer.location.latitude = static_cast<float>(*options.latitude);
     if (options.eastLongitude) observer.location.longitude = static_cast<float>(-*options.eastLongitude);
     if (options.zoneOffsetHours) observer.zoneOffsetHours = *options.zoneOffsetHours;
-    return observer;
+    return settings;
 }
 
 int RunAlmanac(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
@@ -359,84 +468,60 @@ int RunAlmanac(const std::vector<std::string>& args, std::ostream& out, std::ost
         return 2;
     }
     const AlmanacOptions& options = std::get<AlmanacOptions>(parsed);
-    if (options.help) {
-        out << UsageLine() << "\n"
-            << "  WHEN       YYYY-MM-DD (one day), YYYY-MM (a month), or YYYY-MM-DD..YYYY-MM-DD; default: today\n"
-            << "  --at       clock time carried with each date, default 00:00:00\n"
-            << "  --lat      degrees, north positive, or with a suffix N/S (51.5, 51.5N, 33.9S)\n"
-            << "  --lon      degrees, east positive, or with a suffix E/W (-0.1, 0.1W, 151.2E)\n"
-            << "  --zone     hours added to universal time, -12 to 13.5 in steps of 0.5\n"
-            << "  --format   text (default), csv or json (one object per line)\n"
-            << "  --phase-only   only the phase model's columns, no astronomy\n"
-            << "Place and zone not given come from ncpref.ini in the working directory.\n";
-        return out ? 0 : 1;
-    }
+    if (options.help) return FinishOutput(HelpText(), out, err);
 
     DateSpan span;
     if (options.when) {
         span = *options.when;
     } else {
-        if (!InYearRange(context.today)) {
+        if (!figures::IsYearInRange(context.today.year)) {
             err << ProgramName << ": today lies outside the years 1700..2500; give WHEN as YYYY-MM-DD, YYYY-MM "
                                   "or YYYY-MM-DD..YYYY-MM-DD\n";
             return 2;
         }
         span = {context.today, context.today, false, true};
     }
-
-    const Observer observer = ResolveObserver(options, context.preferencesFile, err);
-    const bool astronomy = !options.phaseOnly;
-
-    std::string buffer;
-    buffer.reserve(1U << 17);
-    if (options.format == OutputFormat::Csv) AppendCsvHeader(buffer, astronomy);
-    if (options.format == OutputFormat::Text) {
-        AppendTextHeading(buffer, observer, options.secondsOfDay);
-        AppendTextTableHeader(buffer, astronomy);
+    const bool pdf = options.format == OutputFormat::Pdf;
+    if (pdf && !WholeMonths(span)) {
+        err << ProgramName << ": --format pdf draws whole months, and WHEN covers none; give WHEN as YYYY-MM or "
+                              "a range from the first of a month to the last of one\n";
+        return 2;
+    }
+    if (pdf && !options.outputFile && context.standardOutputIsTerminal) {
+        err << ProgramName << ": --format pdf is not written to a terminal; give --output FILE or redirect "
+                              "standard output\n";
+        return 2;
     }
 
-    std::array<bool, 32> fishMarks{};
-    int marksYear = 0;
-    int marksMonth = 0;
-    for (CivilDay day = span.first;; day = NextDay(day)) {
-        if (day.year != marksYear || day.month != marksMonth) {
-            fishMarks = phase::FishDayMarks(day.year, day.month);
-            marksYear = day.year;
-            marksMonth = day.month;
+    const SavedSettings settings = ResolveSettings(options, context.preferencesFile, err, pdf);
+
+    std::unique_ptr<OutputFile> file;
+    if (options.outputFile) {
+        std::string error;
+        file = OutputFile::Open(*options.outputFile, error);
+        if (!file) {
+            err << ProgramName << ": " << error << '\n';
+            return 1;
         }
-        const DayRow row = ComputeDayRow(day, options.secondsOfDay, observer, astronomy, fishMarks);
-        switch (options.format) {
-        case OutputFormat::Json: AppendJsonDay(buffer, row); break;
-        case OutputFormat::Csv: AppendCsvDay(buffer, row); break;
-        case OutputFormat::Text: AppendTextDay(buffer, row); break;
-        }
-        // A month row after the last day of every whole month the span covers.
-        const bool monthCovered = !span.singleDay && IsLastDayOfMonth(day) &&
-                                  CivilDay{day.year, day.month, 1} >= span.first;
-        if (monthCovered && options.format != OutputFormat::Csv) {
-            const MonthRow month = ComputeMonthRow(day.year, day.month);
-            if (options.format == OutputFormat::Json) {
-                AppendJsonMonth(buffer, month);
-            } else {
-                AppendTextMonth(buffer, month);
-                if (day < span.last) AppendTextTableHeader(buffer, astronomy);
-            }
-        }
-        FlushIfLarge(buffer, out);
-        if (!(day < span.last)) break;
     }
-    out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-    out.flush();
-    if (!out) {
-        err << ProgramName << ": the output could not be written\n";
-        return 1;
+    std::ostream& sink = file ? file->stream() : out;
+    int code = pdf ? WritePdf(options, span, settings, sink, err) : WriteRows(options, span, settings.observer, context, sink, err);
+    if (code == 0 && file) {
+        std::string error;
+        if (!file->Commit(error)) {
+            err << ProgramName << ": " << error << '\n';
+            code = 1;
+        }
     }
-    return 0;
+    return code;
 }
 
 int RunAlmanac(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
-    return RunAlmanac(args, out, err, AlmanacContext{LocalToday(), "ncpref.ini"});
+    AlmanacContext context{LocalToday(), "ncpref.ini"};
+    context.now = std::time(nullptr);
+    context.standardOutputIsTerminal = isatty(STDOUT_FILENO) == 1;
+    return RunAlmanac(args, out, err, context);
 }
 
 }  // namespace noctarion::almanac

@@ -1,11 +1,13 @@
 // noctarion-almanac: the Moon's phase days, illumination, distance and the rise, set and transit times of
-// the Moon and the Sun for a day, a month or a range of days, as text, CSV or JSON lines. The same rules
+// the Moon and the Sun for a day, a month or a range of days, as text, CSV, JSON lines, an iCalendar
+// calendar or a printable PDF month. The same rules
 // as the window: the phase model, the month scan, the astronomical record, the window's rounding.
 #pragma once
 
 #include "tools/almanac/AlmanacArguments.h"
 #include "tools/almanac/AlmanacRows.h"
 
+#include <ctime>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -17,6 +19,8 @@ namespace noctarion::almanac {
 struct AlmanacContext {
     CivilDay today;                                     // WHEN when none is given
     std::filesystem::path preferencesFile = "ncpref.ini";  // the window's saved place and zone
+    std::time_t now = 0;                                   // the iCalendar DTSTAMP
+    bool standardOutputIsTerminal = false;                 // a PDF is not written to a terminal
 };
 
 // Today's date on the local clock.
@@ -35,5 +39,14 @@ int RunAlmanac(const std::vector<std::string>& args, std::ostream& out, std::ost
 // a file that cannot be read or holds invalid lines go to err.
 Observer ResolveObserver(const AlmanacOptions& options, const std::filesystem::path& preferencesFile,
                          std::ostream& err);
+
+// The observer and the saved start of the week (read from the file also when place and zone are all given,
+// if needsWeekStart; else the default, Sunday).
+struct SavedSettings {
+    Observer observer;
+    bool weekStartsMonday = false;
+};
+SavedSettings ResolveSettings(const AlmanacOptions& options, const std::filesystem::path& preferencesFile,
+                              std::ostream& err, bool needsWeekStart);
 
 }  // namespace noctarion::almanac

@@ -16,7 +16,9 @@ constexpr std::string_view LatForm = "degrees -90..90, north positive, or with a
 constexpr std::string_view LonForm =
     "degrees -180.991..180.991, east positive, or with a suffix E/W (-0.1, 0.1W, 151.2E)";
 constexpr std::string_view ZoneForm = "hours -12..13.5 in steps of 0.5 (0, 1, -3.5, 5.5)";
-constexpr std::string_view FormatForm = "text, csv or json";
+constexpr std::string_view FormatForm = "text, csv, json, ics or pdf";
+constexpr std::string_view OutputForm = "a file name";
+constexpr std::string_view PaperForm = "a4 or letter";
 
 bool AllDigits(std::string_view text)
 {
@@ -104,7 +106,7 @@ ArgumentError BadValue(std::string_view option, std::string_view value, std::str
 std::string_view UsageLine()
 {
     return "usage: noctarion-almanac [WHEN] [--at HH:MM[:SS]] [--lat DEG] [--lon DEG] [--zone HOURS] "
-           "[--format text|csv|json] [--phase-only]";
+           "[--format text|csv|json|ics|pdf] [--output FILE] [--paper a4|letter] [--phase-only]";
 }
 
 std::optional<CivilDay> ParseCivilDay(std::string_view text)
@@ -183,13 +185,15 @@ std::variant<AlmanacOptions, ArgumentError> ParseAlmanacArguments(const std::vec
             const std::string name = arg.substr(0, equals);
             std::string value;
             const bool known = name == "--at" || name == "--lat" || name == "--lon" || name == "--zone" ||
-                               name == "--format";
+                               name == "--format" || name == "--output" || name == "--paper";
             if (!known)
                 return ArgumentError{"unknown option \"" + name + "\"; " + std::string(UsageLine())};
             std::string_view form = name == "--at"    ? AtForm
                                     : name == "--lat" ? LatForm
                                     : name == "--lon" ? LonForm
                                     : name == "--zone" ? ZoneForm
+                                    : name == "--output" ? OutputForm
+                                    : name == "--paper" ? PaperForm
                                                        : FormatForm;
             if (equals != std::string::npos) {
                 value = arg.substr(equals + 1);
@@ -211,10 +215,19 @@ std::variant<AlmanacOptions, ArgumentError> ParseAlmanacArguments(const std::vec
             } else if (name == "--zone") {
                 options.zoneOffsetHours = ParseZoneHours(value);
                 if (!options.zoneOffsetHours) return BadValue(name, value, form);
+            } else if (name == "--output") {
+                if (value.empty()) return BadValue(name, value, form);
+                options.outputFile = value;
+            } else if (name == "--paper") {
+                if (value == "a4") options.paper = PaperSize::A4;
+                else if (value == "letter") options.paper = PaperSize::Letter;
+                else return BadValue(name, value, form);
             } else {
                 if (value == "text") options.format = OutputFormat::Text;
                 else if (value == "csv") options.format = OutputFormat::Csv;
                 else if (value == "json") options.format = OutputFormat::Json;
+                else if (value == "ics") options.format = OutputFormat::Ics;
+                else if (value == "pdf") options.format = OutputFormat::Pdf;
                 else return BadValue(name, value, form);
             }
             continue;

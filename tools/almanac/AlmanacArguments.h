@@ -1,8 +1,10 @@
 // Command line of noctarion-almanac:
 //   noctarion-almanac [WHEN] [--at HH:MM[:SS]] [--lat DEG] [--lon DEG] [--zone HOURS]
-//                     [--format text|csv|json] [--phase-only]
+//                     [--format text|csv|json|ics|pdf] [--output FILE] [--paper a4|letter] [--phase-only]
 // Each option also takes its value as --option=VALUE.
 #pragma once
+
+#include "figures/YearRange.h"
 
 #include <optional>
 #include <string>
@@ -12,8 +14,8 @@
 
 namespace noctarion::almanac {
 
-inline constexpr int FirstYear = 1700;
-inline constexpr int LastYear = 2500;
+using figures::FirstYear;
+using figures::LastYear;
 inline constexpr double MaxLongitudeMagnitude = 180.991;  // the largest the coordinate lists can give
 
 struct CivilDay {
@@ -23,7 +25,9 @@ struct CivilDay {
     friend auto operator<=>(const CivilDay&, const CivilDay&) = default;
 };
 
-enum class OutputFormat { Text, Csv, Json };
+enum class OutputFormat { Text, Csv, Json, Ics, Pdf };
+
+enum class PaperSize { A4, Letter };
 
 // What WHEN names: one day, a whole month, or an inclusive range of days.
 struct DateSpan {
@@ -40,6 +44,8 @@ struct AlmanacOptions {
     std::optional<double> eastLongitude;   // --lon, degrees EAST positive
     std::optional<double> zoneOffsetHours; // --zone
     OutputFormat format = OutputFormat::Text;
+    std::optional<std::string> outputFile; // --output; none: standard output
+    PaperSize paper = PaperSize::A4;       // --paper, for --format pdf
     bool phaseOnly = false;
     bool help = false;
 };

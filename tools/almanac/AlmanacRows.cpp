@@ -2,28 +2,26 @@
 
 #include "astro/AstroDay.h"
 #include "astro/CivilDate.h"
-#include "astro/TimeOfDay.h"
 #include "phase/PhaseModel.h"
 
-#include <cmath>
-#include <initializer_list>
+#include <utility>
 
 namespace noctarion::almanac {
 
 namespace {
 
-constexpr double MilesPerKilometre = 0.621371;
 constexpr double SecondsPerDay = 86400.0;
 
 }  // namespace
 
-long long RoundHalfEven(double value)
+DayAstronomy ComputeDayAstronomy(const CivilDay& date, int secondsOfDay, const Observer& observer)
 {
-    const double whole = std::floor(value);
-    const double rest = value - whole;
-    double rounded = whole;
-    if (rest > 0.5 || (rest == 0.5 && std::fmod(whole, 2.0) != 0.0)) rounded = whole + 1.0;
-    return static_cast<long long>(rounded);
+    const double selected = TimeFunc::EncodeDate(date.year, date.month, date.day) + secondsOfDay / SecondsPerDay;
+    AstroDay record;
+    CalcMoonData(record, selected, observer.location.latitude, observer.location.longitude, observer.zoneOffsetHours);
+    CalcSunData(record, selected, observer.location.latitude, observer.location.longitude, observer.zoneOffsetHours);
+    return {figures::DayFiguresOf(record),
+            {record.MoonRise, record.MoonSet, record.MoonTransit, record.SunRise, record.SunSet, record.SunTransit}};
 }
 
 DayRow ComputeDayRow(const CivilDay& date, int secondsOfDay, const Observer& observer, bool withAstronomy,
@@ -38,28 +36,10 @@ DayRow ComputeDayRow(const CivilDay& date, int secondsOfDay, const Observer& obs
     row.fishDay = date.day >= 1 && date.day <= 31 && fishMarks[static_cast<std::size_t>(date.day)];
     if (!withAstronomy) return row;
 
-    const double selected = TimeFunc::EncodeDate(date.year, date.month, date.day) + secondsOfDay / SecondsPerDay;
-    AstroDay record;
-    CalcMoonData(record, selected, observer.location.latitude, observer.location.longitude, observer.zoneOffsetHours);
-    CalcSunData(record, selected, observer.location.latitude, observer.location.longitude, observer.zoneOffsetHours);
-
+    DayAstronomy astronomy = ComputeDayAstronomy(date, secondsOfDay, observer);
     row.hasAstronomy = true;
-    row.moonIllumination = record.MoonIllumination;
-    row.moonDistanceKm = record.MoonDistance;
-    row.illuminationPercent = RoundHalfEven(record.MoonIllumination * 100.0);
-    row.distanceKm = RoundHalfEven(record.MoonDistance);
-    row.distanceMiles = RoundHalfEven(static_cast<double>(row.distanceKm) * MilesPerKilometre);
-    row.eventSerials = {record.MoonRise, record.MoonSet, record.MoonTransit,
-                        record.SunRise,  record.SunSet,  record.SunTransit};
-    for (int i = 0; i < EventColumnCount; ++i) row.eventTexts[i] = TimeFunc::FormatTimeOfDay24(row.eventSerials[i]);
-
-    // A missing rise or set shows as rise == set: the moon's three times, or the sun's rise and set, become "-".
-    const auto dash = [&row](std::initializer_list<EventColumn> columns) {
-        for (const EventColumn column : columns) row.eventTexts[column].assign(1, '-');
-    };
-    if (row.eventTexts[MoonRiseColumn] == row.eventTexts[MoonSetColumn])
-        dash({MoonRiseColumn, MoonSetColumn, MoonTransitColumn});
-    if (row.eventTexts[SunRiseColumn] == row.eventTexts[SunSetColumn]) dash({SunRiseColumn, SunSetColumn});
+    row.figures = std::move(astronomy.figures);
+    row.eventSerials = astronomy.eventSerials;
     return row;
 }
 

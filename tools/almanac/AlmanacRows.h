@@ -3,11 +3,13 @@
 #pragma once
 
 #include "location/LocationRules.h"
+#include "figures/DayFigures.h"
 #include "phase/MonthScan.h"
 #include "tools/almanac/AlmanacArguments.h"
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace noctarion::almanac {
@@ -19,10 +21,6 @@ struct Observer {
     double zoneOffsetHours = 0;
 };
 
-// The six event times in this order.
-enum EventColumn { MoonRiseColumn, MoonSetColumn, MoonTransitColumn, SunRiseColumn, SunSetColumn, SunTransitColumn };
-inline constexpr int EventColumnCount = 6;
-
 struct DayRow {
     CivilDay date;
     int phaseValue = 0;
@@ -32,14 +30,18 @@ struct DayRow {
     bool fishDay = false;  // marked by the month scan, marks starting clear
 
     bool hasAstronomy = false;  // the fields below are filled only with astronomy
-    double moonIllumination = 0;  // 0..1
-    double moonDistanceKm = 0;
-    long long illuminationPercent = 0;  // moonIllumination × 100, rounded half to even
-    long long distanceKm = 0;           // rounded half to even
-    long long distanceMiles = 0;        // distanceKm × 0.621371, rounded half to even
-    std::array<double, EventColumnCount> eventSerials{};     // local SerialDateTime values
-    std::array<std::string, EventColumnCount> eventTexts;    // "HH:MM:SS", or "-" by the window's rules
+    figures::DayFigures figures;  // the day's figures as the window shows them
+    // The six event instants as the record holds them (local SerialDateTime values), also where the figures
+    // show "-"; indexed by figures::EventIndex.
+    std::array<double, figures::EventCount> eventSerials{};
 };
+
+// The astronomy of one day row: the one place the rows take their six events from.
+struct DayAstronomy {
+    figures::DayFigures figures;
+    std::array<double, figures::EventCount> eventSerials{};
+};
+DayAstronomy ComputeDayAstronomy(const CivilDay& date, int secondsOfDay, const Observer& observer);
 
 // Day row of `date` at `secondsOfDay` (the clock time carried with the date). fishMarks is the month's
 // phase::FishDayMarks. The engine runs only when withAstronomy is set.
@@ -55,7 +57,12 @@ struct MonthRow {
 
 MonthRow ComputeMonthRow(int year, int month);
 
-// Rounding of the window: to the nearest integer, ties to even.
-long long RoundHalfEven(double value);
+// The names of the four phase days, and the labels of a month in the same order.
+inline constexpr std::array<std::string_view, 4> PhaseDayNames = {"New moon", "First quarter", "Full moon",
+                                                                  "Last quarter"};
+inline std::array<const std::string*, 4> PhaseDayLabels(const MonthRow& row)
+{
+    return {&row.phaseDays.newMoon, &row.phaseDays.firstQuarter, &row.phaseDays.fullMoon, &row.phaseDays.lastQuarter};
+}
 
 }  // namespace noctarion::almanac

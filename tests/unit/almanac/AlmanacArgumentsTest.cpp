@@ -51,8 +51,11 @@ TEST(AlmanacArguments, BadArgumentsAreRefusedWithOneLine)
         {{"--at", "7:30"}, "7:30", "HH:MM"},
         {{"--at", "07:60"}, "07:60", "HH:MM"},
         {{"--at", "07:30:60"}, "07:30:60", "HH:MM:SS"},
-        {{"--format", "xml"}, "xml", "text, csv or json"},
-        {{"--format=yaml"}, "yaml", "text, csv or json"},
+        {{"--format", "xml"}, "xml", "text, csv, json, ics or pdf"},
+        {{"--format=yaml"}, "yaml", "text, csv, json, ics or pdf"},
+        {{"--paper", "a5"}, "a5", "a4 or letter"},
+        {{"--output"}, "--output", "a file name"},
+        {{"--output="}, "--output", "a file name"},
     };
     for (const auto& c : cases) {
         const auto result = RunCommand(c.args);

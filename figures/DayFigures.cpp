@@ -1,0 +1,65 @@
+#include "figures/DayFigures.h"
+
+#include "astro/AstroDay.h"
+#include "astro/TimeOfDay.h"
+
+#include <cmath>
+
+namespace noctarion::figures {
+
+DayEvents EventsOfAstroDay(const AstroDay &day) {
+    DayEvents events = {day.MoonRise, day.MoonSet, day.MoonTransit, day.SunRise, day.SunSet, day.SunTransit};
+    const auto sameShownSecond = [](double a, double b) {
+        return TimeFunc::RoundedSecondOfDay(a) == TimeFunc::RoundedSecondOfDay(b);
+    };
+    if (sameShownSecond(day.MoonRise, day.MoonSet))
+        for (const Event event : {Event::MoonRise, Event::MoonSet, Event::MoonTransit})
+            events[EventIndex(event)].reset();
+    if (sameShownSecond(day.SunRise, day.SunSet))
+        for (const Event event : {Event::SunRise, Event::SunSet})
+            events[EventIndex(event)].reset();
+    return events;
+}
+
+long long RoundHalfEven(double value) {
+    const double whole = std::floor(value);
+    const double rest = value - whole;
+    double rounded = whole;
+    if (rest > 0.5 || (rest == 0.5 && std::fmod(whole, 2.0) != 0.0))
+        rounded = whole + 1.0;
+    return static_cast<long long>(rounded);
+}
+
+std::string DayFigures::eventText(Event which, const TimeFormatter &format) const {
+    const std::optional<double> &serial = event(which);
+    return serial ? format(*serial) : std::string(MissingEventText);
+}
+
+std::string DayFigures::illuminationText() const {
+    return std::to_string(illuminationPercent) + "%";
+}
+
+std::string DayFigures::kilometresText() const {
+    return std::to_string(distanceKm) + " km";
+}
+
+std::string DayFigures::milesText() const {
+    return std::to_string(distanceMiles) + " miles";
+}
+
+DayFigures MakeDayFigures(const DayEvents &events, double moonIllumination, double moonDistanceKm) {
+    DayFigures figures;
+    figures.events = events;
+    figures.moonIllumination = moonIllumination;
+    figures.moonDistanceKm = moonDistanceKm;
+    figures.illuminationPercent = RoundHalfEven(moonIllumination * 100.0);
+    figures.distanceKm = RoundHalfEven(moonDistanceKm);
+    figures.distanceMiles = RoundHalfEven(static_cast<double>(figures.distanceKm) * MilesPerKilometre);
+    return figures;
+}
+
+DayFigures DayFiguresOf(const AstroDay &day) {
+    return MakeDayFigures(EventsOfAstroDay(day), day.MoonIllumination, day.MoonDistance);
+}
+
+} // namespace noctarion::figures

@@ -1,0 +1,127 @@
+#include "figures/DayFigures.h"
+#include "figures/YearRange.h"
+
+#include "astro/AstroDay.h"
+#include "astro/TimeOfDay.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using noctarion::figures::DayFigures;
+using noctarion::figures::DayFiguresOf;
+using noctarion::figures::Event;
+using noctarion::figures::EventsOfAstroDay;
+using noctarion::figures::MakeDayFigures;
+using noctarion::figures::RoundHalfEven;
+
+constexpr double Second = 1.0 / 86400.0;
+
+TEST(RoundHalfEven, TiesGoToTheEvenNeighbour) {
+    const struct {
+        double value;
+        long long rounded;
+    } cases[] = {{0.5, 0},        {1.5, 2},           {2.5, 2},   {-0.5, 0},  {-1.5, -2}, {0.49999999, 0},
+                 {0.50000001, 1}, {384400.5, 384400}, {12.5, 12}, {13.5, 14}, {-2.6, -3}, {7.0, 7}};
+    for (const auto &c : cases)
+        EXPECT_EQ(RoundHalfEven(c.value), c.rounded) << c.value;
+}
+
+TEST(DayFigures, PercentKilometresAndMilesOfTheShownKilometres) {
+    const struct {
+        double illumination, kilometres;
+        const char *percent, *km, *miles;
+    } cases[] = {
+        {0.125, 384400.5, "12%", "384400 km", "238855 miles"},
+        {0.135, 384401.5, "14%", "384402 km", "238856 miles"},
+        {0.0006, 356500.0, "0%", "356500 km", "221519 miles"},
+        {1.0, 406700.49, "100%", "406700 km", "252712 miles"},
+        // 3.5 km round to 4 (not 3.5 x 0.621371 = 2.17 rounded to 2): the miles come from the shown km.
+        {0.5, 3.5, "50%", "4 km", "2 miles"},
+        {0.5, 4.5, "50%", "4 km", "2 miles"},
+        {0.5, 5.0, "50%", "5 km", "3 miles"},
+    };
+    for (const auto &c : cases) {
+        const DayFigures figures = MakeDayFigures({}, c.illumination, c.kilometres);
+        EXPECT_EQ(figures.illuminationText(), c.percent) << c.illumination;
+        EXPECT_EQ(figures.kilometresText(), c.km) << c.kilometres;
+        EXPECT_EQ(figures.milesText(), c.miles) << c.kilometres;
+        EXPECT_EQ(figures.moonIllumination, c.illumination);
+        EXPECT_EQ(figures.moonDistanceKm, c.kilometres);
+    }
+}
+
+// A rise equal to its set, to the shown second, is no rise and no set; for the Moon its transit goes too.
+TEST(DayFigures, RiseEqualToSetMeansMissing) {
+    const double day = 44003.0;
+    const struct {
+        const char *name;
+        double moonRise, moonSet, sunRise, sunSet;
+        const char *shown; // the six texts joined by spaces
+    } cases[] = {
+        {"all present", day + 0.1, day + 0.6, day + 0.2, day + 0.8,
+         "02:24:00 14:24:00 11:00:00 04:48:00 19:12:00 12:00:00"},
+        {"moon missing", day + 0.3, day + 0.3, day + 0.2, day + 0.8, "- - - 04:48:00 19:12:00 12:00:00"},
+        {"sun missing", day + 0.1, day + 0.6, day + 0.5, day + 0.5,
+         "02:24:00 14:24:00 11:00:00 - - 12:00:00"},
+        {"both missing", day + 0.3, day + 0.3, day + 0.5, day + 0.5, "- - - - - 12:00:00"},
+        // Within the same rounded second (both show 07:12:00): missing.
+        {"same shown second", day + 0.3 - 0.2 * Second, day + 0.3 + 0.4 * Second, day + 0.2, day + 0.8,
+         "- - - 04:48:00 19:12:00 12:00:00"},
+        // One second apart: two events.
+        {"a second apart", day + 0.3, day + 0.3 + Second, day + 0.2, day + 0.8,
+         "07:12:00 07:12:01 11:00:00 04:48:00 19:12:00 12:00:00"},
+        // The same time of day on two dates shows the same text: missing, as the labels read.
+        {"a day apart", day + 0.1, day + 1.1, day + 0.2, day + 0.8, "- - - 04:48:00 19:12:00 12:00:00"},
+    };
+    for (const auto &c : cases) {
+        AstroDay record;
+        record.MoonRise = c.moonRise;
+        record.MoonSet = c.moonSet;
+        record.MoonTransit = day + 11.0 / 24;
+        record.SunRise = c.sunRise;
+        record.SunSet = c.sunSet;
+        record.SunTransit = day + 0.5;
+        const DayFigures figures = DayFiguresOf(record);
+        std::string shown;
+        for (const Event event : noctarion::figures::AllEvents) {
+            if (!shown.empty())
+                shown += ' ';
+            shown += figures.eventText(event, TimeFunc::FormatTimeOfDay24);
+            EXPECT_EQ(figures.event(event).has_value(),
+                      figures.eventText(event, TimeFunc::FormatTimeOfDay24) != "-")
+                << c.name;
+        }
+        EXPECT_EQ(shown, c.shown) << c.name;
+        EXPECT_EQ(EventsOfAstroDay(record), figures.events) << c.name;
+    }
+}
+
+TEST(DayFigures, TheFormatterGetsThePresentSerials) {
+    DayFigures figures = MakeDayFigures({44003.25, std::nullopt, 44003.5}, 0, 0);
+    EXPECT_EQ(figures.eventText(Event::MoonRise, [](double serial) { return std::to_string(serial); }),
+              std::to_string(44003.25));
+    EXPECT_EQ(figures.eventText(Event::MoonSet, [](double) { return std::string("never called"); }), "-");
+}
+
+TEST(DayFigures, EventNames) {
+    std::string keys, titles;
+    for (const Event event : noctarion::figures::AllEvents) {
+        keys += std::string(noctarion::figures::EventKey(event)) + ",";
+        titles += std::string(noctarion::figures::EventTitle(event)) + ",";
+    }
+    EXPECT_EQ(keys, "moon_rise,moon_set,moon_transit,sun_rise,sun_set,sun_transit,");
+    EXPECT_EQ(titles, "Moonrise,Moonset,Moon transit,Sunrise,Sunset,Sun transit,");
+}
+
+TEST(YearRange, SeventeenHundredToTwentyFiveHundred) {
+    using noctarion::figures::IsYearInRange;
+    EXPECT_FALSE(IsYearInRange(1699));
+    EXPECT_TRUE(IsYearInRange(1700));
+    EXPECT_TRUE(IsYearInRange(2500));
+    EXPECT_FALSE(IsYearInRange(2501));
+}
+
+} // namespace
