@@ -1,12 +1,12 @@
 // TForm1: the fixed window, its controls, and start-up (FormCreate and the first tick of Timer4).
 #include "app/main_window.h"
 
-#include "app/ListBox.h"
 #include "app/NoctarionApplication.h"
-#include "app/PictureBox.h"
-#include "app/RadioGroup.h"
 #include "app/TimeText.h"
-#include "chrome/PlainLabel.h"
+#include "controls/ListBox.h"
+#include "controls/PlainLabel.h"
+#include "controls/RadioGroup.h"
+#include "controls/TImage.h"
 #include "location/ZoneRules.h"
 
 #include <QCheckBox>
@@ -165,6 +165,14 @@ QLabel *TForm1::createLabel(const char *name, const QString &text, int x, int y,
     return label;
 }
 
+TImage *TForm1::createPicture(QWidget *parent, const char *name, const QString &resource, const QRect &geometry,
+                              PictureMouse mouse)
+{
+    auto *picture = new TImage(QLatin1String(name), resource, parent);
+    picture->setAttribute(Qt::WA_TransparentForMouseEvents, mouse == PictureMouse::PassesThrough);
+    picture->setGeometry(geometry);
+    return picture;
+}
 
 QCheckBox *TForm1::createCheckBox(const char *name, const QString &text, const QRect &geometry)
 {
@@ -198,8 +206,7 @@ void TForm1::createControls()
 {
     // The 800 x 480 background shows 1:1 over the 799 x 479 client area (a stretch of one pixel would
     // not be seen, and would cost a scaled drawing on every paint).
-    Image29 = new PictureBox(QStringLiteral("Image29"), BackgroundPicture, this);
-    Image29->setGeometry(0, 0, 800, 480);
+    Image29 = createPicture(this, "Image29", BackgroundPicture, {0, 0, 800, 480});
 
     createPictureControls();
     createTimeZoneControls();
@@ -216,13 +223,11 @@ void TForm1::createControls()
     firstq = createLabel("firstq", QString(), 114, 360, true, Qt::white);
     fullmoon = createLabel("fullmoon", QString(), 114, 400, true, Qt::white);
     lastq = createLabel("lastq", QString(), 114, 440, true, Qt::white);
-    PictureBox *TForm1::*const phasePictures[] = {&TForm1::newimg, &TForm1::firstimg, &TForm1::fullimg,
-                                                    &TForm1::lastimg};
+    TImage *TForm1::*const phasePictures[] = {&TForm1::newimg, &TForm1::firstimg, &TForm1::fullimg,
+                                                &TForm1::lastimg};
     for (int i = 0; i < 4; ++i) {
         const char *name = PhasePictureNames[i];
-        auto *box = new PictureBox(QLatin1String(name), phasePicture(name), this);
-        box->setGeometry(8, 311 + 40 * i, 30, 30);
-        this->*phasePictures[i] = box;
+        this->*phasePictures[i] = createPicture(this, name, phasePicture(name), {8, 311 + 40 * i, 30, 30});
     }
 
     // The Moon's and the Sun's values at the right-hand edge.
@@ -316,10 +321,10 @@ void TForm1::createPictureControls()
     Panel1->setPalette(black);
     Panel1->setAutoFillBackground(true);
     for (int n = 1; n <= 28; ++n) {
-        const QString name = QStringLiteral("Image%1").arg(n);
-        Image[n] = new PictureBox(name, QStringLiteral(":/moon/%1.png").arg(name), Panel1);
+        const QByteArray name = QByteArrayLiteral("Image") + QByteArray::number(n);
         const int top = n == 25 ? 8 : n == 28 ? 2 : 5;
-        Image[n]->setGeometry(5, top, 300, 300);
+        Image[n] = createPicture(Panel1, name.constData(), QStringLiteral(":/moon/%1.png").arg(QLatin1String(name)),
+                                 {5, top, 300, 300});
         Image[n]->hide();
     }
     Label9 = new PlainLabel(QStringLiteral("+/- 1 day"), Panel1);

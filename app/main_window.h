@@ -24,7 +24,6 @@
 #include <memory>
 
 class ListBox;
-class PictureBox;
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -109,7 +108,7 @@ public:
     ListBox *Listlongdeg = nullptr;  // minutes "00" … "59", over ListLong2
     RadioGroup *RadioGroup1 = nullptr;
     QLabel *latlongdec = nullptr, *latlongdeg = nullptr, *Labeldec = nullptr, *Labeldeg = nullptr;
-    PictureBox *Imagelat = nullptr, *Imagelong = nullptr;
+    TImage *Imagelat = nullptr, *Imagelong = nullptr;
     // The world map and what lies over it, from bottom to top.
     QWidget *Panelmap = nullptr;
     TImage *map = nullptr;
@@ -184,11 +183,11 @@ public:
     // ---- end of chrome ----
 
     // ---- Controls (member and objectName as named) ----
-    PictureBox *Image29 = nullptr;  // the background
+    TImage *Image29 = nullptr;  // the background
     QLabel *Label17 = nullptr, *Label1 = nullptr, *Label2 = nullptr, *Label4 = nullptr;
     QLabel *Label5 = nullptr, *Label6 = nullptr, *Label7 = nullptr, *Label8 = nullptr;
     QLabel *newmoon = nullptr, *firstq = nullptr, *fullmoon = nullptr, *lastq = nullptr;
-    PictureBox *newimg = nullptr, *firstimg = nullptr, *fullimg = nullptr, *lastimg = nullptr;
+    TImage *newimg = nullptr, *firstimg = nullptr, *fullimg = nullptr, *lastimg = nullptr;
     QLabel *Label11 = nullptr, *uppgang = nullptr, *Label14 = nullptr, *hogstupp = nullptr;
     QLabel *Label13 = nullptr, *nedgang = nullptr;
     QLabel *Label19 = nullptr, *ManFasVarde = nullptr;
@@ -197,7 +196,7 @@ public:
     QLabel *Label18 = nullptr, *solnedgang = nullptr;
 
     QWidget *Panel1 = nullptr;               // black, holds the moon pictures
-    std::array<PictureBox *, 29> Image{};    // Image[1] .. Image[28], the moon pictures
+    std::array<TImage *, 29> Image{};    // Image[1] .. Image[28], the moon pictures
     QLabel *Label9 = nullptr;                // "+/- 1 day"
 
     ListBox *ListBox1 = nullptr;  // years 1700 .. 2500
@@ -227,7 +226,7 @@ public:
         std::uint16_t Year = 0, Month = 0, Day = 0;
     } DisplayDate;
     // Slots 1..31 of the picture table; each refers to one of the moon pictures (slot 0 unused).
-    std::array<PictureBox *, 32> PictureTable{};
+    std::array<TImage *, 32> PictureTable{};
     int ShownPicture = 1;
     int TargetPicture = 1;
 
@@ -283,6 +282,10 @@ private:
     void createDateControls();
     void createPictureControls();
     QLabel *createLabel(const char *name, const QString &text, int x, int y, bool bold, Qt::GlobalColor colour);
+    // A picture of the program's resources; most only show, the mouse reaching what lies beneath.
+    enum class PictureMouse { PassesThrough, Received };
+    TImage *createPicture(QWidget *parent, const char *name, const QString &resource, const QRect &geometry,
+                          PictureMouse mouse = PictureMouse::PassesThrough);
     QCheckBox *createCheckBox(const char *name, const QString &text, const QRect &geometry);
     QPushButton *createHiddenButton(const char *name, const QString &text);
 

@@ -3,12 +3,11 @@
 #include "app/main_window.h"
 
 #include "app/ChromeTexts.h"
-#include "app/PreloadedImage.h"
-#include "chrome/PlainLabel.h"
 #include "chrome/ResourceIcon.h"
-#include "chrome/TImage.h"
 #include "chrome/TTrayIcon.h"
 #include "chrome/TUrlLabel.h"
+#include "controls/PlainLabel.h"
+#include "controls/TImage.h"
 #include "phase/PhaseModel.h"
 #include "prefs/PreferencesStore.h"
 #include "resources/PictureNames.h"
@@ -38,14 +37,6 @@ const QString ApproximatelyPicture = QStringLiteral(":/markers/approx.png");
 
 // The pictures on show in the first frame: the four bars and the markers.
 const char *const BarsOnShow[] = {"exitimg", "saveimg", "changeimg", "Helpimg"};
-
-// A picture control; it decodes its picture when it is first shown.
-TImage *createImage(QWidget *parent, const char *name, const QRect &geometry, const QString &picture)
-{
-    auto *image = new PreloadedImage(QLatin1String(name), picture, parent);
-    image->setGeometry(geometry);
-    return image;
-}
 
 // A click area: no picture, so it is transparent and only receives the mouse.
 TImage *createClickArea(QWidget *parent, const char *name, const QRect &geometry)
@@ -298,8 +289,8 @@ void TForm1::createImageButtons()
          &TForm1::hideknappMouseUp, &TForm1::hideknappMouseMove, false},
     };
     for (const Button &b : buttons) {
-        TImage *base = createImage(this, b.baseName, b.bar, buttonPicture(b.baseName));
-        TImage *hover = createImage(this, b.hoverName, b.bar, buttonPicture(b.hoverName));
+        TImage *base = createPicture(this, b.baseName, buttonPicture(b.baseName), b.bar, PictureMouse::Received);
+        TImage *hover = createPicture(this, b.hoverName, buttonPicture(b.hoverName), b.bar, PictureMouse::Received);
         TImage *area = createClickArea(this, b.areaName, b.clickArea);  // on top of both
         hover->hide();
         if (!b.shown) {
@@ -321,7 +312,8 @@ void TForm1::createImageButtons()
     const char *const markerNames[] = {"Imagestrack2", "Imagedstrack", "Image30"};
     const int markerTops[] = {281, 313, 324};
     for (int i = 0; i < 3; ++i) {
-        TImage *marker = createImage(this, markerNames[i], {699, markerTops[i], 10, 7}, ApproximatelyPicture);
+        TImage *marker = createPicture(this, markerNames[i], ApproximatelyPicture, {699, markerTops[i], 10, 7},
+                                       PictureMouse::Received);
         connect(marker, &TImage::OnClick, this, &TForm1::changeknappClick);
         connect(marker, &TImage::OnMouseDown, this, &TForm1::changeknappMouseDown);
         connect(marker, &TImage::OnMouseUp, this, &TForm1::changeknappMouseUp);

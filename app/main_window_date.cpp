@@ -1,8 +1,8 @@
 // TForm1: the refresh of a date (CalendarChange) and the year, month and start-of-week controls.
 #include "app/main_window.h"
 
-#include "app/ListBox.h"
 #include "app/TimeText.h"
+#include "controls/ListBox.h"
 #include "prefs/PreferencesStore.h"
 
 #include <QLabel>

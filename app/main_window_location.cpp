@@ -6,14 +6,12 @@
 // them in every location step.
 #include "app/main_window.h"
 
-#include "app/ListBox.h"
-#include "app/PictureBox.h"
-#include "app/PreloadedImage.h"
-#include "app/RadioGroup.h"
-#include "app/RightAlignedLabel.h"
 #include "app/TimeText.h"
-#include "chrome/PlainLabel.h"
-#include "chrome/TImage.h"
+#include "controls/ListBox.h"
+#include "controls/PlainLabel.h"
+#include "controls/RadioGroup.h"
+#include "controls/RightAlignedLabel.h"
+#include "controls/TImage.h"
 #include "location/LocationRules.h"
 #include "prefs/PreferencesStore.h"
 
@@ -118,10 +116,8 @@ void TForm1::createLocationControls()
     connect(Listlatdeg, &ListBox::Click, this, &TForm1::ListlatdegClick);
     connect(Listlongdeg, &ListBox::Click, this, &TForm1::ListlongdegClick);
 
-    Imagelat = new PictureBox(QStringLiteral("Imagelat"), QStringLiteral(":/markers/Imagelat.png"), this);
-    Imagelat->setGeometry(166, 311, 9, 45);
-    Imagelong = new PictureBox(QStringLiteral("Imagelong"), QStringLiteral(":/markers/Imagelong.png"), this);
-    Imagelong->setGeometry(166, 359, 11, 56);
+    Imagelat = createPicture(this, "Imagelat", QStringLiteral(":/markers/Imagelat.png"), {166, 311, 9, 45});
+    Imagelong = createPicture(this, "Imagelong", QStringLiteral(":/markers/Imagelong.png"), {166, 359, 11, 56});
 
     RadioGroup1 = new RadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("Show Lat. / Long."),
                                  {QStringLiteral("Decimal Degrees"), QStringLiteral("Degrees, Minutes")}, this);
@@ -156,8 +152,8 @@ void TForm1::createMapControls()
     Panelmap->setObjectName(QStringLiteral("Panelmap"));
     Panelmap->setGeometry(311, 235, location::MapWidth, location::MapHeight);
 
-    map = new PreloadedImage(QStringLiteral("map"), MapPicture, Panelmap);
-    map->setGeometry(0, 0, location::MapWidth, location::MapHeight);
+    map = createPicture(Panelmap, "map", MapPicture, {0, 0, location::MapWidth, location::MapHeight},
+                        PictureMouse::Received);
     map->setCursor(Qt::CrossCursor);
     connect(map, &TImage::OnMouseMove, this, &TForm1::mapMouseMove);
     // The press takes the pixel under the pointer, so that a click picks the place it was made on even
@@ -180,9 +176,8 @@ void TForm1::createMapControls()
     latlongmap->move(0, 160);
     latlongmap->hide();
 
-    prick = new PreloadedImage(QStringLiteral("prick"), QStringLiteral(":/markers/prick.png"), Panelmap);
-    prick->setAttribute(Qt::WA_TransparentForMouseEvents);
-    prick->resize(location::MarkerSize, location::MarkerSize);
+    prick = createPicture(Panelmap, "prick", QStringLiteral(":/markers/prick.png"),
+                          {0, 0, location::MarkerSize, location::MarkerSize});
 
     vansterhoger1 = whitePiece("vansterhoger1", Panelmap, location::MapWidth, 1);
     vansterhoger2 = whitePiece("vansterhoger2", Panelmap, location::MapWidth, 1);

@@ -4,10 +4,10 @@
 #include "Figures.h"
 #include "Processes.h"
 
-#include "app/MessageSink.h"
-#include "app/PictureBox.h"
-#include "app/TSRCalendar.h"
 #include "app/main_window.h"
+#include "app/MessageSink.h"
+#include "app/TSRCalendar.h"
+#include "controls/TImage.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -88,7 +88,7 @@ std::vector<FigureRow> measureHandlers(const Scratch &scratch) {
     const double mapClick = mapClicks(north);
     // Every moon picture decoded, as once the animation has shown them: the mirroring then turns them all.
     for (int n = 1; n <= 28; ++n)
-        form.Image[n]->image();
+        form.Image[n]->Picture();
     const double equatorClick = mapClicks(crossing);
 
     return {

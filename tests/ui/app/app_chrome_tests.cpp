@@ -4,9 +4,9 @@
 #include "window_fixture.h"
 
 #include "app/Relaunch.h"
-#include "chrome/TImage.h"
 #include "chrome/TTrayIcon.h"
 #include "chrome/TUrlLabel.h"
+#include "controls/TImage.h"
 #include "phase/PhaseModel.h"
 
 #include <QAction>

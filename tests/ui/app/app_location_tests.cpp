@@ -1,8 +1,7 @@
 // The window's location part on Qt's offscreen platform: the coordinate lists and their formats, the
 // location step, the world map with its readout, guides and blinking marker, and the equator.
-#include "app/PictureBox.h"
-#include "app/RadioGroup.h"
-#include "chrome/TImage.h"
+#include "controls/RadioGroup.h"
+#include "controls/TImage.h"
 #include "window_fixture.h"
 
 #include <QApplication>
@@ -29,7 +28,7 @@ protected:
     static bool mirrored(TForm1 &form)
     {
         const QImage original(QStringLiteral(":/moon/Image5.png"));  // waxing, lit on the right
-        return form.Image[5]->image() == original.mirrored(true, false);
+        return form.Image[5]->Picture() == original.mirrored(true, false);
     }
     static QPoint topLeft(const QWidget *widget) { return widget->pos(); }
     // A pointer move over a widget of the window (which is not shown, so QTest's moves do not reach it).

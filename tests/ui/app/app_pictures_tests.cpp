@@ -1,5 +1,5 @@
 // The moon pictures: the stepping animation, the picture table and mirroring for the southern view.
-#include "app/PictureBox.h"
+#include "controls/TImage.h"
 #include "window_fixture.h"
 
 #include <QTimer>
@@ -58,52 +58,6 @@ TEST_F(AppPictures, TableHoldsTheSlotsPictures)
     EXPECT_EQ(form.Image[1]->pos(), QPoint(5, 5));
 }
 
-// A picture of 3 x 2 pixels with distinct colours, as a file.
-class AppPictureBox : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        source = QImage(3, 2, QImage::Format_RGB32);
-        for (int x = 0; x < 3; ++x)
-            for (int y = 0; y < 2; ++y)
-                source.setPixel(x, y, qRgb(80 * x, 100 * y, 7));
-        path = folder.filePath(QStringLiteral("picture.png"));
-        ASSERT_TRUE(source.save(path));
-    }
-    QTemporaryDir folder;
-    QImage source;
-    QString path;
-};
-
-TEST_F(AppPictureBox, MirrorSwapsColumnsAndTwiceRestores)
-{
-    for (const bool decodedFirst : {true, false}) {
-        PictureBox box(QStringLiteral("Image1"), path);
-        if (decodedFirst) {
-            ASSERT_EQ(box.image(), source);
-        }
-        box.Mirror();
-        const QImage mirrored = box.image();
-        for (int y = 0; y < 2; ++y) {
-            EXPECT_EQ(mirrored.pixel(0, y), source.pixel(2, y));
-            EXPECT_EQ(mirrored.pixel(2, y), source.pixel(0, y));
-            EXPECT_EQ(mirrored.pixel(1, y), source.pixel(1, y));
-        }
-        box.Mirror();
-        EXPECT_EQ(box.image(), source);
-    }
-}
-
-TEST_F(AppPictureBox, MissingPictureShowsNothing)
-{
-    PictureBox box(QStringLiteral("Image1"), QStringLiteral(":/no/such/picture.png"));
-    box.Mirror();
-    EXPECT_TRUE(box.image().isNull());
-    box.resize(10, 10);
-    QImage canvas(10, 10, QImage::Format_RGB32);
-    box.render(&canvas);  // paints nothing, does not fail
-}
-
 QImage original(int n)
 {
     return QImage(QStringLiteral(":/moon/Image%1.png").arg(n));
@@ -116,10 +70,10 @@ TEST_F(AppPictures, MirroringTurnsEveryPictureOnceAndClearsThePendingFlag)
     form.ButtonsnurraClick();
     EXPECT_FALSE(form.MirrorPending);
     for (int n = 1; n <= 28; ++n)  // Image12, Image13 and Image14 fill two slots and turn only once
-        EXPECT_EQ(form.Image[n]->image(), original(n).mirrored(true, false)) << "Image" << n;
+        EXPECT_EQ(form.Image[n]->Picture(), original(n).mirrored(true, false)) << "Image" << n;
     form.ButtonsnurraClick();
     for (int n = 1; n <= 28; ++n)
-        EXPECT_EQ(form.Image[n]->image(), original(n)) << "Image" << n;
+        EXPECT_EQ(form.Image[n]->Picture(), original(n)) << "Image" << n;
 }
 
 struct HemisphereCase {
@@ -139,7 +93,7 @@ TEST_P(StartHemisphere, StartsWithTheViewOfTheStoredHemisphere)
     TForm1 &form = start();
     EXPECT_FALSE(form.MirrorPending);
     const QImage waxing = original(5);
-    EXPECT_EQ(form.Image[5]->image(), GetParam().mirrored ? waxing.mirrored(true, false) : waxing);
+    EXPECT_EQ(form.Image[5]->Picture(), GetParam().mirrored ? waxing.mirrored(true, false) : waxing);
 }
 
 INSTANTIATE_TEST_SUITE_P(App, StartHemisphere,

@@ -1,5 +1,5 @@
 // Start-up: the preferences restored into the controls, the first display, the first tick of Timer4.
-#include "app/PictureBox.h"
+#include "controls/TImage.h"
 #include "window_fixture.h"
 
 #include <QCheckBox>

@@ -1,9 +1,9 @@
 // A main window in a temporary working folder, with a fixed clock and a recorder for its messages.
 #pragma once
 
-#include "app/ListBox.h"
-#include "app/MessageSink.h"
 #include "app/main_window.h"
+#include "app/MessageSink.h"
+#include "controls/ListBox.h"
 #include "prefs/PreferencesStore.h"
 
 #include <QDateTime>
