@@ -3,6 +3,7 @@
 
 #include "app/NoctarionApplication.h"
 #include "app/TimeText.h"
+#include "controls/Colours.h"
 #include "controls/ListBox.h"
 #include "controls/PlainLabel.h"
 #include "controls/RadioGroup.h"
@@ -97,7 +98,7 @@ TForm1::TForm1(WindowEnvironment environment, QWidget *parent)
     QStringList firstFrame{ProgramIcon};
     for (const char *name : PhasePictureNames)
         firstFrame << phasePicture(name);
-    firstFrame << BackgroundPicture << MapPicture << ChromeFirstFramePictures();
+    firstFrame << BackgroundPicture << MapPicture << ButtonFirstFramePictures();
     PicturePreloader::start(firstFrame);
 
     setObjectName(QStringLiteral("Form1"));
@@ -145,24 +146,37 @@ void TForm1::showEvent(QShowEvent *event)
             if (label->isVisibleTo(this))
                 label->adjustSize();
         fitCaptionsBefore({Label5, Label6, Label7, Label8}, newmoon->x());
-        fitChromeTexts();
+        fitLinkLabels();
     }
     QWidget::showEvent(event);
 }
 
-QLabel *TForm1::createLabel(const char *name, const QString &text, int x, int y, bool bold,
-                            Qt::GlobalColor colour)
+QLabel *TForm1::createLabel(QWidget *parent, const char *name, const QString &text, QPoint at, const QFont &font,
+                            const QColor &colour)
 {
-    auto *label = new PlainLabel(text, this);
+    auto *label = new PlainLabel(text, parent);
     label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(font);
+    setTextColour(label, colour);
+    label->move(at);
+    return label;
+}
+
+QLabel *TForm1::createLabel(const char *name, const QString &text, int x, int y, bool bold, Qt::GlobalColor colour)
+{
     QFont labelFont = font();
     labelFont.setBold(bold);
-    label->setFont(labelFont);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    label->setPalette(pal);
-    label->move(x, y);
-    return label;
+    return createLabel(this, name, text, {x, y}, labelFont, colour);
+}
+
+QTimer *TForm1::createTimer(const char *name, int intervalMs, void (TForm1::*tick)())
+{
+    auto *timer = new QTimer(this);
+    timer->setObjectName(QLatin1String(name));
+    timer->setInterval(intervalMs);
+    connect(timer, &QTimer::timeout, this, tick);
+    return timer;
 }
 
 TImage *TForm1::createPicture(QWidget *parent, const char *name, const QString &resource, const QRect &geometry,
@@ -184,12 +198,9 @@ QCheckBox *TForm1::createCheckBox(const char *name, const QString &text, const Q
     box->setObjectName(QLatin1String(name));
     box->setStyle(checkBoxStyle_);
     // White text on black.
-    QPalette pal = box->palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    pal.setColor(QPalette::WindowText, Qt::white);
-    box->setPalette(pal);
+    setTextColour(box, Qt::white);
     box->setBackgroundRole(QPalette::Window);
-    box->setAutoFillBackground(true);
+    fillBackground(box, Qt::black);
     box->setGeometry(geometry);
     return box;
 }
@@ -212,7 +223,10 @@ void TForm1::createControls()
     createTimeZoneControls();
     createDateControls();
     createLocationControls();
-    createChromeControls();
+    createTray();
+    createImageButtons();
+    createHelpPanel();
+    createLinkLabels();
 
     // Phase days, with their small pictures.
     Label5 = createLabel("Label5", QStringLiteral("New Moon:"), 40, 320, true, Qt::white);
@@ -266,10 +280,7 @@ void TForm1::createControls()
     Buttonsnurra = createHiddenButton("Buttonsnurra", QStringLiteral("Buttonsnurra"));
     connect(Buttonsnurra, &QPushButton::clicked, this, &TForm1::ButtonsnurraClick);
 
-    Timer4 = new QTimer(this);
-    Timer4->setObjectName(QStringLiteral("Timer4"));
-    Timer4->setInterval(1000);
-    connect(Timer4, &QTimer::timeout, this, &TForm1::Timer4Timer);
+    Timer4 = createTimer("Timer4", 1000, &TForm1::Timer4Timer);
 }
 
 void TForm1::createTimeZoneControls()
@@ -316,10 +327,7 @@ void TForm1::createPictureControls()
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(0, 0, 310, 310);
-    QPalette black = Panel1->palette();
-    black.setColor(QPalette::Window, Qt::black);
-    Panel1->setPalette(black);
-    Panel1->setAutoFillBackground(true);
+    fillBackground(Panel1, Qt::black);
     for (int n = 1; n <= 28; ++n) {
         const QByteArray name = QByteArrayLiteral("Image") + QByteArray::number(n);
         const int top = n == 25 ? 8 : n == 28 ? 2 : 5;
@@ -327,18 +335,10 @@ void TForm1::createPictureControls()
                                  {5, top, 300, 300});
         Image[n]->hide();
     }
-    Label9 = new PlainLabel(QStringLiteral("+/- 1 day"), Panel1);
-    Label9->setObjectName(QStringLiteral("Label9"));
-    QPalette white = Label9->palette();
-    white.setColor(QPalette::WindowText, Qt::white);
-    Label9->setPalette(white);
-    Label9->move(2, 294);
+    Label9 = createLabel(Panel1, "Label9", QStringLiteral("+/- 1 day"), {2, 294}, font(), Qt::white);
     Label9->raise();
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(100);
-    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    Timer1 = createTimer("Timer1", 100, &TForm1::Timer1Timer);
 }
 
 // ---- Start-up -------------------------------------------------------------------------------------------

@@ -255,16 +255,17 @@ private:
     // ---- end of location (private part) ----
 
     // ---- Chrome (private part, main_window_chrome.cpp) ----
-    void createChromeControls();
-    // The chrome's pictures on show in the first frame, for the picture preloader.
-    static QStringList ChromeFirstFramePictures();
+    // The image buttons' pictures on show in the first frame, for the picture preloader.
+    static QStringList ButtonFirstFramePictures();
     void createTray();
     void createImageButtons();
     void createHelpPanel();
     void createLinkLabels();
     // Lays each link over its address in the white line beneath it, in the font they are shown in. Run when
     // the window is first shown.
-    void fitChromeTexts();
+    void fitLinkLabels();
+    struct HelpLine;
+    static const HelpLine HelpLines[];
     // Condenses the help panel's lines, all alike, just enough that each ends inside the panel. Run when
     // the panel is first shown.
     void fitHelpLines();
@@ -281,7 +282,11 @@ private:
     void createTimeZoneControls();
     void createDateControls();
     void createPictureControls();
+    QLabel *createLabel(QWidget *parent, const char *name, const QString &text, QPoint at, const QFont &font,
+                        const QColor &colour);
+    // A label of the window in its font, bold or not.
     QLabel *createLabel(const char *name, const QString &text, int x, int y, bool bold, Qt::GlobalColor colour);
+    QTimer *createTimer(const char *name, int intervalMs, void (TForm1::*tick)());
     // A picture of the program's resources; most only show, the mouse reaching what lies beneath.
     enum class PictureMouse { PassesThrough, Received };
     TImage *createPicture(QWidget *parent, const char *name, const QString &resource, const QRect &geometry,

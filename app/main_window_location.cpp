@@ -7,6 +7,7 @@
 #include "app/main_window.h"
 
 #include "app/TimeText.h"
+#include "controls/Colours.h"
 #include "controls/ListBox.h"
 #include "controls/PlainLabel.h"
 #include "controls/RadioGroup.h"
@@ -38,13 +39,6 @@ QString rowText(int row)
     return fromStd(Text(row));
 }
 
-void setTextColour(QWidget *widget, const QColor &colour)
-{
-    QPalette pal = widget->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    widget->setPalette(pal);
-}
-
 QFont boldFont(QFont font, int pixelSize)
 {
     font.setBold(true);
@@ -57,10 +51,7 @@ QWidget *whitePiece(const char *name, QWidget *panel, int width, int height)
 {
     auto *piece = new QWidget(panel);
     piece->setObjectName(QLatin1String(name));
-    QPalette pal = piece->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    piece->setPalette(pal);
-    piece->setAutoFillBackground(true);
+    fillBackground(piece, Qt::white);
     piece->setAttribute(Qt::WA_TransparentForMouseEvents);
     piece->resize(width, height);
     return piece;
@@ -121,13 +112,8 @@ void TForm1::createLocationControls()
 
     RadioGroup1 = new RadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("Show Lat. / Long."),
                                  {QStringLiteral("Decimal Degrees"), QStringLiteral("Degrees, Minutes")}, this);
-    QPalette white = RadioGroup1->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    white.setColor(QPalette::WindowText, Qt::black);
-    white.setColor(QPalette::Base, Qt::white);
-    white.setColor(QPalette::Text, Qt::black);
-    RadioGroup1->setPalette(white);
-    RadioGroup1->setAutoFillBackground(true);
+    setColours(RadioGroup1, {{QPalette::WindowText, Qt::black}, {QPalette::Base, Qt::white}, {QPalette::Text, Qt::black}});
+    fillBackground(RadioGroup1, Qt::white);
     RadioGroup1->setGeometry(176, 415, 133, 59);
     connect(RadioGroup1, &RadioGroup::Click, this, &TForm1::RadioGroup1Click);
 
@@ -164,16 +150,9 @@ void TForm1::createMapControls()
     });
     connect(map, &TImage::OnClick, this, &TForm1::mapClick);
 
-    latlongmap = new PlainLabel(QStringLiteral("----"), Panelmap);
-    latlongmap->setObjectName(QStringLiteral("latlongmap"));
-    latlongmap->setFont(boldFont(font(), 16));
-    QPalette readout = latlongmap->palette();
-    readout.setColor(QPalette::Window, Qt::black);
-    readout.setColor(QPalette::WindowText, Qt::white);
-    latlongmap->setPalette(readout);
-    latlongmap->setAutoFillBackground(true);
+    latlongmap = createLabel(Panelmap, "latlongmap", QStringLiteral("----"), {0, 160}, boldFont(font(), 16), Qt::white);
+    fillBackground(latlongmap, Qt::black);
     latlongmap->setAttribute(Qt::WA_TransparentForMouseEvents);
-    latlongmap->move(0, 160);
     latlongmap->hide();
 
     prick = createPicture(Panelmap, "prick", QStringLiteral(":/markers/prick.png"),
@@ -190,15 +169,9 @@ void TForm1::createMapControls()
     prickupp = whitePiece("prickupp", Panelmap, 2, 5);
     prickner = whitePiece("prickner", Panelmap, 2, 5);
 
-    Timer3 = new QTimer(this);
-    Timer3->setObjectName(QStringLiteral("Timer3"));
-    Timer3->setInterval(location::HoverHideMs);
-    connect(Timer3, &QTimer::timeout, this, &TForm1::Timer3Timer);
+    Timer3 = createTimer("Timer3", location::HoverHideMs, &TForm1::Timer3Timer);
     Timer3->start();
-    Timerprickrorlig = new QTimer(this);
-    Timerprickrorlig->setObjectName(QStringLiteral("Timerprickrorlig"));
-    Timerprickrorlig->setInterval(location::DashStepMs);
-    connect(Timerprickrorlig, &QTimer::timeout, this, &TForm1::TimerprickrorligTimer);
+    Timerprickrorlig = createTimer("Timerprickrorlig", location::DashStepMs, &TForm1::TimerprickrorligTimer);
     Timerprickrorlig->start();
 }
 
