@@ -1,7 +1,10 @@
 // TForm1: the fixed window, its controls, and start-up (FormCreate and the first tick of Timer4).
 #include "app/main_window.h"
 
+#include "app/MessageSink.h"
 #include "app/NoctarionApplication.h"
+#include "app/Relaunch.h"
+#include "app/TSRCalendar.h"
 #include "app/TimeText.h"
 #include "controls/Colours.h"
 #include "controls/ListBox.h"
@@ -19,6 +22,7 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
+#include <QSystemTrayIcon>
 #include <QTimer>
 
 #include <algorithm>
@@ -90,6 +94,11 @@ void fitCaptionsBefore(std::initializer_list<QLabel *> captions, int valueLeft)
 }
 
 } // namespace
+
+WindowEnvironment::WindowEnvironment()
+    : now([] { return QDateTime::currentDateTime(); }), messages(std::make_shared<MessageBoxSink>()),
+      preferencesPath(fromStd(noctarion::prefs::DefaultPreferencesFileName)), relaunch(relaunchOwnExecutable),
+      trayAvailable([] { return QSystemTrayIcon::isSystemTrayAvailable(); }) {}
 
 TForm1::TForm1(WindowEnvironment environment, QWidget *parent)
     : QWidget(parent), environment_(std::move(environment))

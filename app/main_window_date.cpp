@@ -1,6 +1,7 @@
 // TForm1: the refresh of a date (CalendarChange) and the year, month and start-of-week controls.
 #include "app/main_window.h"
 
+#include "app/TSRCalendar.h"
 #include "app/TimeText.h"
 #include "controls/ListBox.h"
 #include "prefs/PreferencesStore.h"

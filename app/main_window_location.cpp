@@ -6,6 +6,7 @@
 // them in every location step.
 #include "app/main_window.h"
 
+#include "app/TSRCalendar.h"
 #include "app/TimeText.h"
 #include "controls/Colours.h"
 #include "controls/ListBox.h"
@@ -176,6 +177,12 @@ void TForm1::createMapControls()
 }
 
 // ---- The coordinate lists -------------------------------------------------------------------------------
+
+TForm1::CoordinateRows TForm1::DefaultCoordinateRows() {
+    const noctarion::prefs::RestoredPreferences defaults;
+    return {defaults.latitudeRow, defaults.latitudeHundredths, defaults.longitudeRow,
+            defaults.longitudeHundredths};
+}
 
 TForm1::CoordinateRows TForm1::SelectedCoordinateRows()
 {

@@ -1,6 +1,7 @@
 // TForm1: the phase display, the month scan's marks and labels, and the moon picture animation.
 #include "app/main_window.h"
 
+#include "app/TSRCalendar.h"
 #include "app/TimeText.h"
 #include "controls/ListBox.h"
 #include "controls/TImage.h"

@@ -1,6 +1,7 @@
 // TForm1: the time zone list and its two option boxes.
 #include "app/main_window.h"
 
+#include "app/TSRCalendar.h"
 #include "controls/ListBox.h"
 #include "location/ZoneRules.h"
 #include "prefs/PreferencesStore.h"

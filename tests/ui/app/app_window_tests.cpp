@@ -24,7 +24,9 @@ std::ostream &operator<<(std::ostream &out, const Date &d)
 
 Date shown(const TForm1 &form)
 {
-    return {form.SRCalendar->Year(), form.SRCalendar->Month(), form.SRCalendar->Day()};
+    return {control<TSRCalendar>(form, "SRCalendar")->Year(),
+            control<TSRCalendar>(form, "SRCalendar")->Month(),
+            control<TSRCalendar>(form, "SRCalendar")->Day()};
 }
 
 QDateTime at(Date d)
@@ -60,11 +62,19 @@ TEST_P(Refresh, ShowsTheDaysValues)
     writePreferences(lines);
     TForm1 &form = startAndTick(c.now);
     const std::pair<const QLabel *, const char *> expected[] = {
-        {form.uppgang, c.moonRise},     {form.hogstupp, c.moonTransit}, {form.nedgang, c.moonSet},
-        {form.soluppgang, c.sunRise},   {form.solhogstupp, c.sunTransit}, {form.solnedgang, c.sunSet},
-        {form.ManFasVarde, c.percent},  {form.mandistans, c.kilometres}, {form.mandistmiles, c.miles},
-        {form.newmoon, c.newMoon},      {form.firstq, c.firstQuarter},  {form.fullmoon, c.fullMoon},
-        {form.lastq, c.lastQuarter},
+        {control<QLabel>(form, "uppgang"), c.moonRise},
+        {control<QLabel>(form, "hogstupp"), c.moonTransit},
+        {control<QLabel>(form, "nedgang"), c.moonSet},
+        {control<QLabel>(form, "soluppgang"), c.sunRise},
+        {control<QLabel>(form, "solhogstupp"), c.sunTransit},
+        {control<QLabel>(form, "solnedgang"), c.sunSet},
+        {control<QLabel>(form, "ManFasVarde"), c.percent},
+        {control<QLabel>(form, "mandistans"), c.kilometres},
+        {control<QLabel>(form, "mandistmiles"), c.miles},
+        {control<QLabel>(form, "newmoon"), c.newMoon},
+        {control<QLabel>(form, "firstq"), c.firstQuarter},
+        {control<QLabel>(form, "fullmoon"), c.fullMoon},
+        {control<QLabel>(form, "lastq"), c.lastQuarter},
     };
     for (const auto &[label, value] : expected)
         if (value) {  // nullptr: not part of this case
@@ -108,10 +118,10 @@ TEST_P(MonthList, ClampsTheDayToTheNewMonth)
 {
     const ClampCase &c = GetParam();
     TForm1 &form = startAndTick(at(c.start));
-    choose(form.ListBox2, c.monthClicked - 1, &TForm1::ListBox2Click, form);
+    choose(control<ListBox>(form, "ListBox2"), c.monthClicked - 1, &TForm1::ListBox2Click, form);
     EXPECT_EQ(shown(form), c.expected);
     EXPECT_TRUE(sink->messages.isEmpty());
-    EXPECT_EQ(form.DisplayDate.Month, c.expected.month);  // the display follows
+    EXPECT_EQ(insides(form).DisplayDate.Month, c.expected.month); // the display follows
 }
 
 INSTANTIATE_TEST_SUITE_P(App, MonthList,
@@ -126,46 +136,49 @@ INSTANTIATE_TEST_SUITE_P(App, MonthList,
 TEST_F(AppWindow, SameMonthAgainRefreshesOnceWithoutAChange)
 {
     TForm1 &form = startAndTick(at({2020, 5, 15}));
-    QSignalSpy changes(form.SRCalendar, &TSRCalendar::OnChange);
-    form.uppgang->setText(QStringLiteral("x"));
-    choose(form.ListBox2, 4, &TForm1::ListBox2Click, form);
+    QSignalSpy changes(control<TSRCalendar>(form, "SRCalendar"), &TSRCalendar::OnChange);
+    control<QLabel>(form, "uppgang")->setText(QStringLiteral("x"));
+    choose(control<ListBox>(form, "ListBox2"), 4, &TForm1::ListBox2Click, form);
     EXPECT_EQ(changes.count(), 0);
-    EXPECT_NE(text(form.uppgang), QStringLiteral("x"));  // the explicit CalendarChange
+    EXPECT_NE(text(form, "uppgang"), QStringLiteral("x")); // the explicit CalendarChange
 }
 
 TEST_F(AppWindow, YearListLeavesTheLeapDayAlone)
 {
     TForm1 &form = startAndTick(at({2020, 2, 29}));
-    choose(form.ListBox1, 2021 - 1700, &TForm1::ListBox1Click, form);
+    choose(control<ListBox>(form, "ListBox1"), 2021 - 1700, &TForm1::ListBox1Click, form);
     EXPECT_EQ(shown(form), (Date{2020, 2, 29}));
-    EXPECT_EQ(form.ListBox1->rowText(form.ListBox1->currentRow()), QStringLiteral("2021"));
+    EXPECT_EQ(control<ListBox>(form, "ListBox1")->rowText(control<ListBox>(form, "ListBox1")->currentRow()),
+              QStringLiteral("2021"));
     EXPECT_TRUE(sink->messages.isEmpty());
 
-    choose(form.ListBox1, 2024 - 1700, &TForm1::ListBox1Click, form);
+    choose(control<ListBox>(form, "ListBox1"), 2024 - 1700, &TForm1::ListBox1Click, form);
     EXPECT_EQ(shown(form), (Date{2024, 2, 29}));
 }
 
 TEST_F(AppWindow, YearListBeforeTheFirstTickLeavesTheRefreshToTheGrid)
 {
     TForm1 &form = start(at({2020, 6, 21}));
-    QSignalSpy changes(form.SRCalendar, &TSRCalendar::OnChange);
-    choose(form.ListBox1, 2019 - 1700, &TForm1::ListBox1Click, form);
+    QSignalSpy changes(control<TSRCalendar>(form, "SRCalendar"), &TSRCalendar::OnChange);
+    choose(control<ListBox>(form, "ListBox1"), 2019 - 1700, &TForm1::ListBox1Click, form);
     EXPECT_EQ(changes.count(), 1);
     EXPECT_EQ(shown(form), (Date{2019, 6, 21}));
-    EXPECT_EQ(form.DisplayDate.Year, 2019);  // the grid's own change event refreshed the display
+    EXPECT_EQ(insides(form).DisplayDate.Year, 2019); // the grid's own change event refreshed the display
 }
 
 TEST_F(AppWindow, FarYearsAreSelectedInTheYearList)
 {
     TForm1 &form = start(at({2450, 3, 1}));
-    EXPECT_EQ(form.ListBox1->rowText(form.ListBox1->currentRow()), QStringLiteral("2450"));
-    EXPECT_EQ(form.ListBox2->rowText(form.ListBox2->currentRow()), QStringLiteral("3"));
+    EXPECT_EQ(control<ListBox>(form, "ListBox1")->rowText(control<ListBox>(form, "ListBox1")->currentRow()),
+              QStringLiteral("2450"));
+    EXPECT_EQ(control<ListBox>(form, "ListBox2")->rowText(control<ListBox>(form, "ListBox2")->currentRow()),
+              QStringLiteral("3"));
 }
 
 TEST_F(AppWindow, MonthListWithoutSelectionFailsOutsideTheGuard)
 {
     TForm1 &form = startAndTick();
-    form.ListBox2->selectRow(-1);
+    control<ListBox>(form, "ListBox2")->selectRow(-1);
     EXPECT_THROW(form.ListBox2Click(), std::runtime_error);  // reaches the default error handler
     EXPECT_TRUE(sink->messages.isEmpty());
 }
@@ -176,15 +189,18 @@ TEST_F(AppWindow, ClickOnADayShowsThatDay)
 {
     TForm1 &form = startAndTick(at({2020, 6, 21}));
     std::vector<int> displayed;
-    QObject::connect(form.SRCalendar, &TSRCalendar::OnClick, [&] { displayed.push_back(form.SRCalendar->Day()); });
+    QObject::connect(control<TSRCalendar>(form, "SRCalendar"), &TSRCalendar::OnClick,
+                     [&] { displayed.push_back(control<TSRCalendar>(form, "SRCalendar")->Day()); });
     // 6 June 2020, the model's full Moon, stands in column 6 of the first week row (weeks start on Sunday).
-    ASSERT_EQ(form.SRCalendar->dayAt(6, 1), 6);
-    QTest::mouseClick(form.SRCalendar, Qt::LeftButton, {}, form.SRCalendar->cellRect(6, 1).center());
+    ASSERT_EQ(control<TSRCalendar>(form, "SRCalendar")->dayAt(6, 1), 6);
+    QTest::mouseClick(control<TSRCalendar>(form, "SRCalendar"), Qt::LeftButton, {},
+                      control<TSRCalendar>(form, "SRCalendar")->cellRect(6, 1).center());
     EXPECT_EQ(displayed, std::vector<int>{21});  // the phase display ran first for the old day
-    EXPECT_EQ(form.SRCalendar->Day(), 6);
-    EXPECT_EQ(form.DisplayDate.Day, 7);  // the display of the 6th leaves the next day behind
-    EXPECT_EQ(form.PictureTable[form.TargetPicture], form.Image[13]);  // the full Moon picture
-    EXPECT_EQ(text(form.fullmoon), QStringLiteral("6"));
+    EXPECT_EQ(control<TSRCalendar>(form, "SRCalendar")->Day(), 6);
+    EXPECT_EQ(insides(form).DisplayDate.Day, 7); // the display of the 6th leaves the next day behind
+    EXPECT_EQ(insides(form).PictureTable[insides(form).TargetPicture],
+              moonPicture(form, 13)); // the full Moon picture
+    EXPECT_EQ(text(form, "fullmoon"), QStringLiteral("6"));
 }
 
 TEST_F(AppWindow, LeftOnDayOneMovesTheTimesButNotThePhaseDisplay)
@@ -193,30 +209,31 @@ TEST_F(AppWindow, LeftOnDayOneMovesTheTimesButNotThePhaseDisplay)
     lines[5] = "1";
     writePreferences(lines);
     TForm1 &form = startAndTick(at({2020, 6, 1}));
-    const QString percent = text(form.ManFasVarde);
-    const QString fullMoon = text(form.fullmoon);
-    const QString sunrise = text(form.soluppgang);
-    QTest::keyClick(form.SRCalendar, Qt::Key_Left);
+    const QString percent = text(form, "ManFasVarde");
+    const QString fullMoon = text(form, "fullmoon");
+    const QString sunrise = text(form, "soluppgang");
+    QTest::keyClick(control<TSRCalendar>(form, "SRCalendar"), Qt::Key_Left);
     EXPECT_EQ(shown(form), (Date{2020, 5, 31}));
-    EXPECT_EQ(form.ListBox2->rowText(form.ListBox2->currentRow()), QStringLiteral("6"));
-    EXPECT_NE(text(form.soluppgang), sunrise);
-    EXPECT_EQ(text(form.ManFasVarde), percent);
-    EXPECT_EQ(text(form.fullmoon), fullMoon);
+    EXPECT_EQ(control<ListBox>(form, "ListBox2")->rowText(control<ListBox>(form, "ListBox2")->currentRow()),
+              QStringLiteral("6"));
+    EXPECT_NE(text(form, "soluppgang"), sunrise);
+    EXPECT_EQ(text(form, "ManFasVarde"), percent);
+    EXPECT_EQ(text(form, "fullmoon"), fullMoon);
     for (int d = 1; d <= 31; ++d)
-        ASSERT_FALSE(form.SRCalendar->DayMark(d)) << d;
+        ASSERT_FALSE(control<TSRCalendar>(form, "SRCalendar")->DayMark(d)) << d;
 }
 
 TEST_F(AppWindow, StartOfWeekSwapsAndGoesIntoLineNine)
 {
     TForm1 &form = startAndTick(at({2020, 6, 21}));
     form.ButtonweekClick();
-    EXPECT_EQ(form.SRCalendar->StartOfWeek(), TSRCalendar::dowMonday);
-    EXPECT_EQ(form.Memospara.get(9), "1");
-    EXPECT_EQ(form.SRCalendar->dayAt(0, 1), 1);
+    EXPECT_EQ(control<TSRCalendar>(form, "SRCalendar")->StartOfWeek(), TSRCalendar::dowMonday);
+    EXPECT_EQ(insides(form).Memospara.get(9), "1");
+    EXPECT_EQ(control<TSRCalendar>(form, "SRCalendar")->dayAt(0, 1), 1);
     form.ButtonweekClick();
-    EXPECT_EQ(form.SRCalendar->StartOfWeek(), TSRCalendar::dowSunday);
-    EXPECT_EQ(form.Memospara.get(9), "0");
-    EXPECT_EQ(form.SRCalendar->dayAt(1, 1), 1);
+    EXPECT_EQ(control<TSRCalendar>(form, "SRCalendar")->StartOfWeek(), TSRCalendar::dowSunday);
+    EXPECT_EQ(insides(form).Memospara.get(9), "0");
+    EXPECT_EQ(control<TSRCalendar>(form, "SRCalendar")->dayAt(1, 1), 1);
     EXPECT_EQ(shown(form), (Date{2020, 6, 21}));
 }
 
@@ -237,14 +254,14 @@ TEST_P(Zone, FormsTheOffsetAndItsLines)
 {
     const ZoneCase &c = GetParam();
     TForm1 &form = startAndTick();
-    form.Checksommar->setChecked(c.summer);
-    form.Check05->setChecked(c.halfHour);
-    choose(form.ListBox3, c.row, &TForm1::ListBox3Click, form);
-    EXPECT_EQ(form.ZoneOffsetHours, c.offset);
-    EXPECT_EQ(form.Memospara.get(2), c.line2);
-    EXPECT_EQ(form.Memospara.get(3), std::to_string(c.row));
-    EXPECT_EQ(form.Memospara.get(4), c.summer ? "1" : "0");
-    EXPECT_EQ(form.Memospara.get(6), c.halfHour ? "0.5" : "0");
+    control<QCheckBox>(form, "Checksommar")->setChecked(c.summer);
+    control<QCheckBox>(form, "Check05")->setChecked(c.halfHour);
+    choose(control<ListBox>(form, "ListBox3"), c.row, &TForm1::ListBox3Click, form);
+    EXPECT_EQ(insides(form).ZoneOffsetHours, c.offset);
+    EXPECT_EQ(insides(form).Memospara.get(2), c.line2);
+    EXPECT_EQ(insides(form).Memospara.get(3), std::to_string(c.row));
+    EXPECT_EQ(insides(form).Memospara.get(4), c.summer ? "1" : "0");
+    EXPECT_EQ(insides(form).Memospara.get(6), c.halfHour ? "0.5" : "0");
 }
 
 INSTANTIATE_TEST_SUITE_P(App, Zone,
@@ -258,42 +275,44 @@ INSTANTIATE_TEST_SUITE_P(App, Zone,
 TEST_F(AppWindow, ZoneListHoldsItsRowsExactly)
 {
     TForm1 &form = start();
-    ASSERT_EQ(form.ListBox3->count(), 25);
-    EXPECT_EQ(form.ListBox3->rowText(0), QStringLiteral("-12 Pacific Ocean nations "));
-    EXPECT_EQ(form.ListBox3->rowText(21), QStringLiteral("+9  Korea, Japan, Eastern Indonesia, Yakutsk (Russia)"));
-    EXPECT_EQ(form.ListBox3->rowText(22),
+    ASSERT_EQ(control<ListBox>(form, "ListBox3")->count(), 25);
+    EXPECT_EQ(control<ListBox>(form, "ListBox3")->rowText(0), QStringLiteral("-12 Pacific Ocean nations "));
+    EXPECT_EQ(control<ListBox>(form, "ListBox3")->rowText(21),
+              QStringLiteral("+9  Korea, Japan, Eastern Indonesia, Yakutsk (Russia)"));
+    EXPECT_EQ(control<ListBox>(form, "ListBox3")->rowText(22),
               QStringLiteral("+10 Papua New Guinea, Eastern Australia, Vladivostok (Russia), "));
 }
 
 TEST_F(AppWindow, SummerTimeShiftsTheTimesByOneHour)
 {
     TForm1 &form = startAndTick();
-    const QString transit = text(form.solhogstupp);
-    form.Checksommar->setChecked(true);
-    EXPECT_EQ(form.ZoneOffsetHours, 1.0);
+    const QString transit = text(form, "solhogstupp");
+    control<QCheckBox>(form, "Checksommar")->setChecked(true);
+    EXPECT_EQ(insides(form).ZoneOffsetHours, 1.0);
     const QTime before = QTime::fromString(transit, QStringLiteral("HH:mm:ss"));
-    EXPECT_EQ(QTime::fromString(text(form.solhogstupp), QStringLiteral("HH:mm:ss")), before.addSecs(3600));
-    form.Checksommar->setChecked(false);
-    EXPECT_EQ(form.ZoneOffsetHours, 0.0);
-    EXPECT_EQ(text(form.solhogstupp), transit);
+    EXPECT_EQ(QTime::fromString(text(form, "solhogstupp"), QStringLiteral("HH:mm:ss")), before.addSecs(3600));
+    control<QCheckBox>(form, "Checksommar")->setChecked(false);
+    EXPECT_EQ(insides(form).ZoneOffsetHours, 0.0);
+    EXPECT_EQ(text(form, "solhogstupp"), transit);
 }
 
 TEST_F(AppWindow, ZoneChangeBeforeTheFirstTickDoesNotRefreshTheLabels)
 {
     TForm1 &form = start();
-    form.solhogstupp->setText(QStringLiteral("x"));
-    choose(form.ListBox3, 15, &TForm1::ListBox3Click, form);
-    EXPECT_EQ(form.ZoneOffsetHours, 3.0);
-    EXPECT_EQ(text(form.solhogstupp), QStringLiteral("x"));
+    control<QLabel>(form, "solhogstupp")->setText(QStringLiteral("x"));
+    choose(control<ListBox>(form, "ListBox3"), 15, &TForm1::ListBox3Click, form);
+    EXPECT_EQ(insides(form).ZoneOffsetHours, 3.0);
+    EXPECT_EQ(text(form, "solhogstupp"), QStringLiteral("x"));
 }
 
 TEST_F(AppWindow, SummerLineThatIsNoNumberFailsAndKeepsTheOffset)
 {
     TForm1 &form = startAndTick();
-    form.Memospara.put(4, "x");
-    EXPECT_THROW(choose(form.ListBox3, 15, &TForm1::ListBox3Click, form), std::runtime_error);
-    EXPECT_EQ(form.ZoneOffsetHours, 0.0);
-    EXPECT_EQ(form.Memospara.get(3), "12");
+    insides(form).Memospara.put(4, "x");
+    EXPECT_THROW(choose(control<ListBox>(form, "ListBox3"), 15, &TForm1::ListBox3Click, form),
+                 std::runtime_error);
+    EXPECT_EQ(insides(form).ZoneOffsetHours, 0.0);
+    EXPECT_EQ(insides(form).Memospara.get(3), "12");
 }
 
 // ---- Fish days and saving ------------------------------------------------------------------------
@@ -301,15 +320,15 @@ TEST_F(AppWindow, SummerLineThatIsNoNumberFailsAndKeepsTheOffset)
 TEST_F(AppWindow, FishDayBoxMarksAndClearsTheMonth)
 {
     TForm1 &form = startAndTick(at({2000, 1, 15}));
-    EXPECT_FALSE(form.SRCalendar->DayMark(1));
-    form.Checkfiske->setChecked(true);
-    EXPECT_EQ(form.Memospara.get(5), "1");
-    EXPECT_TRUE(form.SRCalendar->DayMark(1));
-    EXPECT_FALSE(form.SRCalendar->DayMark(4));
-    form.Checkfiske->setChecked(false);
-    EXPECT_EQ(form.Memospara.get(5), "0");
-    EXPECT_FALSE(form.SRCalendar->DayMark(1));
-    EXPECT_EQ(text(form.newmoon), QStringLiteral("6"));  // the labels are filled all the same
+    EXPECT_FALSE(control<TSRCalendar>(form, "SRCalendar")->DayMark(1));
+    control<QCheckBox>(form, "Checkfiske")->setChecked(true);
+    EXPECT_EQ(insides(form).Memospara.get(5), "1");
+    EXPECT_TRUE(control<TSRCalendar>(form, "SRCalendar")->DayMark(1));
+    EXPECT_FALSE(control<TSRCalendar>(form, "SRCalendar")->DayMark(4));
+    control<QCheckBox>(form, "Checkfiske")->setChecked(false);
+    EXPECT_EQ(insides(form).Memospara.get(5), "0");
+    EXPECT_FALSE(control<TSRCalendar>(form, "SRCalendar")->DayMark(1));
+    EXPECT_EQ(text(form, "newmoon"), QStringLiteral("6")); // the labels are filled all the same
 }
 
 TEST_F(AppWindow, SaveReportsFailureAndKeepsTheStore)
@@ -317,8 +336,8 @@ TEST_F(AppWindow, SaveReportsFailureAndKeepsTheStore)
     TForm1 &form = startAndTick();
     sink->messages.clear();
     form.ButtonweekClick();
-    form.Memospara.put(0, "70");
-    const std::string before = form.Memospara.text();
+    insides(form).Memospara.put(0, "70");
+    const std::string before = insides(form).Memospara.text();
     form.ButtonSparaClick();
     EXPECT_EQ(sink->messages, QStringList{QStringLiteral("Settings saved")});
     EXPECT_EQ(savedPreferences().toStdString(), before);
@@ -327,7 +346,7 @@ TEST_F(AppWindow, SaveReportsFailureAndKeepsTheStore)
     ASSERT_TRUE(QDir().mkdir(preferencesPath()));  // a folder where the file should be
     form.ButtonSparaClick();
     EXPECT_EQ(sink->messages.last(), QStringLiteral("An error occurred during saving settings"));
-    EXPECT_EQ(form.Memospara.text(), before);
+    EXPECT_EQ(insides(form).Memospara.text(), before);
 }
 
 TEST_F(AppWindow, WindowIsFixedWithItsTitleAndPlacedControls)
@@ -378,8 +397,10 @@ TEST_F(AppWindow, PhaseCaptionsEndBeforeTheirValuesCondensedAlike)
     TForm1 &form = start();
     form.show();  // the captions are fitted when the window is first shown
     std::vector<int> stretches;
-    for (const QLabel *caption : {form.Label5, form.Label6, form.Label7, form.Label8}) {
-        EXPECT_LE(caption->x() + caption->sizeHint().width(), form.newmoon->x()) << caption->text().toStdString();
+    for (const QLabel *caption : {control<QLabel>(form, "Label5"), control<QLabel>(form, "Label6"),
+                                  control<QLabel>(form, "Label7"), control<QLabel>(form, "Label8")}) {
+        EXPECT_LE(caption->x() + caption->sizeHint().width(), control<QLabel>(form, "newmoon")->x())
+            << caption->text().toStdString();
         EXPECT_EQ(caption->width(), caption->sizeHint().width());
         if (caption->font().stretch() != QFont::AnyStretch && caption->font().stretch() != 100)
             stretches.push_back(caption->font().stretch());

@@ -1,10 +1,11 @@
 // A main window in a temporary working folder, with a fixed clock and a recorder for its messages.
 #pragma once
 
-#include "app/main_window.h"
 #include "app/MessageSink.h"
+#include "app/main_window.h"
 #include "controls/ListBox.h"
 #include "prefs/PreferencesStore.h"
+#include "tests/support/WindowInsides.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -87,6 +88,9 @@ protected:
     }
 
     static QString text(const QLabel *label) { return label->text(); }
+    static QString text(const TForm1 &form, const char *label) {
+        return control<QLabel>(form, label)->text();
+    }
 
     QTemporaryDir folder;
     std::shared_ptr<RecordingSink> sink = std::make_shared<RecordingSink>();
