@@ -328,7 +328,7 @@ void TForm1::createDateControls()
     SRCalendar->SetLatitude(150);
     SRCalendar->SetLongitude(150);
     connect(SRCalendar, &TSRCalendar::OnChange, this, &TForm1::CalendarChange);
-    connect(SRCalendar, &TSRCalendar::OnClick, this, &TForm1::Button1Click);
+    connect(SRCalendar, &TSRCalendar::OnClick, this, &TForm1::SRCalendarClick);
 }
 
 void TForm1::createPictureControls()

@@ -95,6 +95,8 @@ public:
 
     // ---- A change of date (main_window_date.cpp) ----
     void CalendarChange(); // the calendar's change: RecalcDay, the six time labels, the phase display
+    // A day chosen in the grid, before the grid takes it: the phase display runs once for it.
+    void SRCalendarClick(int day);
     void ListBox1Click();
     void ListBox2Click();
     void ButtonweekClick();

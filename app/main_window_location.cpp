@@ -300,11 +300,9 @@ void TForm1::mapClick()
     // 3. The marker at the whole degrees.
     PlaceMarker();
 
-    // 4. Location to the calendar, latitude first.
+    // 4. The place in degrees, for the calendar (it takes it with the day's record in 8.).
     const location::Location place =
         location::LocationFromRows(rows.latitude, rows.latitudeHundredths, rows.longitude, rows.longitudeHundredths);
-    SRCalendar->SetLatitude(place.latitude);
-    SRCalendar->SetLongitude(place.longitude);
 
     // 5.-7. Both position texts, and the minutes rows that go with the hundredths.
     SetCaption(latlongdec, fromStd(location::DecimalText(rows.latitude, rows.latitudeHundredths, rows.longitude,
@@ -315,7 +313,7 @@ void TForm1::mapClick()
                                                                 rows.longitude, rows.longitudeHundredths)));
 
     // 8.-9. The day's record for the new place, and its six times.
-    SRCalendar->RecalcDay(ZoneOffsetHours);
+    SRCalendar->SetLocation(place.latitude, place.longitude, ZoneOffsetHours);
     WriteTimeLabels();
 
     // A crossing of the equator turns the pictures to the new hemisphere's view.

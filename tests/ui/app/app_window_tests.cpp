@@ -203,6 +203,22 @@ TEST_F(AppWindow, ClickOnADayShowsThatDay)
     EXPECT_EQ(text(form, "fullmoon"), QStringLiteral("6"));
 }
 
+TEST_F(AppWindow, ClickOnTheHeldDayShowsItAgain)
+{
+    TForm1 &form = startAndTick(at({2020, 6, 21}));
+    auto *calendar = control<TSRCalendar>(form, "SRCalendar");
+    auto *animation = control<QTimer>(form, "Timer1");
+    while (animation->isActive())
+        form.Timer1Timer();
+    const int target = insides(form).TargetPicture;
+    ASSERT_EQ(calendar->dayAt(0, 4), 21);  // Sunday 21 June, first column of the fourth week row
+    QTest::mouseClick(calendar, Qt::LeftButton, {}, calendar->cellRect(0, 4).center());
+    EXPECT_EQ(calendar->Day(), 21);
+    EXPECT_TRUE(animation->isActive());  // the display ran: the picture steps to the day's again
+    EXPECT_EQ(insides(form).TargetPicture, target);
+    EXPECT_EQ(insides(form).DisplayDate.Day, 22);
+}
+
 TEST_F(AppWindow, LeftOnDayOneMovesTheTimesButNotThePhaseDisplay)
 {
     PreferenceLines lines = defaultLines();
