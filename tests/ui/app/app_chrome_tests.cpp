@@ -38,7 +38,7 @@ protected:
     TForm1 &startMinimized()
     {
         PreferenceLines lines = defaultLines();
-        lines[10] = "1";
+        lines[StartMinimizedLine] = "1";
         writePreferences(lines);
         return startShown();
     }
@@ -214,6 +214,8 @@ TEST_F(AppChrome, TheFourHourTimerClosesTheWindowAndStartsOneNewInstance)
 TEST_F(AppChrome, TheNewInstanceIsTheProgramsOwnExecutableWhateverTheWorkingFolderHolds)
 {
     const QString before = QDir::currentPath();
+    // An empty file under the older executable's name: this test only forms the command, and nothing may
+    // ever run the file.
     QFile decoy(folder.filePath(QStringLiteral("Noctarion3.exe")));
     ASSERT_TRUE(decoy.open(QIODevice::WriteOnly));
     decoy.close();
@@ -284,7 +286,7 @@ TEST_F(AppChrome, StartMinimizedBoxWritesLineTen)
     TForm1 &form = start();
     for (const bool checked : {true, false, true}) {
         control<QCheckBox>(form, "CheckStart")->setChecked(checked);
-        EXPECT_EQ(insides(form).Memospara.get(10), checked ? "1" : "0");
+        EXPECT_EQ(insides(form).Memospara.get(StartMinimizedLine), checked ? "1" : "0");
     }
 }
 

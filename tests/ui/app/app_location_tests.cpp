@@ -120,11 +120,11 @@ TEST_F(AppLocation, ListsHoldTheirRowTexts)
 TEST_F(AppLocation, StartupAppliesTheStoredPlaceAndFormat)
 {
     PreferenceLines lines = defaultLines();
-    lines[0] = "40";   // 49°N
-    lines[1] = "100";  // 80°W
-    lines[7] = "50";
-    lines[8] = "98";
-    lines[11] = "1";
+    lines[LatitudeRowLine] = "40";   // 49°N
+    lines[LongitudeRowLine] = "100";  // 80°W
+    lines[LatitudeHundredthsLine] = "50";
+    lines[LongitudeHundredthsLine] = "98";
+    lines[DisplayFormatLine] = "1";
     writePreferences(lines);
     TForm1 &form = start();
     EXPECT_EQ(control<ListBox>(form, "ListLat1")->selectedRow(), 40);
@@ -174,10 +174,10 @@ TEST_P(ListChoice, MovesThePlaceTheTextsTheLinesAndTheMarker)
     EXPECT_EQ(control<TSRCalendar>(form, "SRCalendar")->Longitude(), c.longitude);
     EXPECT_EQ(text(form, "latlongdec"), utf8(c.decimalText));
     EXPECT_EQ(text(form, "latlongdeg"), utf8(c.degreesMinutesText));
-    EXPECT_EQ(insides(form).Memospara.get(0), std::to_string(c.latitudeRow));
-    EXPECT_EQ(insides(form).Memospara.get(1), std::to_string(c.longitudeRow));
-    EXPECT_EQ(insides(form).Memospara.get(7), std::to_string(c.latitudeHundredths));
-    EXPECT_EQ(insides(form).Memospara.get(8), std::to_string(c.longitudeHundredths));
+    EXPECT_EQ(insides(form).Memospara.get(LatitudeRowLine), std::to_string(c.latitudeRow));
+    EXPECT_EQ(insides(form).Memospara.get(LongitudeRowLine), std::to_string(c.longitudeRow));
+    EXPECT_EQ(insides(form).Memospara.get(LatitudeHundredthsLine), std::to_string(c.latitudeHundredths));
+    EXPECT_EQ(insides(form).Memospara.get(LongitudeHundredthsLine), std::to_string(c.longitudeHundredths));
     EXPECT_EQ(topLeft(control<TImage>(form, "prick")), c.marker);
     EXPECT_FALSE(control<TImage>(form, "prick")->isHidden());
     EXPECT_EQ(text(form, "ManFasVarde"), QStringLiteral("x")); // no phase display
@@ -238,7 +238,7 @@ TEST_F(AppLocation, MinutesChooseTheNearestHundredthsAndComeBackUnchanged)
         choose(minutes, c.minutes, c.latitude ? &TForm1::ListlatdegClick : &TForm1::ListlongdegClick, form);
         EXPECT_EQ(hundredths->selectedRow(), c.hundredths) << c.minutes;
         EXPECT_EQ(minutes->selectedRow(), c.minutes) << c.minutes;
-        EXPECT_EQ(insides(form).Memospara.get(c.latitude ? 7 : 8), std::to_string(c.hundredths)) << c.minutes;
+        EXPECT_EQ(insides(form).Memospara.get(c.latitude ? LatitudeHundredthsLine : LongitudeHundredthsLine), std::to_string(c.hundredths)) << c.minutes;
     }
     EXPECT_EQ(text(form, "latlongdeg"), utf8("30°N°0  18°E°50"));
 }
@@ -258,7 +258,7 @@ TEST_F(AppLocation, FormatSwitchBrightensOneTextAndWritesLineEleven)
         QTest::mouseClick(control<RadioGroup>(form, "RadioGroup1")->item(step.item),
                           Qt::LeftButton); // as the user clicks it
         EXPECT_EQ(control<RadioGroup>(form, "RadioGroup1")->ItemIndex(), step.item);
-        EXPECT_EQ(insides(form).Memospara.get(11), step.line11);
+        EXPECT_EQ(insides(form).Memospara.get(DisplayFormatLine), step.line11);
         EXPECT_EQ(!control<ListBox>(form, "Listlatdeg")->isHidden(), step.minutesShown);
         EXPECT_EQ(!control<ListBox>(form, "Listlongdeg")->isHidden(), step.minutesShown);
         EXPECT_EQ(textColour(control<QLabel>(form, "latlongdeg")),
@@ -285,9 +285,9 @@ TEST_F(AppLocation, AListWithoutARowKeepsTheLastValidPosition)
     choose(control<ListBox>(form, "ListLong1"), 100, &TForm1::ListLong1Click, form); // 80°W
     EXPECT_EQ(control<ListBox>(form, "ListLat1")->selectedRow(), 59);
     EXPECT_EQ(control<ListBox>(form, "ListLat2")->selectedRow(), 25);
-    EXPECT_EQ(insides(form).Memospara.get(0), "59");
-    EXPECT_EQ(insides(form).Memospara.get(7), "25");
-    EXPECT_EQ(insides(form).Memospara.get(1), "100");
+    EXPECT_EQ(insides(form).Memospara.get(LatitudeRowLine), "59");
+    EXPECT_EQ(insides(form).Memospara.get(LatitudeHundredthsLine), "25");
+    EXPECT_EQ(insides(form).Memospara.get(LongitudeRowLine), "100");
     EXPECT_EQ(control<TSRCalendar>(form, "SRCalendar")->Latitude(), 30.251F);
     EXPECT_EQ(control<TSRCalendar>(form, "SRCalendar")->Longitude(), 80.001F);
     EXPECT_EQ(text(form, "latlongdec"), utf8("30°N.25  80°W.00"));
@@ -323,8 +323,8 @@ TEST_P(MapPick, PointerShowsTheDegreesAndAClickChoosesTheRows)
     QTest::mouseClick(control<TImage>(form, "map"), Qt::LeftButton, {}, c.pixel);
     EXPECT_EQ(control<ListBox>(form, "ListLat1")->selectedRow(), c.latitudeRow);
     EXPECT_EQ(control<ListBox>(form, "ListLong1")->selectedRow(), c.longitudeRow);
-    EXPECT_EQ(insides(form).Memospara.get(0), std::to_string(c.latitudeRow));
-    EXPECT_EQ(insides(form).Memospara.get(1), std::to_string(c.longitudeRow));
+    EXPECT_EQ(insides(form).Memospara.get(LatitudeRowLine), std::to_string(c.latitudeRow));
+    EXPECT_EQ(insides(form).Memospara.get(LongitudeRowLine), std::to_string(c.longitudeRow));
     EXPECT_EQ(control<ListBox>(form, "ListLat2")->selectedRow(), c.latitudeHundredths); // the hundredths stay
     EXPECT_EQ(topLeft(control<TImage>(form, "prick")), c.marker);
     EXPECT_EQ(control<TSRCalendar>(form, "SRCalendar")->Latitude(), c.latitude);

@@ -89,7 +89,7 @@ class StartHemisphere : public WindowTest, public testing::WithParamInterface<He
 TEST_P(StartHemisphere, StartsWithTheViewOfTheStoredHemisphere)
 {
     PreferenceLines lines = defaultLines();
-    lines[0] = GetParam().latitudeRow;
+    lines[LatitudeRowLine] = GetParam().latitudeRow;
     writePreferences(lines);
     TForm1 &form = start();
     EXPECT_FALSE(insides(form).MirrorPending);

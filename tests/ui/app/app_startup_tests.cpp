@@ -67,18 +67,18 @@ TEST_P(StartupZone, RestoresTheOffsetAndTheBoxes)
 {
     const ZoneRestoreCase &c = GetParam();
     PreferenceLines lines = defaultLines();
-    lines[2] = c.line2;
-    lines[3] = c.line3;
-    lines[4] = c.line4;
-    lines[6] = c.line6;
+    lines[ZoneWholeHoursLine] = c.line2;
+    lines[ZoneRowLine] = c.line3;
+    lines[SummerTimeLine] = c.line4;
+    lines[HalfHourLine] = c.line6;
     writePreferences(lines);
     TForm1 &form = start();
     EXPECT_TRUE(sink->messages.isEmpty());
     EXPECT_EQ(insides(form).ZoneOffsetHours, c.offset);
     EXPECT_EQ(control<QCheckBox>(form, "Checksommar")->isChecked(), c.summer);
     EXPECT_EQ(control<QCheckBox>(form, "Check05")->isChecked(), c.halfHour);
-    EXPECT_EQ(insides(form).Memospara.get(2), c.line2After);
-    EXPECT_EQ(insides(form).Memospara.get(3), c.line3);
+    EXPECT_EQ(insides(form).Memospara.get(ZoneWholeHoursLine), c.line2After);
+    EXPECT_EQ(insides(form).Memospara.get(ZoneRowLine), c.line3);
 }
 
 // With summer time or the half hour restored, the zone rule re-forms the offset from lines 3, 4 and 6 (line 2
@@ -95,14 +95,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(AppStartup, StartMinimizedWaitsForTheFirstTick)
 {
     PreferenceLines lines = defaultLines();
-    lines[10] = "1";
+    lines[StartMinimizedLine] = "1";
     writePreferences(lines);
     TForm1 &form = start();
     EXPECT_TRUE(control<QCheckBox>(form, "CheckStart")->isChecked());
     EXPECT_TRUE(control<QCheckBox>(form, "CheckStart")->isHidden());
     EXPECT_TRUE(insides(form).StartMinimizedPending);
     EXPECT_FALSE(control<QTimer>(form, "Timer1")->isActive()); // no animation before the tick
-    EXPECT_EQ(insides(form).Memospara.get(10), "1");
+    EXPECT_EQ(insides(form).Memospara.get(StartMinimizedLine), "1");
     form.Timer4Timer();
     EXPECT_FALSE(insides(form).StartMinimizedPending);
     EXPECT_TRUE(insides(form).HiddenToTray);
@@ -113,21 +113,21 @@ TEST_F(AppStartup, StartMinimizedWaitsForTheFirstTick)
 TEST_F(AppStartup, InvalidLinesFallBackToTheirDefaultsAndStartupCompletes)
 {
     PreferenceLines lines = defaultLines();
-    lines[0] = "abc";   // no whole number
-    lines[1] = "999";   // outside the longitude list
-    lines[3] = "25";    // outside the zone list
-    lines[4] = "";      // empty where an integer is read
-    lines[7] = "-1";
+    lines[LatitudeRowLine] = "abc";   // no whole number
+    lines[LongitudeRowLine] = "999";   // outside the longitude list
+    lines[ZoneRowLine] = "25";    // outside the zone list
+    lines[SummerTimeLine] = "";      // empty where an integer is read
+    lines[LatitudeHundredthsLine] = "-1";
     writePreferences(lines);
     TForm1 &form = start();
     EXPECT_TRUE(sink->messages.isEmpty());
     EXPECT_EQ(control<ListBox>(form, "ListBox3")->selectedRow(), 12);
     EXPECT_EQ(control<TSRCalendar>(form, "SRCalendar")->Latitude(), 30.001F);
     EXPECT_EQ(control<TSRCalendar>(form, "SRCalendar")->Longitude(), -18.001F);
-    EXPECT_EQ(insides(form).Memospara.get(0), "59");
-    EXPECT_EQ(insides(form).Memospara.get(1), "199");
-    EXPECT_EQ(insides(form).Memospara.get(3), "12");
-    EXPECT_EQ(insides(form).Memospara.get(4), "0");
+    EXPECT_EQ(insides(form).Memospara.get(LatitudeRowLine), "59");
+    EXPECT_EQ(insides(form).Memospara.get(LongitudeRowLine), "199");
+    EXPECT_EQ(insides(form).Memospara.get(ZoneRowLine), "12");
+    EXPECT_EQ(insides(form).Memospara.get(SummerTimeLine), "0");
     EXPECT_TRUE(control<QTimer>(form, "Timer4")->isActive());
     for (int slot = 1; slot <= 31; ++slot)
         ASSERT_NE(insides(form).PictureTable[slot], nullptr);
@@ -156,7 +156,7 @@ class StartupWeek : public WindowTest, public testing::WithParamInterface<WeekSt
 TEST_P(StartupWeek, LineNineZeroMeansSundayAnythingElseMonday)
 {
     PreferenceLines lines = defaultLines();
-    lines[9] = GetParam().line9;
+    lines[WeekStartLine] = GetParam().line9;
     writePreferences(lines);
     EXPECT_EQ(control<TSRCalendar>(start(), "SRCalendar")->StartOfWeek(), GetParam().expected);
 }
@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(App, StartupWeek,
 TEST_F(AppStartup, RestoredFishDaysMarkTheMonth)
 {
     PreferenceLines lines = defaultLines();
-    lines[5] = "1";
+    lines[FishDaysLine] = "1";
     writePreferences(lines);
     TForm1 &form = start(QDateTime(QDate(2000, 1, 15), QTime(9, 0)));
     EXPECT_TRUE(control<QCheckBox>(form, "Checkfiske")->isChecked());

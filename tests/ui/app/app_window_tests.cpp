@@ -53,12 +53,12 @@ TEST_P(Refresh, ShowsTheDaysValues)
 {
     const RefreshCase &c = GetParam();
     PreferenceLines lines = defaultLines();
-    lines[0] = c.latitudeRow;
-    lines[7] = c.latitudeHundredths;
-    lines[1] = c.longitudeRow;
-    lines[8] = c.longitudeHundredths;
-    lines[3] = c.zoneRow;
-    lines[2] = std::to_string(std::stoi(c.zoneRow) - 12);
+    lines[LatitudeRowLine] = c.latitudeRow;
+    lines[LatitudeHundredthsLine] = c.latitudeHundredths;
+    lines[LongitudeRowLine] = c.longitudeRow;
+    lines[LongitudeHundredthsLine] = c.longitudeHundredths;
+    lines[ZoneRowLine] = c.zoneRow;
+    lines[ZoneWholeHoursLine] = std::to_string(std::stoi(c.zoneRow) - 12);
     writePreferences(lines);
     TForm1 &form = startAndTick(c.now);
     const std::pair<const QLabel *, const char *> expected[] = {
@@ -222,7 +222,7 @@ TEST_F(AppWindow, ClickOnTheHeldDayShowsItAgain)
 TEST_F(AppWindow, LeftOnDayOneMovesTheTimesButNotThePhaseDisplay)
 {
     PreferenceLines lines = defaultLines();
-    lines[5] = "1";
+    lines[FishDaysLine] = "1";
     writePreferences(lines);
     TForm1 &form = startAndTick(at({2020, 6, 1}));
     const QString percent = text(form, "ManFasVarde");
@@ -244,11 +244,11 @@ TEST_F(AppWindow, StartOfWeekSwapsAndGoesIntoLineNine)
     TForm1 &form = startAndTick(at({2020, 6, 21}));
     form.ButtonweekClick();
     EXPECT_EQ(control<TSRCalendar>(form, "SRCalendar")->StartOfWeek(), TSRCalendar::dowMonday);
-    EXPECT_EQ(insides(form).Memospara.get(9), "1");
+    EXPECT_EQ(insides(form).Memospara.get(WeekStartLine), "1");
     EXPECT_EQ(control<TSRCalendar>(form, "SRCalendar")->dayAt(0, 1), 1);
     form.ButtonweekClick();
     EXPECT_EQ(control<TSRCalendar>(form, "SRCalendar")->StartOfWeek(), TSRCalendar::dowSunday);
-    EXPECT_EQ(insides(form).Memospara.get(9), "0");
+    EXPECT_EQ(insides(form).Memospara.get(WeekStartLine), "0");
     EXPECT_EQ(control<TSRCalendar>(form, "SRCalendar")->dayAt(1, 1), 1);
     EXPECT_EQ(shown(form), (Date{2020, 6, 21}));
 }
@@ -274,10 +274,10 @@ TEST_P(Zone, FormsTheOffsetAndItsLines)
     control<QCheckBox>(form, "Check05")->setChecked(c.halfHour);
     choose(control<ListBox>(form, "ListBox3"), c.row, &TForm1::ListBox3Click, form);
     EXPECT_EQ(insides(form).ZoneOffsetHours, c.offset);
-    EXPECT_EQ(insides(form).Memospara.get(2), c.line2);
-    EXPECT_EQ(insides(form).Memospara.get(3), std::to_string(c.row));
-    EXPECT_EQ(insides(form).Memospara.get(4), c.summer ? "1" : "0");
-    EXPECT_EQ(insides(form).Memospara.get(6), c.halfHour ? "0.5" : "0");
+    EXPECT_EQ(insides(form).Memospara.get(ZoneWholeHoursLine), c.line2);
+    EXPECT_EQ(insides(form).Memospara.get(ZoneRowLine), std::to_string(c.row));
+    EXPECT_EQ(insides(form).Memospara.get(SummerTimeLine), c.summer ? "1" : "0");
+    EXPECT_EQ(insides(form).Memospara.get(HalfHourLine), c.halfHour ? "0.5" : "0");
 }
 
 INSTANTIATE_TEST_SUITE_P(App, Zone,
@@ -324,11 +324,11 @@ TEST_F(AppWindow, ZoneChangeBeforeTheFirstTickDoesNotRefreshTheLabels)
 TEST_F(AppWindow, SummerLineThatIsNoNumberFailsAndKeepsTheOffset)
 {
     TForm1 &form = startAndTick();
-    insides(form).Memospara.put(4, "x");
+    insides(form).Memospara.put(SummerTimeLine, "x");
     EXPECT_THROW(choose(control<ListBox>(form, "ListBox3"), 15, &TForm1::ListBox3Click, form),
                  std::runtime_error);
     EXPECT_EQ(insides(form).ZoneOffsetHours, 0.0);
-    EXPECT_EQ(insides(form).Memospara.get(3), "12");
+    EXPECT_EQ(insides(form).Memospara.get(ZoneRowLine), "12");
 }
 
 // ---- Fish days and saving ------------------------------------------------------------------------
@@ -338,11 +338,11 @@ TEST_F(AppWindow, FishDayBoxMarksAndClearsTheMonth)
     TForm1 &form = startAndTick(at({2000, 1, 15}));
     EXPECT_FALSE(control<TSRCalendar>(form, "SRCalendar")->DayMark(1));
     control<QCheckBox>(form, "Checkfiske")->setChecked(true);
-    EXPECT_EQ(insides(form).Memospara.get(5), "1");
+    EXPECT_EQ(insides(form).Memospara.get(FishDaysLine), "1");
     EXPECT_TRUE(control<TSRCalendar>(form, "SRCalendar")->DayMark(1));
     EXPECT_FALSE(control<TSRCalendar>(form, "SRCalendar")->DayMark(4));
     control<QCheckBox>(form, "Checkfiske")->setChecked(false);
-    EXPECT_EQ(insides(form).Memospara.get(5), "0");
+    EXPECT_EQ(insides(form).Memospara.get(FishDaysLine), "0");
     EXPECT_FALSE(control<TSRCalendar>(form, "SRCalendar")->DayMark(1));
     EXPECT_EQ(text(form, "newmoon"), QStringLiteral("6")); // the labels are filled all the same
 }
@@ -352,7 +352,7 @@ TEST_F(AppWindow, SaveReportsFailureAndKeepsTheStore)
     TForm1 &form = startAndTick();
     sink->messages.clear();
     form.ButtonweekClick();
-    insides(form).Memospara.put(0, "70");
+    insides(form).Memospara.put(LatitudeRowLine, "70");
     const std::string before = insides(form).Memospara.text();
     form.ButtonSparaClick();
     EXPECT_EQ(sink->messages, QStringList{QStringLiteral("Settings saved")});

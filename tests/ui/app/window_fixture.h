@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/MessageSink.h"
+#include "app/TimeText.h"
 #include "app/main_window.h"
 #include "controls/ListBox.h"
 #include "prefs/PreferencesStore.h"
@@ -27,6 +28,9 @@ public:
     QStringList messages;
 };
 
+// The settings lines by their names (LatitudeRowLine, ZoneRowLine, ...).
+using enum noctarion::prefs::PreferenceLine;
+
 // Preference lines, starting from the defaults.
 using PreferenceLines = std::array<std::string, 12>;
 inline PreferenceLines defaultLines()
@@ -42,7 +46,7 @@ class WindowTest : public testing::Test {
 protected:
     void SetUp() override { writePreferences(defaultLines()); }
 
-    QString preferencesPath() const { return folder.filePath(QStringLiteral("ncpref.ini")); }
+    QString preferencesPath() const { return folder.filePath(fromStd(noctarion::prefs::DefaultPreferencesFileName)); }
 
     void writePreferences(const PreferenceLines &lines)
     {
