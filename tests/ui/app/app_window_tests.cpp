@@ -1,4 +1,5 @@
 // The window's refresh chain: the date lists, a click in the grid, the time zone, the fish days, saving.
+#include "tests/support/LondonTimes.h"
 #include "window_fixture.h"
 
 #include <QCheckBox>
@@ -41,7 +42,7 @@ struct RefreshCase {
     const char *name;
     QDateTime now;
     const char *latitudeRow, *latitudeHundredths, *longitudeRow, *longitudeHundredths, *zoneRow;
-    const char *moonRise, *moonTransit, *moonSet, *sunRise, *sunTransit, *sunSet;
+    noctarion::test_support::SixTimes times;
     const char *percent, *kilometres, *miles;
     const char *newMoon, *firstQuarter, *fullMoon, *lastQuarter;
     friend void PrintTo(const RefreshCase &c, std::ostream *out) { *out << c.name; }
@@ -62,12 +63,12 @@ TEST_P(Refresh, ShowsTheDaysValues)
     writePreferences(lines);
     TForm1 &form = startAndTick(c.now);
     const std::pair<const QLabel *, const char *> expected[] = {
-        {control<QLabel>(form, "uppgang"), c.moonRise},
-        {control<QLabel>(form, "hogstupp"), c.moonTransit},
-        {control<QLabel>(form, "nedgang"), c.moonSet},
-        {control<QLabel>(form, "soluppgang"), c.sunRise},
-        {control<QLabel>(form, "solhogstupp"), c.sunTransit},
-        {control<QLabel>(form, "solnedgang"), c.sunSet},
+        {control<QLabel>(form, "uppgang"), c.times.moonRise},
+        {control<QLabel>(form, "hogstupp"), c.times.moonTransit},
+        {control<QLabel>(form, "nedgang"), c.times.moonSet},
+        {control<QLabel>(form, "soluppgang"), c.times.sunRise},
+        {control<QLabel>(form, "solhogstupp"), c.times.sunTransit},
+        {control<QLabel>(form, "solnedgang"), c.times.sunSet},
         {control<QLabel>(form, "ManFasVarde"), c.percent},
         {control<QLabel>(form, "mandistans"), c.kilometres},
         {control<QLabel>(form, "mandistmiles"), c.miles},
@@ -90,15 +91,15 @@ INSTANTIATE_TEST_SUITE_P(
     App, Refresh,
     testing::Values(
         RefreshCase{"London2020", at({2020, 6, 21}), "38", "50", "180", "10", "13",
-                    "04:44:59", "13:14:20", "21:48:32", "04:43:03", "13:02:15", "21:21:26",
-                    "0%", "387136 km", "240555 miles", "20", "28", "6", "13"},
+                    noctarion::test_support::London2020June21FromListRows, "0%", "387136 km", "240555 miles",
+                    "20", "28", "6", "13"},
         RefreshCase{"Arctic2020", at({2020, 6, 21}), "9", "00", "180", "00", "12",
-                    "-", "-", "-", "-", nullptr, "-", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+                    {"-", "-", "-", "-", nullptr, "-"}, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                    nullptr},
         RefreshCase{"April1992", QDateTime(QDate(1992, 4, 12), QTime(0, 0)), "38", "50", "180", "10", "12",
-                    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "68%", "368410 km", "228919 miles",
-                    "2", "10", "17", "24"},
+                    {}, "68%", "368410 km", "228919 miles", "2", "10", "17", "24"},
         RefreshCase{"London1850", at({1850, 6, 21}), "38", "50", "180", "10", "13",
-                    nullptr, nullptr, nullptr, "04:42:20", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                    {nullptr, nullptr, nullptr, "04:42:20", nullptr, nullptr}, nullptr, nullptr, nullptr, nullptr,
                     nullptr, nullptr, nullptr}),
     [](const testing::TestParamInfo<RefreshCase> &info) { return std::string(info.param.name); });
 
