@@ -121,7 +121,7 @@ TEST_F(AppLocation, StartupAppliesTheStoredPlaceAndFormat)
 {
     PreferenceLines lines = defaultLines();
     lines[LatitudeRowLine] = "40";   // 49°N
-    lines[LongitudeRowLine] = "100";  // 80°W
+    lines[LongitudeRowLine] = "100"; // 80°W
     lines[LatitudeHundredthsLine] = "50";
     lines[LongitudeHundredthsLine] = "98";
     lines[DisplayFormatLine] = "1";
@@ -238,7 +238,9 @@ TEST_F(AppLocation, MinutesChooseTheNearestHundredthsAndComeBackUnchanged)
         choose(minutes, c.minutes, c.latitude ? &TForm1::ListlatdegClick : &TForm1::ListlongdegClick, form);
         EXPECT_EQ(hundredths->selectedRow(), c.hundredths) << c.minutes;
         EXPECT_EQ(minutes->selectedRow(), c.minutes) << c.minutes;
-        EXPECT_EQ(insides(form).Memospara.get(c.latitude ? LatitudeHundredthsLine : LongitudeHundredthsLine), std::to_string(c.hundredths)) << c.minutes;
+        EXPECT_EQ(insides(form).Memospara.get(c.latitude ? LatitudeHundredthsLine : LongitudeHundredthsLine),
+                  std::to_string(c.hundredths))
+            << c.minutes;
     }
     EXPECT_EQ(text(form, "latlongdeg"), utf8("30°N°0  18°E°50"));
 }

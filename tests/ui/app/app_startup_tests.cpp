@@ -113,9 +113,9 @@ TEST_F(AppStartup, StartMinimizedWaitsForTheFirstTick)
 TEST_F(AppStartup, InvalidLinesFallBackToTheirDefaultsAndStartupCompletes)
 {
     PreferenceLines lines = defaultLines();
-    lines[LatitudeRowLine] = "abc";   // no whole number
-    lines[LongitudeRowLine] = "999";   // outside the longitude list
-    lines[ZoneRowLine] = "25";    // outside the zone list
+    lines[LatitudeRowLine] = "abc";  // no whole number
+    lines[LongitudeRowLine] = "999"; // outside the longitude list
+    lines[ZoneRowLine] = "25";       // outside the zone list
     lines[SummerTimeLine] = "";      // empty where an integer is read
     lines[LatitudeHundredthsLine] = "-1";
     writePreferences(lines);
