@@ -6,6 +6,7 @@
 
 #include "app/MessageSink.h"
 #include "app/TSRCalendar.h"
+#include "app/TimeText.h"
 #include "app/main_window.h"
 #include "controls/TImage.h"
 #include "tests/support/WindowInsides.h"
@@ -61,7 +62,8 @@ std::vector<FigureRow> measureHandlers(const Scratch &scratch) {
     WindowEnvironment environment;
     environment.now = [] { return QDateTime(QDate(2020, 6, 21), QTime(12, 0)); };
     environment.messages = std::make_shared<SilentSink>();
-    environment.preferencesPath = QDir(QString::fromStdString(scratch.programFolder)).filePath("ncpref.ini");
+    environment.preferencesPath = QDir(QString::fromStdString(scratch.programFolder))
+                                      .filePath(fromStd(noctarion::prefs::DefaultPreferencesFileName));
     environment.relaunch = [] {};
     environment.trayAvailable = [] { return false; };
     TForm1 form(environment);
@@ -70,7 +72,7 @@ std::vector<FigureRow> measureHandlers(const Scratch &scratch) {
     form.Timer4Timer(); // start-up done: every handler refreshes
 
     // A day of the shown month, alternating between two.
-    TSRCalendar *calendar = control<TSRCalendar>(form, "SRCalendar");
+    TSRCalendar *calendar = monthGrid(form);
     const int days[2] = {10, 20};
     const double dayClick = medianMilliseconds(
         [](int) {},

@@ -31,6 +31,12 @@ template <class Control> Control *control(const TForm1 &form, const QString &nam
     return found;
 }
 
+// SRCalendar, the month grid, which most tests of the window read.
+inline TSRCalendar *monthGrid(const TForm1 &form)
+{
+    return control<TSRCalendar>(form, QStringLiteral("SRCalendar"));
+}
+
 // Image[n] and TrayIcon[n], the moon pictures and the tray's phase icons.
 inline TImage *moonPicture(const TForm1 &form, int n) {
     return control<TImage>(form, QStringLiteral("Image%1").arg(n));

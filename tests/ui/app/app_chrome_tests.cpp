@@ -123,12 +123,12 @@ TEST_F(AppChrome, TrayIconChangesWithTheDayOnlyWhileHidden)
 {
     TForm1 &form = startAndTick(QDateTime(QDate(2020, 6, 21), QTime(12, 0)));  // new moon
     const int today = trayHolderShown(form);
-    control<TSRCalendar>(form, "SRCalendar")->SetDay(5); // a waxing crescent
+    monthGrid(form)->SetDay(5); // a waxing crescent
     EXPECT_EQ(trayHolderShown(form), today);
 
     form.show();
     form.Button2Click();
-    control<TSRCalendar>(form, "SRCalendar")->SetDay(6);
+    monthGrid(form)->SetDay(6);
     const int shown = noctarion::phase::TrayIconHolder(insides(form).TargetPicture);
     EXPECT_NE(shown, today);
     EXPECT_EQ(trayHolderShown(form), shown);
@@ -274,7 +274,7 @@ TEST_F(AppChrome, WithoutATrayAWindowRestoredFromTheTaskBarStaysOpen)
     ASSERT_TRUE(form.isMinimized());
     form.setWindowState(Qt::WindowNoState);  // the user restores it from the task bar
     EXPECT_FALSE(insides(form).HiddenToTray);
-    control<TSRCalendar>(form, "SRCalendar")
+    monthGrid(form)
         ->SetDay(3); // the next animation ends with the window where it is
     finishAnimation(form);
     EXPECT_FALSE(form.isMinimized());
@@ -353,28 +353,28 @@ TEST_F(AppChrome, AClickOnEachImageButtonAndMarkerRunsItsCommand)
          [this](TForm1 &) { return sink->messages == QStringList{"Settings saved"}; }},
         {"change start of week", "changeknapp", "changeimg",
          [](TForm1 &form) {
-             return control<TSRCalendar>(form, "SRCalendar")->StartOfWeek() == TSRCalendar::dowMonday;
+             return monthGrid(form)->StartOfWeek() == TSRCalendar::dowMonday;
          }},
         {"help", "helpknapp", "Helpimg",
          [](TForm1 &form) { return control<QWidget>(form, "PanelHelp")->isVisible(); }},
         {"phase marker", "Imagestrack2", "changeimg",
          [](TForm1 &form) {
-             return control<TSRCalendar>(form, "SRCalendar")->StartOfWeek() == TSRCalendar::dowMonday;
+             return monthGrid(form)->StartOfWeek() == TSRCalendar::dowMonday;
          }},
         {"kilometres marker", "Imagedstrack", "changeimg",
          [](TForm1 &form) {
-             return control<TSRCalendar>(form, "SRCalendar")->StartOfWeek() == TSRCalendar::dowMonday;
+             return monthGrid(form)->StartOfWeek() == TSRCalendar::dowMonday;
          }},
         {"miles marker", "Image30", "changeimg",
          [](TForm1 &form) {
-             return control<TSRCalendar>(form, "SRCalendar")->StartOfWeek() == TSRCalendar::dowMonday;
+             return monthGrid(form)->StartOfWeek() == TSRCalendar::dowMonday;
          }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         sink->messages.clear();
         TForm1 &form = startShown();  // the week starts on Sunday by default
-        ASSERT_EQ(control<TSRCalendar>(form, "SRCalendar")->StartOfWeek(), TSRCalendar::dowSunday);
+        ASSERT_EQ(monthGrid(form)->StartOfWeek(), TSRCalendar::dowSunday);
         press(control<TImage>(form, c.clicked));
         EXPECT_TRUE(control<TImage>(form, c.bar)->isHidden());
         EXPECT_FALSE(c.ran(form));
@@ -408,7 +408,7 @@ TEST_F(AppChrome, APressReleasedOutsideOrAnotherButtonsClickRunsNothing)
         EXPECT_TRUE(control<QWidget>(form, "PanelHelp")->isHidden());
         EXPECT_TRUE(sink->messages.isEmpty());
         EXPECT_EQ(savedPreferences(), fileBefore);
-        EXPECT_EQ(control<TSRCalendar>(form, "SRCalendar")->StartOfWeek(), TSRCalendar::dowSunday);
+        EXPECT_EQ(monthGrid(form)->StartOfWeek(), TSRCalendar::dowSunday);
         EXPECT_TRUE(form.isVisible());
         for (const TImage *bar : {control<TImage>(form, "Helpimg"), control<TImage>(form, "saveimg"),
                                   control<TImage>(form, "changeimg"), control<TImage>(form, "exitimg")})

@@ -133,8 +133,8 @@ TEST_F(AppLocation, StartupAppliesTheStoredPlaceAndFormat)
     EXPECT_EQ(text(form, "latlongdeg"), utf8("49°N°30  80°W°59"));
     EXPECT_EQ(control<ListBox>(form, "Listlatdeg")->selectedRow(), 30);
     EXPECT_EQ(control<ListBox>(form, "Listlongdeg")->selectedRow(), 59);
-    EXPECT_EQ(control<TSRCalendar>(form, "SRCalendar")->Latitude(), 49.501F);
-    EXPECT_EQ(control<TSRCalendar>(form, "SRCalendar")->Longitude(), 80.981F);
+    EXPECT_EQ(monthGrid(form)->Latitude(), 49.501F);
+    EXPECT_EQ(monthGrid(form)->Longitude(), 80.981F);
     EXPECT_EQ(topLeft(control<TImage>(form, "prick")), QPoint(98, 39));
     EXPECT_EQ(insides(form).LastLatitudeRow, 40);
     // Line 11 "1": degrees and minutes.
@@ -170,8 +170,8 @@ TEST_P(ListChoice, MovesThePlaceTheTextsTheLinesAndTheMarker)
     control<ListBox>(form, "ListLong2")->selectRow(c.longitudeHundredths);
     (form.*c.handler)();
     EXPECT_FALSE(insides(form).FromMap);
-    EXPECT_EQ(control<TSRCalendar>(form, "SRCalendar")->Latitude(), c.latitude);
-    EXPECT_EQ(control<TSRCalendar>(form, "SRCalendar")->Longitude(), c.longitude);
+    EXPECT_EQ(monthGrid(form)->Latitude(), c.latitude);
+    EXPECT_EQ(monthGrid(form)->Longitude(), c.longitude);
     EXPECT_EQ(text(form, "latlongdec"), utf8(c.decimalText));
     EXPECT_EQ(text(form, "latlongdeg"), utf8(c.degreesMinutesText));
     EXPECT_EQ(insides(form).Memospara.get(LatitudeRowLine), std::to_string(c.latitudeRow));
@@ -290,8 +290,8 @@ TEST_F(AppLocation, AListWithoutARowKeepsTheLastValidPosition)
     EXPECT_EQ(insides(form).Memospara.get(LatitudeRowLine), "59");
     EXPECT_EQ(insides(form).Memospara.get(LatitudeHundredthsLine), "25");
     EXPECT_EQ(insides(form).Memospara.get(LongitudeRowLine), "100");
-    EXPECT_EQ(control<TSRCalendar>(form, "SRCalendar")->Latitude(), 30.251F);
-    EXPECT_EQ(control<TSRCalendar>(form, "SRCalendar")->Longitude(), 80.001F);
+    EXPECT_EQ(monthGrid(form)->Latitude(), 30.251F);
+    EXPECT_EQ(monthGrid(form)->Longitude(), 80.001F);
     EXPECT_EQ(text(form, "latlongdec"), utf8("30°N.25  80°W.00"));
     EXPECT_EQ(topLeft(control<TImage>(form, "prick")), QPoint(98, 58));
     EXPECT_TRUE(sink->messages.isEmpty());
@@ -329,8 +329,8 @@ TEST_P(MapPick, PointerShowsTheDegreesAndAClickChoosesTheRows)
     EXPECT_EQ(insides(form).Memospara.get(LongitudeRowLine), std::to_string(c.longitudeRow));
     EXPECT_EQ(control<ListBox>(form, "ListLat2")->selectedRow(), c.latitudeHundredths); // the hundredths stay
     EXPECT_EQ(topLeft(control<TImage>(form, "prick")), c.marker);
-    EXPECT_EQ(control<TSRCalendar>(form, "SRCalendar")->Latitude(), c.latitude);
-    EXPECT_EQ(control<TSRCalendar>(form, "SRCalendar")->Longitude(), c.longitude);
+    EXPECT_EQ(monthGrid(form)->Latitude(), c.latitude);
+    EXPECT_EQ(monthGrid(form)->Longitude(), c.longitude);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -19,10 +19,10 @@ TEST_F(AppStartup, WithoutAFileShowsTheLoadMessageAndStartsOnTheDefaults)
     EXPECT_FALSE(control<QCheckBox>(form, "Checksommar")->isChecked() ||
                  control<QCheckBox>(form, "Check05")->isChecked() ||
                  control<QCheckBox>(form, "Checkfiske")->isChecked());
-    EXPECT_EQ(control<TSRCalendar>(form, "SRCalendar")->StartOfWeek(), TSRCalendar::dowSunday);
+    EXPECT_EQ(monthGrid(form)->StartOfWeek(), TSRCalendar::dowSunday);
     // Row 59 (30°N) and row 199 (18°E), hundredths 0.
-    EXPECT_EQ(control<TSRCalendar>(form, "SRCalendar")->Latitude(), 30.001F);
-    EXPECT_EQ(control<TSRCalendar>(form, "SRCalendar")->Longitude(), -18.001F);
+    EXPECT_EQ(monthGrid(form)->Latitude(), 30.001F);
+    EXPECT_EQ(monthGrid(form)->Longitude(), -18.001F);
     // The first display brought the lists to today and started the animation; start-up is not done yet.
     EXPECT_EQ(control<ListBox>(form, "ListBox1")->rowText(control<ListBox>(form, "ListBox1")->currentRow()),
               QStringLiteral("2020"));
@@ -122,8 +122,8 @@ TEST_F(AppStartup, InvalidLinesFallBackToTheirDefaultsAndStartupCompletes)
     TForm1 &form = start();
     EXPECT_TRUE(sink->messages.isEmpty());
     EXPECT_EQ(control<ListBox>(form, "ListBox3")->selectedRow(), 12);
-    EXPECT_EQ(control<TSRCalendar>(form, "SRCalendar")->Latitude(), 30.001F);
-    EXPECT_EQ(control<TSRCalendar>(form, "SRCalendar")->Longitude(), -18.001F);
+    EXPECT_EQ(monthGrid(form)->Latitude(), 30.001F);
+    EXPECT_EQ(monthGrid(form)->Longitude(), -18.001F);
     EXPECT_EQ(insides(form).Memospara.get(LatitudeRowLine), "59");
     EXPECT_EQ(insides(form).Memospara.get(LongitudeRowLine), "199");
     EXPECT_EQ(insides(form).Memospara.get(ZoneRowLine), "12");
@@ -141,7 +141,7 @@ TEST_F(AppStartup, ShortFileIsCompletedWithDefaults)
     file.close();
     TForm1 &form = start();
     EXPECT_TRUE(sink->messages.isEmpty());
-    EXPECT_EQ(control<TSRCalendar>(form, "SRCalendar")->Latitude(), 49.001F);
+    EXPECT_EQ(monthGrid(form)->Latitude(), 49.001F);
     EXPECT_EQ(insides(form).Memospara.lineCount(), 12U);
 }
 
@@ -176,7 +176,7 @@ TEST_F(AppStartup, RestoredFishDaysMarkTheMonth)
     EXPECT_TRUE(control<QCheckBox>(form, "Checkfiske")->isChecked());
     std::vector<int> marked;
     for (int d = 1; d <= 31; ++d)
-        if (control<TSRCalendar>(form, "SRCalendar")->DayMark(d))
+        if (monthGrid(form)->DayMark(d))
             marked.push_back(d);
     EXPECT_EQ(marked, (std::vector<int>{1, 2, 3, 6, 7, 8, 9, 10, 11, 19, 20, 21, 22, 23, 31}));
     EXPECT_EQ(control<QLabel>(form, "newmoon")->text(), QStringLiteral("6"));

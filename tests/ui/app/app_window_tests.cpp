@@ -25,9 +25,9 @@ std::ostream &operator<<(std::ostream &out, const Date &d)
 
 Date shown(const TForm1 &form)
 {
-    return {control<TSRCalendar>(form, "SRCalendar")->Year(),
-            control<TSRCalendar>(form, "SRCalendar")->Month(),
-            control<TSRCalendar>(form, "SRCalendar")->Day()};
+    return {monthGrid(form)->Year(),
+            monthGrid(form)->Month(),
+            monthGrid(form)->Day()};
 }
 
 QDateTime at(Date d)
@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(App, MonthList,
 TEST_F(AppWindow, SameMonthAgainRefreshesOnceWithoutAChange)
 {
     TForm1 &form = startAndTick(at({2020, 5, 15}));
-    QSignalSpy changes(control<TSRCalendar>(form, "SRCalendar"), &TSRCalendar::OnChange);
+    QSignalSpy changes(monthGrid(form), &TSRCalendar::OnChange);
     control<QLabel>(form, "uppgang")->setText(QStringLiteral("x"));
     choose(control<ListBox>(form, "ListBox2"), 4, &TForm1::ListBox2Click, form);
     EXPECT_EQ(changes.count(), 0);
@@ -160,7 +160,7 @@ TEST_F(AppWindow, YearListLeavesTheLeapDayAlone)
 TEST_F(AppWindow, YearListBeforeTheFirstTickLeavesTheRefreshToTheGrid)
 {
     TForm1 &form = start(at({2020, 6, 21}));
-    QSignalSpy changes(control<TSRCalendar>(form, "SRCalendar"), &TSRCalendar::OnChange);
+    QSignalSpy changes(monthGrid(form), &TSRCalendar::OnChange);
     choose(control<ListBox>(form, "ListBox1"), 2019 - 1700, &TForm1::ListBox1Click, form);
     EXPECT_EQ(changes.count(), 1);
     EXPECT_EQ(shown(form), (Date{2019, 6, 21}));
@@ -190,14 +190,14 @@ TEST_F(AppWindow, ClickOnADayShowsThatDay)
 {
     TForm1 &form = startAndTick(at({2020, 6, 21}));
     std::vector<int> displayed;
-    QObject::connect(control<TSRCalendar>(form, "SRCalendar"), &TSRCalendar::OnClick,
-                     [&] { displayed.push_back(control<TSRCalendar>(form, "SRCalendar")->Day()); });
+    QObject::connect(monthGrid(form), &TSRCalendar::OnClick,
+                     [&] { displayed.push_back(monthGrid(form)->Day()); });
     // 6 June 2020, the model's full Moon, stands in column 6 of the first week row (weeks start on Sunday).
-    ASSERT_EQ(control<TSRCalendar>(form, "SRCalendar")->dayAt(6, 1), 6);
-    QTest::mouseClick(control<TSRCalendar>(form, "SRCalendar"), Qt::LeftButton, {},
-                      control<TSRCalendar>(form, "SRCalendar")->cellRect(6, 1).center());
+    ASSERT_EQ(monthGrid(form)->dayAt(6, 1), 6);
+    QTest::mouseClick(monthGrid(form), Qt::LeftButton, {},
+                      monthGrid(form)->cellRect(6, 1).center());
     EXPECT_EQ(displayed, std::vector<int>{21});  // the phase display ran first for the old day
-    EXPECT_EQ(control<TSRCalendar>(form, "SRCalendar")->Day(), 6);
+    EXPECT_EQ(monthGrid(form)->Day(), 6);
     EXPECT_EQ(insides(form).DisplayDate.Day, 7); // the display of the 6th leaves the next day behind
     EXPECT_EQ(insides(form).PictureTable[insides(form).TargetPicture],
               moonPicture(form, 13)); // the full Moon picture
@@ -207,7 +207,7 @@ TEST_F(AppWindow, ClickOnADayShowsThatDay)
 TEST_F(AppWindow, ClickOnTheHeldDayShowsItAgain)
 {
     TForm1 &form = startAndTick(at({2020, 6, 21}));
-    auto *calendar = control<TSRCalendar>(form, "SRCalendar");
+    auto *calendar = monthGrid(form);
     auto *animation = control<QTimer>(form, "Timer1");
     while (animation->isActive())
         form.Timer1Timer();
@@ -229,7 +229,7 @@ TEST_F(AppWindow, LeftOnDayOneMovesTheTimesButNotThePhaseDisplay)
     const QString percent = text(form, "ManFasVarde");
     const QString fullMoon = text(form, "fullmoon");
     const QString sunrise = text(form, "soluppgang");
-    QTest::keyClick(control<TSRCalendar>(form, "SRCalendar"), Qt::Key_Left);
+    QTest::keyClick(monthGrid(form), Qt::Key_Left);
     EXPECT_EQ(shown(form), (Date{2020, 5, 31}));
     EXPECT_EQ(control<ListBox>(form, "ListBox2")->rowText(control<ListBox>(form, "ListBox2")->currentRow()),
               QStringLiteral("6"));
@@ -237,20 +237,20 @@ TEST_F(AppWindow, LeftOnDayOneMovesTheTimesButNotThePhaseDisplay)
     EXPECT_EQ(text(form, "ManFasVarde"), percent);
     EXPECT_EQ(text(form, "fullmoon"), fullMoon);
     for (int d = 1; d <= 31; ++d)
-        ASSERT_FALSE(control<TSRCalendar>(form, "SRCalendar")->DayMark(d)) << d;
+        ASSERT_FALSE(monthGrid(form)->DayMark(d)) << d;
 }
 
 TEST_F(AppWindow, StartOfWeekSwapsAndGoesIntoLineNine)
 {
     TForm1 &form = startAndTick(at({2020, 6, 21}));
     form.ButtonweekClick();
-    EXPECT_EQ(control<TSRCalendar>(form, "SRCalendar")->StartOfWeek(), TSRCalendar::dowMonday);
+    EXPECT_EQ(monthGrid(form)->StartOfWeek(), TSRCalendar::dowMonday);
     EXPECT_EQ(insides(form).Memospara.get(WeekStartLine), "1");
-    EXPECT_EQ(control<TSRCalendar>(form, "SRCalendar")->dayAt(0, 1), 1);
+    EXPECT_EQ(monthGrid(form)->dayAt(0, 1), 1);
     form.ButtonweekClick();
-    EXPECT_EQ(control<TSRCalendar>(form, "SRCalendar")->StartOfWeek(), TSRCalendar::dowSunday);
+    EXPECT_EQ(monthGrid(form)->StartOfWeek(), TSRCalendar::dowSunday);
     EXPECT_EQ(insides(form).Memospara.get(WeekStartLine), "0");
-    EXPECT_EQ(control<TSRCalendar>(form, "SRCalendar")->dayAt(1, 1), 1);
+    EXPECT_EQ(monthGrid(form)->dayAt(1, 1), 1);
     EXPECT_EQ(shown(form), (Date{2020, 6, 21}));
 }
 
@@ -337,14 +337,14 @@ TEST_F(AppWindow, SummerLineThatIsNoNumberFailsAndKeepsTheOffset)
 TEST_F(AppWindow, FishDayBoxMarksAndClearsTheMonth)
 {
     TForm1 &form = startAndTick(at({2000, 1, 15}));
-    EXPECT_FALSE(control<TSRCalendar>(form, "SRCalendar")->DayMark(1));
+    EXPECT_FALSE(monthGrid(form)->DayMark(1));
     control<QCheckBox>(form, "Checkfiske")->setChecked(true);
     EXPECT_EQ(insides(form).Memospara.get(FishDaysLine), "1");
-    EXPECT_TRUE(control<TSRCalendar>(form, "SRCalendar")->DayMark(1));
-    EXPECT_FALSE(control<TSRCalendar>(form, "SRCalendar")->DayMark(4));
+    EXPECT_TRUE(monthGrid(form)->DayMark(1));
+    EXPECT_FALSE(monthGrid(form)->DayMark(4));
     control<QCheckBox>(form, "Checkfiske")->setChecked(false);
     EXPECT_EQ(insides(form).Memospara.get(FishDaysLine), "0");
-    EXPECT_FALSE(control<TSRCalendar>(form, "SRCalendar")->DayMark(1));
+    EXPECT_FALSE(monthGrid(form)->DayMark(1));
     EXPECT_EQ(text(form, "newmoon"), QStringLiteral("6")); // the labels are filled all the same
 }
 
