@@ -10,7 +10,6 @@
 #include "app/TimeText.h"
 #include "controls/Colours.h"
 #include "controls/ListBox.h"
-#include "controls/PlainLabel.h"
 #include "controls/RadioGroup.h"
 #include "controls/RightAlignedLabel.h"
 #include "controls/TImage.h"
