@@ -1,7 +1,5 @@
 #include "app/Relaunch.h"
 
-#include "app/main_window.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>

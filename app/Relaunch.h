@@ -18,3 +18,6 @@ ProgramStart ownExecutableStart();
 // Starts a program detached (it outlives this one), directly and without a shell; false when it could
 // not be started.
 bool startDetached(const ProgramStart &start);
+
+// Starts this program again (ownExecutableStart); the result is not examined: the old instance ends anyway.
+void relaunchOwnExecutable();

@@ -105,36 +105,40 @@ bool TSRCalendar::DayMark(int day) const
     return day >= 1 && day <= 31 && marks_[day];
 }
 
+template <class Value>
+void TSRCalendar::setAndRecalc(Value &field, Value value)
+{
+    if (value == field)
+        return;
+    field = value;
+    RecalcDay(0);
+}
+
 void TSRCalendar::SetStartOfWeek(TDayOfWeek start)
 {
-    if (start == startOfWeek_)
-        return;
-    startOfWeek_ = start;
-    RecalcDay(0);
+    setAndRecalc(startOfWeek_, start);
 }
 
 void TSRCalendar::SetLatitude(float latitude)
 {
-    if (latitude == latitude_)
-        return;
-    latitude_ = latitude;
-    RecalcDay(0);
+    setAndRecalc(latitude_, latitude);
 }
 
 void TSRCalendar::SetLongitude(float longitude)
 {
-    if (longitude == longitude_)
-        return;
+    setAndRecalc(longitude_, longitude);
+}
+
+void TSRCalendar::SetLocation(float latitude, float longitude, double offsetHours)
+{
+    latitude_ = latitude;
     longitude_ = longitude;
-    RecalcDay(0);
+    RecalcDay(offsetHours);
 }
 
 void TSRCalendar::SetCalendarOptions(TCalendarOptions options)
 {
-    if (options == options_)
-        return;
-    options_ = options;
-    RecalcDay(0);
+    setAndRecalc(options_, options);
 }
 
 void TSRCalendar::RecalcDay(double offsetHours)
@@ -252,7 +256,7 @@ void TSRCalendar::paintEvent(QPaintEvent *)
 
 void TSRCalendar::selectDayByUser(int day)
 {
-    emit OnClick();
+    emit OnClick(day);
     SetDay(day);
 }
 

@@ -62,6 +62,8 @@ public:
     float Longitude() const { return longitude_; }
     void SetLatitude(float latitude);
     void SetLongitude(float longitude);
+    // The observer moves: both values, then RecalcDay(offsetHours) once, changed or not.
+    void SetLocation(float latitude, float longitude, double offsetHours);
 
     TCalendarOptions CalendarOptions() const { return options_; }
     // A different set runs RecalcDay(0).
@@ -84,7 +86,7 @@ public:
 
 signals:
     void OnChange();  // after every accepted write of Year, Month or Day
-    void OnClick();   // when the user selects a day cell, before the day is written
+    void OnClick(int day);  // when the user selects a day cell, before the day is written: the day chosen
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -92,6 +94,9 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // The setters of the layout and the place: a changed value is taken and the day recomputed.
+    template <class Value>
+    void setAndRecalc(Value &field, Value value);
     enum class PartChanged { Day, MonthOrYear };
     // Sets the whole date (kept when it does not exist), stamps the current time of day, recomputes and
     // emits OnChange.

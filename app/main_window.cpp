@@ -1,12 +1,16 @@
 // TForm1: the fixed window, its controls, and start-up (FormCreate and the first tick of Timer4).
 #include "app/main_window.h"
 
-#include "app/ListBox.h"
+#include "app/MessageSink.h"
 #include "app/NoctarionApplication.h"
-#include "app/PictureBox.h"
-#include "app/RadioGroup.h"
+#include "app/Relaunch.h"
+#include "app/TSRCalendar.h"
 #include "app/TimeText.h"
-#include "chrome/PlainLabel.h"
+#include "controls/Colours.h"
+#include "controls/ListBox.h"
+#include "controls/PlainLabel.h"
+#include "controls/RadioGroup.h"
+#include "controls/TImage.h"
 #include "location/ZoneRules.h"
 
 #include <QCheckBox>
@@ -18,6 +22,7 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
+#include <QSystemTrayIcon>
 #include <QTimer>
 
 #include <algorithm>
@@ -90,6 +95,11 @@ void fitCaptionsBefore(std::initializer_list<QLabel *> captions, int valueLeft)
 
 } // namespace
 
+WindowEnvironment::WindowEnvironment()
+    : now([] { return QDateTime::currentDateTime(); }), messages(std::make_shared<MessageBoxSink>()),
+      preferencesPath(fromStd(noctarion::prefs::DefaultPreferencesFileName)), relaunch(relaunchOwnExecutable),
+      trayAvailable([] { return QSystemTrayIcon::isSystemTrayAvailable(); }) {}
+
 TForm1::TForm1(WindowEnvironment environment, QWidget *parent)
     : QWidget(parent), environment_(std::move(environment))
 {
@@ -97,7 +107,7 @@ TForm1::TForm1(WindowEnvironment environment, QWidget *parent)
     QStringList firstFrame{ProgramIcon};
     for (const char *name : PhasePictureNames)
         firstFrame << phasePicture(name);
-    firstFrame << BackgroundPicture << MapPicture << ChromeFirstFramePictures();
+    firstFrame << BackgroundPicture << MapPicture << ButtonFirstFramePictures();
     PicturePreloader::start(firstFrame);
 
     setObjectName(QStringLiteral("Form1"));
@@ -145,26 +155,47 @@ void TForm1::showEvent(QShowEvent *event)
             if (label->isVisibleTo(this))
                 label->adjustSize();
         fitCaptionsBefore({Label5, Label6, Label7, Label8}, newmoon->x());
-        fitChromeTexts();
+        fitLinkLabels();
     }
     QWidget::showEvent(event);
 }
 
-QLabel *TForm1::createLabel(const char *name, const QString &text, int x, int y, bool bold,
-                            Qt::GlobalColor colour)
+QLabel *TForm1::createLabel(QWidget *parent, const char *name, const QString &text, QPoint at, const QFont &font,
+                            const QColor &colour)
 {
-    auto *label = new PlainLabel(text, this);
+    auto *label = new PlainLabel(text, parent);
     label->setObjectName(QLatin1String(name));
-    QFont labelFont = font();
-    labelFont.setBold(bold);
-    label->setFont(labelFont);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    label->setPalette(pal);
-    label->move(x, y);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(font);
+    setTextColour(label, colour);
+    label->move(at);
     return label;
 }
 
+QLabel *TForm1::createLabel(const char *name, const QString &text, int x, int y, bool bold, Qt::GlobalColor colour)
+{
+    QFont labelFont = font();
+    labelFont.setBold(bold);
+    return createLabel(this, name, text, {x, y}, labelFont, colour);
+}
+
+QTimer *TForm1::createTimer(const char *name, int intervalMs, void (TForm1::*tick)())
+{
+    auto *timer = new QTimer(this);
+    timer->setObjectName(QLatin1String(name));
+    timer->setInterval(intervalMs);
+    connect(timer, &QTimer::timeout, this, tick);
+    return timer;
+}
+
+TImage *TForm1::createPicture(QWidget *parent, const char *name, const QString &resource, const QRect &geometry,
+                              PictureMouse mouse)
+{
+    auto *picture = new TImage(QLatin1String(name), resource, parent);
+    picture->setAttribute(Qt::WA_TransparentForMouseEvents, mouse == PictureMouse::PassesThrough);
+    picture->setGeometry(geometry);
+    return picture;
+}
 
 QCheckBox *TForm1::createCheckBox(const char *name, const QString &text, const QRect &geometry)
 {
@@ -176,12 +207,9 @@ QCheckBox *TForm1::createCheckBox(const char *name, const QString &text, const Q
     box->setObjectName(QLatin1String(name));
     box->setStyle(checkBoxStyle_);
     // White text on black.
-    QPalette pal = box->palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    pal.setColor(QPalette::WindowText, Qt::white);
-    box->setPalette(pal);
+    setTextColour(box, Qt::white);
     box->setBackgroundRole(QPalette::Window);
-    box->setAutoFillBackground(true);
+    fillBackground(box, Qt::black);
     box->setGeometry(geometry);
     return box;
 }
@@ -198,14 +226,16 @@ void TForm1::createControls()
 {
     // The 800 x 480 background shows 1:1 over the 799 x 479 client area (a stretch of one pixel would
     // not be seen, and would cost a scaled drawing on every paint).
-    Image29 = new PictureBox(QStringLiteral("Image29"), BackgroundPicture, this);
-    Image29->setGeometry(0, 0, 800, 480);
+    Image29 = createPicture(this, "Image29", BackgroundPicture, {0, 0, 800, 480});
 
     createPictureControls();
     createTimeZoneControls();
     createDateControls();
     createLocationControls();
-    createChromeControls();
+    createTray();
+    createImageButtons();
+    createHelpPanel();
+    createLinkLabels();
 
     // Phase days, with their small pictures.
     Label5 = createLabel("Label5", QStringLiteral("New Moon:"), 40, 320, true, Qt::white);
@@ -216,13 +246,11 @@ void TForm1::createControls()
     firstq = createLabel("firstq", QString(), 114, 360, true, Qt::white);
     fullmoon = createLabel("fullmoon", QString(), 114, 400, true, Qt::white);
     lastq = createLabel("lastq", QString(), 114, 440, true, Qt::white);
-    PictureBox *TForm1::*const phasePictures[] = {&TForm1::newimg, &TForm1::firstimg, &TForm1::fullimg,
-                                                    &TForm1::lastimg};
+    TImage *TForm1::*const phasePictures[] = {&TForm1::newimg, &TForm1::firstimg, &TForm1::fullimg,
+                                                &TForm1::lastimg};
     for (int i = 0; i < 4; ++i) {
         const char *name = PhasePictureNames[i];
-        auto *box = new PictureBox(QLatin1String(name), phasePicture(name), this);
-        box->setGeometry(8, 311 + 40 * i, 30, 30);
-        this->*phasePictures[i] = box;
+        this->*phasePictures[i] = createPicture(this, name, phasePicture(name), {8, 311 + 40 * i, 30, 30});
     }
 
     // The Moon's and the Sun's values at the right-hand edge.
@@ -261,10 +289,7 @@ void TForm1::createControls()
     Buttonsnurra = createHiddenButton("Buttonsnurra", QStringLiteral("Buttonsnurra"));
     connect(Buttonsnurra, &QPushButton::clicked, this, &TForm1::ButtonsnurraClick);
 
-    Timer4 = new QTimer(this);
-    Timer4->setObjectName(QStringLiteral("Timer4"));
-    Timer4->setInterval(1000);
-    connect(Timer4, &QTimer::timeout, this, &TForm1::Timer4Timer);
+    Timer4 = createTimer("Timer4", 1000, &TForm1::Timer4Timer);
 }
 
 void TForm1::createTimeZoneControls()
@@ -303,7 +328,7 @@ void TForm1::createDateControls()
     SRCalendar->SetLatitude(150);
     SRCalendar->SetLongitude(150);
     connect(SRCalendar, &TSRCalendar::OnChange, this, &TForm1::CalendarChange);
-    connect(SRCalendar, &TSRCalendar::OnClick, this, &TForm1::Button1Click);
+    connect(SRCalendar, &TSRCalendar::OnClick, this, &TForm1::SRCalendarClick);
 }
 
 void TForm1::createPictureControls()
@@ -311,29 +336,18 @@ void TForm1::createPictureControls()
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(0, 0, 310, 310);
-    QPalette black = Panel1->palette();
-    black.setColor(QPalette::Window, Qt::black);
-    Panel1->setPalette(black);
-    Panel1->setAutoFillBackground(true);
+    fillBackground(Panel1, Qt::black);
     for (int n = 1; n <= 28; ++n) {
-        const QString name = QStringLiteral("Image%1").arg(n);
-        Image[n] = new PictureBox(name, QStringLiteral(":/moon/%1.png").arg(name), Panel1);
+        const QByteArray name = QByteArrayLiteral("Image") + QByteArray::number(n);
         const int top = n == 25 ? 8 : n == 28 ? 2 : 5;
-        Image[n]->setGeometry(5, top, 300, 300);
+        Image[n] = createPicture(Panel1, name.constData(), QStringLiteral(":/moon/%1.png").arg(QLatin1String(name)),
+                                 {5, top, 300, 300});
         Image[n]->hide();
     }
-    Label9 = new PlainLabel(QStringLiteral("+/- 1 day"), Panel1);
-    Label9->setObjectName(QStringLiteral("Label9"));
-    QPalette white = Label9->palette();
-    white.setColor(QPalette::WindowText, Qt::white);
-    Label9->setPalette(white);
-    Label9->move(2, 294);
+    Label9 = createLabel(Panel1, "Label9", QStringLiteral("+/- 1 day"), {2, 294}, font(), Qt::white);
     Label9->raise();
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(100);
-    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    Timer1 = createTimer("Timer1", 100, &TForm1::Timer1Timer);
 }
 
 // ---- Start-up -------------------------------------------------------------------------------------------

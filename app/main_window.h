@@ -4,18 +4,48 @@
 //   a change of date      -> CalendarChange: RecalcDay, the six time labels, the phase display
 //   a change of place     -> mapClick: Latitude/Longitude, RecalcDay, the six time labels
 //   zone and option boxes -> ListBox3Click: ZoneOffsetHours, RecalcDay, then CalendarChange
+// Controls, state and helpers are private: tests find a control by its objectName, which is its member's
+// name, and read the state through WindowInsides (tests/support/WindowInsides.h).
+//
 // The handlers live in files by subject: main_window.cpp (controls, start-up), main_window_date.cpp,
-// main_window_phase.cpp (phase display and pictures), main_window_zone.cpp, main_window_prefs.cpp,
-// main_window_location.cpp (coordinate lists and the world map), main_window_chrome.cpp (tray, life cycle,
-// image buttons, help panel, link labels).
+// main_window_phase.cpp (phase display and pictures), main_window_zone.cpp, main_window_location.cpp
+// (coordinate lists and the world map), main_window_prefs.cpp, main_window_tray.cpp (tray, life cycle,
+// restart), main_window_buttons.cpp (image buttons), main_window_help.cpp (help panel) and
+// main_window_links.cpp (the bottom lines and their links).
+//
+// The names that are not plain English (the program's own, kept as they are):
+//   Button1Click         the phase display: the Moon's values, the month scan, the picture to show
+//   Buttonweek           the week's first day, Sunday or Monday
+//   Buttonsnurra         turns (mirrors) the moon pictures for the other hemisphere (snurra: spin)
+//   ButtonSpara          saves the settings (spara: save)
+//   Memospara            the preferences store, the twelve lines of ncpref.ini
+//   uppgang, nedgang     the Moon's rise and set; hogstupp its transit (highest up)
+//   soluppgang, solnedgang, solhogstupp   the same three for the Sun (sol)
+//   ManFasVarde          the Moon's phase value (illuminated share); mandistans, mandistmiles its distance
+//   newmoon, firstq, fullmoon, lastq      the month's principal phase days
+//   Checksommar          summer time (sommar); Check05 the half hour; Checkfiske good fish days (fiske)
+//   CheckStart           start the program minimized
+//   ListBox1, ListBox2, ListBox3          years, months, time zones
+//   ListLat1/2, ListLong1/2               latitude and longitude: degrees, hundredths
+//   Listlatdeg, Listlongdeg              minutes of latitude and longitude
+//   latlongdec, latlongdeg               the position in decimal degrees, in degrees and minutes
+//   latlongmap           the map's readout under the pointer
+//   prick                the position marker on the map (prick: dot); prickvanst/hoger/upp/ner its dashes
+//                        left, right, up, down
+//   vansterhoger, uppner the map's horizontal (left-right) and vertical (up-down) guides
+//   Timerprickrorlig     moves the marker's dashes (rörlig: moving)
+//   Timerstartaom        the four-hour restart (starta om: start again)
+//   Traymoon             the icon in the notification area; TrayIcon[n] the phase icons it takes
+//   knapp                an image button's click area (knapp: button): exitknapp, saveknapp, changeknapp,
+//                        helpknapp, hideknapp; exitimg and exitimg2 its bar and hover bar
+//   Imagestrack2, Imagedstrack, Image30  the ≈ markers before the phase and the two distances
+//   Image29              the background; Image[1..28] the moon pictures; Panel1 holds them
 #pragma once
 
-#include "app/MessageSink.h"
-#include "app/TSRCalendar.h"
 #include "prefs/PreferencesStore.h"
 
 #include <QDateTime>
-#include <QSystemTrayIcon>
+#include <QString>
 #include <QWidget>
 
 #include <array>
@@ -24,31 +54,32 @@
 #include <memory>
 
 class ListBox;
-class PictureBox;
+class MessageSink;
+class QAction;
 class QCheckBox;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QStyle;
 class QTimer;
-class RadioGroup;  // the location part's
+class RadioGroup;
 class TImage;
-class QAction;     // the chrome part's
-class QMenu;
+class TSRCalendar;
 class TTrayIcon;
 class TUrlLabel;
 
-// Starts the program's own executable again (by its absolute path, no shell, no arguments, in the
-// current working directory); the result is not examined.
-void relaunchOwnExecutable();
-
-// What the window takes from its surroundings; tests replace any of it.
+// What the window takes from its surroundings; tests replace any of it. The defaults are the program's
+// own: the clock, message boxes, "ncpref.ini" in the working directory, its own executable for the
+// restart, and the desktop's notification area.
 struct WindowEnvironment {
-    std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
-    std::shared_ptr<MessageSink> messages = std::make_shared<MessageBoxSink>();
-    QString preferencesPath = QStringLiteral("ncpref.ini");  // in the working directory
-    std::function<void()> relaunch = relaunchOwnExecutable;
+    WindowEnvironment();
+
+    std::function<QDateTime()> now;
+    std::shared_ptr<MessageSink> messages;
+    QString preferencesPath;
+    std::function<void()> relaunch;
     // Asked when needed (the query talks to the desktop).
-    std::function<bool()> trayAvailable = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
+    std::function<bool()> trayAvailable;
 };
 
 class TForm1 : public QWidget {
@@ -58,31 +89,30 @@ public:
     explicit TForm1(WindowEnvironment environment = {}, QWidget *parent = nullptr);
     ~TForm1() override;
 
-    // ---- Start-up and the refresh chain (main_window.cpp, main_window_date.cpp) ----
+    // ---- Start-up (main_window.cpp) ----
     void FormCreate();
-    void CalendarChange();
-    void Timer4Timer();
+    void Timer4Timer(); // each second: the marker's blink; the first tick ends start-up
 
-    // ---- Date selection (main_window_date.cpp) ----
+    // ---- A change of date (main_window_date.cpp) ----
+    void CalendarChange(); // the calendar's change: RecalcDay, the six time labels, the phase display
+    // A day chosen in the grid, before the grid takes it: the phase display runs once for it.
+    void SRCalendarClick(int day);
     void ListBox1Click();
     void ListBox2Click();
     void ButtonweekClick();
 
-    // ---- Phase display and pictures (main_window_phase.cpp) ----
+    // ---- The phase display and the pictures (main_window_phase.cpp) ----
     void Button1Click();
     void CheckfiskeClick();
-    void Timer1Timer();
+    void Timer1Timer(); // the picture animation's step
     void ButtonsnurraClick();
 
-    // ---- Time zone (main_window_zone.cpp) ----
+    // ---- The time zone (main_window_zone.cpp) ----
     void ListBox3Click();
     void ChecksommarClick();
     void Check05Click();
 
-    // ---- Preferences (main_window_prefs.cpp) ----
-    void ButtonSparaClick();
-
-    // ---- Location: coordinate lists, display format, world map (main_window_location.cpp) ----
+    // ---- The place: coordinate lists, display format, world map (main_window_location.cpp) ----
     // A row chosen in one of the coordinate lists: the whole degrees from the lists, then the location step.
     void ListLat1Click();
     void ListLong1Click();
@@ -98,43 +128,26 @@ public:
     void mapClick();
     // The pointer over the map pixel (X, Y): the readout and the four guide lines.
     void mapMouseMove(int X, int Y);
-    void Timer3Timer();             // hides the readout and the guides
-    void TimerprickrorligTimer();   // moves the marker's four dashes one pixel outward
+    void Timer3Timer();           // hides the readout and the guides
+    void TimerprickrorligTimer(); // moves the marker's four dashes one pixel outward
 
-    ListBox *ListLat1 = nullptr;     // "89°N" … "00°N", "00°S" … "89°S"
-    ListBox *ListLat2 = nullptr;     // hundredths "00" … "99"
-    ListBox *ListLong1 = nullptr;    // "180°W" … "00°W", "00°E" … "180°E"
-    ListBox *ListLong2 = nullptr;    // hundredths "00" … "99"
-    ListBox *Listlatdeg = nullptr;   // minutes "00" … "59", over ListLat2
-    ListBox *Listlongdeg = nullptr;  // minutes "00" … "59", over ListLong2
-    RadioGroup *RadioGroup1 = nullptr;
-    QLabel *latlongdec = nullptr, *latlongdeg = nullptr, *Labeldec = nullptr, *Labeldeg = nullptr;
-    PictureBox *Imagelat = nullptr, *Imagelong = nullptr;
-    // The world map and what lies over it, from bottom to top.
-    QWidget *Panelmap = nullptr;
-    TImage *map = nullptr;
-    QLabel *latlongmap = nullptr;
-    TImage *prick = nullptr;  // the position marker
-    QWidget *vansterhoger1 = nullptr, *vansterhoger2 = nullptr;  // horizontal guides
-    QWidget *uppner1 = nullptr, *uppner2 = nullptr;              // vertical guides
-    QWidget *prickvanst = nullptr, *prickhoger = nullptr, *prickupp = nullptr, *prickner = nullptr;  // dashes
-    QTimer *Timer3 = nullptr;            // hides the hover items, 10 s
-    QTimer *Timerprickrorlig = nullptr;  // the dashes, 100 ms
-    // The world map picture, decoded ahead while the window is built.
-    static inline const QString MapPicture = QStringLiteral(":/map/map.png");
-    // ---- end of location ----
+    // ---- The preferences (main_window_prefs.cpp) ----
+    void ButtonSparaClick();
 
-    // ---- Tray, window life cycle, image buttons, help panel, links (main_window_chrome.cpp) ----
-    // The tray menu, hiding and restoring, leaving, and the four-hour restart.
-    void Open1Click();          // "Open": the window shown in normal state
-    void Close1Click();         // "Exit"
-    void Button2Click();        // Hide: only the tray icon remains
-    void Button3Click();        // Exit: the window closes and the program ends
-    void FormClose();           // the window is closing: starts the new instance when a restart asked for it
-    void TimerstartaomTimer();  // the restart: RestartPending, then the window closes
-    void CheckStartClick();     // "Start Program Minimized": line 10
-    // The image buttons: click, press, release and move on each click area. The three markers beside the
-    // Moon's values run changeknapp's click, press and release.
+    // ---- The tray, hiding and restoring, leaving, the restart (main_window_tray.cpp) ----
+    void Open1Click();         // "Open": the window shown in normal state
+    void Close1Click();        // "Exit"
+    void Button2Click();       // Hide: only the tray icon remains
+    void Button3Click();       // Exit: the window closes and the program ends
+    void FormClose();          // the window is closing: starts the new instance when a restart asked for it
+    void TimerstartaomTimer(); // the restart: RestartPending, then the window closes
+    void CheckStartClick();    // "Start Program Minimized": line 10
+    // The window has closed (its close box, Exit, or the restart): the program ends on it.
+    Q_SIGNAL void closed();
+
+    // ---- The image buttons (main_window_buttons.cpp) ----
+    // Click, press, release and move on each click area. The three markers beside the Moon's values run
+    // changeknapp's click, press and release.
     void exitknappClick();
     void exitknappMouseDown(Qt::MouseButton Button, int X, int Y);
     void exitknappMouseUp(Qt::MouseButton Button, int X, int Y);
@@ -155,64 +168,169 @@ public:
     void hideknappMouseDown(Qt::MouseButton Button, int X, int Y);
     void hideknappMouseUp(Qt::MouseButton Button, int X, int Y);
     void hideknappMouseMove(int X, int Y);
-    void Timer5Timer();           // hides every hover picture
-    void ButtonHelpknappClick();  // shows or hides the help panel
-    // The window has closed (its close box, Exit, or the restart): the program ends on it.
-    Q_SIGNAL void closed();
+    void Timer5Timer(); // hides every hover picture
 
-    TTrayIcon *Traymoon = nullptr;            // the icon in the notification area
-    std::array<TTrayIcon *, 29> TrayIcon{};  // TrayIcon[1] .. TrayIcon[28], the phase icons (never shown)
+    // ---- The help panel (main_window_help.cpp) ----
+    void ButtonHelpknappClick(); // shows or hides the help panel
+
+protected:
+    // The first show sizes the labels on show, condenses the phase captions and lays the links.
+    void showEvent(QShowEvent *event) override;
+    // The window goes: FormClose, then `closed`.
+    void closeEvent(QCloseEvent *event) override;
+    // A window restored from the task bar is no longer hidden (without a tray, Hide minimizes it).
+    void changeEvent(QEvent *event) override;
+
+private:
+    friend struct WindowInsides; // the tests' view of the state
+
+    // ---- Making the controls (main_window.cpp) ----
+    void createControls();
+    void createPictureControls();
+    void createTimeZoneControls();
+    void createDateControls();
+    QLabel *createLabel(QWidget *parent, const char *name, const QString &text, QPoint at, const QFont &font,
+                        const QColor &colour);
+    // A label of the window in its font, bold or not.
+    QLabel *createLabel(const char *name, const QString &text, int x, int y, bool bold,
+                        Qt::GlobalColor colour);
+    // A picture of the program's resources; most only show, the mouse reaching what lies beneath.
+    enum class PictureMouse { PassesThrough, Received };
+    TImage *createPicture(QWidget *parent, const char *name, const QString &resource, const QRect &geometry,
+                          PictureMouse mouse = PictureMouse::PassesThrough);
+    QCheckBox *createCheckBox(const char *name, const QString &text, const QRect &geometry);
+    QPushButton *createHiddenButton(const char *name, const QString &text);
+    QTimer *createTimer(const char *name, int intervalMs, void (TForm1::*tick)());
+
+    // ---- Start-up and the refresh chain's helpers ----
+    void ShowMessage(const char *text);
+    // What start-up must leave behind even when a step failed: the picture table and the start-up timer.
+    void CompleteStartup();
+    // Sets a label's text; the label grows with it.
+    void SetCaption(QLabel *label, const QString &text);
+    // Writes the six rise, set and transit labels from the calendar's record, with the "-" rules.
+    void WriteTimeLabels();
+    void FillPictureTable();
+    void HideAllPictures();
+
+    // ---- The place's helpers (main_window_location.cpp) ----
+    void createLocationControls();
+    void createMapControls();
+    // The four rows of the location; a list found without a selected row gets its last valid row back.
+    struct CoordinateRows {
+        int latitude, latitudeHundredths, longitude, longitudeHundredths;
+    };
+    static CoordinateRows DefaultCoordinateRows(); // the rows of the default preferences
+    CoordinateRows SelectedCoordinateRows();
+    // WholeLatitude and WholeLongitude from the degree lists (the list handlers' common start).
+    void FormWholeDegreesFromLists();
+    void PlaceMarker();
+    void StartDashes();
+    void SetBlinkInterval(int milliseconds);
+    // The marker half of Timer4Timer: shown 1 s, hidden 2 s; the dashes start again when it shows.
+    void BlinkMarker();
+    // The chosen format's text and caption white, the other's silver.
+    void SetPositionTextColours(bool degreesMinutes);
+
+    // ---- The tray's, the buttons', the help panel's and the links' helpers ----
+    void createTray();
+    // Sets the tray icon to the phase icon of a PictureIndex.
+    void UpdateTrayIcon(int pictureIndex);
+    // Hides the program (the tray component's HideApplication).
+    void HideApplication();
+    void createImageButtons();
+    // The image buttons' pictures on show in the first frame, for the picture preloader.
+    static QStringList ButtonFirstFramePictures();
+    // An image button's move: the hover picture shows while the base picture does.
+    static void ShowHover(TImage *base, TImage *hover);
+    void createHelpPanel();
+    // Condenses the help panel's lines, all alike, just enough that each ends inside the panel. Run when
+    // the panel is first shown.
+    void fitHelpLines();
+    struct HelpLine;
+    static const HelpLine HelpLines[];
+    void createLinkLabels();
+    // Lays each link over its address in the white line beneath it, in the font they are shown in. Run when
+    // the window is first shown.
+    void fitLinkLabels();
+
+    // ---- The controls (member and objectName as named), from the start-up's to the links' ----
+    TImage *Image29 = nullptr;        // the background
+    QWidget *Panel1 = nullptr;        // black, holds the moon pictures
+    std::array<TImage *, 29> Image{}; // Image[1] .. Image[28], the moon pictures
+    QLabel *Label9 = nullptr;         // "+/- 1 day"
+    QTimer *Timer1 = nullptr;         // picture animation, 100 ms
+    QTimer *Timer4 = nullptr;         // start-up duties and the marker's blink, 1000 ms
+    QLabel *Label17 = nullptr;        // "Time Zone:"
+    ListBox *ListBox3 = nullptr;      // the 25 time zones
+    QCheckBox *Checksommar = nullptr, *Check05 = nullptr;
+    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label4 = nullptr; // "Year:", "Month:", "Day:"
+    ListBox *ListBox1 = nullptr;                                    // years 1700 .. 2500
+    ListBox *ListBox2 = nullptr;                                    // months 1 .. 12
+    TSRCalendar *SRCalendar = nullptr;
+    // The place.
+    ListBox *ListLat1 = nullptr;    // "89°N" … "00°N", "00°S" … "89°S"
+    ListBox *ListLat2 = nullptr;    // hundredths "00" … "99"
+    ListBox *ListLong1 = nullptr;   // "180°W" … "00°W", "00°E" … "180°E"
+    ListBox *ListLong2 = nullptr;   // hundredths "00" … "99"
+    ListBox *Listlatdeg = nullptr;  // minutes "00" … "59", over ListLat2
+    ListBox *Listlongdeg = nullptr; // minutes "00" … "59", over ListLong2
+    TImage *Imagelat = nullptr, *Imagelong = nullptr;
+    RadioGroup *RadioGroup1 = nullptr;
+    QLabel *latlongdec = nullptr, *Labeldec = nullptr, *latlongdeg = nullptr, *Labeldeg = nullptr;
+    // The world map and what lies over it, from bottom to top.
+    QWidget *Panelmap = nullptr;
+    TImage *map = nullptr;
+    QLabel *latlongmap = nullptr;
+    TImage *prick = nullptr;
+    QWidget *vansterhoger1 = nullptr, *vansterhoger2 = nullptr; // horizontal guides
+    QWidget *uppner1 = nullptr, *uppner2 = nullptr;             // vertical guides
+    QWidget *prickvanst = nullptr, *prickhoger = nullptr, *prickupp = nullptr, *prickner = nullptr; // dashes
+    QTimer *Timer3 = nullptr;           // hides the hover items, 10 s
+    QTimer *Timerprickrorlig = nullptr; // the dashes, 100 ms
+    // The world map picture, decoded ahead while the window is built.
+    static inline const QString MapPicture = QStringLiteral(":/map/map.png");
+    // The tray.
     QMenu *PopupMenu1 = nullptr;
     QAction *Open1 = nullptr, *N1 = nullptr, *Close1 = nullptr;
-    QTimer *Timerstartaom = nullptr;  // the restart, 4 hours
-    QTimer *Timer5 = nullptr;         // the hover reset, 300 ms
-    QPushButton *Button2 = nullptr, *Button3 = nullptr, *ButtonHelpknapp = nullptr;
+    std::array<TTrayIcon *, 29> TrayIcon{}; // TrayIcon[1] .. TrayIcon[28], the phase icons (never shown)
+    TTrayIcon *Traymoon = nullptr;
+    QPushButton *Button2 = nullptr, *Button3 = nullptr;
+    QTimer *Timerstartaom = nullptr; // 4 hours
     // Each image button: base picture, hover picture, click area (the hide button's three are never shown).
     TImage *exitimg = nullptr, *exitimg2 = nullptr, *exitknapp = nullptr;
     TImage *saveimg = nullptr, *saveimg2 = nullptr, *saveknapp = nullptr;
     TImage *changeimg = nullptr, *changeimg2 = nullptr, *changeknapp = nullptr;
     TImage *Helpimg = nullptr, *helpimg2 = nullptr, *helpknapp = nullptr;
     TImage *hideimg = nullptr, *hideimg2 = nullptr, *hideknapp = nullptr;
-    TImage *Imagestrack2 = nullptr, *Imagedstrack = nullptr, *Image30 = nullptr;  // the ≈ markers
-    QWidget *PanelHelp = nullptr;  // inside Panel1, over the Moon picture
+    QTimer *Timer5 = nullptr; // the hover reset, 300 ms
+    TImage *Imagestrack2 = nullptr, *Imagedstrack = nullptr, *Image30 = nullptr;
+    // The help panel, inside Panel1 over the Moon picture, and its lines.
+    QWidget *PanelHelp = nullptr;
+    QPushButton *ButtonHelpknapp = nullptr;
     QLabel *Label23 = nullptr, *Label25 = nullptr, *Label26 = nullptr, *Label33 = nullptr, *Label27 = nullptr;
     QLabel *Label28 = nullptr, *Label29 = nullptr, *Label24 = nullptr, *Label30 = nullptr, *Label31 = nullptr;
     QLabel *Label32 = nullptr, *Label12 = nullptr, *Label20 = nullptr, *Label34 = nullptr, *Label35 = nullptr;
     // The bottom lines: the title line, and the white lines with the links laid over their addresses.
     QLabel *Label10 = nullptr, *Label3 = nullptr, *Label15 = nullptr;
     TUrlLabel *UrlLabel1 = nullptr, *UrlLabel3 = nullptr, *UrlLabel2 = nullptr;
-    // ---- end of chrome ----
-
-    // ---- Controls (member and objectName as named) ----
-    PictureBox *Image29 = nullptr;  // the background
-    QLabel *Label17 = nullptr, *Label1 = nullptr, *Label2 = nullptr, *Label4 = nullptr;
+    // The phase days, with their small pictures, and the Moon's and the Sun's values at the right.
     QLabel *Label5 = nullptr, *Label6 = nullptr, *Label7 = nullptr, *Label8 = nullptr;
     QLabel *newmoon = nullptr, *firstq = nullptr, *fullmoon = nullptr, *lastq = nullptr;
-    PictureBox *newimg = nullptr, *firstimg = nullptr, *fullimg = nullptr, *lastimg = nullptr;
+    TImage *newimg = nullptr, *firstimg = nullptr, *fullimg = nullptr, *lastimg = nullptr;
     QLabel *Label11 = nullptr, *uppgang = nullptr, *Label14 = nullptr, *hogstupp = nullptr;
     QLabel *Label13 = nullptr, *nedgang = nullptr;
     QLabel *Label19 = nullptr, *ManFasVarde = nullptr;
     QLabel *Label22 = nullptr, *mandistans = nullptr, *mandistmiles = nullptr;
     QLabel *Label16 = nullptr, *soluppgang = nullptr, *Label21 = nullptr, *solhogstupp = nullptr;
     QLabel *Label18 = nullptr, *solnedgang = nullptr;
-
-    QWidget *Panel1 = nullptr;               // black, holds the moon pictures
-    std::array<PictureBox *, 29> Image{};    // Image[1] .. Image[28], the moon pictures
-    QLabel *Label9 = nullptr;                // "+/- 1 day"
-
-    ListBox *ListBox1 = nullptr;  // years 1700 .. 2500
-    ListBox *ListBox2 = nullptr;  // months 1 .. 12
-    TSRCalendar *SRCalendar = nullptr;
-    ListBox *ListBox3 = nullptr;  // the 25 time zones
-    QCheckBox *Checksommar = nullptr, *Check05 = nullptr, *Checkfiske = nullptr, *CheckStart = nullptr;
+    QCheckBox *Checkfiske = nullptr, *CheckStart = nullptr;
     QPushButton *Button1 = nullptr, *ButtonSpara = nullptr, *Buttonweek = nullptr, *Buttonsnurra = nullptr;
-    QTimer *Timer1 = nullptr;  // picture animation, 100 ms
-    QTimer *Timer4 = nullptr;  // start-up duties, 1000 ms
 
     // ---- The preferences store (the twelve lines) ----
     noctarion::prefs::PreferencesStore Memospara;
 
-    // ---- Window state ----
+    // ---- The window state ----
     bool StartupDone = false;
     bool HiddenToTray = false;
     bool StartMinimizedPending = false;
@@ -220,91 +338,23 @@ public:
     bool MirrorPending = false;
     bool FromMap = false;
     int LastLatitudeRow = 1;
-    int WholeLatitude = 0;   // degrees, north positive
-    int WholeLongitude = 0;  // degrees, west positive
+    int WholeLatitude = 0;  // degrees, north positive
+    int WholeLongitude = 0; // degrees, west positive
     double ZoneOffsetHours = 0;
     struct CalendarDate {
         std::uint16_t Year = 0, Month = 0, Day = 0;
     } DisplayDate;
     // Slots 1..31 of the picture table; each refers to one of the moon pictures (slot 0 unused).
-    std::array<PictureBox *, 32> PictureTable{};
+    std::array<TImage *, 32> PictureTable{};
     int ShownPicture = 1;
     int TargetPicture = 1;
-
     // The tray icon holder (1..28, TrayIconN) whose icon the tray shows; 0 before the first display.
     int TrayIconHolderShown = 0;
-
-private:
-    // ---- Location (private part, main_window_location.cpp) ----
-    void createLocationControls();
-    void createMapControls();
-    // The marker half of Timer4Timer: shown 1 s, hidden 2 s; the dashes start again when it shows.
-    void BlinkMarker();
-    // The four rows of the location; a list found without a selected row gets its last valid row back.
-    struct CoordinateRows {
-        int latitude = 59, latitudeHundredths = 0, longitude = 199, longitudeHundredths = 0;
-    };
-    CoordinateRows SelectedCoordinateRows();
-    // WholeLatitude and WholeLongitude from the degree lists (the list handlers' common start).
-    void FormWholeDegreesFromLists();
-    void PlaceMarker();
-    void StartDashes();
-    void SetBlinkInterval(int milliseconds);
-    // The chosen format's text and caption white, the other's silver.
-    void SetPositionTextColours(bool degreesMinutes);
-    CoordinateRows lastValidRows_;  // the rows of the last location step
-    // ---- end of location (private part) ----
-
-    // ---- Chrome (private part, main_window_chrome.cpp) ----
-    void createChromeControls();
-    // The chrome's pictures on show in the first frame, for the picture preloader.
-    static QStringList ChromeFirstFramePictures();
-    void createTray();
-    void createImageButtons();
-    void createHelpPanel();
-    void createLinkLabels();
-    // Lays each link over its address in the white line beneath it, in the font they are shown in. Run when
-    // the window is first shown.
-    void fitChromeTexts();
-    // Condenses the help panel's lines, all alike, just enough that each ends inside the panel. Run when
-    // the panel is first shown.
-    void fitHelpLines();
-    bool helpLinesFitted_ = false;
-    // An image button's move: the hover picture shows while the base picture does.
-    static void ShowHover(TImage *base, TImage *hover);
-    // The window goes: FormClose, then `closed`.
-    void closeEvent(QCloseEvent *event) override;
-    // A window restored from the task bar is no longer hidden (without a tray, Hide minimizes it).
-    void changeEvent(QEvent *event) override;
-    // ---- end of chrome (private part) ----
-
-    void createControls();
-    void createTimeZoneControls();
-    void createDateControls();
-    void createPictureControls();
-    QLabel *createLabel(const char *name, const QString &text, int x, int y, bool bold, Qt::GlobalColor colour);
-    QCheckBox *createCheckBox(const char *name, const QString &text, const QRect &geometry);
-    QPushButton *createHiddenButton(const char *name, const QString &text);
-
-    // Sets a label's text; the label grows with it.
-    void SetCaption(QLabel *label, const QString &text);
-    void FillPictureTable();
-    void HideAllPictures();
-    // Writes the six rise, set and transit labels from the calendar's record, with the "-" rules.
-    void WriteTimeLabels();
-    // Sets the tray icon to the phase icon of a PictureIndex.
-    void UpdateTrayIcon(int pictureIndex);
-    // Hides the program (the tray component's HideApplication).
-    void HideApplication();
-    void ShowMessage(const char *text);
-    // What start-up must leave behind even when a step failed: the picture table and the start-up timer.
-    void CompleteStartup();
+    CoordinateRows lastValidRows_ = DefaultCoordinateRows(); // the rows of the last location step
 
     WindowEnvironment environment_;
     QStyle *checkBoxStyle_ = nullptr;
     // Labels take their sizes from the font when the window is first shown; until then no font is needed.
     bool labelsSized_ = false;
-
-protected:
-    void showEvent(QShowEvent *event) override;
+    bool helpLinesFitted_ = false;
 };

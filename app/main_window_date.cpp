@@ -1,8 +1,9 @@
 // TForm1: the refresh of a date (CalendarChange) and the year, month and start-of-week controls.
 #include "app/main_window.h"
 
-#include "app/ListBox.h"
+#include "app/TSRCalendar.h"
 #include "app/TimeText.h"
+#include "controls/ListBox.h"
 #include "prefs/PreferencesStore.h"
 
 #include <QLabel>
@@ -52,6 +53,15 @@ void TForm1::CalendarChange()
     } catch (const std::exception &) {
         ShowMessage(DayErrorMessage);
     }
+}
+
+void TForm1::SRCalendarClick(int day)
+{
+    // A new day of the listed month is shown by the change that follows, whose CalendarChange runs the phase
+    // display. A click on the day the grid holds brings no change, and while the month list disagrees with
+    // the grid the change shows nothing: then the display runs here, for the day the grid still holds.
+    if (day == SRCalendar->Day() || ListBox2->selectedNumber() != SRCalendar->Month())
+        Button1Click();
 }
 
 void TForm1::ListBox1Click()

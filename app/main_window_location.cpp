@@ -6,14 +6,13 @@
 // them in every location step.
 #include "app/main_window.h"
 
-#include "app/ListBox.h"
-#include "app/PictureBox.h"
-#include "app/PreloadedImage.h"
-#include "app/RadioGroup.h"
-#include "app/RightAlignedLabel.h"
+#include "app/TSRCalendar.h"
 #include "app/TimeText.h"
-#include "chrome/PlainLabel.h"
-#include "chrome/TImage.h"
+#include "controls/Colours.h"
+#include "controls/ListBox.h"
+#include "controls/RadioGroup.h"
+#include "controls/RightAlignedLabel.h"
+#include "controls/TImage.h"
 #include "location/LocationRules.h"
 #include "prefs/PreferencesStore.h"
 
@@ -40,13 +39,6 @@ QString rowText(int row)
     return fromStd(Text(row));
 }
 
-void setTextColour(QWidget *widget, const QColor &colour)
-{
-    QPalette pal = widget->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    widget->setPalette(pal);
-}
-
 QFont boldFont(QFont font, int pixelSize)
 {
     font.setBold(true);
@@ -59,10 +51,7 @@ QWidget *whitePiece(const char *name, QWidget *panel, int width, int height)
 {
     auto *piece = new QWidget(panel);
     piece->setObjectName(QLatin1String(name));
-    QPalette pal = piece->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    piece->setPalette(pal);
-    piece->setAutoFillBackground(true);
+    fillBackground(piece, Qt::white);
     piece->setAttribute(Qt::WA_TransparentForMouseEvents);
     piece->resize(width, height);
     return piece;
@@ -118,20 +107,13 @@ void TForm1::createLocationControls()
     connect(Listlatdeg, &ListBox::Click, this, &TForm1::ListlatdegClick);
     connect(Listlongdeg, &ListBox::Click, this, &TForm1::ListlongdegClick);
 
-    Imagelat = new PictureBox(QStringLiteral("Imagelat"), QStringLiteral(":/markers/Imagelat.png"), this);
-    Imagelat->setGeometry(166, 311, 9, 45);
-    Imagelong = new PictureBox(QStringLiteral("Imagelong"), QStringLiteral(":/markers/Imagelong.png"), this);
-    Imagelong->setGeometry(166, 359, 11, 56);
+    Imagelat = createPicture(this, "Imagelat", QStringLiteral(":/markers/Imagelat.png"), {166, 311, 9, 45});
+    Imagelong = createPicture(this, "Imagelong", QStringLiteral(":/markers/Imagelong.png"), {166, 359, 11, 56});
 
     RadioGroup1 = new RadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("Show Lat. / Long."),
                                  {QStringLiteral("Decimal Degrees"), QStringLiteral("Degrees, Minutes")}, this);
-    QPalette white = RadioGroup1->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    white.setColor(QPalette::WindowText, Qt::black);
-    white.setColor(QPalette::Base, Qt::white);
-    white.setColor(QPalette::Text, Qt::black);
-    RadioGroup1->setPalette(white);
-    RadioGroup1->setAutoFillBackground(true);
+    setColours(RadioGroup1, {{QPalette::WindowText, Qt::black}, {QPalette::Base, Qt::white}, {QPalette::Text, Qt::black}});
+    fillBackground(RadioGroup1, Qt::white);
     RadioGroup1->setGeometry(176, 415, 133, 59);
     connect(RadioGroup1, &RadioGroup::Click, this, &TForm1::RadioGroup1Click);
 
@@ -156,8 +138,8 @@ void TForm1::createMapControls()
     Panelmap->setObjectName(QStringLiteral("Panelmap"));
     Panelmap->setGeometry(311, 235, location::MapWidth, location::MapHeight);
 
-    map = new PreloadedImage(QStringLiteral("map"), MapPicture, Panelmap);
-    map->setGeometry(0, 0, location::MapWidth, location::MapHeight);
+    map = createPicture(Panelmap, "map", MapPicture, {0, 0, location::MapWidth, location::MapHeight},
+                        PictureMouse::Received);
     map->setCursor(Qt::CrossCursor);
     connect(map, &TImage::OnMouseMove, this, &TForm1::mapMouseMove);
     // The press takes the pixel under the pointer, so that a click picks the place it was made on even
@@ -168,21 +150,13 @@ void TForm1::createMapControls()
     });
     connect(map, &TImage::OnClick, this, &TForm1::mapClick);
 
-    latlongmap = new PlainLabel(QStringLiteral("----"), Panelmap);
-    latlongmap->setObjectName(QStringLiteral("latlongmap"));
-    latlongmap->setFont(boldFont(font(), 16));
-    QPalette readout = latlongmap->palette();
-    readout.setColor(QPalette::Window, Qt::black);
-    readout.setColor(QPalette::WindowText, Qt::white);
-    latlongmap->setPalette(readout);
-    latlongmap->setAutoFillBackground(true);
+    latlongmap = createLabel(Panelmap, "latlongmap", QStringLiteral("----"), {0, 160}, boldFont(font(), 16), Qt::white);
+    fillBackground(latlongmap, Qt::black);
     latlongmap->setAttribute(Qt::WA_TransparentForMouseEvents);
-    latlongmap->move(0, 160);
     latlongmap->hide();
 
-    prick = new PreloadedImage(QStringLiteral("prick"), QStringLiteral(":/markers/prick.png"), Panelmap);
-    prick->setAttribute(Qt::WA_TransparentForMouseEvents);
-    prick->resize(location::MarkerSize, location::MarkerSize);
+    prick = createPicture(Panelmap, "prick", QStringLiteral(":/markers/prick.png"),
+                          {0, 0, location::MarkerSize, location::MarkerSize});
 
     vansterhoger1 = whitePiece("vansterhoger1", Panelmap, location::MapWidth, 1);
     vansterhoger2 = whitePiece("vansterhoger2", Panelmap, location::MapWidth, 1);
@@ -195,19 +169,19 @@ void TForm1::createMapControls()
     prickupp = whitePiece("prickupp", Panelmap, 2, 5);
     prickner = whitePiece("prickner", Panelmap, 2, 5);
 
-    Timer3 = new QTimer(this);
-    Timer3->setObjectName(QStringLiteral("Timer3"));
-    Timer3->setInterval(location::HoverHideMs);
-    connect(Timer3, &QTimer::timeout, this, &TForm1::Timer3Timer);
+    Timer3 = createTimer("Timer3", location::HoverHideMs, &TForm1::Timer3Timer);
     Timer3->start();
-    Timerprickrorlig = new QTimer(this);
-    Timerprickrorlig->setObjectName(QStringLiteral("Timerprickrorlig"));
-    Timerprickrorlig->setInterval(location::DashStepMs);
-    connect(Timerprickrorlig, &QTimer::timeout, this, &TForm1::TimerprickrorligTimer);
+    Timerprickrorlig = createTimer("Timerprickrorlig", location::DashStepMs, &TForm1::TimerprickrorligTimer);
     Timerprickrorlig->start();
 }
 
 // ---- The coordinate lists -------------------------------------------------------------------------------
+
+TForm1::CoordinateRows TForm1::DefaultCoordinateRows() {
+    const noctarion::prefs::RestoredPreferences defaults;
+    return {defaults.latitudeRow, defaults.latitudeHundredths, defaults.longitudeRow,
+            defaults.longitudeHundredths};
+}
 
 TForm1::CoordinateRows TForm1::SelectedCoordinateRows()
 {
@@ -325,11 +299,9 @@ void TForm1::mapClick()
     // 3. The marker at the whole degrees.
     PlaceMarker();
 
-    // 4. Location to the calendar, latitude first.
+    // 4. The place in degrees, for the calendar (it takes it with the day's record in 8.).
     const location::Location place =
         location::LocationFromRows(rows.latitude, rows.latitudeHundredths, rows.longitude, rows.longitudeHundredths);
-    SRCalendar->SetLatitude(place.latitude);
-    SRCalendar->SetLongitude(place.longitude);
 
     // 5.-7. Both position texts, and the minutes rows that go with the hundredths.
     SetCaption(latlongdec, fromStd(location::DecimalText(rows.latitude, rows.latitudeHundredths, rows.longitude,
@@ -340,7 +312,7 @@ void TForm1::mapClick()
                                                                 rows.longitude, rows.longitudeHundredths)));
 
     // 8.-9. The day's record for the new place, and its six times.
-    SRCalendar->RecalcDay(ZoneOffsetHours);
+    SRCalendar->SetLocation(place.latitude, place.longitude, ZoneOffsetHours);
     WriteTimeLabels();
 
     // A crossing of the equator turns the pictures to the new hemisphere's view.

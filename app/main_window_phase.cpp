@@ -1,9 +1,10 @@
 // TForm1: the phase display, the month scan's marks and labels, and the moon picture animation.
 #include "app/main_window.h"
 
-#include "app/ListBox.h"
-#include "app/PictureBox.h"
+#include "app/TSRCalendar.h"
 #include "app/TimeText.h"
+#include "controls/ListBox.h"
+#include "controls/TImage.h"
 #include "phase/MonthScan.h"
 #include "phase/PhaseModel.h"
 #include "prefs/PreferencesStore.h"
@@ -103,7 +104,7 @@ void TForm1::Timer1Timer()
 void TForm1::ButtonsnurraClick()
 {
     // Each distinct picture once: a picture that fills two slots is mirrored only once.
-    std::set<PictureBox *> mirrored;
+    std::set<TImage *> mirrored;
     for (int slot = 1; slot <= noctarion::phase::PictureSlotCount; ++slot)
         if (PictureTable[slot] && mirrored.insert(PictureTable[slot]).second)
             PictureTable[slot]->Mirror();

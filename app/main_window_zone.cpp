@@ -1,7 +1,8 @@
 // TForm1: the time zone list and its two option boxes.
 #include "app/main_window.h"
 
-#include "app/ListBox.h"
+#include "app/TSRCalendar.h"
+#include "controls/ListBox.h"
 #include "location/ZoneRules.h"
 #include "prefs/PreferencesStore.h"
 

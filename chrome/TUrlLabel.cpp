@@ -1,5 +1,7 @@
 #include "chrome/TUrlLabel.h"
 
+#include "controls/Colours.h"
+
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDesktopServices>
@@ -35,9 +37,7 @@ void TUrlLabel::setActiveColor(const QColor &color) {
 }
 
 void TUrlLabel::applyColor(const QColor &color) {
-    QPalette colored = palette();
-    colored.setColor(QPalette::WindowText, color);
-    setPalette(colored);
+    setTextColour(this, color);
 }
 
 QUrl TUrlLabel::target() const {

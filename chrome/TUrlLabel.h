@@ -3,7 +3,7 @@
 #pragma once
 
 #include <QColor>
-#include "chrome/PlainLabel.h"
+#include "controls/PlainLabel.h"
 
 #include <QString>
 #include <QUrl>

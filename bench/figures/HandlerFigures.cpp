@@ -5,9 +5,11 @@
 #include "Processes.h"
 
 #include "app/MessageSink.h"
-#include "app/PictureBox.h"
 #include "app/TSRCalendar.h"
+#include "app/TimeText.h"
 #include "app/main_window.h"
+#include "controls/TImage.h"
+#include "tests/support/WindowInsides.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -60,7 +62,8 @@ std::vector<FigureRow> measureHandlers(const Scratch &scratch) {
     WindowEnvironment environment;
     environment.now = [] { return QDateTime(QDate(2020, 6, 21), QTime(12, 0)); };
     environment.messages = std::make_shared<SilentSink>();
-    environment.preferencesPath = QDir(QString::fromStdString(scratch.programFolder)).filePath("ncpref.ini");
+    environment.preferencesPath = QDir(QString::fromStdString(scratch.programFolder))
+                                      .filePath(fromStd(noctarion::prefs::DefaultPreferencesFileName));
     environment.relaunch = [] {};
     environment.trayAvailable = [] { return false; };
     TForm1 form(environment);
@@ -69,12 +72,13 @@ std::vector<FigureRow> measureHandlers(const Scratch &scratch) {
     form.Timer4Timer(); // start-up done: every handler refreshes
 
     // A day of the shown month, alternating between two.
+    TSRCalendar *calendar = monthGrid(form);
     const int days[2] = {10, 20};
     const double dayClick = medianMilliseconds(
         [](int) {},
         [&](int i) {
             form.Button1Click();                  // the grid's click, for the day it holds
-            form.SRCalendar->SetDay(days[i & 1]); // the new day: its change runs CalendarChange
+            calendar->SetDay(days[i & 1]);        // the new day: its change runs CalendarChange
         });
 
     // The map: the pointer moves over a pixel (untimed), then the click chooses it. Two places in the
@@ -88,7 +92,7 @@ std::vector<FigureRow> measureHandlers(const Scratch &scratch) {
     const double mapClick = mapClicks(north);
     // Every moon picture decoded, as once the animation has shown them: the mirroring then turns them all.
     for (int n = 1; n <= 28; ++n)
-        form.Image[n]->image();
+        moonPicture(form, n)->Picture();
     const double equatorClick = mapClicks(crossing);
 
     return {

@@ -6,6 +6,7 @@
 #include "app/MessageSink.h"
 #include "app/TSRCalendar.h"
 #include "app/main_window.h"
+#include "tests/support/WindowInsides.h"
 
 #include <QApplication>
 #include <QDir>
@@ -56,8 +57,9 @@ int main(int argc, char **argv) {
     form->show();
     QCoreApplication::processEvents();
     form->Timer4Timer(); // the start-up tick: from now on every change refreshes
+    TSRCalendar *calendar = control<TSRCalendar>(*form, "SRCalendar");
     for (int i = 0; i < Refreshes; ++i) {
-        form->SRCalendar->SetDay(1 + (i * 11) % 28); // another day each time
+        calendar->SetDay(1 + (i * 11) % 28); // another day each time
         form->CalendarChange();
         if (i % PaintEvery == 0)
             QCoreApplication::processEvents();

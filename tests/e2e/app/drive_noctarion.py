@@ -898,6 +898,7 @@ def case_four_hour_restart(session, pictures):
     directory; a "Noctarion3.exe" lying in that directory is not run."""
     workdir = prepare(session, PREPARED_LINES)
     decoy_ran = os.path.join(session.folder, "decoy-ran")
+    # A decoy under the older executable's name that only leaves a mark: the program must never run it.
     decoy = os.path.join(workdir, "Noctarion3.exe")
     with open(decoy, "w") as file:
         file.write(f"#!/bin/sh\ntouch '{decoy_ran}'\n")
@@ -951,6 +952,7 @@ def case_display_goes_away(session, pictures):
     log(f"the display went away: the program ended with status {status}")
 
 
+# The cases by name; CMake reads the names from these lines, one test for each.
 CASES = {
     "Session": case_session,
     "NoFile": case_no_file,

@@ -4,9 +4,9 @@
 #include "window_fixture.h"
 
 #include "app/Relaunch.h"
-#include "chrome/TImage.h"
 #include "chrome/TTrayIcon.h"
 #include "chrome/TUrlLabel.h"
+#include "controls/TImage.h"
 #include "phase/PhaseModel.h"
 
 #include <QAction>
@@ -38,7 +38,7 @@ protected:
     TForm1 &startMinimized()
     {
         PreferenceLines lines = defaultLines();
-        lines[10] = "1";
+        lines[StartMinimizedLine] = "1";
         writePreferences(lines);
         return startShown();
     }
@@ -47,7 +47,8 @@ protected:
     static int trayHolderShown(const TForm1 &form)
     {
         for (int n = 1; n <= noctarion::phase::TrayIconHolderCount; ++n)
-            if (form.TrayIcon[n]->Icon().cacheKey() == form.Traymoon->Icon().cacheKey())
+            if (trayIconHolder(form, n)->Icon().cacheKey() ==
+                control<TTrayIcon>(form, "Traymoon")->Icon().cacheKey())
                 return n;
         return 0;
     }
@@ -55,9 +56,9 @@ protected:
     // Runs the picture animation to its end, as Timer1 would.
     static void finishAnimation(TForm1 &form)
     {
-        for (int tick = 0; tick < 64 && form.Timer1->isActive(); ++tick)
+        for (int tick = 0; tick < 64 && control<QTimer>(form, "Timer1")->isActive(); ++tick)
             form.Timer1Timer();
-        ASSERT_FALSE(form.Timer1->isActive());
+        ASSERT_FALSE(control<QTimer>(form, "Timer1")->isActive());
     }
 
     // A mouse event on a control as the window system delivers it (after a press the pressed control
@@ -87,25 +88,25 @@ protected:
 TEST_F(AppChrome, TrayIconHasItsHintAndMenuAndShowsTodaysPhase)
 {
     TForm1 &form = start();
-    const TTrayIcon &tray = *form.Traymoon;
+    const TTrayIcon &tray = *control<TTrayIcon>(form, "Traymoon");
     EXPECT_EQ(tray.Hint(), "Noctarion");
     EXPECT_TRUE(tray.ShowHint());
     EXPECT_TRUE(tray.IconVisible());
     EXPECT_TRUE(tray.isInTray());
     EXPECT_TRUE(tray.LeftPopup());
-    EXPECT_EQ(tray.PopupMenu(), form.PopupMenu1);
+    EXPECT_EQ(tray.PopupMenu(), control<QMenu>(form, "PopupMenu1"));
 
-    const QList<QAction *> items = form.PopupMenu1->actions();
+    const QList<QAction *> items = control<QMenu>(form, "PopupMenu1")->actions();
     ASSERT_EQ(items.size(), 3);
-    EXPECT_EQ(items[0], form.Open1);
+    EXPECT_EQ(items[0], control<QAction>(form, "Open1"));
     EXPECT_EQ(items[0]->text(), "Open");
-    EXPECT_EQ(items[1], form.N1);
+    EXPECT_EQ(items[1], control<QAction>(form, "N1"));
     EXPECT_TRUE(items[1]->isSeparator());
-    EXPECT_EQ(items[2], form.Close1);
+    EXPECT_EQ(items[2], control<QAction>(form, "Close1"));
     EXPECT_EQ(items[2]->text(), "Exit");
 
     for (int n = 1; n <= noctarion::phase::TrayIconHolderCount; ++n) {
-        const TTrayIcon *holder = form.TrayIcon[n];
+        const TTrayIcon *holder = trayIconHolder(form, n);
         EXPECT_EQ(holder->objectName(), QStringLiteral("TrayIcon%1").arg(n));
         EXPECT_FALSE(holder->IconVisible()) << n;
         EXPECT_FALSE(holder->ShowHint()) << n;
@@ -113,26 +114,27 @@ TEST_F(AppChrome, TrayIconHasItsHintAndMenuAndShowsTodaysPhase)
         EXPECT_EQ(holder->Icon().pixmap(16, 16).size(), QSize(16, 16)) << n;
     }
     // The first display put the day's phase icon into the notification area.
-    const int holder = noctarion::phase::TrayIconHolder(form.TargetPicture);
+    const int holder = noctarion::phase::TrayIconHolder(insides(form).TargetPicture);
     EXPECT_EQ(trayHolderShown(form), holder);
-    EXPECT_EQ(tray.systemTrayIcon()->icon().cacheKey(), form.TrayIcon[holder]->Icon().cacheKey());
+    EXPECT_EQ(tray.systemTrayIcon()->icon().cacheKey(), trayIconHolder(form, holder)->Icon().cacheKey());
 }
 
 TEST_F(AppChrome, TrayIconChangesWithTheDayOnlyWhileHidden)
 {
     TForm1 &form = startAndTick(QDateTime(QDate(2020, 6, 21), QTime(12, 0)));  // new moon
     const int today = trayHolderShown(form);
-    form.SRCalendar->SetDay(5);  // a waxing crescent
+    monthGrid(form)->SetDay(5); // a waxing crescent
     EXPECT_EQ(trayHolderShown(form), today);
 
     form.show();
     form.Button2Click();
-    form.SRCalendar->SetDay(6);
-    const int shown = noctarion::phase::TrayIconHolder(form.TargetPicture);
+    monthGrid(form)->SetDay(6);
+    const int shown = noctarion::phase::TrayIconHolder(insides(form).TargetPicture);
     EXPECT_NE(shown, today);
     EXPECT_EQ(trayHolderShown(form), shown);
-    EXPECT_EQ(form.Traymoon->systemTrayIcon()->icon().cacheKey(), form.TrayIcon[shown]->Icon().cacheKey());
-    EXPECT_TRUE(form.Traymoon->isInTray());
+    EXPECT_EQ(control<TTrayIcon>(form, "Traymoon")->systemTrayIcon()->icon().cacheKey(),
+              trayIconHolder(form, shown)->Icon().cacheKey());
+    EXPECT_TRUE(control<TTrayIcon>(form, "Traymoon")->isInTray());
 }
 
 TEST_F(AppChrome, OpenShowsTheWindowInNormalStateFromEveryState)
@@ -150,11 +152,11 @@ TEST_F(AppChrome, OpenShowsTheWindowInNormalStateFromEveryState)
         SCOPED_TRACE(c.name);
         TForm1 &form = startShown();
         c.before(form);
-        form.Open1->trigger();
+        control<QAction>(form, "Open1")->trigger();
         EXPECT_TRUE(form.isVisible());
         EXPECT_EQ(form.windowState(), Qt::WindowNoState);
-        EXPECT_FALSE(form.HiddenToTray);
-        EXPECT_TRUE(form.Traymoon->isInTray());
+        EXPECT_FALSE(insides(form).HiddenToTray);
+        EXPECT_TRUE(control<TTrayIcon>(form, "Traymoon")->isInTray());
     }
 }
 
@@ -167,9 +169,10 @@ TEST_F(AppChrome, ExitAndTheCloseBoxEndTheProgramAndStartNothing)
         bool hiddenFirst;
         std::function<void(TForm1 &)> leave;
     } cases[] = {
-        {"tray menu Exit", false, [](TForm1 &form) { form.Close1->trigger(); }},
-        {"tray menu Exit while hidden", true, [](TForm1 &form) { form.Close1->trigger(); }},
-        {"exit button", false, [](TForm1 &form) { form.Button3->click(); }},
+        {"tray menu Exit", false, [](TForm1 &form) { control<QAction>(form, "Close1")->trigger(); }},
+        {"tray menu Exit while hidden", true,
+         [](TForm1 &form) { control<QAction>(form, "Close1")->trigger(); }},
+        {"exit button", false, [](TForm1 &form) { control<QPushButton>(form, "Button3")->click(); }},
         {"close box", false, [](TForm1 &form) { form.close(); }},
     };
     for (const Case &c : cases) {
@@ -197,8 +200,8 @@ TEST_F(AppChrome, HidingDoesNotEndTheProgram)
 TEST_F(AppChrome, TheFourHourTimerClosesTheWindowAndStartsOneNewInstance)
 {
     TForm1 &form = startShown();
-    EXPECT_EQ(form.Timerstartaom->interval(), 14'400'000);
-    EXPECT_TRUE(form.Timerstartaom->isActive());
+    EXPECT_EQ(control<QTimer>(form, "Timerstartaom")->interval(), 14'400'000);
+    EXPECT_TRUE(control<QTimer>(form, "Timerstartaom")->isActive());
     QSignalSpy closed(&form, &TForm1::closed);
     form.TimerstartaomTimer();
     EXPECT_EQ(relaunches, 1);
@@ -211,6 +214,8 @@ TEST_F(AppChrome, TheFourHourTimerClosesTheWindowAndStartsOneNewInstance)
 TEST_F(AppChrome, TheNewInstanceIsTheProgramsOwnExecutableWhateverTheWorkingFolderHolds)
 {
     const QString before = QDir::currentPath();
+    // An empty file under the older executable's name: this test only forms the command, and nothing may
+    // ever run the file.
     QFile decoy(folder.filePath(QStringLiteral("Noctarion3.exe")));
     ASSERT_TRUE(decoy.open(QIODevice::WriteOnly));
     decoy.close();
@@ -246,16 +251,16 @@ TEST_F(AppChrome, StartMinimizedHidesToTheTrayOrWithoutOneMinimizes)
         EXPECT_TRUE(form.isVisible());  // shown for the first second
         trayAvailable = c.trayAtFirstTick;
         form.Timer4Timer();
-        EXPECT_TRUE(form.HiddenToTray);
+        EXPECT_TRUE(insides(form).HiddenToTray);
         EXPECT_EQ(form.isHidden(), c.hidden);
         EXPECT_EQ(form.isMinimized(), !c.hidden);
-        EXPECT_EQ(form.Traymoon->isInTray(), c.hidden);
-        EXPECT_TRUE(form.Timer1->isActive());  // the animation runs hidden ...
+        EXPECT_EQ(control<TTrayIcon>(form, "Traymoon")->isInTray(), c.hidden);
+        EXPECT_TRUE(control<QTimer>(form, "Timer1")->isActive()); // the animation runs hidden ...
         finishAnimation(form);
         EXPECT_EQ(form.isHidden(), c.hidden);  // ... and ends with the program hidden again
         EXPECT_EQ(form.isMinimized(), !c.hidden);
         if (c.hidden) {
-            EXPECT_EQ(trayHolderShown(form), noctarion::phase::TrayIconHolder(form.TargetPicture));
+            EXPECT_EQ(trayHolderShown(form), noctarion::phase::TrayIconHolder(insides(form).TargetPicture));
         }
     }
 }
@@ -268,8 +273,9 @@ TEST_F(AppChrome, WithoutATrayAWindowRestoredFromTheTaskBarStaysOpen)
     finishAnimation(form);
     ASSERT_TRUE(form.isMinimized());
     form.setWindowState(Qt::WindowNoState);  // the user restores it from the task bar
-    EXPECT_FALSE(form.HiddenToTray);
-    form.SRCalendar->SetDay(3);  // the next animation ends with the window where it is
+    EXPECT_FALSE(insides(form).HiddenToTray);
+    monthGrid(form)
+        ->SetDay(3); // the next animation ends with the window where it is
     finishAnimation(form);
     EXPECT_FALSE(form.isMinimized());
     EXPECT_TRUE(form.isVisible());
@@ -279,8 +285,8 @@ TEST_F(AppChrome, StartMinimizedBoxWritesLineTen)
 {
     TForm1 &form = start();
     for (const bool checked : {true, false, true}) {
-        form.CheckStart->setChecked(checked);
-        EXPECT_EQ(form.Memospara.get(10), checked ? "1" : "0");
+        control<QCheckBox>(form, "CheckStart")->setChecked(checked);
+        EXPECT_EQ(insides(form).Memospara.get(StartMinimizedLine), checked ? "1" : "0");
     }
 }
 
@@ -288,17 +294,21 @@ TEST_F(AppChrome, StartMinimizedBoxWritesLineTen)
 
 struct ImageButton {
     const char *name;
-    TImage *TForm1::*base;
-    TImage *TForm1::*hover;
-    TImage *TForm1::*area;
+    const char *base;
+    const char *hover;
+    const char *area;
     QRect bar, clickArea;
 };
 const ImageButton ShownButtons[] = {
-    {"exit", &TForm1::exitimg, &TForm1::exitimg2, &TForm1::exitknapp, {690, 16, 99, 16}, {688, 15, 105, 19}},
-    {"save", &TForm1::saveimg, &TForm1::saveimg2, &TForm1::saveknapp, {690, 74, 99, 16}, {688, 72, 105, 20}},
-    {"change start of week", &TForm1::changeimg, &TForm1::changeimg2, &TForm1::changeknapp, {690, 101, 98, 18},
+    {"exit", "exitimg", "exitimg2", "exitknapp", {690, 16, 99, 16}, {688, 15, 105, 19}},
+    {"save", "saveimg", "saveimg2", "saveknapp", {690, 74, 99, 16}, {688, 72, 105, 20}},
+    {"change start of week",
+     "changeimg",
+     "changeimg2",
+     "changeknapp",
+     {690, 101, 98, 18},
      {688, 100, 105, 20}},
-    {"help", &TForm1::Helpimg, &TForm1::helpimg2, &TForm1::helpknapp, {690, 130, 99, 16}, {688, 129, 105, 20}},
+    {"help", "Helpimg", "helpimg2", "helpknapp", {690, 130, 99, 16}, {688, 129, 105, 20}},
 };
 
 TEST_F(AppChrome, FourImageButtonsShowTheirBarsUnderTheirClickAreasAndTheHideButtonNone)
@@ -306,22 +316,27 @@ TEST_F(AppChrome, FourImageButtonsShowTheirBarsUnderTheirClickAreasAndTheHideBut
     TForm1 &form = startShown();
     for (const ImageButton &b : ShownButtons) {
         SCOPED_TRACE(b.name);
-        TImage *base = form.*b.base;
+        TImage *base = control<TImage>(form, b.base);
         EXPECT_EQ(base->geometry(), b.bar);
-        EXPECT_EQ((form.*b.hover)->geometry(), b.bar);
-        EXPECT_EQ((form.*b.area)->geometry(), b.clickArea);
+        EXPECT_EQ(control<TImage>(form, b.hover)->geometry(), b.bar);
+        EXPECT_EQ(control<TImage>(form, b.area)->geometry(), b.clickArea);
         EXPECT_EQ(base->Picture().size(), b.bar.size());
         EXPECT_TRUE(base->isVisible());
-        EXPECT_TRUE((form.*b.hover)->isHidden());
-        EXPECT_EQ(form.childAt(b.bar.center()), form.*b.area);  // the click area receives the mouse
+        EXPECT_TRUE(control<TImage>(form, b.hover)->isHidden());
+        EXPECT_EQ(form.childAt(b.bar.center()),
+                  control<TImage>(form, b.area)); // the click area receives the mouse
     }
-    for (const TImage *part : {form.hideimg, form.hideimg2, form.hideknapp})
+    for (const TImage *part : {control<TImage>(form, "hideimg"), control<TImage>(form, "hideimg2"),
+                               control<TImage>(form, "hideknapp")})
         EXPECT_TRUE(part->isHidden()) << part->objectName().toStdString();
-    for (TImage *marker : {form.Imagestrack2, form.Imagedstrack, form.Image30}) {
+    for (TImage *marker : {control<TImage>(form, "Imagestrack2"), control<TImage>(form, "Imagedstrack"),
+                           control<TImage>(form, "Image30")}) {
         EXPECT_EQ(marker->size(), QSize(10, 7));
         EXPECT_EQ(form.childAt(marker->geometry().center()), marker);
     }
-    for (const QPushButton *button : {form.Button2, form.Button3, form.ButtonHelpknapp})
+    for (const QPushButton *button :
+         {control<QPushButton>(form, "Button2"), control<QPushButton>(form, "Button3"),
+          control<QPushButton>(form, "ButtonHelpknapp")})
         EXPECT_TRUE(button->isHidden()) << button->objectName().toStdString();
 }
 
@@ -329,34 +344,43 @@ TEST_F(AppChrome, AClickOnEachImageButtonAndMarkerRunsItsCommand)
 {
     struct Case {
         const char *name;
-        TImage *TForm1::*clicked;
-        TImage *TForm1::*bar;  // the bar that vanishes while it is pressed
+        const char *clicked;
+        const char *bar; // the bar that vanishes while it is pressed
         std::function<bool(TForm1 &)> ran;
     } cases[] = {
-        {"exit", &TForm1::exitknapp, &TForm1::exitimg, [](TForm1 &form) { return form.isHidden(); }},
-        {"save", &TForm1::saveknapp, &TForm1::saveimg,
+        {"exit", "exitknapp", "exitimg", [](TForm1 &form) { return form.isHidden(); }},
+        {"save", "saveknapp", "saveimg",
          [this](TForm1 &) { return sink->messages == QStringList{"Settings saved"}; }},
-        {"change start of week", &TForm1::changeknapp, &TForm1::changeimg,
-         [](TForm1 &form) { return form.SRCalendar->StartOfWeek() == TSRCalendar::dowMonday; }},
-        {"help", &TForm1::helpknapp, &TForm1::Helpimg, [](TForm1 &form) { return form.PanelHelp->isVisible(); }},
-        {"phase marker", &TForm1::Imagestrack2, &TForm1::changeimg,
-         [](TForm1 &form) { return form.SRCalendar->StartOfWeek() == TSRCalendar::dowMonday; }},
-        {"kilometres marker", &TForm1::Imagedstrack, &TForm1::changeimg,
-         [](TForm1 &form) { return form.SRCalendar->StartOfWeek() == TSRCalendar::dowMonday; }},
-        {"miles marker", &TForm1::Image30, &TForm1::changeimg,
-         [](TForm1 &form) { return form.SRCalendar->StartOfWeek() == TSRCalendar::dowMonday; }},
+        {"change start of week", "changeknapp", "changeimg",
+         [](TForm1 &form) {
+             return monthGrid(form)->StartOfWeek() == TSRCalendar::dowMonday;
+         }},
+        {"help", "helpknapp", "Helpimg",
+         [](TForm1 &form) { return control<QWidget>(form, "PanelHelp")->isVisible(); }},
+        {"phase marker", "Imagestrack2", "changeimg",
+         [](TForm1 &form) {
+             return monthGrid(form)->StartOfWeek() == TSRCalendar::dowMonday;
+         }},
+        {"kilometres marker", "Imagedstrack", "changeimg",
+         [](TForm1 &form) {
+             return monthGrid(form)->StartOfWeek() == TSRCalendar::dowMonday;
+         }},
+        {"miles marker", "Image30", "changeimg",
+         [](TForm1 &form) {
+             return monthGrid(form)->StartOfWeek() == TSRCalendar::dowMonday;
+         }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         sink->messages.clear();
         TForm1 &form = startShown();  // the week starts on Sunday by default
-        ASSERT_EQ(form.SRCalendar->StartOfWeek(), TSRCalendar::dowSunday);
-        press(form.*c.clicked);
-        EXPECT_TRUE((form.*c.bar)->isHidden());
+        ASSERT_EQ(monthGrid(form)->StartOfWeek(), TSRCalendar::dowSunday);
+        press(control<TImage>(form, c.clicked));
+        EXPECT_TRUE(control<TImage>(form, c.bar)->isHidden());
         EXPECT_FALSE(c.ran(form));
-        release(form.*c.clicked);
+        release(control<TImage>(form, c.clicked));
         EXPECT_TRUE(c.ran(form));
-        EXPECT_FALSE((form.*c.bar)->isHidden());
+        EXPECT_FALSE(control<TImage>(form, c.bar)->isHidden());
         EXPECT_EQ(relaunches, 0);
     }
 }
@@ -376,16 +400,18 @@ TEST_F(AppChrome, APressReleasedOutsideOrAnotherButtonsClickRunsNothing)
         SCOPED_TRACE(c.name);
         TForm1 &form = startShown();
         const QByteArray fileBefore = savedPreferences();
-        for (TImage *area : {form.helpknapp, form.saveknapp, form.changeknapp, form.exitknapp}) {
+        for (TImage *area : {control<TImage>(form, "helpknapp"), control<TImage>(form, "saveknapp"),
+                             control<TImage>(form, "changeknapp"), control<TImage>(form, "exitknapp")}) {
             press(area, c.button);
             release(area, c.button, c.releaseAt);
         }
-        EXPECT_TRUE(form.PanelHelp->isHidden());
+        EXPECT_TRUE(control<QWidget>(form, "PanelHelp")->isHidden());
         EXPECT_TRUE(sink->messages.isEmpty());
         EXPECT_EQ(savedPreferences(), fileBefore);
-        EXPECT_EQ(form.SRCalendar->StartOfWeek(), TSRCalendar::dowSunday);
+        EXPECT_EQ(monthGrid(form)->StartOfWeek(), TSRCalendar::dowSunday);
         EXPECT_TRUE(form.isVisible());
-        for (const TImage *bar : {form.Helpimg, form.saveimg, form.changeimg, form.exitimg})
+        for (const TImage *bar : {control<TImage>(form, "Helpimg"), control<TImage>(form, "saveimg"),
+                                  control<TImage>(form, "changeimg"), control<TImage>(form, "exitimg")})
             EXPECT_TRUE(bar->isVisible()) << bar->objectName().toStdString();
     }
 }
@@ -393,38 +419,39 @@ TEST_F(AppChrome, APressReleasedOutsideOrAnotherButtonsClickRunsNothing)
 TEST_F(AppChrome, ARightPressReleasedOutsideKeepsTheBarHiddenUntilAReleaseOverIt)
 {
     TForm1 &form = startShown();
-    press(form.saveknapp, Qt::RightButton);
-    release(form.saveknapp, Qt::RightButton, {200, 5});
-    EXPECT_TRUE(form.saveimg->isHidden());
-    release(form.saveknapp, Qt::RightButton);
-    EXPECT_TRUE(form.saveimg->isVisible());
+    press(control<TImage>(form, "saveknapp"), Qt::RightButton);
+    release(control<TImage>(form, "saveknapp"), Qt::RightButton, {200, 5});
+    EXPECT_TRUE(control<TImage>(form, "saveimg")->isHidden());
+    release(control<TImage>(form, "saveknapp"), Qt::RightButton);
+    EXPECT_TRUE(control<TImage>(form, "saveimg")->isVisible());
     EXPECT_TRUE(sink->messages.isEmpty());
 }
 
 TEST_F(AppChrome, HoverShowsOnAMoveWhileTheBarShowsAndGoesAtTheNextTick)
 {
     TForm1 &form = startShown();
-    EXPECT_EQ(form.Timer5->interval(), 300);
-    EXPECT_TRUE(form.Timer5->isActive());
+    EXPECT_EQ(control<QTimer>(form, "Timer5")->interval(), 300);
+    EXPECT_TRUE(control<QTimer>(form, "Timer5")->isActive());
     for (const ImageButton &b : ShownButtons) {
         SCOPED_TRACE(b.name);
-        moveOver(form.*b.area);
-        EXPECT_TRUE((form.*b.hover)->isVisible());
+        moveOver(control<TImage>(form, b.area));
+        EXPECT_TRUE(control<TImage>(form, b.hover)->isVisible());
         form.Timer5Timer();
-        EXPECT_TRUE((form.*b.hover)->isHidden());
-        moveOver(form.*b.area);  // the next movement brings it back
-        EXPECT_TRUE((form.*b.hover)->isVisible());
+        EXPECT_TRUE(control<TImage>(form, b.hover)->isHidden());
+        moveOver(control<TImage>(form, b.area)); // the next movement brings it back
+        EXPECT_TRUE(control<TImage>(form, b.hover)->isVisible());
         // Pressed: the hover bar stays until the tick, and moves no longer bring it back.
-        press(form.*b.area, Qt::RightButton);
-        EXPECT_TRUE((form.*b.hover)->isVisible());
+        press(control<TImage>(form, b.area), Qt::RightButton);
+        EXPECT_TRUE(control<TImage>(form, b.hover)->isVisible());
         form.Timer5Timer();
-        moveOver(form.*b.area);
-        EXPECT_TRUE((form.*b.hover)->isHidden());
-        release(form.*b.area, Qt::RightButton);
+        moveOver(control<TImage>(form, b.area));
+        EXPECT_TRUE(control<TImage>(form, b.hover)->isHidden());
+        release(control<TImage>(form, b.area), Qt::RightButton);
     }
-    for (TImage *marker : {form.Imagestrack2, form.Imagedstrack, form.Image30})
+    for (TImage *marker : {control<TImage>(form, "Imagestrack2"), control<TImage>(form, "Imagedstrack"),
+                           control<TImage>(form, "Image30")})
         moveOver(marker);
-    EXPECT_TRUE(form.changeimg2->isHidden());  // the markers have no hover
+    EXPECT_TRUE(control<TImage>(form, "changeimg2")->isHidden()); // the markers have no hover
 }
 
 // ---- The help panel -------------------------------------------------------------------------------------
@@ -432,54 +459,57 @@ TEST_F(AppChrome, HoverShowsOnAMoveWhileTheBarShowsAndGoesAtTheNextTick)
 TEST_F(AppChrome, HelpPanelHoldsItsFifteenLinesAndTheHelpButtonTogglesIt)
 {
     struct Line {
-        QLabel *TForm1::*label;
+        const char *label;
         QPoint at;
         const char *caption;
         bool underlined;
     } lines[] = {
-        {&TForm1::Label23, {8, 8}, "Help", false},
-        {&TForm1::Label25, {8, 32}, "How to get correct Moon and Sun data about your location:", true},
-        {&TForm1::Label26, {8, 56}, "1. Choose Time Zone (hint from the numbers under the map)", false},
-        {&TForm1::Label33, {10, 72}, "Examples: New York:-4, Great Britain:0 Moscow:+3, Japan:+9", false},
-        {&TForm1::Label27, {8, 88}, "2. Mark +0.5 h (+30 min) if you are in for example:", false},
-        {&TForm1::Label28, {21, 104}, "Middle Australia, India, Burma, Afghanistan or Venezuela", false},
-        {&TForm1::Label29, {8, 120}, "3. Mark Summer Time (added 1 h) if daylight saving time", false},
-        {&TForm1::Label24, {8, 136}, "4. Click on map where you are located", false},
-        {&TForm1::Label30, {8, 152}, "5. Look in map book or search the Internet and refine", false},
-        {&TForm1::Label31, {20, 168}, "latitude and longitude to the left of the  map", false},
-        {&TForm1::Label32, {8, 184}, "6. Click on \"Save settings\"", false},
-        {&TForm1::Label12, {8, 216}, "Button \"Change start of week\":", true},
-        {&TForm1::Label20, {8, 232}, " A week starts with Sunday or Monday in different countries", false},
-        {&TForm1::Label34, {8, 264}, "Mark \"Show Good Fish Days\":", true},
-        {&TForm1::Label35, {8, 280}, "Shows a Fish Calendar (good fish days are marked green)", false},
+        {"Label23", {8, 8}, "Help", false},
+        {"Label25", {8, 32}, "How to get correct Moon and Sun data about your location:", true},
+        {"Label26", {8, 56}, "1. Choose Time Zone (hint from the numbers under the map)", false},
+        {"Label33", {10, 72}, "Examples: New York:-4, Great Britain:0 Moscow:+3, Japan:+9", false},
+        {"Label27", {8, 88}, "2. Mark +0.5 h (+30 min) if you are in for example:", false},
+        {"Label28", {21, 104}, "Middle Australia, India, Burma, Afghanistan or Venezuela", false},
+        {"Label29", {8, 120}, "3. Mark Summer Time (added 1 h) if daylight saving time", false},
+        {"Label24", {8, 136}, "4. Click on map where you are located", false},
+        {"Label30", {8, 152}, "5. Look in map book or search the Internet and refine", false},
+        {"Label31", {20, 168}, "latitude and longitude to the left of the  map", false},
+        {"Label32", {8, 184}, "6. Click on \"Save settings\"", false},
+        {"Label12", {8, 216}, "Button \"Change start of week\":", true},
+        {"Label20", {8, 232}, " A week starts with Sunday or Monday in different countries", false},
+        {"Label34", {8, 264}, "Mark \"Show Good Fish Days\":", true},
+        {"Label35", {8, 280}, "Shows a Fish Calendar (good fish days are marked green)", false},
     };
     TForm1 &form = startShown();
-    EXPECT_EQ(form.PanelHelp->parentWidget(), form.Panel1);
-    EXPECT_EQ(form.PanelHelp->geometry(), QRect(2, 3, 307, 305));
-    EXPECT_TRUE(form.PanelHelp->isHidden());
-    EXPECT_EQ(form.childAt(form.Label9->geometry().center()), form.Label9);
+    EXPECT_EQ(control<QWidget>(form, "PanelHelp")->parentWidget(), control<QWidget>(form, "Panel1"));
+    EXPECT_EQ(control<QWidget>(form, "PanelHelp")->geometry(), QRect(2, 3, 307, 305));
+    EXPECT_TRUE(control<QWidget>(form, "PanelHelp")->isHidden());
+    EXPECT_EQ(form.childAt(control<QLabel>(form, "Label9")->geometry().center()),
+              control<QLabel>(form, "Label9"));
 
-    form.ButtonHelpknapp->click();
-    ASSERT_TRUE(form.PanelHelp->isVisible());
-    EXPECT_NE(form.childAt(form.Label9->geometry().center()), form.Label9);  // the panel covers the caption
+    control<QPushButton>(form, "ButtonHelpknapp")->click();
+    ASSERT_TRUE(control<QWidget>(form, "PanelHelp")->isVisible());
+    EXPECT_NE(form.childAt(control<QLabel>(form, "Label9")->geometry().center()),
+              control<QLabel>(form, "Label9")); // the panel covers the caption
     for (const Line &line : lines) {
-        const QLabel *label = form.*line.label;
+        const QLabel *label = control<QLabel>(form, line.label);
         SCOPED_TRACE(label->objectName().toStdString());
-        EXPECT_EQ(label->parentWidget(), form.PanelHelp);
+        EXPECT_EQ(label->parentWidget(), control<QWidget>(form, "PanelHelp"));
         EXPECT_EQ(label->pos(), line.at);
         EXPECT_EQ(label->text(), QString::fromUtf8(line.caption));
         EXPECT_EQ(label->font().underline(), line.underlined);
         EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(Qt::white));
-        EXPECT_LE(label->x() + label->sizeHint().width(), form.PanelHelp->width());  // no line is cut off
+        EXPECT_LE(label->x() + label->sizeHint().width(),
+                  control<QWidget>(form, "PanelHelp")->width()); // no line is cut off
     }
-    EXPECT_TRUE(form.Label23->font().bold());
-    EXPECT_EQ(form.Label23->font().pixelSize(), 13);
-    EXPECT_EQ(form.Label26->font().pixelSize(), 11);
+    EXPECT_TRUE(control<QLabel>(form, "Label23")->font().bold());
+    EXPECT_EQ(control<QLabel>(form, "Label23")->font().pixelSize(), 13);
+    EXPECT_EQ(control<QLabel>(form, "Label26")->font().pixelSize(), 11);
 
     form.ButtonHelpknappClick();
-    EXPECT_TRUE(form.PanelHelp->isHidden());
+    EXPECT_TRUE(control<QWidget>(form, "PanelHelp")->isHidden());
     form.helpknappClick();
-    EXPECT_TRUE(form.PanelHelp->isVisible());
+    EXPECT_TRUE(control<QWidget>(form, "PanelHelp")->isVisible());
 }
 
 // ---- The bottom lines and their links -------------------------------------------------------------------
@@ -487,30 +517,30 @@ TEST_F(AppChrome, HelpPanelHoldsItsFifteenLinesAndTheHelpButtonTogglesIt)
 TEST_F(AppChrome, EachLinkLiesOverItsAddressAndOpensItsTarget)
 {
     struct Case {
-        TUrlLabel *TForm1::*link;
-        QLabel *TForm1::*line;
+        const char *link;
+        const char *line;
         const char *caption;
         const char *target;
     } cases[] = {
-        {&TForm1::UrlLabel1, &TForm1::Label3, "www.example.org", "https://www.example.org"},
-        {&TForm1::UrlLabel3, &TForm1::Label3, "noctarion@example.org", "mailto:noctarion@example.org"},
-        {&TForm1::UrlLabel2, &TForm1::Label15, "USGS", "https://astrogeology.usgs.gov"},
+        {"UrlLabel1", "Label3", "www.example.org", "https://www.example.org"},
+        {"UrlLabel3", "Label3", "noctarion@example.org", "mailto:noctarion@example.org"},
+        {"UrlLabel2", "Label15", "USGS", "https://astrogeology.usgs.gov"},
     };
     TForm1 &form = startShown();
-    EXPECT_TRUE(form.Label10->text().startsWith("Noctarion 3.4"));
-    EXPECT_TRUE(form.Label10->font().bold());
-    EXPECT_EQ(form.Label10->pos(), QPoint(314, 448));
-    EXPECT_EQ(form.Label3->pos(), QPoint(314, 461));
-    EXPECT_EQ(form.Label15->pos(), QPoint(678, 454));
-    EXPECT_TRUE(form.Label15->toolTip().contains("NASA Visible Earth"));
+    EXPECT_TRUE(control<QLabel>(form, "Label10")->text().startsWith("Noctarion 3.4"));
+    EXPECT_TRUE(control<QLabel>(form, "Label10")->font().bold());
+    EXPECT_EQ(control<QLabel>(form, "Label10")->pos(), QPoint(314, 448));
+    EXPECT_EQ(control<QLabel>(form, "Label3")->pos(), QPoint(314, 461));
+    EXPECT_EQ(control<QLabel>(form, "Label15")->pos(), QPoint(678, 454));
+    EXPECT_TRUE(control<QLabel>(form, "Label15")->toolTip().contains("NASA Visible Earth"));
     // The lines stay apart and inside the window.
-    EXPECT_LT(form.Label10->geometry().right(), form.Label15->x());
-    EXPECT_LT(form.Label3->geometry().right(), form.Label15->x());
-    EXPECT_LE(form.Label15->geometry().right(), form.width() - 1);
+    EXPECT_LT(control<QLabel>(form, "Label10")->geometry().right(), control<QLabel>(form, "Label15")->x());
+    EXPECT_LT(control<QLabel>(form, "Label3")->geometry().right(), control<QLabel>(form, "Label15")->x());
+    EXPECT_LE(control<QLabel>(form, "Label15")->geometry().right(), form.width() - 1);
 
     for (const Case &c : cases) {
-        TUrlLabel *link = form.*c.link;
-        const QLabel *line = form.*c.line;
+        TUrlLabel *link = control<TUrlLabel>(form, c.link);
+        const QLabel *line = control<QLabel>(form, c.line);
         SCOPED_TRACE(link->objectName().toStdString());
         EXPECT_EQ(link->text(), c.caption);
         // The link covers the address in the white line, character for character.
@@ -534,7 +564,7 @@ TEST_F(AppChrome, EachLinkLiesOverItsAddressAndOpensItsTarget)
 TEST_F(AppChrome, CopyOnALinkPutsItsCaptionOnTheClipboard)
 {
     TForm1 &form = startShown();
-    const QList<QAction *> items = form.UrlLabel3->contextMenu()->actions();
+    const QList<QAction *> items = control<TUrlLabel>(form, "UrlLabel3")->contextMenu()->actions();
     ASSERT_EQ(items.size(), 1);
     EXPECT_EQ(items[0]->text(), "Copy");
     items[0]->trigger();

@@ -1,8 +1,7 @@
 // The window's location part on Qt's offscreen platform: the coordinate lists and their formats, the
 // location step, the world map with its readout, guides and blinking marker, and the equator.
-#include "app/PictureBox.h"
-#include "app/RadioGroup.h"
-#include "chrome/TImage.h"
+#include "controls/RadioGroup.h"
+#include "controls/TImage.h"
 #include "window_fixture.h"
 
 #include <QApplication>
@@ -29,7 +28,7 @@ protected:
     static bool mirrored(TForm1 &form)
     {
         const QImage original(QStringLiteral(":/moon/Image5.png"));  // waxing, lit on the right
-        return form.Image[5]->image() == original.mirrored(true, false);
+        return moonPicture(form, 5)->Picture() == original.mirrored(true, false);
     }
     static QPoint topLeft(const QWidget *widget) { return widget->pos(); }
     // A pointer move over a widget of the window (which is not shown, so QTest's moves do not reach it).
@@ -74,15 +73,18 @@ TEST_F(AppLocation, ControlsLieAtTheirPlaces)
         EXPECT_EQ(!control->isHidden(), c.shownAtStart) << c.name;
     }
     // The minutes lists lie over the hundredths lists; the map's items over the map, the dashes on top.
-    const QObjectList &panel = form.Panelmap->children();
-    EXPECT_LT(panel.indexOf(form.map), panel.indexOf(form.latlongmap));
-    EXPECT_LT(panel.indexOf(form.prick), panel.indexOf(form.vansterhoger1));
-    EXPECT_LT(panel.indexOf(form.uppner2), panel.indexOf(form.prickvanst));
-    EXPECT_EQ(form.map->cursor().shape(), Qt::CrossCursor);
-    EXPECT_EQ(form.RadioGroup1->Caption(), QStringLiteral("Show Lat. / Long."));
-    EXPECT_EQ(form.RadioGroup1->item(0)->text(), QStringLiteral("Decimal Degrees"));
-    EXPECT_EQ(form.RadioGroup1->item(1)->text(), QStringLiteral("Degrees, Minutes"));
-    EXPECT_EQ(form.RadioGroup1->ItemIndex(), 0);
+    const QObjectList &panel = control<QWidget>(form, "Panelmap")->children();
+    EXPECT_LT(panel.indexOf(control<TImage>(form, "map")),
+              panel.indexOf(control<QLabel>(form, "latlongmap")));
+    EXPECT_LT(panel.indexOf(control<TImage>(form, "prick")),
+              panel.indexOf(control<QWidget>(form, "vansterhoger1")));
+    EXPECT_LT(panel.indexOf(control<QWidget>(form, "uppner2")),
+              panel.indexOf(control<QWidget>(form, "prickvanst")));
+    EXPECT_EQ(control<TImage>(form, "map")->cursor().shape(), Qt::CrossCursor);
+    EXPECT_EQ(control<RadioGroup>(form, "RadioGroup1")->Caption(), QStringLiteral("Show Lat. / Long."));
+    EXPECT_EQ(control<RadioGroup>(form, "RadioGroup1")->item(0)->text(), QStringLiteral("Decimal Degrees"));
+    EXPECT_EQ(control<RadioGroup>(form, "RadioGroup1")->item(1)->text(), QStringLiteral("Degrees, Minutes"));
+    EXPECT_EQ(control<RadioGroup>(form, "RadioGroup1")->ItemIndex(), 0);
 }
 
 struct RowsCase {
@@ -118,28 +120,28 @@ TEST_F(AppLocation, ListsHoldTheirRowTexts)
 TEST_F(AppLocation, StartupAppliesTheStoredPlaceAndFormat)
 {
     PreferenceLines lines = defaultLines();
-    lines[0] = "40";   // 49°N
-    lines[1] = "100";  // 80°W
-    lines[7] = "50";
-    lines[8] = "98";
-    lines[11] = "1";
+    lines[LatitudeRowLine] = "40";   // 49°N
+    lines[LongitudeRowLine] = "100"; // 80°W
+    lines[LatitudeHundredthsLine] = "50";
+    lines[LongitudeHundredthsLine] = "98";
+    lines[DisplayFormatLine] = "1";
     writePreferences(lines);
     TForm1 &form = start();
-    EXPECT_EQ(form.ListLat1->selectedRow(), 40);
-    EXPECT_EQ(form.ListLong2->selectedRow(), 98);
-    EXPECT_EQ(text(form.latlongdec), utf8("49°N.50  80°W.98"));
-    EXPECT_EQ(text(form.latlongdeg), utf8("49°N°30  80°W°59"));
-    EXPECT_EQ(form.Listlatdeg->selectedRow(), 30);
-    EXPECT_EQ(form.Listlongdeg->selectedRow(), 59);
-    EXPECT_EQ(form.SRCalendar->Latitude(), 49.501F);
-    EXPECT_EQ(form.SRCalendar->Longitude(), 80.981F);
-    EXPECT_EQ(topLeft(form.prick), QPoint(98, 39));
-    EXPECT_EQ(form.LastLatitudeRow, 40);
+    EXPECT_EQ(control<ListBox>(form, "ListLat1")->selectedRow(), 40);
+    EXPECT_EQ(control<ListBox>(form, "ListLong2")->selectedRow(), 98);
+    EXPECT_EQ(text(form, "latlongdec"), utf8("49°N.50  80°W.98"));
+    EXPECT_EQ(text(form, "latlongdeg"), utf8("49°N°30  80°W°59"));
+    EXPECT_EQ(control<ListBox>(form, "Listlatdeg")->selectedRow(), 30);
+    EXPECT_EQ(control<ListBox>(form, "Listlongdeg")->selectedRow(), 59);
+    EXPECT_EQ(monthGrid(form)->Latitude(), 49.501F);
+    EXPECT_EQ(monthGrid(form)->Longitude(), 80.981F);
+    EXPECT_EQ(topLeft(control<TImage>(form, "prick")), QPoint(98, 39));
+    EXPECT_EQ(insides(form).LastLatitudeRow, 40);
     // Line 11 "1": degrees and minutes.
-    EXPECT_EQ(form.RadioGroup1->ItemIndex(), 1);
-    EXPECT_FALSE(form.Listlatdeg->isHidden());
-    EXPECT_EQ(textColour(form.latlongdeg), QColor(Qt::white));
-    EXPECT_EQ(textColour(form.latlongdec), QColor(0xC0, 0xC0, 0xC0));
+    EXPECT_EQ(control<RadioGroup>(form, "RadioGroup1")->ItemIndex(), 1);
+    EXPECT_FALSE(control<ListBox>(form, "Listlatdeg")->isHidden());
+    EXPECT_EQ(textColour(control<QLabel>(form, "latlongdeg")), QColor(Qt::white));
+    EXPECT_EQ(textColour(control<QLabel>(form, "latlongdec")), QColor(0xC0, 0xC0, 0xC0));
 }
 
 // ---- Choices in the lists -------------------------------------------------------------------------------
@@ -160,25 +162,25 @@ TEST_P(ListChoice, MovesThePlaceTheTextsTheLinesAndTheMarker)
 {
     const ListChoiceCase &c = GetParam();
     TForm1 &form = startAndTick();
-    form.ManFasVarde->setText(QStringLiteral("x"));
-    form.FromMap = true;
-    form.ListLat1->selectRow(c.latitudeRow);
-    form.ListLat2->selectRow(c.latitudeHundredths);
-    form.ListLong1->selectRow(c.longitudeRow);
-    form.ListLong2->selectRow(c.longitudeHundredths);
+    control<QLabel>(form, "ManFasVarde")->setText(QStringLiteral("x"));
+    insides(form).FromMap = true;
+    control<ListBox>(form, "ListLat1")->selectRow(c.latitudeRow);
+    control<ListBox>(form, "ListLat2")->selectRow(c.latitudeHundredths);
+    control<ListBox>(form, "ListLong1")->selectRow(c.longitudeRow);
+    control<ListBox>(form, "ListLong2")->selectRow(c.longitudeHundredths);
     (form.*c.handler)();
-    EXPECT_FALSE(form.FromMap);
-    EXPECT_EQ(form.SRCalendar->Latitude(), c.latitude);
-    EXPECT_EQ(form.SRCalendar->Longitude(), c.longitude);
-    EXPECT_EQ(text(form.latlongdec), utf8(c.decimalText));
-    EXPECT_EQ(text(form.latlongdeg), utf8(c.degreesMinutesText));
-    EXPECT_EQ(form.Memospara.get(0), std::to_string(c.latitudeRow));
-    EXPECT_EQ(form.Memospara.get(1), std::to_string(c.longitudeRow));
-    EXPECT_EQ(form.Memospara.get(7), std::to_string(c.latitudeHundredths));
-    EXPECT_EQ(form.Memospara.get(8), std::to_string(c.longitudeHundredths));
-    EXPECT_EQ(topLeft(form.prick), c.marker);
-    EXPECT_FALSE(form.prick->isHidden());
-    EXPECT_EQ(text(form.ManFasVarde), QStringLiteral("x"));  // no phase display
+    EXPECT_FALSE(insides(form).FromMap);
+    EXPECT_EQ(monthGrid(form)->Latitude(), c.latitude);
+    EXPECT_EQ(monthGrid(form)->Longitude(), c.longitude);
+    EXPECT_EQ(text(form, "latlongdec"), utf8(c.decimalText));
+    EXPECT_EQ(text(form, "latlongdeg"), utf8(c.degreesMinutesText));
+    EXPECT_EQ(insides(form).Memospara.get(LatitudeRowLine), std::to_string(c.latitudeRow));
+    EXPECT_EQ(insides(form).Memospara.get(LongitudeRowLine), std::to_string(c.longitudeRow));
+    EXPECT_EQ(insides(form).Memospara.get(LatitudeHundredthsLine), std::to_string(c.latitudeHundredths));
+    EXPECT_EQ(insides(form).Memospara.get(LongitudeHundredthsLine), std::to_string(c.longitudeHundredths));
+    EXPECT_EQ(topLeft(control<TImage>(form, "prick")), c.marker);
+    EXPECT_FALSE(control<TImage>(form, "prick")->isHidden());
+    EXPECT_EQ(text(form, "ManFasVarde"), QStringLiteral("x")); // no phase display
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -201,20 +203,22 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(AppLocation, TheSixTimesFollowThePlace)
 {
     TForm1 &form = startAndTick(QDateTime(QDate(2020, 12, 21), QTime(12, 0)));
-    const QString sunrise = text(form.soluppgang);
-    choose(form.ListLong1, 100, &TForm1::ListLong1Click, form);  // 80°W
-    EXPECT_NE(text(form.soluppgang), sunrise);
+    const QString sunrise = text(form, "soluppgang");
+    choose(control<ListBox>(form, "ListLong1"), 100, &TForm1::ListLong1Click, form); // 80°W
+    EXPECT_NE(text(form, "soluppgang"), sunrise);
     // The location step writes what the full refresh would write for the same place.
-    const QStringList afterStep{text(form.uppgang), text(form.hogstupp), text(form.nedgang),
-                                text(form.soluppgang), text(form.solhogstupp), text(form.solnedgang)};
+    const QStringList afterStep{text(form, "uppgang"),     text(form, "hogstupp"),
+                                text(form, "nedgang"),     text(form, "soluppgang"),
+                                text(form, "solhogstupp"), text(form, "solnedgang")};
     form.CalendarChange();
-    EXPECT_EQ(afterStep, (QStringList{text(form.uppgang), text(form.hogstupp), text(form.nedgang),
-                                      text(form.soluppgang), text(form.solhogstupp), text(form.solnedgang)}));
+    EXPECT_EQ(afterStep,
+              (QStringList{text(form, "uppgang"), text(form, "hogstupp"), text(form, "nedgang"),
+                           text(form, "soluppgang"), text(form, "solhogstupp"), text(form, "solnedgang")}));
     // 89°N at the winter solstice: the Sun neither rises nor sets, its transit is still shown.
-    choose(form.ListLat1, 0, &TForm1::ListLat1Click, form);
-    EXPECT_EQ(text(form.soluppgang), QStringLiteral("-"));
-    EXPECT_EQ(text(form.solnedgang), QStringLiteral("-"));
-    EXPECT_NE(text(form.solhogstupp), QStringLiteral("-"));
+    choose(control<ListBox>(form, "ListLat1"), 0, &TForm1::ListLat1Click, form);
+    EXPECT_EQ(text(form, "soluppgang"), QStringLiteral("-"));
+    EXPECT_EQ(text(form, "solnedgang"), QStringLiteral("-"));
+    EXPECT_NE(text(form, "solhogstupp"), QStringLiteral("-"));
 }
 
 struct MinutesCase {
@@ -227,21 +231,25 @@ TEST_F(AppLocation, MinutesChooseTheNearestHundredthsAndComeBackUnchanged)
     TForm1 &form = startAndTick();
     const MinutesCase cases[] = {{true, 50, 84}, {true, 59, 99}, {true, 0, 0}, {false, 3, 5}, {false, 50, 84}};
     for (const MinutesCase &c : cases) {
-        ListBox *minutes = c.latitude ? form.Listlatdeg : form.Listlongdeg;
-        ListBox *hundredths = c.latitude ? form.ListLat2 : form.ListLong2;
+        ListBox *minutes =
+            c.latitude ? control<ListBox>(form, "Listlatdeg") : control<ListBox>(form, "Listlongdeg");
+        ListBox *hundredths =
+            c.latitude ? control<ListBox>(form, "ListLat2") : control<ListBox>(form, "ListLong2");
         choose(minutes, c.minutes, c.latitude ? &TForm1::ListlatdegClick : &TForm1::ListlongdegClick, form);
         EXPECT_EQ(hundredths->selectedRow(), c.hundredths) << c.minutes;
         EXPECT_EQ(minutes->selectedRow(), c.minutes) << c.minutes;
-        EXPECT_EQ(form.Memospara.get(c.latitude ? 7 : 8), std::to_string(c.hundredths)) << c.minutes;
+        EXPECT_EQ(insides(form).Memospara.get(c.latitude ? LatitudeHundredthsLine : LongitudeHundredthsLine),
+                  std::to_string(c.hundredths))
+            << c.minutes;
     }
-    EXPECT_EQ(text(form.latlongdeg), utf8("30°N°0  18°E°50"));
+    EXPECT_EQ(text(form, "latlongdeg"), utf8("30°N°0  18°E°50"));
 }
 
 TEST_F(AppLocation, FormatSwitchBrightensOneTextAndWritesLineEleven)
 {
     TForm1 &form = startAndTick();
-    const QString decimal = text(form.latlongdec);
-    const QString degreesMinutes = text(form.latlongdeg);
+    const QString decimal = text(form, "latlongdec");
+    const QString degreesMinutes = text(form, "latlongdeg");
     const QColor silver(0xC0, 0xC0, 0xC0);
     struct Step {
         int item;
@@ -249,17 +257,22 @@ TEST_F(AppLocation, FormatSwitchBrightensOneTextAndWritesLineEleven)
         bool minutesShown;
     };
     for (const Step step : {Step{1, "1", true}, Step{0, "0", false}}) {
-        QTest::mouseClick(form.RadioGroup1->item(step.item), Qt::LeftButton);  // as the user clicks it
-        EXPECT_EQ(form.RadioGroup1->ItemIndex(), step.item);
-        EXPECT_EQ(form.Memospara.get(11), step.line11);
-        EXPECT_EQ(!form.Listlatdeg->isHidden(), step.minutesShown);
-        EXPECT_EQ(!form.Listlongdeg->isHidden(), step.minutesShown);
-        EXPECT_EQ(textColour(form.latlongdeg), step.minutesShown ? QColor(Qt::white) : silver);
-        EXPECT_EQ(textColour(form.Labeldeg), step.minutesShown ? QColor(Qt::white) : silver);
-        EXPECT_EQ(textColour(form.latlongdec), step.minutesShown ? silver : QColor(Qt::white));
-        EXPECT_EQ(textColour(form.Labeldec), step.minutesShown ? silver : QColor(Qt::white));
-        EXPECT_EQ(text(form.latlongdec), decimal);
-        EXPECT_EQ(text(form.latlongdeg), degreesMinutes);
+        QTest::mouseClick(control<RadioGroup>(form, "RadioGroup1")->item(step.item),
+                          Qt::LeftButton); // as the user clicks it
+        EXPECT_EQ(control<RadioGroup>(form, "RadioGroup1")->ItemIndex(), step.item);
+        EXPECT_EQ(insides(form).Memospara.get(DisplayFormatLine), step.line11);
+        EXPECT_EQ(!control<ListBox>(form, "Listlatdeg")->isHidden(), step.minutesShown);
+        EXPECT_EQ(!control<ListBox>(form, "Listlongdeg")->isHidden(), step.minutesShown);
+        EXPECT_EQ(textColour(control<QLabel>(form, "latlongdeg")),
+                  step.minutesShown ? QColor(Qt::white) : silver);
+        EXPECT_EQ(textColour(control<QLabel>(form, "Labeldeg")),
+                  step.minutesShown ? QColor(Qt::white) : silver);
+        EXPECT_EQ(textColour(control<QLabel>(form, "latlongdec")),
+                  step.minutesShown ? silver : QColor(Qt::white));
+        EXPECT_EQ(textColour(control<QLabel>(form, "Labeldec")),
+                  step.minutesShown ? silver : QColor(Qt::white));
+        EXPECT_EQ(text(form, "latlongdec"), decimal);
+        EXPECT_EQ(text(form, "latlongdeg"), degreesMinutes);
     }
 }
 
@@ -268,19 +281,19 @@ TEST_F(AppLocation, FormatSwitchBrightensOneTextAndWritesLineEleven)
 TEST_F(AppLocation, AListWithoutARowKeepsTheLastValidPosition)
 {
     TForm1 &form = startAndTick();
-    choose(form.ListLat2, 25, &TForm1::ListLat2Click, form);
-    form.ListLat2->selectRow(-1);
-    form.ListLat1->selectRow(-1);
-    choose(form.ListLong1, 100, &TForm1::ListLong1Click, form);  // 80°W
-    EXPECT_EQ(form.ListLat1->selectedRow(), 59);
-    EXPECT_EQ(form.ListLat2->selectedRow(), 25);
-    EXPECT_EQ(form.Memospara.get(0), "59");
-    EXPECT_EQ(form.Memospara.get(7), "25");
-    EXPECT_EQ(form.Memospara.get(1), "100");
-    EXPECT_EQ(form.SRCalendar->Latitude(), 30.251F);
-    EXPECT_EQ(form.SRCalendar->Longitude(), 80.001F);
-    EXPECT_EQ(text(form.latlongdec), utf8("30°N.25  80°W.00"));
-    EXPECT_EQ(topLeft(form.prick), QPoint(98, 58));
+    choose(control<ListBox>(form, "ListLat2"), 25, &TForm1::ListLat2Click, form);
+    control<ListBox>(form, "ListLat2")->selectRow(-1);
+    control<ListBox>(form, "ListLat1")->selectRow(-1);
+    choose(control<ListBox>(form, "ListLong1"), 100, &TForm1::ListLong1Click, form); // 80°W
+    EXPECT_EQ(control<ListBox>(form, "ListLat1")->selectedRow(), 59);
+    EXPECT_EQ(control<ListBox>(form, "ListLat2")->selectedRow(), 25);
+    EXPECT_EQ(insides(form).Memospara.get(LatitudeRowLine), "59");
+    EXPECT_EQ(insides(form).Memospara.get(LatitudeHundredthsLine), "25");
+    EXPECT_EQ(insides(form).Memospara.get(LongitudeRowLine), "100");
+    EXPECT_EQ(monthGrid(form)->Latitude(), 30.251F);
+    EXPECT_EQ(monthGrid(form)->Longitude(), 80.001F);
+    EXPECT_EQ(text(form, "latlongdec"), utf8("30°N.25  80°W.00"));
+    EXPECT_EQ(topLeft(control<TImage>(form, "prick")), QPoint(98, 58));
     EXPECT_TRUE(sink->messages.isEmpty());
 }
 
@@ -303,21 +316,21 @@ TEST_P(MapPick, PointerShowsTheDegreesAndAClickChoosesTheRows)
 {
     const MapCase &c = GetParam();
     TForm1 &form = startAndTick();
-    form.ListLat2->selectRow(c.latitudeHundredths);
-    form.ListLong2->selectRow(c.longitudeHundredths);
-    movePointer(form.map, c.pixel);
-    EXPECT_EQ(text(form.latlongmap), utf8(c.readout));
-    EXPECT_TRUE(form.FromMap);
+    control<ListBox>(form, "ListLat2")->selectRow(c.latitudeHundredths);
+    control<ListBox>(form, "ListLong2")->selectRow(c.longitudeHundredths);
+    movePointer(control<TImage>(form, "map"), c.pixel);
+    EXPECT_EQ(text(form, "latlongmap"), utf8(c.readout));
+    EXPECT_TRUE(insides(form).FromMap);
 
-    QTest::mouseClick(form.map, Qt::LeftButton, {}, c.pixel);
-    EXPECT_EQ(form.ListLat1->selectedRow(), c.latitudeRow);
-    EXPECT_EQ(form.ListLong1->selectedRow(), c.longitudeRow);
-    EXPECT_EQ(form.Memospara.get(0), std::to_string(c.latitudeRow));
-    EXPECT_EQ(form.Memospara.get(1), std::to_string(c.longitudeRow));
-    EXPECT_EQ(form.ListLat2->selectedRow(), c.latitudeHundredths);  // the hundredths stay
-    EXPECT_EQ(topLeft(form.prick), c.marker);
-    EXPECT_EQ(form.SRCalendar->Latitude(), c.latitude);
-    EXPECT_EQ(form.SRCalendar->Longitude(), c.longitude);
+    QTest::mouseClick(control<TImage>(form, "map"), Qt::LeftButton, {}, c.pixel);
+    EXPECT_EQ(control<ListBox>(form, "ListLat1")->selectedRow(), c.latitudeRow);
+    EXPECT_EQ(control<ListBox>(form, "ListLong1")->selectedRow(), c.longitudeRow);
+    EXPECT_EQ(insides(form).Memospara.get(LatitudeRowLine), std::to_string(c.latitudeRow));
+    EXPECT_EQ(insides(form).Memospara.get(LongitudeRowLine), std::to_string(c.longitudeRow));
+    EXPECT_EQ(control<ListBox>(form, "ListLat2")->selectedRow(), c.latitudeHundredths); // the hundredths stay
+    EXPECT_EQ(topLeft(control<TImage>(form, "prick")), c.marker);
+    EXPECT_EQ(monthGrid(form)->Latitude(), c.latitude);
+    EXPECT_EQ(monthGrid(form)->Longitude(), c.longitude);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -336,66 +349,68 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(AppLocation, GuidesFrameThePointerAndVanishWhenTimer3Fires)
 {
     TForm1 &form = startAndTick();
-    QWidget *const hoverItems[] = {form.vansterhoger1, form.vansterhoger2, form.uppner1, form.uppner2,
-                                   form.latlongmap};
+    QWidget *const hoverItems[] = {control<QWidget>(form, "vansterhoger1"),
+                                   control<QWidget>(form, "vansterhoger2"), control<QWidget>(form, "uppner1"),
+                                   control<QWidget>(form, "uppner2"), control<QLabel>(form, "latlongmap")};
     form.Timer3Timer();  // the tick 10 s after start finds nothing shown
-    EXPECT_FALSE(form.Timer3->isActive());
+    EXPECT_FALSE(control<QTimer>(form, "Timer3")->isActive());
 
     form.mapMouseMove(100, 2);
     for (QWidget *item : hoverItems)
         EXPECT_FALSE(item->isHidden()) << item->objectName().toStdString();
-    EXPECT_EQ(form.vansterhoger1->y(), -3);  // above the panel, not seen
-    EXPECT_EQ(form.vansterhoger2->y(), 7);
-    EXPECT_EQ(form.uppner1->x(), 95);
-    EXPECT_EQ(form.uppner2->x(), 105);
-    EXPECT_EQ(form.latlongmap->pos(), QPoint(0, 160));
-    ASSERT_TRUE(form.Timer3->isActive());
-    const int timer = form.Timer3->timerId();
+    EXPECT_EQ(control<QWidget>(form, "vansterhoger1")->y(), -3); // above the panel, not seen
+    EXPECT_EQ(control<QWidget>(form, "vansterhoger2")->y(), 7);
+    EXPECT_EQ(control<QWidget>(form, "uppner1")->x(), 95);
+    EXPECT_EQ(control<QWidget>(form, "uppner2")->x(), 105);
+    EXPECT_EQ(control<QLabel>(form, "latlongmap")->pos(), QPoint(0, 160));
+    ASSERT_TRUE(control<QTimer>(form, "Timer3")->isActive());
+    const int timer = control<QTimer>(form, "Timer3")->timerId();
     form.mapMouseMove(101, 3);  // a further move does not extend the time
-    EXPECT_EQ(form.Timer3->timerId(), timer);
+    EXPECT_EQ(control<QTimer>(form, "Timer3")->timerId(), timer);
 
     form.Timer3Timer();
     for (QWidget *item : hoverItems)
         EXPECT_TRUE(item->isHidden()) << item->objectName().toStdString();
-    EXPECT_FALSE(form.Timer3->isActive());
+    EXPECT_FALSE(control<QTimer>(form, "Timer3")->isActive());
     form.mapMouseMove(102, 4);  // the next move shows them again
-    EXPECT_FALSE(form.latlongmap->isHidden());
-    EXPECT_TRUE(form.Timer3->isActive());
+    EXPECT_FALSE(control<QLabel>(form, "latlongmap")->isHidden());
+    EXPECT_TRUE(control<QTimer>(form, "Timer3")->isActive());
 }
 
 TEST_F(AppLocation, MarkerBlinksOneSecondShownTwoHiddenAndAClickShowsIt)
 {
     TForm1 &form = startAndTick();  // the first tick has hidden the marker
-    EXPECT_TRUE(form.prick->isHidden());
-    EXPECT_EQ(form.Timer4->interval(), 2000);
+    EXPECT_TRUE(control<TImage>(form, "prick")->isHidden());
+    EXPECT_EQ(control<QTimer>(form, "Timer4")->interval(), 2000);
     form.Timer4Timer();
-    EXPECT_FALSE(form.prick->isHidden());
-    EXPECT_EQ(form.Timer4->interval(), 1000);
+    EXPECT_FALSE(control<TImage>(form, "prick")->isHidden());
+    EXPECT_EQ(control<QTimer>(form, "Timer4")->interval(), 1000);
 
     // Clicking while the marker is shown leaves the running 1 s period alone (no events are handled while
     // the test waits, so no tick comes between).
-    const int before = form.Timer4->remainingTime();
+    const int before = control<QTimer>(form, "Timer4")->remainingTime();
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    QTest::mouseClick(form.map, Qt::LeftButton, {}, QPoint(100, 40));
-    EXPECT_LT(form.Timer4->remainingTime(), before - 100);
+    QTest::mouseClick(control<TImage>(form, "map"), Qt::LeftButton, {}, QPoint(100, 40));
+    EXPECT_LT(control<QTimer>(form, "Timer4")->remainingTime(), before - 100);
     // Clicking while it is hidden shows it at once and starts a new 1 s period.
     form.Timer4Timer();
-    ASSERT_TRUE(form.prick->isHidden());
-    EXPECT_GT(form.Timer4->remainingTime(), 1500);
-    QTest::mouseClick(form.map, Qt::LeftButton, {}, QPoint(100, 40));
-    EXPECT_FALSE(form.prick->isHidden());
-    EXPECT_EQ(form.Timer4->interval(), 1000);
-    EXPECT_LE(form.Timer4->remainingTime(), 1050);  // a coarse timer may be 5 % late
-    EXPECT_TRUE(form.Timer4->isActive());
+    ASSERT_TRUE(control<TImage>(form, "prick")->isHidden());
+    EXPECT_GT(control<QTimer>(form, "Timer4")->remainingTime(), 1500);
+    QTest::mouseClick(control<TImage>(form, "map"), Qt::LeftButton, {}, QPoint(100, 40));
+    EXPECT_FALSE(control<TImage>(form, "prick")->isHidden());
+    EXPECT_EQ(control<QTimer>(form, "Timer4")->interval(), 1000);
+    EXPECT_LE(control<QTimer>(form, "Timer4")->remainingTime(), 1050); // a coarse timer may be 5 % late
+    EXPECT_TRUE(control<QTimer>(form, "Timer4")->isActive());
 }
 
 TEST_F(AppLocation, DashesRunOutwardAndStartAgainWhenTheMarkerShows)
 {
     TForm1 &form = startAndTick();
-    QTest::mouseClick(form.map, Qt::LeftButton, {}, QPoint(100, 40));  // marker at 98,38
+    QTest::mouseClick(control<TImage>(form, "map"), Qt::LeftButton, {}, QPoint(100, 40)); // marker at 98,38
     const auto dashes = [&] {
-        return std::array{form.prickvanst->pos(), form.prickhoger->pos(), form.prickupp->pos(),
-                          form.prickner->pos()};
+        return std::array{
+            control<QWidget>(form, "prickvanst")->pos(), control<QWidget>(form, "prickhoger")->pos(),
+            control<QWidget>(form, "prickupp")->pos(), control<QWidget>(form, "prickner")->pos()};
     };
     using Dashes = std::array<QPoint, 4>;
     EXPECT_EQ(dashes(), (Dashes{QPoint(93, 39), QPoint(102, 39), QPoint(99, 33), QPoint(99, 42)}));
@@ -406,7 +421,7 @@ TEST_F(AppLocation, DashesRunOutwardAndStartAgainWhenTheMarkerShows)
         form.TimerprickrorligTimer();
     EXPECT_EQ(dashes(), (Dashes{QPoint(69, 39), QPoint(126, 39), QPoint(99, -6), QPoint(99, 61)}));
     // The marker shown again by the blink: they start at the marker once more.
-    form.prick->hide();
+    control<TImage>(form, "prick")->hide();
     form.Timer4Timer();
     EXPECT_EQ(dashes(), (Dashes{QPoint(93, 39), QPoint(102, 39), QPoint(99, 33), QPoint(99, 42)}));
 }
@@ -423,18 +438,26 @@ TEST_F(AppLocation, CrossingTheEquatorTurnsThePicturesOnceEachWay)
         bool mirrored;
     };
     const Step steps[] = {
-        {"list to 10°S", [&] { choose(form.ListLat1, 100, &TForm1::ListLat1Click, form); }, true},
-        {"list to 30°S", [&] { choose(form.ListLat1, 120, &TForm1::ListLat1Click, form); }, true},
-        {"hundredths", [&] { choose(form.ListLat2, 40, &TForm1::ListLat2Click, form); }, true},
-        {"map to 50°N", [&] { QTest::mouseClick(form.map, Qt::LeftButton, {}, QPoint(100, 40)); }, false},
-        {"map to 0°", [&] { QTest::mouseClick(form.map, Qt::LeftButton, {}, QPoint(180, 90)); }, true},
-        {"list to 00°N", [&] { choose(form.ListLat1, 89, &TForm1::ListLat1Click, form); }, false},
+        {"list to 10°S",
+         [&] { choose(control<ListBox>(form, "ListLat1"), 100, &TForm1::ListLat1Click, form); }, true},
+        {"list to 30°S",
+         [&] { choose(control<ListBox>(form, "ListLat1"), 120, &TForm1::ListLat1Click, form); }, true},
+        {"hundredths", [&] { choose(control<ListBox>(form, "ListLat2"), 40, &TForm1::ListLat2Click, form); },
+         true},
+        {"map to 50°N",
+         [&] { QTest::mouseClick(control<TImage>(form, "map"), Qt::LeftButton, {}, QPoint(100, 40)); },
+         false},
+        {"map to 0°",
+         [&] { QTest::mouseClick(control<TImage>(form, "map"), Qt::LeftButton, {}, QPoint(180, 90)); }, true},
+        {"list to 00°N",
+         [&] { choose(control<ListBox>(form, "ListLat1"), 89, &TForm1::ListLat1Click, form); }, false},
     };
     for (const Step &step : steps) {
         step.act();
         EXPECT_EQ(mirrored(form), step.mirrored) << step.what;
-        EXPECT_FALSE(form.MirrorPending) << step.what;
-        EXPECT_EQ(form.LastLatitudeRow, form.ListLat1->selectedRow()) << step.what;
+        EXPECT_FALSE(insides(form).MirrorPending) << step.what;
+        EXPECT_EQ(insides(form).LastLatitudeRow, control<ListBox>(form, "ListLat1")->selectedRow())
+            << step.what;
     }
 }
 

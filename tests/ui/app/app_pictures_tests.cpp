@@ -1,5 +1,5 @@
 // The moon pictures: the stepping animation, the picture table and mirroring for the southern view.
-#include "app/PictureBox.h"
+#include "controls/TImage.h"
 #include "window_fixture.h"
 
 #include <QTimer>
@@ -19,25 +19,25 @@ TEST_P(Animation, StepsOneSlotPerTickAndStopsOnTheTarget)
 {
     const AnimationCase c = GetParam();
     TForm1 &form = start();
-    form.Timer1->stop();
-    form.ShownPicture = c.shown;
-    form.TargetPicture = c.target;
-    form.Timer1->start();
+    control<QTimer>(form, "Timer1")->stop();
+    insides(form).ShownPicture = c.shown;
+    insides(form).TargetPicture = c.target;
+    control<QTimer>(form, "Timer1")->start();
     int ticks = 0;
     int expected = c.shown;
-    while (form.Timer1->isActive() && ticks < 100) {
+    while (control<QTimer>(form, "Timer1")->isActive() && ticks < 100) {
         form.Timer1Timer();
         ++ticks;
         expected += c.target > expected ? 1 : c.target < expected ? -1 : 0;
-        ASSERT_EQ(form.ShownPicture, expected);
+        ASSERT_EQ(insides(form).ShownPicture, expected);
         int visible = 0;
         for (int n = 1; n <= 28; ++n)
-            visible += form.Image[n]->isHidden() ? 0 : 1;
+            visible += moonPicture(form, n)->isHidden() ? 0 : 1;
         ASSERT_EQ(visible, 1);
-        ASSERT_FALSE(form.PictureTable[form.ShownPicture]->isHidden());
+        ASSERT_FALSE(insides(form).PictureTable[insides(form).ShownPicture]->isHidden());
     }
     EXPECT_EQ(ticks, c.ticks);
-    EXPECT_EQ(form.ShownPicture, c.target);
+    EXPECT_EQ(insides(form).ShownPicture, c.target);
 }
 
 // New to full Moon in 15 steps; from slot 31 back to 1 through every slot in 30; 14 -> 15 shows the same
@@ -52,56 +52,11 @@ TEST_F(AppPictures, TableHoldsTheSlotsPictures)
     const int pictureOfSlot[32] = {0,  24, 25, 1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 12,
                                    13, 13, 14, 14, 15, 16, 17, 18, 19, 27, 20, 21, 22, 23, 26, 28};
     for (int slot = 1; slot <= 31; ++slot)
-        EXPECT_EQ(form.PictureTable[slot], form.Image[pictureOfSlot[slot]]) << "slot " << slot;
-    EXPECT_EQ(form.Image[25]->pos(), QPoint(5, 8));
-    EXPECT_EQ(form.Image[28]->pos(), QPoint(5, 2));
-    EXPECT_EQ(form.Image[1]->pos(), QPoint(5, 5));
-}
-
-// A picture of 3 x 2 pixels with distinct colours, as a file.
-class AppPictureBox : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        source = QImage(3, 2, QImage::Format_RGB32);
-        for (int x = 0; x < 3; ++x)
-            for (int y = 0; y < 2; ++y)
-                source.setPixel(x, y, qRgb(80 * x, 100 * y, 7));
-        path = folder.filePath(QStringLiteral("picture.png"));
-        ASSERT_TRUE(source.save(path));
-    }
-    QTemporaryDir folder;
-    QImage source;
-    QString path;
-};
-
-TEST_F(AppPictureBox, MirrorSwapsColumnsAndTwiceRestores)
-{
-    for (const bool decodedFirst : {true, false}) {
-        PictureBox box(QStringLiteral("Image1"), path);
-        if (decodedFirst) {
-            ASSERT_EQ(box.image(), source);
-        }
-        box.Mirror();
-        const QImage mirrored = box.image();
-        for (int y = 0; y < 2; ++y) {
-            EXPECT_EQ(mirrored.pixel(0, y), source.pixel(2, y));
-            EXPECT_EQ(mirrored.pixel(2, y), source.pixel(0, y));
-            EXPECT_EQ(mirrored.pixel(1, y), source.pixel(1, y));
-        }
-        box.Mirror();
-        EXPECT_EQ(box.image(), source);
-    }
-}
-
-TEST_F(AppPictureBox, MissingPictureShowsNothing)
-{
-    PictureBox box(QStringLiteral("Image1"), QStringLiteral(":/no/such/picture.png"));
-    box.Mirror();
-    EXPECT_TRUE(box.image().isNull());
-    box.resize(10, 10);
-    QImage canvas(10, 10, QImage::Format_RGB32);
-    box.render(&canvas);  // paints nothing, does not fail
+        EXPECT_EQ(insides(form).PictureTable[slot], moonPicture(form, pictureOfSlot[slot]))
+            << "slot " << slot;
+    EXPECT_EQ(moonPicture(form, 25)->pos(), QPoint(5, 8));
+    EXPECT_EQ(moonPicture(form, 28)->pos(), QPoint(5, 2));
+    EXPECT_EQ(moonPicture(form, 1)->pos(), QPoint(5, 5));
 }
 
 QImage original(int n)
@@ -112,14 +67,14 @@ QImage original(int n)
 TEST_F(AppPictures, MirroringTurnsEveryPictureOnceAndClearsThePendingFlag)
 {
     TForm1 &form = start();
-    form.MirrorPending = true;
+    insides(form).MirrorPending = true;
     form.ButtonsnurraClick();
-    EXPECT_FALSE(form.MirrorPending);
+    EXPECT_FALSE(insides(form).MirrorPending);
     for (int n = 1; n <= 28; ++n)  // Image12, Image13 and Image14 fill two slots and turn only once
-        EXPECT_EQ(form.Image[n]->image(), original(n).mirrored(true, false)) << "Image" << n;
+        EXPECT_EQ(moonPicture(form, n)->Picture(), original(n).mirrored(true, false)) << "Image" << n;
     form.ButtonsnurraClick();
     for (int n = 1; n <= 28; ++n)
-        EXPECT_EQ(form.Image[n]->image(), original(n)) << "Image" << n;
+        EXPECT_EQ(moonPicture(form, n)->Picture(), original(n)) << "Image" << n;
 }
 
 struct HemisphereCase {
@@ -134,12 +89,12 @@ class StartHemisphere : public WindowTest, public testing::WithParamInterface<He
 TEST_P(StartHemisphere, StartsWithTheViewOfTheStoredHemisphere)
 {
     PreferenceLines lines = defaultLines();
-    lines[0] = GetParam().latitudeRow;
+    lines[LatitudeRowLine] = GetParam().latitudeRow;
     writePreferences(lines);
     TForm1 &form = start();
-    EXPECT_FALSE(form.MirrorPending);
+    EXPECT_FALSE(insides(form).MirrorPending);
     const QImage waxing = original(5);
-    EXPECT_EQ(form.Image[5]->image(), GetParam().mirrored ? waxing.mirrored(true, false) : waxing);
+    EXPECT_EQ(moonPicture(form, 5)->Picture(), GetParam().mirrored ? waxing.mirrored(true, false) : waxing);
 }
 
 INSTANTIATE_TEST_SUITE_P(App, StartHemisphere,

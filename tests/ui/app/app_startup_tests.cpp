@@ -1,5 +1,5 @@
 // Start-up: the preferences restored into the controls, the first display, the first tick of Timer4.
-#include "app/PictureBox.h"
+#include "controls/TImage.h"
 #include "window_fixture.h"
 
 #include <QCheckBox>
@@ -14,21 +14,25 @@ TEST_F(AppStartup, WithoutAFileShowsTheLoadMessageAndStartsOnTheDefaults)
     ASSERT_TRUE(QFile::remove(preferencesPath()));
     TForm1 &form = start();
     EXPECT_EQ(sink->messages, QStringList{QStringLiteral("An error occurred while loading preferences")});
-    EXPECT_EQ(form.ListBox3->selectedRow(), 12);
-    EXPECT_EQ(form.ZoneOffsetHours, 0.0);
-    EXPECT_FALSE(form.Checksommar->isChecked() || form.Check05->isChecked() || form.Checkfiske->isChecked());
-    EXPECT_EQ(form.SRCalendar->StartOfWeek(), TSRCalendar::dowSunday);
+    EXPECT_EQ(control<ListBox>(form, "ListBox3")->selectedRow(), 12);
+    EXPECT_EQ(insides(form).ZoneOffsetHours, 0.0);
+    EXPECT_FALSE(control<QCheckBox>(form, "Checksommar")->isChecked() ||
+                 control<QCheckBox>(form, "Check05")->isChecked() ||
+                 control<QCheckBox>(form, "Checkfiske")->isChecked());
+    EXPECT_EQ(monthGrid(form)->StartOfWeek(), TSRCalendar::dowSunday);
     // Row 59 (30°N) and row 199 (18°E), hundredths 0.
-    EXPECT_EQ(form.SRCalendar->Latitude(), 30.001F);
-    EXPECT_EQ(form.SRCalendar->Longitude(), -18.001F);
+    EXPECT_EQ(monthGrid(form)->Latitude(), 30.001F);
+    EXPECT_EQ(monthGrid(form)->Longitude(), -18.001F);
     // The first display brought the lists to today and started the animation; start-up is not done yet.
-    EXPECT_EQ(form.ListBox1->rowText(form.ListBox1->currentRow()), QStringLiteral("2020"));
-    EXPECT_EQ(form.ListBox2->rowText(form.ListBox2->currentRow()), QStringLiteral("6"));
-    EXPECT_TRUE(form.Timer1->isActive());
-    EXPECT_TRUE(form.Timer4->isActive());
-    EXPECT_FALSE(form.StartupDone);
+    EXPECT_EQ(control<ListBox>(form, "ListBox1")->rowText(control<ListBox>(form, "ListBox1")->currentRow()),
+              QStringLiteral("2020"));
+    EXPECT_EQ(control<ListBox>(form, "ListBox2")->rowText(control<ListBox>(form, "ListBox2")->currentRow()),
+              QStringLiteral("6"));
+    EXPECT_TRUE(control<QTimer>(form, "Timer1")->isActive());
+    EXPECT_TRUE(control<QTimer>(form, "Timer4")->isActive());
+    EXPECT_FALSE(insides(form).StartupDone);
     for (int slot = 1; slot <= 31; ++slot)
-        ASSERT_NE(form.PictureTable[slot], nullptr);
+        ASSERT_NE(insides(form).PictureTable[slot], nullptr);
 
     // Saving now writes the twelve lines, the hundredths as the location step rewrote them.
     form.ButtonSparaClick();
@@ -39,13 +43,13 @@ TEST_F(AppStartup, WithoutAFileShowsTheLoadMessageAndStartsOnTheDefaults)
 TEST_F(AppStartup, FirstTickCompletesStartupOnce)
 {
     TForm1 &form = start();
-    form.uppgang->setText(QStringLiteral("x"));
+    control<QLabel>(form, "uppgang")->setText(QStringLiteral("x"));
     form.Timer4Timer();
-    EXPECT_TRUE(form.StartupDone);
-    EXPECT_NE(form.uppgang->text(), QStringLiteral("x"));  // the first full refresh ran
-    form.uppgang->setText(QStringLiteral("x"));
+    EXPECT_TRUE(insides(form).StartupDone);
+    EXPECT_NE(control<QLabel>(form, "uppgang")->text(), QStringLiteral("x")); // the first full refresh ran
+    control<QLabel>(form, "uppgang")->setText(QStringLiteral("x"));
     form.Timer4Timer();  // later ticks have no start-up duties
-    EXPECT_EQ(form.uppgang->text(), QStringLiteral("x"));
+    EXPECT_EQ(control<QLabel>(form, "uppgang")->text(), QStringLiteral("x"));
 }
 
 struct ZoneRestoreCase {
@@ -63,18 +67,18 @@ TEST_P(StartupZone, RestoresTheOffsetAndTheBoxes)
 {
     const ZoneRestoreCase &c = GetParam();
     PreferenceLines lines = defaultLines();
-    lines[2] = c.line2;
-    lines[3] = c.line3;
-    lines[4] = c.line4;
-    lines[6] = c.line6;
+    lines[ZoneWholeHoursLine] = c.line2;
+    lines[ZoneRowLine] = c.line3;
+    lines[SummerTimeLine] = c.line4;
+    lines[HalfHourLine] = c.line6;
     writePreferences(lines);
     TForm1 &form = start();
     EXPECT_TRUE(sink->messages.isEmpty());
-    EXPECT_EQ(form.ZoneOffsetHours, c.offset);
-    EXPECT_EQ(form.Checksommar->isChecked(), c.summer);
-    EXPECT_EQ(form.Check05->isChecked(), c.halfHour);
-    EXPECT_EQ(form.Memospara.get(2), c.line2After);
-    EXPECT_EQ(form.Memospara.get(3), c.line3);
+    EXPECT_EQ(insides(form).ZoneOffsetHours, c.offset);
+    EXPECT_EQ(control<QCheckBox>(form, "Checksommar")->isChecked(), c.summer);
+    EXPECT_EQ(control<QCheckBox>(form, "Check05")->isChecked(), c.halfHour);
+    EXPECT_EQ(insides(form).Memospara.get(ZoneWholeHoursLine), c.line2After);
+    EXPECT_EQ(insides(form).Memospara.get(ZoneRowLine), c.line3);
 }
 
 // With summer time or the half hour restored, the zone rule re-forms the offset from lines 3, 4 and 6 (line 2
@@ -91,42 +95,42 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(AppStartup, StartMinimizedWaitsForTheFirstTick)
 {
     PreferenceLines lines = defaultLines();
-    lines[10] = "1";
+    lines[StartMinimizedLine] = "1";
     writePreferences(lines);
     TForm1 &form = start();
-    EXPECT_TRUE(form.CheckStart->isChecked());
-    EXPECT_TRUE(form.CheckStart->isHidden());
-    EXPECT_TRUE(form.StartMinimizedPending);
-    EXPECT_FALSE(form.Timer1->isActive());  // no animation before the tick
-    EXPECT_EQ(form.Memospara.get(10), "1");
+    EXPECT_TRUE(control<QCheckBox>(form, "CheckStart")->isChecked());
+    EXPECT_TRUE(control<QCheckBox>(form, "CheckStart")->isHidden());
+    EXPECT_TRUE(insides(form).StartMinimizedPending);
+    EXPECT_FALSE(control<QTimer>(form, "Timer1")->isActive()); // no animation before the tick
+    EXPECT_EQ(insides(form).Memospara.get(StartMinimizedLine), "1");
     form.Timer4Timer();
-    EXPECT_FALSE(form.StartMinimizedPending);
-    EXPECT_TRUE(form.HiddenToTray);
-    EXPECT_TRUE(form.Timer1->isActive());
-    EXPECT_TRUE(form.StartupDone);
+    EXPECT_FALSE(insides(form).StartMinimizedPending);
+    EXPECT_TRUE(insides(form).HiddenToTray);
+    EXPECT_TRUE(control<QTimer>(form, "Timer1")->isActive());
+    EXPECT_TRUE(insides(form).StartupDone);
 }
 
 TEST_F(AppStartup, InvalidLinesFallBackToTheirDefaultsAndStartupCompletes)
 {
     PreferenceLines lines = defaultLines();
-    lines[0] = "abc";   // no whole number
-    lines[1] = "999";   // outside the longitude list
-    lines[3] = "25";    // outside the zone list
-    lines[4] = "";      // empty where an integer is read
-    lines[7] = "-1";
+    lines[LatitudeRowLine] = "abc";  // no whole number
+    lines[LongitudeRowLine] = "999"; // outside the longitude list
+    lines[ZoneRowLine] = "25";       // outside the zone list
+    lines[SummerTimeLine] = "";      // empty where an integer is read
+    lines[LatitudeHundredthsLine] = "-1";
     writePreferences(lines);
     TForm1 &form = start();
     EXPECT_TRUE(sink->messages.isEmpty());
-    EXPECT_EQ(form.ListBox3->selectedRow(), 12);
-    EXPECT_EQ(form.SRCalendar->Latitude(), 30.001F);
-    EXPECT_EQ(form.SRCalendar->Longitude(), -18.001F);
-    EXPECT_EQ(form.Memospara.get(0), "59");
-    EXPECT_EQ(form.Memospara.get(1), "199");
-    EXPECT_EQ(form.Memospara.get(3), "12");
-    EXPECT_EQ(form.Memospara.get(4), "0");
-    EXPECT_TRUE(form.Timer4->isActive());
+    EXPECT_EQ(control<ListBox>(form, "ListBox3")->selectedRow(), 12);
+    EXPECT_EQ(monthGrid(form)->Latitude(), 30.001F);
+    EXPECT_EQ(monthGrid(form)->Longitude(), -18.001F);
+    EXPECT_EQ(insides(form).Memospara.get(LatitudeRowLine), "59");
+    EXPECT_EQ(insides(form).Memospara.get(LongitudeRowLine), "199");
+    EXPECT_EQ(insides(form).Memospara.get(ZoneRowLine), "12");
+    EXPECT_EQ(insides(form).Memospara.get(SummerTimeLine), "0");
+    EXPECT_TRUE(control<QTimer>(form, "Timer4")->isActive());
     for (int slot = 1; slot <= 31; ++slot)
-        ASSERT_NE(form.PictureTable[slot], nullptr);
+        ASSERT_NE(insides(form).PictureTable[slot], nullptr);
 }
 
 TEST_F(AppStartup, ShortFileIsCompletedWithDefaults)
@@ -137,8 +141,8 @@ TEST_F(AppStartup, ShortFileIsCompletedWithDefaults)
     file.close();
     TForm1 &form = start();
     EXPECT_TRUE(sink->messages.isEmpty());
-    EXPECT_EQ(form.SRCalendar->Latitude(), 49.001F);
-    EXPECT_EQ(form.Memospara.lineCount(), 12U);
+    EXPECT_EQ(monthGrid(form)->Latitude(), 49.001F);
+    EXPECT_EQ(insides(form).Memospara.lineCount(), 12U);
 }
 
 struct WeekStartCase {
@@ -152,9 +156,9 @@ class StartupWeek : public WindowTest, public testing::WithParamInterface<WeekSt
 TEST_P(StartupWeek, LineNineZeroMeansSundayAnythingElseMonday)
 {
     PreferenceLines lines = defaultLines();
-    lines[9] = GetParam().line9;
+    lines[WeekStartLine] = GetParam().line9;
     writePreferences(lines);
-    EXPECT_EQ(start().SRCalendar->StartOfWeek(), GetParam().expected);
+    EXPECT_EQ(control<TSRCalendar>(start(), "SRCalendar")->StartOfWeek(), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(App, StartupWeek,
@@ -166,19 +170,19 @@ INSTANTIATE_TEST_SUITE_P(App, StartupWeek,
 TEST_F(AppStartup, RestoredFishDaysMarkTheMonth)
 {
     PreferenceLines lines = defaultLines();
-    lines[5] = "1";
+    lines[FishDaysLine] = "1";
     writePreferences(lines);
     TForm1 &form = start(QDateTime(QDate(2000, 1, 15), QTime(9, 0)));
-    EXPECT_TRUE(form.Checkfiske->isChecked());
+    EXPECT_TRUE(control<QCheckBox>(form, "Checkfiske")->isChecked());
     std::vector<int> marked;
     for (int d = 1; d <= 31; ++d)
-        if (form.SRCalendar->DayMark(d))
+        if (monthGrid(form)->DayMark(d))
             marked.push_back(d);
     EXPECT_EQ(marked, (std::vector<int>{1, 2, 3, 6, 7, 8, 9, 10, 11, 19, 20, 21, 22, 23, 31}));
-    EXPECT_EQ(form.newmoon->text(), QStringLiteral("6"));
-    EXPECT_EQ(form.firstq->text(), QStringLiteral("13"));
-    EXPECT_EQ(form.fullmoon->text(), QStringLiteral("21"));
-    EXPECT_EQ(form.lastq->text(), QStringLiteral("28"));
+    EXPECT_EQ(control<QLabel>(form, "newmoon")->text(), QStringLiteral("6"));
+    EXPECT_EQ(control<QLabel>(form, "firstq")->text(), QStringLiteral("13"));
+    EXPECT_EQ(control<QLabel>(form, "fullmoon")->text(), QStringLiteral("21"));
+    EXPECT_EQ(control<QLabel>(form, "lastq")->text(), QStringLiteral("28"));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // The window's refresh chain: the date lists, a click in the grid, the time zone, the fish days, saving.
+#include "tests/support/LondonTimes.h"
 #include "window_fixture.h"
 
 #include <QCheckBox>
@@ -24,7 +25,9 @@ std::ostream &operator<<(std::ostream &out, const Date &d)
 
 Date shown(const TForm1 &form)
 {
-    return {form.SRCalendar->Year(), form.SRCalendar->Month(), form.SRCalendar->Day()};
+    return {monthGrid(form)->Year(),
+            monthGrid(form)->Month(),
+            monthGrid(form)->Day()};
 }
 
 QDateTime at(Date d)
@@ -39,7 +42,7 @@ struct RefreshCase {
     const char *name;
     QDateTime now;
     const char *latitudeRow, *latitudeHundredths, *longitudeRow, *longitudeHundredths, *zoneRow;
-    const char *moonRise, *moonTransit, *moonSet, *sunRise, *sunTransit, *sunSet;
+    noctarion::test_support::SixTimes times;
     const char *percent, *kilometres, *miles;
     const char *newMoon, *firstQuarter, *fullMoon, *lastQuarter;
     friend void PrintTo(const RefreshCase &c, std::ostream *out) { *out << c.name; }
@@ -51,20 +54,28 @@ TEST_P(Refresh, ShowsTheDaysValues)
 {
     const RefreshCase &c = GetParam();
     PreferenceLines lines = defaultLines();
-    lines[0] = c.latitudeRow;
-    lines[7] = c.latitudeHundredths;
-    lines[1] = c.longitudeRow;
-    lines[8] = c.longitudeHundredths;
-    lines[3] = c.zoneRow;
-    lines[2] = std::to_string(std::stoi(c.zoneRow) - 12);
+    lines[LatitudeRowLine] = c.latitudeRow;
+    lines[LatitudeHundredthsLine] = c.latitudeHundredths;
+    lines[LongitudeRowLine] = c.longitudeRow;
+    lines[LongitudeHundredthsLine] = c.longitudeHundredths;
+    lines[ZoneRowLine] = c.zoneRow;
+    lines[ZoneWholeHoursLine] = std::to_string(std::stoi(c.zoneRow) - 12);
     writePreferences(lines);
     TForm1 &form = startAndTick(c.now);
     const std::pair<const QLabel *, const char *> expected[] = {
-        {form.uppgang, c.moonRise},     {form.hogstupp, c.moonTransit}, {form.nedgang, c.moonSet},
-        {form.soluppgang, c.sunRise},   {form.solhogstupp, c.sunTransit}, {form.solnedgang, c.sunSet},
-        {form.ManFasVarde, c.percent},  {form.mandistans, c.kilometres}, {form.mandistmiles, c.miles},
-        {form.newmoon, c.newMoon},      {form.firstq, c.firstQuarter},  {form.fullmoon, c.fullMoon},
-        {form.lastq, c.lastQuarter},
+        {control<QLabel>(form, "uppgang"), c.times.moonRise},
+        {control<QLabel>(form, "hogstupp"), c.times.moonTransit},
+        {control<QLabel>(form, "nedgang"), c.times.moonSet},
+        {control<QLabel>(form, "soluppgang"), c.times.sunRise},
+        {control<QLabel>(form, "solhogstupp"), c.times.sunTransit},
+        {control<QLabel>(form, "solnedgang"), c.times.sunSet},
+        {control<QLabel>(form, "ManFasVarde"), c.percent},
+        {control<QLabel>(form, "mandistans"), c.kilometres},
+        {control<QLabel>(form, "mandistmiles"), c.miles},
+        {control<QLabel>(form, "newmoon"), c.newMoon},
+        {control<QLabel>(form, "firstq"), c.firstQuarter},
+        {control<QLabel>(form, "fullmoon"), c.fullMoon},
+        {control<QLabel>(form, "lastq"), c.lastQuarter},
     };
     for (const auto &[label, value] : expected)
         if (value) {  // nullptr: not part of this case
@@ -80,15 +91,15 @@ INSTANTIATE_TEST_SUITE_P(
     App, Refresh,
     testing::Values(
         RefreshCase{"London2020", at({2020, 6, 21}), "38", "50", "180", "10", "13",
-                    "04:44:59", "13:14:20", "21:48:32", "04:43:03", "13:02:15", "21:21:26",
-                    "0%", "387136 km", "240555 miles", "20", "28", "6", "13"},
+                    noctarion::test_support::London2020June21FromListRows, "0%", "387136 km", "240555 miles",
+                    "20", "28", "6", "13"},
         RefreshCase{"Arctic2020", at({2020, 6, 21}), "9", "00", "180", "00", "12",
-                    "-", "-", "-", "-", nullptr, "-", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+                    {"-", "-", "-", "-", nullptr, "-"}, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                    nullptr},
         RefreshCase{"April1992", QDateTime(QDate(1992, 4, 12), QTime(0, 0)), "38", "50", "180", "10", "12",
-                    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "68%", "368410 km", "228919 miles",
-                    "2", "10", "17", "24"},
+                    {}, "68%", "368410 km", "228919 miles", "2", "10", "17", "24"},
         RefreshCase{"London1850", at({1850, 6, 21}), "38", "50", "180", "10", "13",
-                    nullptr, nullptr, nullptr, "04:42:20", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                    {nullptr, nullptr, nullptr, "04:42:20", nullptr, nullptr}, nullptr, nullptr, nullptr, nullptr,
                     nullptr, nullptr, nullptr}),
     [](const testing::TestParamInfo<RefreshCase> &info) { return std::string(info.param.name); });
 
@@ -108,10 +119,10 @@ TEST_P(MonthList, ClampsTheDayToTheNewMonth)
 {
     const ClampCase &c = GetParam();
     TForm1 &form = startAndTick(at(c.start));
-    choose(form.ListBox2, c.monthClicked - 1, &TForm1::ListBox2Click, form);
+    choose(control<ListBox>(form, "ListBox2"), c.monthClicked - 1, &TForm1::ListBox2Click, form);
     EXPECT_EQ(shown(form), c.expected);
     EXPECT_TRUE(sink->messages.isEmpty());
-    EXPECT_EQ(form.DisplayDate.Month, c.expected.month);  // the display follows
+    EXPECT_EQ(insides(form).DisplayDate.Month, c.expected.month); // the display follows
 }
 
 INSTANTIATE_TEST_SUITE_P(App, MonthList,
@@ -126,46 +137,49 @@ INSTANTIATE_TEST_SUITE_P(App, MonthList,
 TEST_F(AppWindow, SameMonthAgainRefreshesOnceWithoutAChange)
 {
     TForm1 &form = startAndTick(at({2020, 5, 15}));
-    QSignalSpy changes(form.SRCalendar, &TSRCalendar::OnChange);
-    form.uppgang->setText(QStringLiteral("x"));
-    choose(form.ListBox2, 4, &TForm1::ListBox2Click, form);
+    QSignalSpy changes(monthGrid(form), &TSRCalendar::OnChange);
+    control<QLabel>(form, "uppgang")->setText(QStringLiteral("x"));
+    choose(control<ListBox>(form, "ListBox2"), 4, &TForm1::ListBox2Click, form);
     EXPECT_EQ(changes.count(), 0);
-    EXPECT_NE(text(form.uppgang), QStringLiteral("x"));  // the explicit CalendarChange
+    EXPECT_NE(text(form, "uppgang"), QStringLiteral("x")); // the explicit CalendarChange
 }
 
 TEST_F(AppWindow, YearListLeavesTheLeapDayAlone)
 {
     TForm1 &form = startAndTick(at({2020, 2, 29}));
-    choose(form.ListBox1, 2021 - 1700, &TForm1::ListBox1Click, form);
+    choose(control<ListBox>(form, "ListBox1"), 2021 - 1700, &TForm1::ListBox1Click, form);
     EXPECT_EQ(shown(form), (Date{2020, 2, 29}));
-    EXPECT_EQ(form.ListBox1->rowText(form.ListBox1->currentRow()), QStringLiteral("2021"));
+    EXPECT_EQ(control<ListBox>(form, "ListBox1")->rowText(control<ListBox>(form, "ListBox1")->currentRow()),
+              QStringLiteral("2021"));
     EXPECT_TRUE(sink->messages.isEmpty());
 
-    choose(form.ListBox1, 2024 - 1700, &TForm1::ListBox1Click, form);
+    choose(control<ListBox>(form, "ListBox1"), 2024 - 1700, &TForm1::ListBox1Click, form);
     EXPECT_EQ(shown(form), (Date{2024, 2, 29}));
 }
 
 TEST_F(AppWindow, YearListBeforeTheFirstTickLeavesTheRefreshToTheGrid)
 {
     TForm1 &form = start(at({2020, 6, 21}));
-    QSignalSpy changes(form.SRCalendar, &TSRCalendar::OnChange);
-    choose(form.ListBox1, 2019 - 1700, &TForm1::ListBox1Click, form);
+    QSignalSpy changes(monthGrid(form), &TSRCalendar::OnChange);
+    choose(control<ListBox>(form, "ListBox1"), 2019 - 1700, &TForm1::ListBox1Click, form);
     EXPECT_EQ(changes.count(), 1);
     EXPECT_EQ(shown(form), (Date{2019, 6, 21}));
-    EXPECT_EQ(form.DisplayDate.Year, 2019);  // the grid's own change event refreshed the display
+    EXPECT_EQ(insides(form).DisplayDate.Year, 2019); // the grid's own change event refreshed the display
 }
 
 TEST_F(AppWindow, FarYearsAreSelectedInTheYearList)
 {
     TForm1 &form = start(at({2450, 3, 1}));
-    EXPECT_EQ(form.ListBox1->rowText(form.ListBox1->currentRow()), QStringLiteral("2450"));
-    EXPECT_EQ(form.ListBox2->rowText(form.ListBox2->currentRow()), QStringLiteral("3"));
+    EXPECT_EQ(control<ListBox>(form, "ListBox1")->rowText(control<ListBox>(form, "ListBox1")->currentRow()),
+              QStringLiteral("2450"));
+    EXPECT_EQ(control<ListBox>(form, "ListBox2")->rowText(control<ListBox>(form, "ListBox2")->currentRow()),
+              QStringLiteral("3"));
 }
 
 TEST_F(AppWindow, MonthListWithoutSelectionFailsOutsideTheGuard)
 {
     TForm1 &form = startAndTick();
-    form.ListBox2->selectRow(-1);
+    control<ListBox>(form, "ListBox2")->selectRow(-1);
     EXPECT_THROW(form.ListBox2Click(), std::runtime_error);  // reaches the default error handler
     EXPECT_TRUE(sink->messages.isEmpty());
 }
@@ -176,47 +190,67 @@ TEST_F(AppWindow, ClickOnADayShowsThatDay)
 {
     TForm1 &form = startAndTick(at({2020, 6, 21}));
     std::vector<int> displayed;
-    QObject::connect(form.SRCalendar, &TSRCalendar::OnClick, [&] { displayed.push_back(form.SRCalendar->Day()); });
+    QObject::connect(monthGrid(form), &TSRCalendar::OnClick,
+                     [&] { displayed.push_back(monthGrid(form)->Day()); });
     // 6 June 2020, the model's full Moon, stands in column 6 of the first week row (weeks start on Sunday).
-    ASSERT_EQ(form.SRCalendar->dayAt(6, 1), 6);
-    QTest::mouseClick(form.SRCalendar, Qt::LeftButton, {}, form.SRCalendar->cellRect(6, 1).center());
+    ASSERT_EQ(monthGrid(form)->dayAt(6, 1), 6);
+    QTest::mouseClick(monthGrid(form), Qt::LeftButton, {},
+                      monthGrid(form)->cellRect(6, 1).center());
     EXPECT_EQ(displayed, std::vector<int>{21});  // the phase display ran first for the old day
-    EXPECT_EQ(form.SRCalendar->Day(), 6);
-    EXPECT_EQ(form.DisplayDate.Day, 7);  // the display of the 6th leaves the next day behind
-    EXPECT_EQ(form.PictureTable[form.TargetPicture], form.Image[13]);  // the full Moon picture
-    EXPECT_EQ(text(form.fullmoon), QStringLiteral("6"));
+    EXPECT_EQ(monthGrid(form)->Day(), 6);
+    EXPECT_EQ(insides(form).DisplayDate.Day, 7); // the display of the 6th leaves the next day behind
+    EXPECT_EQ(insides(form).PictureTable[insides(form).TargetPicture],
+              moonPicture(form, 13)); // the full Moon picture
+    EXPECT_EQ(text(form, "fullmoon"), QStringLiteral("6"));
+}
+
+TEST_F(AppWindow, ClickOnTheHeldDayShowsItAgain)
+{
+    TForm1 &form = startAndTick(at({2020, 6, 21}));
+    auto *calendar = monthGrid(form);
+    auto *animation = control<QTimer>(form, "Timer1");
+    while (animation->isActive())
+        form.Timer1Timer();
+    const int target = insides(form).TargetPicture;
+    ASSERT_EQ(calendar->dayAt(0, 4), 21);  // Sunday 21 June, first column of the fourth week row
+    QTest::mouseClick(calendar, Qt::LeftButton, {}, calendar->cellRect(0, 4).center());
+    EXPECT_EQ(calendar->Day(), 21);
+    EXPECT_TRUE(animation->isActive());  // the display ran: the picture steps to the day's again
+    EXPECT_EQ(insides(form).TargetPicture, target);
+    EXPECT_EQ(insides(form).DisplayDate.Day, 22);
 }
 
 TEST_F(AppWindow, LeftOnDayOneMovesTheTimesButNotThePhaseDisplay)
 {
     PreferenceLines lines = defaultLines();
-    lines[5] = "1";
+    lines[FishDaysLine] = "1";
     writePreferences(lines);
     TForm1 &form = startAndTick(at({2020, 6, 1}));
-    const QString percent = text(form.ManFasVarde);
-    const QString fullMoon = text(form.fullmoon);
-    const QString sunrise = text(form.soluppgang);
-    QTest::keyClick(form.SRCalendar, Qt::Key_Left);
+    const QString percent = text(form, "ManFasVarde");
+    const QString fullMoon = text(form, "fullmoon");
+    const QString sunrise = text(form, "soluppgang");
+    QTest::keyClick(monthGrid(form), Qt::Key_Left);
     EXPECT_EQ(shown(form), (Date{2020, 5, 31}));
-    EXPECT_EQ(form.ListBox2->rowText(form.ListBox2->currentRow()), QStringLiteral("6"));
-    EXPECT_NE(text(form.soluppgang), sunrise);
-    EXPECT_EQ(text(form.ManFasVarde), percent);
-    EXPECT_EQ(text(form.fullmoon), fullMoon);
+    EXPECT_EQ(control<ListBox>(form, "ListBox2")->rowText(control<ListBox>(form, "ListBox2")->currentRow()),
+              QStringLiteral("6"));
+    EXPECT_NE(text(form, "soluppgang"), sunrise);
+    EXPECT_EQ(text(form, "ManFasVarde"), percent);
+    EXPECT_EQ(text(form, "fullmoon"), fullMoon);
     for (int d = 1; d <= 31; ++d)
-        ASSERT_FALSE(form.SRCalendar->DayMark(d)) << d;
+        ASSERT_FALSE(monthGrid(form)->DayMark(d)) << d;
 }
 
 TEST_F(AppWindow, StartOfWeekSwapsAndGoesIntoLineNine)
 {
     TForm1 &form = startAndTick(at({2020, 6, 21}));
     form.ButtonweekClick();
-    EXPECT_EQ(form.SRCalendar->StartOfWeek(), TSRCalendar::dowMonday);
-    EXPECT_EQ(form.Memospara.get(9), "1");
-    EXPECT_EQ(form.SRCalendar->dayAt(0, 1), 1);
+    EXPECT_EQ(monthGrid(form)->StartOfWeek(), TSRCalendar::dowMonday);
+    EXPECT_EQ(insides(form).Memospara.get(WeekStartLine), "1");
+    EXPECT_EQ(monthGrid(form)->dayAt(0, 1), 1);
     form.ButtonweekClick();
-    EXPECT_EQ(form.SRCalendar->StartOfWeek(), TSRCalendar::dowSunday);
-    EXPECT_EQ(form.Memospara.get(9), "0");
-    EXPECT_EQ(form.SRCalendar->dayAt(1, 1), 1);
+    EXPECT_EQ(monthGrid(form)->StartOfWeek(), TSRCalendar::dowSunday);
+    EXPECT_EQ(insides(form).Memospara.get(WeekStartLine), "0");
+    EXPECT_EQ(monthGrid(form)->dayAt(1, 1), 1);
     EXPECT_EQ(shown(form), (Date{2020, 6, 21}));
 }
 
@@ -237,14 +271,14 @@ TEST_P(Zone, FormsTheOffsetAndItsLines)
 {
     const ZoneCase &c = GetParam();
     TForm1 &form = startAndTick();
-    form.Checksommar->setChecked(c.summer);
-    form.Check05->setChecked(c.halfHour);
-    choose(form.ListBox3, c.row, &TForm1::ListBox3Click, form);
-    EXPECT_EQ(form.ZoneOffsetHours, c.offset);
-    EXPECT_EQ(form.Memospara.get(2), c.line2);
-    EXPECT_EQ(form.Memospara.get(3), std::to_string(c.row));
-    EXPECT_EQ(form.Memospara.get(4), c.summer ? "1" : "0");
-    EXPECT_EQ(form.Memospara.get(6), c.halfHour ? "0.5" : "0");
+    control<QCheckBox>(form, "Checksommar")->setChecked(c.summer);
+    control<QCheckBox>(form, "Check05")->setChecked(c.halfHour);
+    choose(control<ListBox>(form, "ListBox3"), c.row, &TForm1::ListBox3Click, form);
+    EXPECT_EQ(insides(form).ZoneOffsetHours, c.offset);
+    EXPECT_EQ(insides(form).Memospara.get(ZoneWholeHoursLine), c.line2);
+    EXPECT_EQ(insides(form).Memospara.get(ZoneRowLine), std::to_string(c.row));
+    EXPECT_EQ(insides(form).Memospara.get(SummerTimeLine), c.summer ? "1" : "0");
+    EXPECT_EQ(insides(form).Memospara.get(HalfHourLine), c.halfHour ? "0.5" : "0");
 }
 
 INSTANTIATE_TEST_SUITE_P(App, Zone,
@@ -258,42 +292,44 @@ INSTANTIATE_TEST_SUITE_P(App, Zone,
 TEST_F(AppWindow, ZoneListHoldsItsRowsExactly)
 {
     TForm1 &form = start();
-    ASSERT_EQ(form.ListBox3->count(), 25);
-    EXPECT_EQ(form.ListBox3->rowText(0), QStringLiteral("-12 Pacific Ocean nations "));
-    EXPECT_EQ(form.ListBox3->rowText(21), QStringLiteral("+9  Korea, Japan, Eastern Indonesia, Yakutsk (Russia)"));
-    EXPECT_EQ(form.ListBox3->rowText(22),
+    ASSERT_EQ(control<ListBox>(form, "ListBox3")->count(), 25);
+    EXPECT_EQ(control<ListBox>(form, "ListBox3")->rowText(0), QStringLiteral("-12 Pacific Ocean nations "));
+    EXPECT_EQ(control<ListBox>(form, "ListBox3")->rowText(21),
+              QStringLiteral("+9  Korea, Japan, Eastern Indonesia, Yakutsk (Russia)"));
+    EXPECT_EQ(control<ListBox>(form, "ListBox3")->rowText(22),
               QStringLiteral("+10 Papua New Guinea, Eastern Australia, Vladivostok (Russia), "));
 }
 
 TEST_F(AppWindow, SummerTimeShiftsTheTimesByOneHour)
 {
     TForm1 &form = startAndTick();
-    const QString transit = text(form.solhogstupp);
-    form.Checksommar->setChecked(true);
-    EXPECT_EQ(form.ZoneOffsetHours, 1.0);
+    const QString transit = text(form, "solhogstupp");
+    control<QCheckBox>(form, "Checksommar")->setChecked(true);
+    EXPECT_EQ(insides(form).ZoneOffsetHours, 1.0);
     const QTime before = QTime::fromString(transit, QStringLiteral("HH:mm:ss"));
-    EXPECT_EQ(QTime::fromString(text(form.solhogstupp), QStringLiteral("HH:mm:ss")), before.addSecs(3600));
-    form.Checksommar->setChecked(false);
-    EXPECT_EQ(form.ZoneOffsetHours, 0.0);
-    EXPECT_EQ(text(form.solhogstupp), transit);
+    EXPECT_EQ(QTime::fromString(text(form, "solhogstupp"), QStringLiteral("HH:mm:ss")), before.addSecs(3600));
+    control<QCheckBox>(form, "Checksommar")->setChecked(false);
+    EXPECT_EQ(insides(form).ZoneOffsetHours, 0.0);
+    EXPECT_EQ(text(form, "solhogstupp"), transit);
 }
 
 TEST_F(AppWindow, ZoneChangeBeforeTheFirstTickDoesNotRefreshTheLabels)
 {
     TForm1 &form = start();
-    form.solhogstupp->setText(QStringLiteral("x"));
-    choose(form.ListBox3, 15, &TForm1::ListBox3Click, form);
-    EXPECT_EQ(form.ZoneOffsetHours, 3.0);
-    EXPECT_EQ(text(form.solhogstupp), QStringLiteral("x"));
+    control<QLabel>(form, "solhogstupp")->setText(QStringLiteral("x"));
+    choose(control<ListBox>(form, "ListBox3"), 15, &TForm1::ListBox3Click, form);
+    EXPECT_EQ(insides(form).ZoneOffsetHours, 3.0);
+    EXPECT_EQ(text(form, "solhogstupp"), QStringLiteral("x"));
 }
 
 TEST_F(AppWindow, SummerLineThatIsNoNumberFailsAndKeepsTheOffset)
 {
     TForm1 &form = startAndTick();
-    form.Memospara.put(4, "x");
-    EXPECT_THROW(choose(form.ListBox3, 15, &TForm1::ListBox3Click, form), std::runtime_error);
-    EXPECT_EQ(form.ZoneOffsetHours, 0.0);
-    EXPECT_EQ(form.Memospara.get(3), "12");
+    insides(form).Memospara.put(SummerTimeLine, "x");
+    EXPECT_THROW(choose(control<ListBox>(form, "ListBox3"), 15, &TForm1::ListBox3Click, form),
+                 std::runtime_error);
+    EXPECT_EQ(insides(form).ZoneOffsetHours, 0.0);
+    EXPECT_EQ(insides(form).Memospara.get(ZoneRowLine), "12");
 }
 
 // ---- Fish days and saving ------------------------------------------------------------------------
@@ -301,15 +337,15 @@ TEST_F(AppWindow, SummerLineThatIsNoNumberFailsAndKeepsTheOffset)
 TEST_F(AppWindow, FishDayBoxMarksAndClearsTheMonth)
 {
     TForm1 &form = startAndTick(at({2000, 1, 15}));
-    EXPECT_FALSE(form.SRCalendar->DayMark(1));
-    form.Checkfiske->setChecked(true);
-    EXPECT_EQ(form.Memospara.get(5), "1");
-    EXPECT_TRUE(form.SRCalendar->DayMark(1));
-    EXPECT_FALSE(form.SRCalendar->DayMark(4));
-    form.Checkfiske->setChecked(false);
-    EXPECT_EQ(form.Memospara.get(5), "0");
-    EXPECT_FALSE(form.SRCalendar->DayMark(1));
-    EXPECT_EQ(text(form.newmoon), QStringLiteral("6"));  // the labels are filled all the same
+    EXPECT_FALSE(monthGrid(form)->DayMark(1));
+    control<QCheckBox>(form, "Checkfiske")->setChecked(true);
+    EXPECT_EQ(insides(form).Memospara.get(FishDaysLine), "1");
+    EXPECT_TRUE(monthGrid(form)->DayMark(1));
+    EXPECT_FALSE(monthGrid(form)->DayMark(4));
+    control<QCheckBox>(form, "Checkfiske")->setChecked(false);
+    EXPECT_EQ(insides(form).Memospara.get(FishDaysLine), "0");
+    EXPECT_FALSE(monthGrid(form)->DayMark(1));
+    EXPECT_EQ(text(form, "newmoon"), QStringLiteral("6")); // the labels are filled all the same
 }
 
 TEST_F(AppWindow, SaveReportsFailureAndKeepsTheStore)
@@ -317,8 +353,8 @@ TEST_F(AppWindow, SaveReportsFailureAndKeepsTheStore)
     TForm1 &form = startAndTick();
     sink->messages.clear();
     form.ButtonweekClick();
-    form.Memospara.put(0, "70");
-    const std::string before = form.Memospara.text();
+    insides(form).Memospara.put(LatitudeRowLine, "70");
+    const std::string before = insides(form).Memospara.text();
     form.ButtonSparaClick();
     EXPECT_EQ(sink->messages, QStringList{QStringLiteral("Settings saved")});
     EXPECT_EQ(savedPreferences().toStdString(), before);
@@ -327,7 +363,7 @@ TEST_F(AppWindow, SaveReportsFailureAndKeepsTheStore)
     ASSERT_TRUE(QDir().mkdir(preferencesPath()));  // a folder where the file should be
     form.ButtonSparaClick();
     EXPECT_EQ(sink->messages.last(), QStringLiteral("An error occurred during saving settings"));
-    EXPECT_EQ(form.Memospara.text(), before);
+    EXPECT_EQ(insides(form).Memospara.text(), before);
 }
 
 TEST_F(AppWindow, WindowIsFixedWithItsTitleAndPlacedControls)
@@ -378,8 +414,10 @@ TEST_F(AppWindow, PhaseCaptionsEndBeforeTheirValuesCondensedAlike)
     TForm1 &form = start();
     form.show();  // the captions are fitted when the window is first shown
     std::vector<int> stretches;
-    for (const QLabel *caption : {form.Label5, form.Label6, form.Label7, form.Label8}) {
-        EXPECT_LE(caption->x() + caption->sizeHint().width(), form.newmoon->x()) << caption->text().toStdString();
+    for (const QLabel *caption : {control<QLabel>(form, "Label5"), control<QLabel>(form, "Label6"),
+                                  control<QLabel>(form, "Label7"), control<QLabel>(form, "Label8")}) {
+        EXPECT_LE(caption->x() + caption->sizeHint().width(), control<QLabel>(form, "newmoon")->x())
+            << caption->text().toStdString();
         EXPECT_EQ(caption->width(), caption->sizeHint().width());
         if (caption->font().stretch() != QFont::AnyStretch && caption->font().stretch() != 100)
             stretches.push_back(caption->font().stretch());

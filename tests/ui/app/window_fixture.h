@@ -1,10 +1,12 @@
 // A main window in a temporary working folder, with a fixed clock and a recorder for its messages.
 #pragma once
 
-#include "app/ListBox.h"
 #include "app/MessageSink.h"
+#include "app/TimeText.h"
 #include "app/main_window.h"
+#include "controls/ListBox.h"
 #include "prefs/PreferencesStore.h"
+#include "tests/support/WindowInsides.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -26,6 +28,9 @@ public:
     QStringList messages;
 };
 
+// The settings lines by their names (LatitudeRowLine, ZoneRowLine, ...).
+using enum noctarion::prefs::PreferenceLine;
+
 // Preference lines, starting from the defaults.
 using PreferenceLines = std::array<std::string, 12>;
 inline PreferenceLines defaultLines()
@@ -41,7 +46,7 @@ class WindowTest : public testing::Test {
 protected:
     void SetUp() override { writePreferences(defaultLines()); }
 
-    QString preferencesPath() const { return folder.filePath(QStringLiteral("ncpref.ini")); }
+    QString preferencesPath() const { return folder.filePath(fromStd(noctarion::prefs::DefaultPreferencesFileName)); }
 
     void writePreferences(const PreferenceLines &lines)
     {
@@ -87,6 +92,9 @@ protected:
     }
 
     static QString text(const QLabel *label) { return label->text(); }
+    static QString text(const TForm1 &form, const char *label) {
+        return control<QLabel>(form, label)->text();
+    }
 
     QTemporaryDir folder;
     std::shared_ptr<RecordingSink> sink = std::make_shared<RecordingSink>();

@@ -1,9 +1,11 @@
-#include "app/PictureBox.h"
+#include "controls/TImage.h"
 
 #include <QHash>
 #include <QImageReader>
+#include <QMouseEvent>
 #include <QPainter>
 
+#include <cmath>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -15,8 +17,7 @@ namespace {
 
 // A picture in the form that paints fastest: 32-bit, premultiplied where it has transparency. PNG files are
 // read by the built-in reader straight away: asking every image format plugin first would load them all.
-QImage decodePicture(const QString &resource)
-{
+QImage decodePicture(const QString &resource) {
     QImage image;
     if (resource.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) {
         QImageReader reader(resource, "png");
@@ -31,6 +32,12 @@ QImage decodePicture(const QString &resource)
                                                          : QImage::Format_RGB32);
 }
 
+// The pixel of the control under the mouse.
+QPoint pixelOf(const QMouseEvent *event) {
+    return QPoint(static_cast<int>(std::floor(event->position().x())),
+                  static_cast<int>(std::floor(event->position().y())));
+}
+
 } // namespace
 
 namespace PicturePreloader {
@@ -39,14 +46,13 @@ namespace {
 
 std::mutex preloadMutex;
 bool started = false;
-QHash<QString, std::shared_future<QImage>> pending;  // one per resource, fulfilled in the given order
+QHash<QString, std::shared_future<QImage>> pending; // one per resource, fulfilled in the given order
 // Joined when the program ends by any road, even an exit() from inside the event loop (the display gone).
 std::jthread worker;
 
 } // namespace
 
-void start(const QStringList &resources)
-{
+void start(const QStringList &resources) {
     const std::lock_guard<std::mutex> lock(preloadMutex);
     if (started)
         return;
@@ -62,15 +68,13 @@ void start(const QStringList &resources)
     });
 }
 
-void finish()
-{
+void finish() {
     const std::lock_guard<std::mutex> lock(preloadMutex);
     if (worker.joinable())
         worker.join();
 }
 
-QImage take(const QString &resource)
-{
+QImage take(const QString &resource) {
     std::shared_future<QImage> picture;
     {
         const std::lock_guard<std::mutex> lock(preloadMutex);
@@ -81,20 +85,21 @@ QImage take(const QString &resource)
 
 } // namespace PicturePreloader
 
-PictureBox::PictureBox(const QString &objectName, const QString &resource, QWidget *parent)
-    : QWidget(parent), resource_(resource)
-{
-    setObjectName(objectName);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
+TImage::TImage(QWidget *parent) : QWidget(parent) {
+    setMouseTracking(true);
 }
 
-void PictureBox::ensureLoaded() const
-{
-    if (!loaded_) {
-        loaded_ = true;
+TImage::TImage(const QString &objectName, const QString &resource, QWidget *parent) : TImage(parent) {
+    setObjectName(objectName);
+    resource_ = resource;
+}
+
+void TImage::ensureLoaded() const {
+    if (!resource_.isEmpty()) {
         image_ = PicturePreloader::take(resource_);
         if (image_.isNull())
             image_ = decodePicture(resource_);
+        resource_.clear(); // taken once, also when the resource does not exist
     }
     // A pending mirror is applied when the picture is next needed.
     if (imageMirrored_ != mirrored_ && !image_.isNull())
@@ -102,27 +107,82 @@ void PictureBox::ensureLoaded() const
     imageMirrored_ = mirrored_;
 }
 
-const QImage &PictureBox::image() const
-{
+const QImage &TImage::Picture() const {
     ensureLoaded();
     return image_;
 }
 
-void PictureBox::Mirror()
-{
-    // Only noted here: a change of hemisphere turns all 28 pictures, and only the one on show is drawn.
+void TImage::setPicture(const QImage &picture) {
+    resource_.clear();
+    image_ = picture;
+    mirrored_ = imageMirrored_ = false;
+    updateGeometry();
+    update();
+}
+
+void TImage::setStretch(bool stretch) {
+    stretch_ = stretch;
+    update();
+}
+
+void TImage::Mirror() {
+    // Only noted here: a change of hemisphere turns all 28 moon pictures, and only the one on show is drawn.
     mirrored_ = !mirrored_;
     update();
 }
 
-void PictureBox::paintEvent(QPaintEvent *)
-{
+QSize TImage::sizeHint() const {
+    // Measures no picture that has not been taken yet.
+    return image_.isNull() ? QWidget::sizeHint() : image_.size();
+}
+
+void TImage::showEvent(QShowEvent *event) {
+    if (!resource_.isEmpty()) {
+        ensureLoaded();
+        updateGeometry();
+    }
+    QWidget::showEvent(event);
+}
+
+void TImage::paintEvent(QPaintEvent *) {
     ensureLoaded();
     if (image_.isNull())
         return;
     QPainter painter(this);
-    if (stretch_)
+    if (stretch_) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(rect(), image_);
-    else
+    } else {
         painter.drawImage(0, 0, image_);
+    }
+}
+
+void TImage::mousePressEvent(QMouseEvent *event) {
+    event->accept();
+    if (event->button() == Qt::LeftButton)
+        leftPressed_ = true;
+    const QPoint at = pixelOf(event);
+    emit OnMouseDown(event->button(), at.x(), at.y());
+}
+
+void TImage::mouseReleaseEvent(QMouseEvent *event) {
+    event->accept();
+    const QPoint at = pixelOf(event);
+    const bool inside = rect().contains(at);
+    if (event->button() == Qt::LeftButton) {
+        if (!leftPressed_)
+            return;
+        leftPressed_ = false;
+        if (inside)
+            emit OnClick();
+    } else if (!inside) {
+        return;
+    }
+    emit OnMouseUp(event->button(), at.x(), at.y());
+}
+
+void TImage::mouseMoveEvent(QMouseEvent *event) {
+    event->accept();
+    const QPoint at = pixelOf(event);
+    emit OnMouseMove(at.x(), at.y());
 }

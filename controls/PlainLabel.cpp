@@ -1,4 +1,4 @@
-#include "chrome/PlainLabel.h"
+#include "controls/PlainLabel.h"
 
 #include <QStyle>
 #include <QTextDocument>

@@ -1,5 +1,5 @@
 // The one-line label measures its text as the toolkit's label does, also after its text or font change.
-#include "chrome/PlainLabel.h"
+#include "controls/PlainLabel.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ struct LabelCase {
     std::function<void(QLabel &)> setUp;  // applied to both labels
 };
 
-TEST(AppPlainLabel, MeasuresAsTheToolkitsLabel)
+TEST(PlainLabelControl, MeasuresAsTheToolkitsLabel)
 {
     QFont condensed = windowFont(11, true);
     condensed.setStretch(83);
@@ -58,7 +58,7 @@ TEST(AppPlainLabel, MeasuresAsTheToolkitsLabel)
     }
 }
 
-TEST(AppPlainLabel, MeasuresAgainWhenTheTextOrFontChanges)
+TEST(PlainLabelControl, MeasuresAgainWhenTheTextOrFontChanges)
 {
     QLabel reference(QStringLiteral("1-"));
     PlainLabel label(QStringLiteral("1-"));

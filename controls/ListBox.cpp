@@ -1,4 +1,4 @@
-#include "app/ListBox.h"
+#include "controls/ListBox.h"
 
 #include <QApplication>
 #include <QClipboard>

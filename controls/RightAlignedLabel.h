@@ -1,7 +1,7 @@
 // A label whose right edge stays where it was placed while it grows or shrinks with its text.
 #pragma once
 
-#include "chrome/PlainLabel.h"
+#include "controls/PlainLabel.h"
 
 class RightAlignedLabel : public PlainLabel {
 public:

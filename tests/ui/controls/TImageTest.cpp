@@ -1,10 +1,12 @@
-// The image control: press, release, click and move as the image buttons need them, and its picture.
-#include "chrome/TImage.h"
+// The image control: press, release, click and move as the image buttons need them, and its picture: drawn
+// or not, taken from a resource when needed, mirrored.
+#include "controls/TImage.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -43,7 +45,7 @@ struct RecordingImage {
     }
 };
 
-TEST(ChromeImage, PressReleaseAndClickFollowTheButtonRules) {
+TEST(ImageControl, PressReleaseAndClickFollowTheButtonRules) {
     struct Case {
         const char *name;
         Qt::MouseButton button;
@@ -71,7 +73,7 @@ TEST(ChromeImage, PressReleaseAndClickFollowTheButtonRules) {
     }
 }
 
-TEST(ChromeImage, ARightPressReleasedOutsideIsFinishedByALaterClickOverIt) {
+TEST(ImageControl, ARightPressReleasedOutsideIsFinishedByALaterClickOverIt) {
     RecordingImage area;
     area.send(QEvent::MouseButtonPress, Qt::RightButton, {10, 5});
     area.send(QEvent::MouseButtonRelease, Qt::RightButton, {300, 5});
@@ -80,7 +82,7 @@ TEST(ChromeImage, ARightPressReleasedOutsideIsFinishedByALaterClickOverIt) {
     EXPECT_EQ(area.events, QStringList({"down right 10,5", "down left 20,5", "click", "up left 20,6"}));
 }
 
-TEST(ChromeImage, MovesAreReportedWithoutAButtonHeld) {
+TEST(ImageControl, MovesAreReportedWithoutAButtonHeld) {
     RecordingImage area;
     EXPECT_TRUE(area.image.hasMouseTracking());
     area.send(QEvent::MouseMove, Qt::NoButton, {3, 4});
@@ -88,17 +90,17 @@ TEST(ChromeImage, MovesAreReportedWithoutAButtonHeld) {
     EXPECT_EQ(area.events, QStringList({"move 3,4", "move 99,0"}));
 }
 
-TEST(ChromeImage, DrawsItsPictureOrNothing) {
-    QPixmap red(2, 2);
+TEST(ImageControl, DrawsItsPictureOrNothing) {
+    QImage red(2, 2, QImage::Format_RGB32);
     red.fill(Qt::red);
     struct Case {
         const char *name;
-        QPixmap picture;
+        QImage picture;
         bool stretch;
         QRgb topLeft;
         QRgb bottomRight;
     } cases[] = {
-        {"no picture: transparent", QPixmap(), false, 0, 0},
+        {"no picture: transparent", QImage(), false, 0, 0},
         {"picture at the top left in its own size", red, false, qRgb(255, 0, 0), 0},
         {"picture stretched over the control", red, true, qRgb(255, 0, 0), qRgb(255, 0, 0)},
     };
@@ -113,6 +115,52 @@ TEST(ChromeImage, DrawsItsPictureOrNothing) {
         EXPECT_EQ(drawn.pixel(0, 0), c.topLeft) << c.name;
         EXPECT_EQ(drawn.pixel(3, 3), c.bottomRight) << c.name;
     }
+}
+
+// A picture of 3 x 2 pixels with distinct colours, as a file.
+class ImagePicture : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        source = QImage(3, 2, QImage::Format_RGB32);
+        for (int x = 0; x < 3; ++x)
+            for (int y = 0; y < 2; ++y)
+                source.setPixel(x, y, qRgb(80 * x, 100 * y, 7));
+        path = folder.filePath(QStringLiteral("picture.png"));
+        ASSERT_TRUE(source.save(path));
+    }
+    QTemporaryDir folder;
+    QImage source;
+    QString path;
+};
+
+TEST_F(ImagePicture, MirrorSwapsColumnsAndTwiceRestores)
+{
+    for (const bool decodedFirst : {true, false}) {
+        TImage box(QStringLiteral("Image1"), path);
+        if (decodedFirst) {
+            ASSERT_EQ(box.Picture(), source);
+        }
+        box.Mirror();
+        const QImage mirrored = box.Picture();
+        for (int y = 0; y < 2; ++y) {
+            EXPECT_EQ(mirrored.pixel(0, y), source.pixel(2, y));
+            EXPECT_EQ(mirrored.pixel(2, y), source.pixel(0, y));
+            EXPECT_EQ(mirrored.pixel(1, y), source.pixel(1, y));
+        }
+        box.Mirror();
+        EXPECT_EQ(box.Picture(), source);
+    }
+}
+
+TEST_F(ImagePicture, MissingPictureShowsNothing)
+{
+    TImage box(QStringLiteral("Image1"), QStringLiteral(":/no/such/picture.png"));
+    box.Mirror();
+    EXPECT_TRUE(box.Picture().isNull());
+    box.resize(10, 10);
+    QImage canvas(10, 10, QImage::Format_RGB32);
+    box.render(&canvas);  // paints nothing, does not fail
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The list box on its own: rows from a function, selection in code, by mouse and by keys, scrolling and
 // painting. The figures are those of the toolkit's list view it replaces (13-pixel rows, a 1-pixel frame).
-#include "app/ListBox.h"
+#include "controls/ListBox.h"
 
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -44,7 +44,7 @@ public:
 const QSize Years{50, 129};   // ListBox1: 9 whole rows in view
 const QSize Degrees{73, 52};  // ListLat1: 3 whole rows in view
 
-TEST(AppListBox, RowsComeFromTheirFunctionAndNoneIsSelected)
+TEST(ListBoxControl, RowsComeFromTheirFunctionAndNoneIsSelected)
 {
     List list(801, Years, true);
     EXPECT_EQ(list.box.count(), 801);
@@ -70,7 +70,7 @@ struct ScrollCase {
     int top;                      // the first row in view afterwards
 };
 
-TEST(AppListBox, SelectingInCodeBringsTheRowIntoViewAndFiresNothing)
+TEST(ListBoxControl, SelectingInCodeBringsTheRowIntoViewAndFiresNothing)
 {
     const ScrollCase cases[] = {
         {801, Years, {320}, 312},      // to the bottom of the view
@@ -111,7 +111,7 @@ struct MouseCase {
     int clicks;
 };
 
-TEST(AppListBox, AMouseChoiceFiresClickOnRelease)
+TEST(ListBoxControl, AMouseChoiceFiresClickOnRelease)
 {
     const MouseCase cases[] = {
         {"a click on another row", [](List &l) { QTest::mouseClick(&l.box, Qt::LeftButton, {}, l.rowCentre(0)); },
@@ -146,7 +146,7 @@ TEST(AppListBox, AMouseChoiceFiresClickOnRelease)
     }
 }
 
-TEST(AppListBox, AClickBesideTheRowsTakesTheSelectionAway)
+TEST(ListBoxControl, AClickBesideTheRowsTakesTheSelectionAway)
 {
     List list(12, Years);
     list.box.selectRow(11);  // rows 3 .. 11 in view, empty space below them
@@ -162,7 +162,7 @@ struct KeyCase {
     int clicks;
 };
 
-TEST(AppListBox, KeysMoveTheSelectionAndFireClickWhenItMoves)
+TEST(ListBoxControl, KeysMoveTheSelectionAndFireClickWhenItMoves)
 {
     const KeyCase cases[] = {
         {59, Qt::Key_Down, 60, 1},     {59, Qt::Key_Up, 58, 1},      {0, Qt::Key_Up, 0, 0},
@@ -183,7 +183,7 @@ TEST(AppListBox, KeysMoveTheSelectionAndFireClickWhenItMoves)
     }
 }
 
-TEST(AppListBox, TypingFindsTheNextRowStartingWithTheText)
+TEST(ListBoxControl, TypingFindsTheNextRowStartingWithTheText)
 {
     List list(801, Years, true);
     list.box.selectRow(320);  // 2020
@@ -196,7 +196,7 @@ TEST(AppListBox, TypingFindsTheNextRowStartingWithTheText)
     EXPECT_EQ(list.clicks, 3);
 }
 
-TEST(AppListBox, TheWheelScrollsThreeRowsANotch)
+TEST(ListBoxControl, TheWheelScrollsThreeRowsANotch)
 {
     List list(801, Years, true);
     list.box.selectRow(320);
@@ -208,7 +208,7 @@ TEST(AppListBox, TheWheelScrollsThreeRowsANotch)
     EXPECT_EQ(list.clicks, 0);
 }
 
-TEST(AppListBox, TheSelectedRowIsPaintedInTheHighlightColours)
+TEST(ListBoxControl, TheSelectedRowIsPaintedInTheHighlightColours)
 {
     List list(180, Degrees);
     list.box.selectRow(59);  // the third row in view

@@ -1,4 +1,4 @@
-#include "app/RightAlignedLabel.h"
+#include "controls/RightAlignedLabel.h"
 
 RightAlignedLabel::RightAlignedLabel(const QString &text, int rightEdge, int top, QWidget *parent)
     : PlainLabel(text, parent), rightEdge_(rightEdge)

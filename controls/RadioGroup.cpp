@@ -1,4 +1,4 @@
-#include "app/RadioGroup.h"
+#include "controls/RadioGroup.h"
 
 #include <QButtonGroup>
 #include <QPainter>

@@ -1,0 +1,77 @@
+// TImage: the image control. It shows an optional picture (none: the control is transparent and only
+// receives the mouse) and reports the mouse as a classic desktop control does: press, release, move and
+// click, where a click is a left press released inside the control.
+//
+// A picture named by a resource is decoded when it is first needed (shown, painted or read), so a window
+// with many hidden pictures starts quickly; the pictures of the first frame are decoded meanwhile by the
+// PicturePreloader below. A resource that does not exist shows nothing.
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+// Decodes the pictures of the first frame on a worker thread while the window is being built; an image
+// control takes its picture from here when it was decoded ahead, and decodes it itself otherwise.
+namespace PicturePreloader {
+// Starts decoding the resources in the background (once; later calls are ignored).
+void start(const QStringList &resources);
+// The decoded picture of a resource that start() was given, waiting for the worker if needed; a null
+// image for any other resource (the caller decodes it).
+QImage take(const QString &resource);
+// Waits until the worker has ended (before the application object goes).
+void finish();
+} // namespace PicturePreloader
+
+class TImage : public QWidget {
+    Q_OBJECT
+public:
+    // Without a picture until setPicture gives one.
+    explicit TImage(QWidget *parent = nullptr);
+    // With the picture of a resource, taken when it is first needed.
+    TImage(const QString &objectName, const QString &resource, QWidget *parent = nullptr);
+
+    // The picture as it is shown (mirrored when Mirror has run an odd number of times); a null image when
+    // there is none. Drawn at the top left in its own size, or scaled to the control when Stretch is set.
+    const QImage &Picture() const;
+    void setPicture(const QImage &picture);
+    bool Stretch() const { return stretch_; }
+    void setStretch(bool stretch);
+    // Replaces every row of the picture by its mirror image, left to right (when it is next drawn or read).
+    void Mirror();
+
+    QSize sizeHint() const override;
+
+signals:
+    // Coordinates are pixels of the control, the top left being 0, 0; while a button is held they
+    // follow the mouse outside the control too.
+    //
+    // A press of any button inside the control.
+    void OnMouseDown(Qt::MouseButton button, int x, int y);
+    // The release of a button pressed here. After a left press the control holds the mouse, so the
+    // release comes wherever the pointer is; after any other button only a release inside comes.
+    void OnMouseUp(Qt::MouseButton button, int x, int y);
+    // A left press released inside the control; sent before the release's OnMouseUp.
+    void OnClick();
+    // Every move of the pointer over the control, with or without a button held.
+    void OnMouseMove(int x, int y);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+
+private:
+    // Takes the resource's picture if it has not been taken yet, and applies a pending mirror.
+    void ensureLoaded() const;
+
+    mutable QString resource_; // the picture still to be taken; empty once taken
+    mutable QImage image_;
+    bool mirrored_ = false;              // as shown: Mirror has run an odd number of times
+    mutable bool imageMirrored_ = false; // the state image_ is in
+    bool stretch_ = false;
+    bool leftPressed_ = false;
+};
