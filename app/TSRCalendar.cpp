@@ -2,12 +2,15 @@
 #include "app/TSRCalendar.h"
 
 #include "astro/CivilDate.h"
+#include "controls/FocusRing.h"
 
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <qdrawutil.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -250,6 +253,9 @@ void TSRCalendar::paintEvent(QPaintEvent *)
             painter.drawText(cell, Qt::AlignCenter | Qt::TextSingleLine, QString::number(day));
         }
     }
+    // Reached by keyboard, the grid wears the focus ring around all its cells.
+    if (showsFocusRing(this))
+        drawFocusRing(painter, rect(), pal.color(QPalette::Highlight));
 }
 
 // ---- Selection by the user ----------------------------------------------------------------------
@@ -274,6 +280,28 @@ void TSRCalendar::moveToNextMonthStart()
     const int year = month_ == 12 ? year_ + 1 : year_;
     const int month = month_ == 12 ? 1 : month_ + 1;
     writeDate(year, month, 1, PartChanged::MonthOrYear);
+}
+
+void TSRCalendar::moveByMonths(int months)
+{
+    const int index = year_ * 12 + (month_ - 1) + months;
+    const int year = index / 12;
+    const int month = index % 12 + 1;
+    if (year < 1)
+        return;
+    writeDate(year, month, std::min(day_, TimeFunc::DaysInMonth(year, month)), PartChanged::MonthOrYear);
+}
+
+void TSRCalendar::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void TSRCalendar::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void TSRCalendar::mousePressEvent(QMouseEvent *event)
@@ -328,6 +356,12 @@ void TSRCalendar::keyPressEvent(QKeyEvent *event)
         else if (day_ + Columns <= last)
             selectDayByUser(day_ + Columns);
         break;  // an empty cell below cannot be selected
+    case Qt::Key_PageUp:
+        moveByMonths(-1);  // the same day of the previous month, or its last day
+        break;
+    case Qt::Key_PageDown:
+        moveByMonths(1);
+        break;
     default:
         QWidget::keyPressEvent(event);
     }

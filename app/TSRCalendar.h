@@ -92,6 +92,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     // The setters of the layout and the place: a changed value is taken and the day recomputed.
@@ -105,6 +107,9 @@ private:
     int firstDayColumn() const;
     void moveToPreviousMonthEnd();
     void moveToNextMonthStart();
+    // Page Up and Page Down: the same day so many months on (the month's last day where it is shorter),
+    // as a change of month.
+    void moveByMonths(int months);
     void selectDayByUser(int day);
 
     std::function<QDateTime()> now_;

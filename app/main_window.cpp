@@ -6,7 +6,9 @@
 #include "app/Relaunch.h"
 #include "app/TSRCalendar.h"
 #include "app/TimeText.h"
+#include "chrome/TUrlLabel.h"
 #include "controls/Colours.h"
+#include "controls/FocusRing.h"
 #include "controls/ListBox.h"
 #include "controls/PlainLabel.h"
 #include "controls/RadioGroup.h"
@@ -21,7 +23,9 @@
 #include <QPixmap>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QSystemTrayIcon>
 #include <QTimer>
 
@@ -51,8 +55,8 @@ const char *const PhasePictureNames[] = {"newimg", "firstimg", "fullimg", "lasti
 namespace {
 
 // The check boxes' compact indicator (13 pixels and a 4-pixel gap, as on the classic desktop), so that each
-// caption fits the box's given width.
-class CompactCheckBoxStyle : public QProxyStyle {
+// caption fits the box's given width; the focus shows as the ring.
+class CompactCheckBoxStyle : public FocusRingStyle {
 public:
     int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
     {
@@ -63,7 +67,7 @@ public:
         case PM_CheckBoxLabelSpacing:
             return 4;
         default:
-            return QProxyStyle::pixelMetric(metric, option, widget);
+            return FocusRingStyle::pixelMetric(metric, option, widget);
         }
     }
 };
@@ -122,6 +126,8 @@ TForm1::TForm1(WindowEnvironment environment, QWidget *parent)
         move(screen->availableGeometry().center() - QPoint(ClientWidth / 2, ClientHeight / 2));
 
     createControls();
+    setReadingOrder();
+    createShortcuts();
     try {
         FormCreate();
     } catch (const std::exception &failure) {
@@ -348,6 +354,42 @@ void TForm1::createPictureControls()
     Label9->raise();
 
     Timer1 = createTimer("Timer1", 100, &TForm1::Timer1Timer);
+}
+
+// ---- The keyboard -----------------------------------------------------------------------------------------
+
+void TForm1::setReadingOrder()
+{
+    // Tab follows the window's lines top to bottom, each line left to right (a hidden control is passed
+    // over: the minutes lists take the hundredths lists' turn when they are shown).
+    QWidget *const order[] = {
+        Check05, Checksommar, exitknapp,                 // the zone's options, EXIT
+        ListBox3,                                        // the zone list
+        saveknapp,                                       // SAVE SETTINGS
+        Checkfiske,                                      // "Show Good Fish Days"
+        ListBox1, ListBox2, SRCalendar, changeknapp,     // year, month, day; CHANGE START OF WEEK
+        helpknapp,                                       // HELP
+        ListLat1, ListLat2, Listlatdeg,                  // latitude
+        ListLong1, ListLong2, Listlongdeg,               // longitude
+        RadioGroup1->item(0), RadioGroup1->item(1),      // the display format
+        UrlLabel1, UrlLabel3, UrlLabel2,                 // the links of the bottom lines
+    };
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    // The window opens with the zone list focused, the first step of the help's instructions.
+    ListBox3->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::createShortcuts()
+{
+    const auto shortcut = [this](QKeySequence keys, void (TForm1::*command)()) {
+        auto *action = new QShortcut(keys, this);
+        action->setContext(Qt::WindowShortcut);
+        connect(action, &QShortcut::activated, this, command);
+    };
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_S), &TForm1::ButtonSparaClick);
+    shortcut(QKeySequence(Qt::Key_F1), &TForm1::ButtonHelpknappClick);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), &TForm1::Button3Click);
 }
 
 // ---- Start-up -------------------------------------------------------------------------------------------

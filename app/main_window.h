@@ -189,6 +189,9 @@ private:
     void createPictureControls();
     void createTimeZoneControls();
     void createDateControls();
+    // Tab in reading order; Ctrl+S, F1 and Ctrl+Q for SAVE SETTINGS, HELP and EXIT.
+    void setReadingOrder();
+    void createShortcuts();
     QLabel *createLabel(QWidget *parent, const char *name, const QString &text, QPoint at, const QFont &font,
                         const QColor &colour);
     // A label of the window in its font, bold or not.

@@ -2,6 +2,7 @@
 // Moon's values, which are parts of the change-start-of-week button.
 #include "app/main_window.h"
 
+#include "controls/Colours.h"
 #include "controls/TImage.h"
 
 #include <QTimer>
@@ -20,12 +21,15 @@ const QString ApproximatelyPicture = QStringLiteral(":/markers/approx.png");
 // The pictures on show in the first frame: the four bars and the markers.
 const char *const BarsOnShow[] = {"exitimg", "saveimg", "changeimg", "Helpimg"};
 
-// A click area: no picture, so it is transparent and only receives the mouse.
+// A click area: no picture, so it is transparent and only receives the mouse; it takes the focus as a
+// push button does (Tab, Enter, Space) and wears the focus ring in white over the dark background.
 TImage *createClickArea(QWidget *parent, const char *name, const QRect &geometry)
 {
     auto *area = new TImage(parent);
     area->setObjectName(QLatin1String(name));
     area->setGeometry(geometry);
+    area->setFocusPolicy(Qt::TabFocus);
+    setTextColour(area, Qt::white);
     return area;
 }
 

@@ -268,6 +268,10 @@ void TForm1::RadioGroup1Click()
     const bool degreesMinutes = format == 1;
     Listlatdeg->setVisible(degreesMinutes);
     Listlongdeg->setVisible(degreesMinutes);
+    // The hundredths lists lie wholly under the minutes lists: hidden meanwhile, so that neither Tab nor a
+    // screen reader finds a list nobody sees.
+    ListLat2->setVisible(!degreesMinutes);
+    ListLong2->setVisible(!degreesMinutes);
     SetPositionTextColours(degreesMinutes);
     Memospara.put(noctarion::prefs::DisplayFormatLine, std::to_string(format));
 }

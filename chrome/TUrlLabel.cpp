@@ -1,13 +1,16 @@
 #include "chrome/TUrlLabel.h"
 
 #include "controls/Colours.h"
+#include "controls/FocusRing.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 TUrlLabel::TUrlLabel(QWidget *parent) : TUrlLabel(QString(), parent) {}
 
@@ -16,6 +19,7 @@ TUrlLabel::TUrlLabel(const QString &caption, QWidget *parent)
       contextMenu_(new QMenu(this)) {
     setTextFormat(Qt::PlainText);
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
     QFont underlined = font();
     underlined.setUnderline(true);
     setFont(underlined);
@@ -69,6 +73,33 @@ void TUrlLabel::mouseReleaseEvent(QMouseEvent *event) {
     applyColor(textColor_);
     if (rect().contains(event->position().toPoint()))
         openLink();
+}
+
+void TUrlLabel::keyPressEvent(QKeyEvent *event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+        event->accept();
+        openLink();
+        return;
+    }
+    PlainLabel::keyPressEvent(event);
+}
+
+void TUrlLabel::paintEvent(QPaintEvent *event) {
+    PlainLabel::paintEvent(event);
+    if (showsFocusRing(this)) {
+        QPainter painter(this);
+        drawFocusRing(painter, rect(), textColor_);
+    }
+}
+
+void TUrlLabel::focusInEvent(QFocusEvent *event) {
+    PlainLabel::focusInEvent(event);
+    update();
+}
+
+void TUrlLabel::focusOutEvent(QFocusEvent *event) {
+    PlainLabel::focusOutEvent(event);
+    update();
 }
 
 void TUrlLabel::contextMenuEvent(QContextMenuEvent *event) {

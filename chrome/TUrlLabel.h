@@ -1,5 +1,6 @@
 // TUrlLabel: a link label. Yellow underlined text with a hand pointer that turns purple while the left
-// button is held on it; a click opens its address, and its context menu copies the caption.
+// button is held on it; a click opens its address, and its context menu copies the caption. Tab reaches it
+// (with the focus ring in its colour) and Enter opens it.
 #pragma once
 
 #include <QColor>
@@ -47,6 +48,10 @@ public:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void changeEvent(QEvent *event) override;
 

@@ -1,5 +1,7 @@
 #include "controls/ListBox.h"
 
+#include "controls/FocusRing.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -187,6 +189,9 @@ void ListBox::paintEvent(QPaintEvent *)
     frame.lineWidth = FrameWidth;
     frame.midLineWidth = 0;
     style()->drawControl(QStyle::CE_ShapedFrame, &frame, &painter, this);
+    // Moved to by keyboard, the box wears the focus ring over its frame.
+    if (showsFocusRing(this))
+        drawFocusRing(painter, rect(), pal.color(group, QPalette::Highlight));
 }
 
 void ListBox::focusInEvent(QFocusEvent *event)

@@ -6,7 +6,8 @@
 // of hundreds of rows costs nothing until it is shown, and then only its visible rows. The box looks and
 // behaves as the toolkit's standard single-selection list view scrolled per row (sunken frame, a vertical
 // scroll bar when the rows do not fit, selection by mouse, drag, arrow and page keys, Home and End, typing
-// the start of a row, the wheel, Ctrl+C copying the current row).
+// the start of a row, the wheel, Ctrl+C copying the current row). Reached by keyboard, it wears the focus
+// ring in the highlight colour.
 #pragma once
 
 #include <QBasicTimer>

@@ -1,5 +1,7 @@
 #include "controls/RadioGroup.h"
 
+#include "controls/FocusRing.h"
+
 #include <QButtonGroup>
 #include <QPainter>
 #include <QRadioButton>
@@ -21,8 +23,11 @@ RadioGroup::RadioGroup(const QString &objectName, const QString &caption, const 
 {
     setObjectName(objectName);
     auto *exclusive = new QButtonGroup(this);
+    auto *focusStyle = new FocusRingStyle;  // the items show the focus as the ring
+    focusStyle->setParent(this);
     for (int i = 0; i < items.size(); ++i) {
         auto *button = new QRadioButton(items[i], this);
+        button->setStyle(focusStyle);
         button->setObjectName(objectName + QStringLiteral("Item%1").arg(i));
         exclusive->addButton(button, i);
         items_.push_back(button);

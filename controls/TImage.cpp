@@ -1,7 +1,10 @@
 #include "controls/TImage.h"
 
+#include "controls/FocusRing.h"
+
 #include <QHash>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -146,15 +149,49 @@ void TImage::showEvent(QShowEvent *event) {
 
 void TImage::paintEvent(QPaintEvent *) {
     ensureLoaded();
-    if (image_.isNull())
+    const bool ring = showsFocusRing(this);
+    if (image_.isNull() && !ring)
         return;
     QPainter painter(this);
-    if (stretch_) {
+    if (!image_.isNull() && stretch_) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(rect(), image_);
-    } else {
+    } else if (!image_.isNull()) {
         painter.drawImage(0, 0, image_);
     }
+    if (ring)
+        drawFocusRing(painter, rect(), palette().color(QPalette::WindowText));
+}
+
+void TImage::keyPressEvent(QKeyEvent *event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (event->modifiers() & ~Qt::KeypadModifier)
+            break;
+        event->accept();
+        if (!event->isAutoRepeat()) {
+            const int x = width() / 2, y = height() / 2;
+            emit OnMouseDown(Qt::LeftButton, x, y);
+            emit OnClick();
+            emit OnMouseUp(Qt::LeftButton, x, y);
+        }
+        return;
+    default:
+        break;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TImage::focusInEvent(QFocusEvent *event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void TImage::focusOutEvent(QFocusEvent *event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void TImage::mousePressEvent(QMouseEvent *event) {

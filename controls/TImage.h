@@ -1,6 +1,8 @@
 // TImage: the image control. It shows an optional picture (none: the control is transparent and only
 // receives the mouse) and reports the mouse as a classic desktop control does: press, release, move and
-// click, where a click is a left press released inside the control.
+// click, where a click is a left press released inside the control. A control that takes the focus (an
+// image button's click area) shows it with the focus ring in its text colour, and Enter or Space press it
+// as a click does: press, click and release, in that order.
 //
 // A picture named by a resource is decoded when it is first needed (shown, painted or read), so a window
 // with many hidden pictures starts quickly; the pictures of the first frame are decoded meanwhile by the
@@ -63,6 +65,9 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     // Takes the resource's picture if it has not been taken yet, and applies a pending mirror.

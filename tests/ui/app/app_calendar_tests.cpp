@@ -173,7 +173,17 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{"LeftInFirstColumn", {2020, 6, 14}, Sun, Qt::Key_Left, {2020, 6, 13}, false, false},
                     KeyCase{"RightInLastColumn", {2020, 6, 13}, Sun, Qt::Key_Right, {2020, 6, 14}, false, false},
                     KeyCase{"RightInLastColumnMonday", {2020, 6, 14}, Mon, Qt::Key_Right, {2020, 6, 15}, false,
-                            false}),
+                            false},
+                    // Page Up and Page Down: the same day a month back or on, the month's last day where it
+                    // is shorter.
+                    KeyCase{"PageDownKeepsTheDay", {2020, 6, 10}, Sun, Qt::Key_PageDown, {2020, 7, 10}, false, true},
+                    KeyCase{"PageDownIntoShortFebruary", {2020, 1, 31}, Sun, Qt::Key_PageDown, {2020, 2, 29}, false,
+                            true},
+                    KeyCase{"PageUpIntoShortFebruary", {2021, 3, 31}, Sun, Qt::Key_PageUp, {2021, 2, 28}, false,
+                            true},
+                    KeyCase{"PageUpOverNewYear", {2020, 1, 15}, Sun, Qt::Key_PageUp, {2019, 12, 15}, false, true},
+                    KeyCase{"PageDownOverNewYear", {2019, 12, 31}, Sun, Qt::Key_PageDown, {2020, 1, 31}, false,
+                            true}),
     [](const testing::TestParamInfo<KeyCase> &info) { return std::string(info.param.name); });
 
 TEST(AppCalendar, ArrowOntoAnEmptyCellDoesNothing)

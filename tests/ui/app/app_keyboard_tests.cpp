@@ -1,0 +1,141 @@
+// The window by keyboard alone: Tab in reading order, the focus ring, Enter and Space on the image buttons,
+// and the shortcuts.
+#include "tests/ui/app/window_fixture.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class AppKeyboard : public WindowTest {
+protected:
+    TForm1 &startActive() {
+        TForm1 &form = startAndTick();
+        form.show();
+        form.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+        return form;
+    }
+
+    static QWidget *focused() { return QApplication::focusWidget(); }
+    static std::string focusedName() { return focused() ? focused()->objectName().toStdString() : "(none)"; }
+};
+
+TEST_F(AppKeyboard, TabVisitsEveryControlInReadingOrder) {
+    TForm1 &form = startActive();
+    EXPECT_EQ(focusedName(), "ListBox3"); // the window opens on the zone list
+
+    // From the first control of the first line round the whole window once.
+    control<QWidget>(form, "Check05")->setFocus(Qt::TabFocusReason);
+    std::vector<std::string> visited{focusedName()};
+    for (int i = 0; i < 40; ++i) {
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        if (focusedName() == visited.front())
+            break;
+        visited.push_back(focusedName());
+    }
+    const std::vector<std::string> readingOrder{
+        "Check05",   "Checksommar",      "exitknapp",   "ListBox3",  "saveknapp", "Checkfiske", "ListBox1",
+        "ListBox2",  "SRCalendar",       "changeknapp", "helpknapp", "ListLat1",  "ListLat2",   "ListLong1",
+        "ListLong2", "RadioGroup1Item0", "UrlLabel1",   "UrlLabel3", "UrlLabel2"};
+    EXPECT_EQ(visited, readingOrder);
+
+    // The format's items are one stop, the arrows choosing between them, as in every radio group.
+    // Shift+Tab goes back the same way; with "Degrees, Minutes" the minutes lists take the hundredths' turn.
+    control<RadioGroup>(form, "RadioGroup1")->setItemIndex(1);
+    form.RadioGroup1Click();
+    control<QWidget>(form, "ListLong1")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(focused(), Qt::Key_Backtab);
+    EXPECT_EQ(focusedName(), "Listlatdeg");
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    EXPECT_EQ(focusedName(), "ListLong1");
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    EXPECT_EQ(focusedName(), "Listlongdeg");
+}
+
+TEST_F(AppKeyboard, FocusRingShowsOnceTheFocusMovedByKeyboard) {
+    struct Case {
+        const char *name;
+        QRgb ring;
+    } cases[] = {
+        {"helpknapp", qRgb(255, 255, 255)}, // an image button: white over the dark background
+        {"ListBox1", 0},                    // lists and the grid: the highlight colour
+        {"SRCalendar", 0},
+    };
+    TForm1 &form = startActive();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget *widget = control<QWidget>(form, c.name);
+        const QRgb ring = c.ring ? c.ring : widget->palette().color(QPalette::Highlight).rgb();
+        const auto edge = [widget] { return widget->grab().toImage().pixel(0, widget->height() / 2); };
+        widget->setFocus(Qt::MouseFocusReason);
+        form.setAttribute(Qt::WA_KeyboardFocusChange, false);
+        EXPECT_NE(edge(), ring) << "no ring after a click";
+        QWidget *before = widget->previousInFocusChain();
+        while (!(before->focusPolicy() & Qt::TabFocus) || !before->isVisible())
+            before = before->previousInFocusChain();
+        before->setFocus();
+        QTest::keyClick(before, Qt::Key_Tab);
+        ASSERT_EQ(focused(), widget);
+        EXPECT_EQ(edge(), ring);
+    }
+}
+
+TEST_F(AppKeyboard, EnterAndSpacePressTheFocusedImageButton) {
+    TForm1 &form = startActive();
+    QWidget *help = control<QWidget>(form, "helpknapp");
+    QWidget *panel = control<QWidget>(form, "PanelHelp");
+    help->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(help, Qt::Key_Return);
+    EXPECT_TRUE(panel->isVisible());
+    QTest::keyClick(help, Qt::Key_Space);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_TRUE(control<QWidget>(form, "Helpimg")->isVisible()) << "the bar is back after the press";
+
+    const auto weekStart = [&form] { return monthGrid(form)->StartOfWeek(); };
+    const auto before = weekStart();
+    QWidget *change = control<QWidget>(form, "changeknapp");
+    change->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(change, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_NE(weekStart(), before);
+
+    QWidget *save = control<QWidget>(form, "saveknapp");
+    save->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(save, Qt::Key_Space);
+    EXPECT_EQ(sink->messages, QStringList{QStringLiteral("Settings saved")});
+}
+
+TEST_F(AppKeyboard, ShortcutsSaveOpenTheHelpAndExit) {
+    TForm1 &form = startActive();
+    QTest::keyClick(focused(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(sink->messages, QStringList{QStringLiteral("Settings saved")});
+    EXPECT_FALSE(savedPreferences().isEmpty());
+
+    QTest::keyClick(focused(), Qt::Key_F1);
+    EXPECT_TRUE(control<QWidget>(form, "PanelHelp")->isVisible());
+    QTest::keyClick(focused(), Qt::Key_F1);
+    EXPECT_FALSE(control<QWidget>(form, "PanelHelp")->isVisible());
+
+    QSignalSpy closed(&form, &TForm1::closed);
+    QTest::keyClick(focused(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(closed.count(), 1);
+}
+
+TEST_F(AppKeyboard, PageDownInTheGridShowsTheNextMonth) {
+    TForm1 &form = startActive(); // 21 June 2020
+    TSRCalendar *grid = monthGrid(form);
+    grid->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(grid, Qt::Key_PageDown);
+    EXPECT_EQ(grid->Month(), 7);
+    EXPECT_EQ(grid->Day(), 21);
+    QTest::keyClick(grid, Qt::Key_PageUp);
+    QTest::keyClick(grid, Qt::Key_PageUp);
+    EXPECT_EQ(grid->Month(), 5);
+}
+
+} // namespace
