@@ -2,12 +2,16 @@
 #include "app/TSRCalendar.h"
 
 #include "astro/CivilDate.h"
+#include "controls/Accessibility.h"
 #include "controls/FocusRing.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <qdrawutil.h>
 
 #include <algorithm>
@@ -49,6 +53,7 @@ TSRCalendar::TSRCalendar(std::function<QDateTime()> now, QWidget *parent)
     : QWidget(parent), now_(std::move(now))
 {
     setObjectName(QStringLiteral("SRCalendar"));
+    installAccessibleInterface();
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     const QDateTime moment = now_();
@@ -68,9 +73,12 @@ void TSRCalendar::writeDate(int year, int month, int day, PartChanged part)
         day_ = day;
         selectedDateTime_ = TimeFunc::EncodeDate(year, month, day) + timeOfDayFraction(now_());
     }
-    if (part == PartChanged::MonthOrYear && (options_ & coAutoDeleteMarks))
+    if (part == PartChanged::MonthOrYear && (options_ & coAutoDeleteMarks)) {
         marks_.fill(false);
+        notes_.fill(QString());
+    }
     RecalcDay(0);
+    announceSelectedDay();
     emit OnChange();
 }
 
@@ -106,6 +114,33 @@ void TSRCalendar::SetDayMark(int day, bool marked)
 bool TSRCalendar::DayMark(int day) const
 {
     return day >= 1 && day <= 31 && marks_[day];
+}
+
+void TSRCalendar::SetDayNote(int day, const QString &note)
+{
+    if (day >= 1 && day <= 31)
+        notes_[day] = note;
+}
+
+QString TSRCalendar::DayDescription(int day) const
+{
+    if (day < 1 || day > 31)
+        return {};
+    QStringList parts;
+    if ((options_ & coUseCurrentDate) && now_().date() == QDate(year_, month_, day))
+        parts << QStringLiteral("today");
+    if (!notes_[day].isEmpty())
+        parts << notes_[day];
+    if ((options_ & coShowMarks) && marks_[day] && !markDescription_.isEmpty())
+        parts << markDescription_;
+    return parts.join(QStringLiteral(", "));
+}
+
+QString TSRCalendar::HeadingText(int column) const
+{
+    // Qt numbers the weekdays 1 = Monday .. 7 = Sunday.
+    const int qtWeekday = startOfWeek_ == dowSunday ? (column == 0 ? 7 : column) : column + 1;
+    return QLocale().dayName(qtWeekday, QLocale::ShortFormat);
 }
 
 template <class Value>
@@ -197,17 +232,13 @@ void TSRCalendar::paintEvent(QPaintEvent *)
     bold.setBold(true);
 
     const int sundayColumn = startOfWeek_ == dowSunday ? 0 : 6;
-    const QLocale locale;
     for (int column = 0; column < Columns; ++column) {
         const QRect cell = cellRect(column, 0);
         const QBrush face = pal.brush(QPalette::Button);
         qDrawWinButton(&painter, cell, pal, false, &face);
-        // Qt numbers the weekdays 1 = Monday .. 7 = Sunday.
-        const int qtWeekday = startOfWeek_ == dowSunday ? (column == 0 ? 7 : column) : column + 1;
         painter.setFont(bold);
         painter.setPen(column == sundayColumn ? Maroon : pal.color(QPalette::ButtonText));
-        painter.drawText(cell, Qt::AlignCenter | Qt::TextSingleLine,
-                         locale.dayName(qtWeekday, QLocale::ShortFormat));
+        painter.drawText(cell, Qt::AlignCenter | Qt::TextSingleLine, HeadingText(column));
     }
 
     const QDate today = now_().date();
@@ -295,6 +326,7 @@ void TSRCalendar::moveByMonths(int months)
 void TSRCalendar::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
+    announceSelectedDay();
     update();
 }
 
@@ -364,5 +396,180 @@ void TSRCalendar::keyPressEvent(QKeyEvent *event)
         break;
     default:
         QWidget::keyPressEvent(event);
+    }
+}
+
+// ---- For screen readers ---------------------------------------------------------------------------------
+//
+// The grid is a table: its children are the seven headings, then the days of the shown month in order
+// (child 7 + day − 1 is the day), each with the day's number as its name and its description.
+
+namespace {
+
+constexpr int HeadingCount = Columns;
+
+int childOfDay(int day)
+{
+    return HeadingCount + day - 1;
+}
+
+class CalendarCellAccessible : public QAccessibleInterface {
+public:
+    CalendarCellAccessible(TSRCalendar *grid, int index) : grid_(grid), index_(index) {}
+
+    bool isValid() const override { return grid_ && (isHeading() || day() <= daysShown()); }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return grid_ ? grid_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(grid_.data()); }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessible::Role role() const override { return isHeading() ? QAccessible::ColumnHeader : QAccessible::Cell; }
+    QString text(QAccessible::Text t) const override
+    {
+        if (!isValid())
+            return {};
+        if (t == QAccessible::Name)
+            return isHeading() ? grid_->HeadingText(index_) : QString::number(day());
+        if (t == QAccessible::Description && !isHeading())
+            return grid_->DayDescription(day());
+        return {};
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+    QRect rect() const override
+    {
+        if (!isValid())
+            return {};
+        const QRect cell = grid_->cellRect(column(), row());
+        return QRect(grid_->mapToGlobal(cell.topLeft()), cell.size());
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        if (!isValid() || isHeading())
+            return s;
+        s.selectable = true;
+        s.focusable = true;
+        s.selected = grid_->Day() == day();
+        s.focused = s.selected && grid_->hasFocus();
+        s.invisible = !grid_->isVisible();
+        return s;
+    }
+
+private:
+    bool isHeading() const { return index_ < HeadingCount; }
+    int day() const { return index_ - HeadingCount + 1; }
+    int daysShown() const { return TimeFunc::DaysInMonth(grid_->Year(), grid_->Month()); }
+    // The cell of the day: its row and column follow from the column of day 1.
+    int firstColumn() const
+    {
+        for (int column = 0; column < Columns; ++column)
+            if (grid_->dayAt(column, 1) == 1)
+                return column;
+        return 0;
+    }
+    int column() const { return isHeading() ? index_ : (firstColumn() + day() - 1) % Columns; }
+    int row() const { return isHeading() ? 0 : (firstColumn() + day() - 1) / Columns + 1; }
+
+    QPointer<TSRCalendar> grid_;
+    int index_;
+};
+
+class CalendarAccessible : public QAccessibleWidget {
+public:
+    explicit CalendarAccessible(TSRCalendar *grid) : QAccessibleWidget(grid, QAccessible::Table) {}
+    ~CalendarAccessible() override
+    {
+        for (QAccessible::Id id : cells_)
+            if (id)
+                QAccessible::deleteAccessibleInterface(id);
+    }
+
+    TSRCalendar *grid() const { return static_cast<TSRCalendar *>(widget()); }
+
+    int childCount() const override
+    {
+        return HeadingCount + TimeFunc::DaysInMonth(grid()->Year(), grid()->Month());
+    }
+    QAccessibleInterface *child(int index) const override
+    {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        QAccessible::Id &id = cells_[static_cast<std::size_t>(index)];
+        if (!id)
+            id = QAccessible::registerAccessibleInterface(new CalendarCellAccessible(grid(), index));
+        return QAccessible::accessibleInterface(id);
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        for (std::size_t i = 0; i < cells_.size(); ++i)
+            if (cells_[i] && QAccessible::accessibleInterface(cells_[i]) == child)
+                return static_cast<int>(i);
+        return -1;
+    }
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        const QPoint at = grid()->mapFromGlobal(QPoint(x, y));
+        for (int row = 0; row < Rows; ++row)
+            for (int column = 0; column < Columns; ++column)
+                if (grid()->cellRect(column, row).contains(at)) {
+                    if (row == 0)
+                        return child(column);
+                    const int day = grid()->dayAt(column, row);
+                    return day ? child(childOfDay(day)) : nullptr;
+                }
+        return nullptr;
+    }
+    QAccessibleInterface *focusChild() const override
+    {
+        return grid()->hasFocus() ? child(childOfDay(grid()->Day())) : nullptr;
+    }
+    // The value is the selected date, as the locale writes it in full.
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return QLocale().toString(QDate(grid()->Year(), grid()->Month(), grid()->Day()), QLocale::LongFormat);
+        return QAccessibleWidget::text(t);
+    }
+
+    accessibility::Relations relations(QAccessible::Relation match) const override
+    {
+        return QAccessibleWidget::relations(match) + accessibility::relationsOf(widget(), match);
+    }
+
+private:
+    mutable std::array<QAccessible::Id, HeadingCount + 31> cells_{};
+};
+
+QAccessibleInterface *calendarInterface(const QString &, QObject *object)
+{
+    if (auto *grid = qobject_cast<TSRCalendar *>(object))
+        return new CalendarAccessible(grid);
+    return nullptr;
+}
+
+} // namespace
+
+void TSRCalendar::installAccessibleInterface()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(calendarInterface);
+        return true;
+    }();
+    (void)installed;
+}
+
+void TSRCalendar::announceSelectedDay()
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent selection(this, QAccessible::Selection);
+    selection.setChild(childOfDay(day_));
+    QAccessible::updateAccessibility(&selection);
+    if (hasFocus()) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(childOfDay(day_));
+        QAccessible::updateAccessibility(&focus);
     }
 }

@@ -1,5 +1,6 @@
 // TSRCalendar: the month grid that holds the program's selected date. 7 x 7 cells: a fixed row of the
-// locale's abbreviated weekday names above six week rows. Besides the date it holds the observer's place
+// locale's abbreviated weekday names above six week rows. A screen reader finds it as a table of the
+// headings and the month's day cells, the selected day selected, each day described by its marks. Besides the date it holds the observer's place
 // and the selected day's astronomical record (AstroDay), which RecalcDay computes.
 #pragma once
 
@@ -52,6 +53,14 @@ public:
     // Marks of days 1..31 of the shown month; other days are ignored. No event fires.
     void SetDayMark(int day, bool marked);
     bool DayMark(int day) const;
+    // What a mark means, for screen readers ("good fish day").
+    void SetMarkDescription(const QString &description) { markDescription_ = description; }
+    // A note on a day of the shown month ("full moon"), for screen readers; cleared with the marks.
+    void SetDayNote(int day, const QString &note);
+    // What a screen reader says of a day besides its number: today, its note, its mark.
+    QString DayDescription(int day) const;
+    // The weekday name of a heading column 0..6, in the locale's short form.
+    QString HeadingText(int column) const;
 
     TDayOfWeek StartOfWeek() const { return startOfWeek_; }
     // A different value lays the month out anew (RecalcDay(0)); the selected date stays.
@@ -84,6 +93,9 @@ public:
 
     QSize sizeHint() const override { return {265, 129}; }
 
+    // The grid's interface for screen readers (installed once, by the first grid).
+    static void installAccessibleInterface();
+
 signals:
     void OnChange();  // after every accepted write of Year, Month or Day
     void OnClick(int day);  // when the user selects a day cell, before the day is written: the day chosen
@@ -111,11 +123,15 @@ private:
     // as a change of month.
     void moveByMonths(int months);
     void selectDayByUser(int day);
+    // Tells a screen reader which day is selected now.
+    void announceSelectedDay();
 
     std::function<QDateTime()> now_;
     double selectedDateTime_ = 0;
     int year_ = 1900, month_ = 1, day_ = 1;
     std::array<bool, 32> marks_{};
+    std::array<QString, 32> notes_;
+    QString markDescription_;
     TDayOfWeek startOfWeek_ = dowSunday;
     float latitude_ = 51.6F;
     float longitude_ = -7.5F;

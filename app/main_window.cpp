@@ -7,6 +7,7 @@
 #include "app/TSRCalendar.h"
 #include "app/TimeText.h"
 #include "chrome/TUrlLabel.h"
+#include "controls/Accessibility.h"
 #include "controls/Colours.h"
 #include "controls/FocusRing.h"
 #include "controls/ListBox.h"
@@ -107,6 +108,9 @@ WindowEnvironment::WindowEnvironment()
 TForm1::TForm1(WindowEnvironment environment, QWidget *parent)
     : QWidget(parent), environment_(std::move(environment))
 {
+    // A screen reader finds a window (given before anything asks for the window's interface).
+    accessibility::installControlInterfaces();
+    accessibility::setRole(this, QAccessible::Window);
     // The pictures of the first frame are decoded meanwhile; the moon pictures appear later, one by one.
     QStringList firstFrame{ProgramIcon};
     for (const char *name : PhasePictureNames)
@@ -126,6 +130,7 @@ TForm1::TForm1(WindowEnvironment environment, QWidget *parent)
         move(screen->availableGeometry().center() - QPoint(ClientWidth / 2, ClientHeight / 2));
 
     createControls();
+    describeForScreenReaders();
     setReadingOrder();
     createShortcuts();
     try {
@@ -378,6 +383,47 @@ void TForm1::setReadingOrder()
         setTabOrder(order[i - 1], order[i]);
     // The window opens with the zone list focused, the first step of the help's instructions.
     ListBox3->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::describeForScreenReaders()
+{
+    using accessibility::setLabelFor;
+    accessibility::installControlInterfaces();
+    const std::pair<QWidget *, const char *> names[] = {
+        {ListBox3, "Time zone"},
+        {ListBox1, "Year"},
+        {ListBox2, "Month"},
+        {SRCalendar, "Day"},
+        {ListLat1, "Latitude degrees"},
+        {ListLat2, "Latitude hundredths"},
+        {Listlatdeg, "Latitude minutes"},
+        {ListLong1, "Longitude degrees"},
+        {ListLong2, "Longitude hundredths"},
+        {Listlongdeg, "Longitude minutes"},
+        {exitknapp, "Exit"},
+        {saveknapp, "Save settings"},
+        {changeknapp, "Change start of week"},
+        {helpknapp, "Help"},
+        {map, "World map"},
+        {PanelHelp, "Help"},
+    };
+    for (const auto &[control, name] : names)
+        control->setAccessibleName(QString::fromUtf8(name));
+    accessibility::setRole(PanelHelp, QAccessible::Pane);
+    // The Moon picture: its name is set by every phase display.
+    accessibility::setRole(Panel1, QAccessible::Graphic);
+    SRCalendar->SetMarkDescription(QStringLiteral("good fish day"));
+
+    // Each caption labels the value beside or below it.
+    const std::pair<QWidget *, QWidget *> captions[] = {
+        {Label17, ListBox3},   {Label1, ListBox1},       {Label2, ListBox2},        {Label4, SRCalendar},
+        {Label5, newmoon},     {Label6, firstq},         {Label7, fullmoon},        {Label8, lastq},
+        {Label11, uppgang},    {Label14, hogstupp},      {Label13, nedgang},        {Label19, ManFasVarde},
+        {Label22, mandistans}, {Label22, mandistmiles},  {Label16, soluppgang},     {Label21, solhogstupp},
+        {Label18, solnedgang}, {Labeldec, latlongdec},   {Labeldeg, latlongdeg},
+    };
+    for (const auto &[caption, value] : captions)
+        setLabelFor(caption, value);
 }
 
 void TForm1::createShortcuts()

@@ -191,6 +191,10 @@ private:
     void createDateControls();
     // Tab in reading order; Ctrl+S, F1 and Ctrl+Q for SAVE SETTINGS, HELP and EXIT.
     void setReadingOrder();
+    // Names, roles and caption relations for screen readers.
+    void describeForScreenReaders();
+    // The Moon picture's name for screen readers: the day, the illuminated percent, waxing or waning.
+    void DescribeMoonPicture();
     void createShortcuts();
     QLabel *createLabel(QWidget *parent, const char *name, const QString &text, QPoint at, const QFont &font,
                         const QColor &colour);

@@ -315,6 +315,8 @@ void TForm1::mapClick()
     SetCaption(latlongdeg, fromStd(location::DegreesMinutesText(rows.latitude, rows.latitudeHundredths,
                                                                 rows.longitude, rows.longitudeHundredths)));
 
+    map->setAccessibleDescription(QStringLiteral("Chosen place: ") + latlongdec->text());
+
     // 8.-9. The day's record for the new place, and its six times.
     SRCalendar->SetLocation(place.latitude, place.longitude, ZoneOffsetHours);
     WriteTimeLabels();

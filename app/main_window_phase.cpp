@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLocale>
 #include <QTimer>
 
 #include <algorithm>
@@ -67,12 +68,36 @@ void TForm1::Button1Click()
     SetCaption(firstq, fromStd(phaseDays.firstQuarter));
     SetCaption(fullmoon, fromStd(phaseDays.fullMoon));
     SetCaption(lastq, fromStd(phaseDays.lastQuarter));
+    // The same days, noted in the grid for screen readers.
+    for (int d = 1; d <= 31; ++d)
+        SRCalendar->SetDayNote(d, QString());
+    const std::pair<const std::string *, const char *> notes[] = {{&phaseDays.newMoon, "new moon"},
+                                                                  {&phaseDays.firstQuarter, "first quarter"},
+                                                                  {&phaseDays.fullMoon, "full moon"},
+                                                                  {&phaseDays.lastQuarter, "last quarter"}};
+    for (const auto &[days, note] : notes)
+        for (const QString &d : fromStd(*days).split(QStringLiteral(", "), Qt::SkipEmptyParts))
+            SRCalendar->SetDayNote(d.toInt(), QString::fromUtf8(note));
 
     TargetPicture = phase::PictureIndex(h, hn);
+    DescribeMoonPicture();
     if (updateTray || HiddenToTray)
         UpdateTrayIcon(TargetPicture);
     if (!StartMinimizedPending && !Timer1->isActive())
         Timer1->start();
+}
+
+void TForm1::DescribeMoonPicture()
+{
+    // Slot 1 is the new Moon, slots 16 and 17 the full Moon; the slots between wax, those after wane.
+    const char *course = TargetPicture == 1                          ? "new Moon"
+                         : TargetPicture == 16 || TargetPicture == 17 ? "full Moon"
+                         : TargetPicture < 16                         ? "waxing"
+                                                                      : "waning";
+    const QDate day(SRCalendar->Year(), SRCalendar->Month(), SRCalendar->Day());
+    Panel1->setAccessibleName(QStringLiteral("The Moon on %1: %2 illuminated, %3")
+                                  .arg(QLocale().toString(day, QLocale::LongFormat), ManFasVarde->text(),
+                                       QLatin1String(course)));
 }
 
 void TForm1::CheckfiskeClick()

@@ -2,6 +2,7 @@
 
 #include "controls/FocusRing.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -60,6 +61,7 @@ void ListBox::selectRow(int row)
         return;
     }
     current_ = selected_ = row;
+    announceCurrentRow();
     // Before the box has its size the row is brought into view when it gets it.
     scrollPending_ = !testAttribute(Qt::WA_Resized);
     scrollToRow(row);
@@ -197,6 +199,7 @@ void ListBox::paintEvent(QPaintEvent *)
 void ListBox::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
+    announceCurrentRow();
     update();
 }
 
@@ -218,7 +221,22 @@ void ListBox::changeEvent(QEvent *event)
 void ListBox::chooseRow(int row)
 {
     current_ = selected_ = row;
+    announceCurrentRow();
     update();
+}
+
+void ListBox::announceCurrentRow()
+{
+    if (!QAccessible::isActive() || current_ < 0)
+        return;
+    QAccessibleEvent selection(this, QAccessible::Selection);
+    selection.setChild(current_);
+    QAccessible::updateAccessibility(&selection);
+    if (hasFocus()) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(current_);
+        QAccessible::updateAccessibility(&focus);
+    }
 }
 
 int ListBox::rowUnder(const QPoint &point) const

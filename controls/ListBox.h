@@ -7,7 +7,7 @@
 // behaves as the toolkit's standard single-selection list view scrolled per row (sunken frame, a vertical
 // scroll bar when the rows do not fit, selection by mouse, drag, arrow and page keys, Home and End, typing
 // the start of a row, the wheel, Ctrl+C copying the current row). Reached by keyboard, it wears the focus
-// ring in the highlight colour.
+// ring in the highlight colour. A screen reader finds it as a list of its rows (controls/Accessibility.h).
 #pragma once
 
 #include <QBasicTimer>
@@ -83,6 +83,8 @@ private:
     void scrollToRow(int row);
     // Makes a row current and selected, as a user's choice does.
     void chooseRow(int row);
+    // Tells a screen reader which row is current and selected.
+    void announceCurrentRow();
     // The next row starting with the typed text, as the keyboard search of list views finds it.
     int searchRow(const QString &typed);
     void pressRow(QMouseEvent *event);

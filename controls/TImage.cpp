@@ -163,6 +163,13 @@ void TImage::paintEvent(QPaintEvent *) {
         drawFocusRing(painter, rect(), palette().color(QPalette::WindowText));
 }
 
+void TImage::press() {
+    const int x = width() / 2, y = height() / 2;
+    emit OnMouseDown(Qt::LeftButton, x, y);
+    emit OnClick();
+    emit OnMouseUp(Qt::LeftButton, x, y);
+}
+
 void TImage::keyPressEvent(QKeyEvent *event) {
     switch (event->key()) {
     case Qt::Key_Return:
@@ -171,12 +178,8 @@ void TImage::keyPressEvent(QKeyEvent *event) {
         if (event->modifiers() & ~Qt::KeypadModifier)
             break;
         event->accept();
-        if (!event->isAutoRepeat()) {
-            const int x = width() / 2, y = height() / 2;
-            emit OnMouseDown(Qt::LeftButton, x, y);
-            emit OnClick();
-            emit OnMouseUp(Qt::LeftButton, x, y);
-        }
+        if (!event->isAutoRepeat())
+            press();
         return;
     default:
         break;

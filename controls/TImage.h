@@ -45,6 +45,10 @@ public:
 
     QSize sizeHint() const override;
 
+    // Presses the control as a click does, for the keyboard and screen readers: OnMouseDown, OnClick and
+    // OnMouseUp of the left button at the control's centre.
+    void press();
+
 signals:
     // Coordinates are pixels of the control, the top left being 0, 0; while a button is held they
     // follow the mouse outside the control too.
