@@ -26,7 +26,7 @@ constexpr int GridLine = 1;
 const QColor Maroon(0x80, 0x00, 0x00);
 const QColor Blue(0x00, 0x00, 0xFF);
 const QColor Lime(0x00, 0xFF, 0x00);
-const QColor Gray(0x80, 0x80, 0x80);
+const QColor Gray(0x55, 0x55, 0x55);  // darker than the classic grey: 5.4 : 1 on lime
 
 double timeOfDayFraction(const QDateTime &moment)
 {

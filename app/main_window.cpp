@@ -123,6 +123,8 @@ TForm1::TForm1(WindowEnvironment environment, QWidget *parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(ClientWidth, ClientHeight);
+    // The window's own colours: it is drawn over its own background picture, whatever the desktop's theme.
+    setPalette(designedPalette());
     QFont standard(QStringLiteral("DejaVu Sans"));
     standard.setPixelSize(11);
     setFont(standard);

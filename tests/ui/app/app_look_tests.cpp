@@ -1,0 +1,119 @@
+// The window's look on any desktop: its own palette under a dark theme, and every text readable on its
+// background (at least 4.5 : 1).
+#include "tests/ui/app/window_fixture.h"
+
+#include <QApplication>
+#include <QImage>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Relative luminance and contrast ratio (WCAG 2).
+double luminance(const QColor &colour) {
+    const auto linear = [](int channel) {
+        const double v = channel / 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.red()) + 0.7152 * linear(colour.green()) + 0.0722 * linear(colour.blue());
+}
+
+double contrast(const QColor &a, const QColor &b) {
+    const double x = luminance(a), y = luminance(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+// A dark desktop theme, as qt6ct's "darker" gives it.
+QPalette darkDesktop() {
+    QPalette dark(QColor(0x3A, 0x3A, 0x3A));
+    for (const auto &[role, colour] : {std::pair{QPalette::Window, QColor(0x2D, 0x2D, 0x2D)},
+                                       {QPalette::WindowText, QColor(0xD3, 0xD3, 0xD3)},
+                                       {QPalette::Base, QColor(0x1E, 0x1E, 0x1E)},
+                                       {QPalette::Text, QColor(0xD3, 0xD3, 0xD3)},
+                                       {QPalette::ButtonText, QColor(0xD3, 0xD3, 0xD3)},
+                                       {QPalette::Highlight, QColor(0x3D, 0xAE, 0xE9)}})
+        dark.setColor(role, colour);
+    return dark;
+}
+
+class AppLook : public WindowTest {
+protected:
+    // The window as it looks after start-up, help shown, so that its lines are drawn too.
+    QImage shot(TForm1 &form) {
+        form.ButtonHelpknappClick();
+        return form.grab().toImage();
+    }
+};
+
+TEST_F(AppLook, DarkDesktopThemeLeavesTheWindowAsDesigned) {
+    const QImage designed = shot(startAndTick());
+    window.reset();
+
+    const QPalette desktop = QApplication::palette();
+    QApplication::setPalette(darkDesktop());
+    const QImage underDarkTheme = shot(startAndTick());
+    // A theme changed while the window is open changes nothing either.
+    QApplication::setPalette(desktop);
+    QApplication::setPalette(darkDesktop());
+    const QImage themeChanged = window->grab().toImage();
+    QApplication::setPalette(desktop);
+
+    EXPECT_TRUE(underDarkTheme == designed);
+    EXPECT_TRUE(themeChanged == designed);
+}
+
+TEST_F(AppLook, LabelsStandOutFromTheBackgroundPicture) {
+    TForm1 &form = startAndTick();
+    form.show();
+    const QImage background = control<TImage>(form, "Image29")->Picture();
+    int checked = 0;
+    for (const QLabel *label : form.findChildren<QLabel *>()) {
+        if (label->parentWidget() != &form || !label->isVisible() || label->text().isEmpty())
+            continue;
+        SCOPED_TRACE(label->objectName().toStdString());
+        const QColor text = label->palette().color(QPalette::WindowText);
+        double worst = 100;
+        for (int y = label->y(); y < label->y() + label->height(); ++y)
+            for (int x = label->x(); x < label->x() + label->width(); ++x)
+                worst = std::min(worst, contrast(text, background.pixelColor(x, y)));
+        EXPECT_GE(worst, 4.5);
+        ++checked;
+    }
+    EXPECT_GT(checked, 30);
+}
+
+TEST_F(AppLook, GridAndListTextsStandOutFromTheirCells) {
+    PreferenceLines lines = defaultLines();
+    lines[FishDaysLine] = "1";
+    writePreferences(lines);
+    TForm1 &form = startAndTick(); // 21 June 2020: today, Sundays, good fish days, the selected day
+    form.show();
+    TSRCalendar *grid = monthGrid(form);
+    const QImage cells = grid->grab().toImage();
+    int fishDays = 0;
+    for (int row = 0; row < 7; ++row) {
+        for (int column = 0; column < 7; ++column) {
+            if (row > 0 && grid->dayAt(column, row) == 0)
+                continue;
+            SCOPED_TRACE(testing::Message() << "column " << column << ", row " << row);
+            const QRect cell = grid->cellRect(column, row).adjusted(3, 3, -3, -3); // inside frames and bevels
+            const QColor background = cells.pixelColor(cell.topLeft());
+            double best = 1; // the text's own colour: the pixel that differs most from the background
+            for (int y = cell.top(); y <= cell.bottom(); ++y)
+                for (int x = cell.left(); x <= cell.right(); ++x)
+                    best = std::max(best, contrast(background, cells.pixelColor(x, y)));
+            EXPECT_GE(best, 4.5) << "on " << background.name().toStdString();
+            if (row > 0 && grid->DayMark(grid->dayAt(column, row)))
+                ++fishDays;
+        }
+    }
+    EXPECT_GT(fishDays, 0);
+
+    // The lists: rows on the base colour and the selected row on the highlight.
+    const QPalette lists = control<ListBox>(form, "ListBox1")->palette();
+    EXPECT_GE(contrast(lists.color(QPalette::Text), lists.color(QPalette::Base)), 4.5);
+    EXPECT_GE(contrast(lists.color(QPalette::HighlightedText), lists.color(QPalette::Highlight)), 4.5);
+}
+
+} // namespace
