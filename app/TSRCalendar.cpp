@@ -136,11 +136,23 @@ QString TSRCalendar::DayDescription(int day) const
     return parts.join(QStringLiteral(", "));
 }
 
-QString TSRCalendar::HeadingText(int column) const
+QString TSRCalendar::WeekdayName(int column, QLocale::FormatType format) const
 {
     // Qt numbers the weekdays 1 = Monday .. 7 = Sunday.
     const int qtWeekday = startOfWeek_ == dowSunday ? (column == 0 ? 7 : column) : column + 1;
-    return QLocale().dayName(qtWeekday, QLocale::ShortFormat);
+    return QLocale().dayName(qtWeekday, format);
+}
+
+QString TSRCalendar::HeadingText(int column) const
+{
+    QFont bold = font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    const int room = cellRect(0, 0).width() - 4;  // inside the heading's bevel
+    for (int day = 0; day < Columns; ++day)
+        if (metrics.horizontalAdvance(WeekdayName(day, QLocale::ShortFormat)) > room)
+            return WeekdayName(column, QLocale::NarrowFormat);
+    return WeekdayName(column, QLocale::ShortFormat);
 }
 
 template <class Value>
@@ -431,7 +443,7 @@ public:
         if (!isValid())
             return {};
         if (t == QAccessible::Name)
-            return isHeading() ? grid_->HeadingText(index_) : QString::number(day());
+            return isHeading() ? grid_->WeekdayName(index_, QLocale::LongFormat) : QString::number(day());
         if (t == QAccessible::Description && !isHeading())
             return grid_->DayDescription(day());
         return {};

@@ -7,6 +7,7 @@
 #include "astro/AstroDay.h"
 
 #include <QDateTime>
+#include <QLocale>
 #include <QWidget>
 
 #include <array>
@@ -59,7 +60,10 @@ public:
     void SetDayNote(int day, const QString &note);
     // What a screen reader says of a day besides its number: today, its note, its mark.
     QString DayDescription(int day) const;
-    // The weekday name of a heading column 0..6, in the locale's short form.
+    // The weekday of a heading column 0..6 as the locale names it in a form.
+    QString WeekdayName(int column, QLocale::FormatType format) const;
+    // A heading as shown: the locale's short name, or its narrow name in a locale whose short names do not
+    // all fit their cells (the Arabic ones are whole words).
     QString HeadingText(int column) const;
 
     TDayOfWeek StartOfWeek() const { return startOfWeek_; }

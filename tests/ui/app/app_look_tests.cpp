@@ -1,5 +1,5 @@
-// The window's look on any desktop: its own palette under a dark theme, and every text readable on its
-// background (at least 4.5 : 1).
+// The window's look on any desktop: its own palette under a dark theme, every text readable on its
+// background (at least 4.5 : 1), and weekday headings that fit their cells in every locale.
 #include "tests/ui/app/window_fixture.h"
 
 #include <QApplication>
@@ -114,6 +114,34 @@ TEST_F(AppLook, GridAndListTextsStandOutFromTheirCells) {
     const QPalette lists = control<ListBox>(form, "ListBox1")->palette();
     EXPECT_GE(contrast(lists.color(QPalette::Text), lists.color(QPalette::Base)), 4.5);
     EXPECT_GE(contrast(lists.color(QPalette::HighlightedText), lists.color(QPalette::Highlight)), 4.5);
+}
+
+TEST_F(AppLook, EveryWeekdayHeadingFitsItsCell) {
+    const struct {
+        const char *locale;
+        QLocale::FormatType shown; // the short names where they fit, else the narrow ones
+    } cases[] = {{"en_US", QLocale::ShortFormat}, {"de_DE", QLocale::ShortFormat},
+                 {"fi_FI", QLocale::ShortFormat}, {"ar_EG", QLocale::NarrowFormat},
+                 {"zh_CN", QLocale::ShortFormat}, {"ja_JP", QLocale::ShortFormat}};
+    const QLocale before;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.locale);
+        QLocale::setDefault(QLocale(QLatin1String(c.locale)));
+        TForm1 &form = startAndTick();
+        form.show();
+        const TSRCalendar *grid = monthGrid(form);
+        QFont bold = grid->font();
+        bold.setBold(true);
+        const QFontMetrics metrics(bold);
+        for (int column = 0; column < 7; ++column) {
+            const QString heading = grid->HeadingText(column);
+            EXPECT_EQ(heading, grid->WeekdayName(column, c.shown)) << column;
+            EXPECT_LE(metrics.horizontalAdvance(heading), grid->cellRect(column, 0).width() - 4)
+                << heading.toStdString();
+        }
+        window.reset();
+    }
+    QLocale::setDefault(before);
 }
 
 } // namespace
