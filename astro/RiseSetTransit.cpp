@@ -14,7 +14,9 @@ namespace {
 // Standard altitude of the Sun's centre at rise and set, degrees.
 constexpr double SunStandardAltitude = -0.8333;
 // 34' of refraction at the horizon, degrees.
-constexpr double HorizonRefraction = 0.5666666666666667;
+constexpr double HorizonRefraction = 34.0 / 60;
+// The Moon's standard altitude is this share of its horizontal parallax less the refraction (Meeus 15).
+constexpr double MoonParallaxShare = 0.7275;
 // The Moon's corrections are repeated until none moves its day fraction by more than this (days).
 constexpr double MoonConvergence = 1e-6;
 constexpr int MoonMaximumPasses = 10;
@@ -37,12 +39,9 @@ double ReduceDayFraction(double m) {
     return f;
 }
 
-// The three day fractions in the order transit, rise, set.
-constexpr EventKind DayFractionKinds[3] = {EventKind::Transit, EventKind::Rise, EventKind::Set};
-
 // One correction pass for the three day fractions; false when any correction cannot be formed. change[i]
 // is the size of the correction of m[i], largestChange the largest of the three.
-bool CorrectOnce(double m[3], const EventDay &day, double change[3], double &largestChange) {
+bool CorrectOnce(DayFractions &m, const EventDay &day, DayFractions &change, double &largestChange) {
     double delta[3];
     for (int i = 0; i < 3; ++i) {
         const std::optional<double> correction = EventCorrection(DayFractionKinds[i], m[i], day);
@@ -72,7 +71,7 @@ SkyPlace SkyPlaceAt(double m, const EventDay &day, double sinLatitude, double co
     const double delta = InterpolateAngle(m, day.Declination[0], day.Declination[1], day.Declination[2]);
 
     // Local hour angle, -180..180
-    double H = NormalizeDegrees(day.SiderealTime0 + 360.985647 * m - day.Longitude - alpha);
+    double H = NormalizeDegrees(day.SiderealTime0 + SiderealRate * m - day.Longitude - alpha);
     if (H > 180)
         H -= 360;
 
@@ -118,7 +117,7 @@ bool ClimbsAt(double m, const EventDay &day, double sinLatitude, double cosLatit
         InterpolatedAngleRate(m, day.RightAscension[0], day.RightAscension[1], day.RightAscension[2]);
     const double deltaRate =
         InterpolatedAngleRate(m, day.Declination[0], day.Declination[1], day.Declination[2]);
-    const double hourAngleRate = 360.985647 - alphaRate;
+    const double hourAngleRate = SiderealRate - alphaRate;
 
     // d(sin h)/dm in degrees per day; the factor pi/180 of each term leaves the sign alone
     const double rate =
@@ -145,7 +144,7 @@ struct AltitudeSign {
 // rise or set is taken from a search of the day's altitude instead; when it has no crossing of its
 // direction, the event is missing and rise and set both become the transit's day fraction (rise == set, the
 // signal of a missing event).
-void SearchUnsettledRiseAndSet(double m[3], const double firstEstimate[3], const double change[3],
+void SearchUnsettledRiseAndSet(DayFractions &m, const DayFractions &firstEstimate, const DayFractions &change,
                                const EventDay &day) {
     const double sinLatitude = SinDeg(day.Latitude), cosLatitude = CosDeg(day.Latitude);
     bool missing = false;
@@ -190,12 +189,12 @@ std::optional<double> EventCorrection(EventKind kind, double m, const EventDay &
     return (h - day.StandardAltitude) / divisor;
 }
 
-double EventAltitude(double m, const EventDay &day) {
+double Internal::EventAltitude(double m, const EventDay &day) {
     const SkyPlace sky = SkyPlaceAt(m, day, SinDeg(day.Latitude), CosDeg(day.Latitude));
     return ArcSinDeg(std::clamp(sky.SinAltitude, -1.0, 1.0));
 }
 
-std::optional<double> SearchEventCrossing(EventKind kind, double estimate, const EventDay &day) {
+std::optional<double> Internal::SearchEventCrossing(EventKind kind, double estimate, const EventDay &day) {
     if (kind == EventKind::Transit)
         return std::nullopt;
     const bool rising = kind == EventKind::Rise;
@@ -227,7 +226,7 @@ std::optional<double> SearchEventCrossing(EventKind kind, double estimate, const
     return nearest;
 }
 
-EventDay EventDayOf(Body body, double S, double latitude, double longitude) {
+EventDay Internal::EventDayOf(Body body, double S, double latitude, double longitude) {
     EventDay day;
     day.Latitude = latitude;
     day.Longitude = longitude;
@@ -237,7 +236,7 @@ EventDay EventDayOf(Body body, double S, double latitude, double longitude) {
         day.StandardAltitude = SunStandardAltitude;
     } else {
         const double parallax = MoonHorizontalParallax(MoonDistanceAt(S));
-        day.StandardAltitude = 0.7275 * parallax - HorizonRefraction;
+        day.StandardAltitude = MoonParallaxShare * parallax - HorizonRefraction;
     }
 
     const double D0 = std::floor(S);
@@ -254,40 +253,47 @@ EventDay EventDayOf(Body body, double S, double latitude, double longitude) {
     return day;
 }
 
-DayEvents RiseSetTransitAll(Body body, double S, double latitude, double longitude) {
-    const EventDay day = EventDayOf(body, S, latitude, longitude);
-    const double D0 = std::floor(S);
-
+EventEstimates Internal::FirstEstimates(const EventDay &day) {
     // Hour angle at rise and set (Meeus 15.1); 0 when the body does not cross h0 that day
-    const double cosH0 = (SinDeg(day.StandardAltitude) - SinDeg(latitude) * SinDeg(day.Declination[1])) /
-                         (CosDeg(latitude) * CosDeg(day.Declination[1]));
-    const double H0 = cosH0 < -1 || cosH0 > 1 ? 0.0 : ArcCosDeg(cosH0);
+    const double cosH0 = (SinDeg(day.StandardAltitude) - SinDeg(day.Latitude) * SinDeg(day.Declination[1])) /
+                         (CosDeg(day.Latitude) * CosDeg(day.Declination[1]));
+    EventEstimates e;
+    e.HourAngle = cosH0 < -1 || cosH0 > 1 ? 0.0 : ArcCosDeg(cosH0);
 
     // Transit, rise and set as day fractions (Meeus 15.2)
-    const double transit = (day.RightAscension[1] + longitude - day.SiderealTime0) / 360;
-    double m[3] = {ReduceDayFraction(transit), ReduceDayFraction(transit - H0 / 360),
-                   ReduceDayFraction(transit + H0 / 360)};
+    const double transit = (day.RightAscension[1] + day.Longitude - day.SiderealTime0) / 360;
+    e.m = {ReduceDayFraction(transit), ReduceDayFraction(transit - e.HourAngle / 360),
+           ReduceDayFraction(transit + e.HourAngle / 360)};
+    return e;
+}
 
-    const double firstEstimate[3] = {m[0], m[1], m[2]};
-
-    bool ok = true;
-    double change[3] = {0, 0, 0};
+std::optional<DayFractions> Internal::EventDayFractions(Body body, const EventDay &day) {
+    const EventEstimates first = FirstEstimates(day);
+    DayFractions m = first.m;
+    DayFractions change = {0, 0, 0};
     double largestChange = 0;
     if (body == Body::Sun) {
-        ok = CorrectOnce(m, day, change, largestChange);
-    } else {
-        for (int pass = 0; pass < MoonMaximumPasses && ok; ++pass) {
-            ok = CorrectOnce(m, day, change, largestChange);
-            if (largestChange <= MoonConvergence)
-                break;
-        }
-        // A day without a crossing of h0 (H0 = 0) keeps rise == set, whatever the passes did with them.
-        if (ok && H0 != 0)
-            SearchUnsettledRiseAndSet(m, firstEstimate, change, day);
+        if (!CorrectOnce(m, day, change, largestChange))
+            return std::nullopt;
+        return m;
     }
-    if (!ok)
-        m[0] = m[1] = m[2] = 0;
+    for (int pass = 0; pass < MoonMaximumPasses; ++pass) {
+        if (!CorrectOnce(m, day, change, largestChange))
+            return std::nullopt;
+        if (largestChange <= MoonConvergence)
+            break;
+    }
+    // A day without a crossing of h0 (H0 = 0) keeps rise == set, whatever the passes did with them.
+    if (first.HourAngle != 0)
+        SearchUnsettledRiseAndSet(m, first.m, change, day);
+    return m;
+}
 
+DayEvents RiseSetTransitAll(Body body, double S, double latitude, double longitude) {
+    const double D0 = std::floor(S);
+    // A correction that cannot be formed gives D0 for all three (rise == set, the sign of a missing event).
+    const DayFractions m =
+        EventDayFractions(body, EventDayOf(body, S, latitude, longitude)).value_or(DayFractions{0, 0, 0});
     return DayEvents{D0 + m[1], D0 + m[2], D0 + m[0]};
 }
 
