@@ -100,11 +100,17 @@ double MoonHorizontalParallax(double distanceKm);
 // Altitude of the body at day fraction m, degrees, from the same interpolated positions, sidereal time and
 // observer as EventCorrection (its sine rounded to -1..1 first).
 double EventAltitude(double m, const EventDay &day);
+// A span of day fractions to search: from First, Steps steps of 1/96 day.
+struct SearchSpan {
+    double First;
+    int Steps;
+};
 // The instant at which the body crosses its standard altitude in the direction of kind (upward for a rise,
-// downward for a set), found by sampling h - h0 over the day fractions -0.5..1.5 in steps of 1/96 day and
-// bisecting the step of the sign change to 1e-7 day. Of several such crossings, the one nearest to estimate
-// (a day fraction). Empty when there is none in that span, and for a transit.
-std::optional<double> SearchEventCrossing(EventKind kind, double estimate, const EventDay &day);
+// downward for a set), found by sampling h - h0 over the span (by default the day fractions -0.5..1.5) in
+// steps of 1/96 day and bisecting the step of the sign change to 1e-7 day. Of several such crossings, the
+// one nearest to estimate (a day fraction). Empty when there is none in that span, and for a transit.
+std::optional<double> SearchEventCrossing(EventKind kind, double estimate, const EventDay &day,
+                                          SearchSpan span = {-0.5, 192});
 // The day data of the corrections for the universal-time day D0 of S: theta0 at D0, h0 (the Moon's from its
 // parallax at S) and the apparent geocentric positions of the body at 0h of D0 - 1, D0 and D0 + 1.
 EventDay EventDayOf(Body body, double S, double latitude, double longitude);
@@ -122,8 +128,21 @@ struct EventEstimates {
 };
 EventEstimates FirstEstimates(const EventDay &day);
 
+// The day fractions of one day's events, each rise and set on its own (empty where the day has none).
+// Missing is the day fraction that stands for both rise and set in the day's outward result (rise == set)
+// where either is missing: the transit's, or on a day without any crossing the equal value of the passes.
+struct DayFractionsFound {
+    double Transit = 0;
+    std::optional<double> Rise, Set;
+    double Missing = 0;
+
+    std::optional<double> &RiseOrSet(EventKind kind) { return kind == EventKind::Rise ? Rise : Set; }
+};
 // The day fractions of transit, rise and set of a day as the engine settles them from the first estimates;
-// empty when a correction cannot be formed.
-std::optional<DayFractions> EventDayFractions(Body body, const EventDay &day);
+// empty when a correction cannot be formed. The Sun: one correction pass, a rise or set kept where the
+// altitude crosses h0 in its direction within a minute of it, else searched for. The Moon: the passes
+// repeated, a rise or set that does not settle searched for. A day without a crossing at 0h (H0 = 0):
+// both searched for within the day.
+std::optional<DayFractionsFound> EventDayFractions(Body body, const EventDay &day);
 
 } // namespace TimeFunc::Internal

@@ -25,11 +25,16 @@ constexpr double MoonEarliestEvent = -1.0, MoonLatestEvent = 2.0;
 
 // The search for a rise or set whose corrections do not settle, in days: the span -0.5..1.5 of day
 // fractions, sampled every quarter of an hour (a graze that keeps the Moon past h0 for less than that, by
-// about a hundredth of a degree at most, goes unseen), and the width to which a crossing is narrowed.
-constexpr double SearchFirst = -0.5;
-constexpr int SearchSteps = 192;
+// about a hundredth of a degree at most, goes unseen), and the width to which a crossing is narrowed. On a
+// day the body does not cross h0 with the declination of 0h, only the day itself, 0..1, is searched.
+constexpr SearchSpan AroundTheDay = {-0.5, 192};
+constexpr SearchSpan TheDay = {0.0, 96};
 constexpr double SearchStep = 1.0 / 96;
 constexpr double SearchResolution = 1e-7;
+
+// The Sun's corrected rise or set is taken where the interpolated altitude crosses h0 in its direction
+// within this many days of it (a minute); elsewhere the single pass has not found the crossing.
+constexpr double SunAcceptance = 1.0 / 1440;
 
 // Day fraction reduced to 0..1: the fractional part (toward zero), plus 1 if negative.
 double ReduceDayFraction(double m) {
@@ -144,26 +149,35 @@ struct AltitudeSign {
 // rise or set is taken from a search of the day's altitude instead; when it has no crossing of its
 // direction, the event is missing and rise and set both become the transit's day fraction (rise == set, the
 // signal of a missing event).
-void SearchUnsettledRiseAndSet(DayFractions &m, const DayFractions &firstEstimate, const DayFractions &change,
+void SearchUnsettledRiseAndSet(DayFractionsFound &found, const DayFractions &m,
+                               const DayFractions &firstEstimate, const DayFractions &change,
                                const EventDay &day) {
     const double sinLatitude = SinDeg(day.Latitude), cosLatitude = CosDeg(day.Latitude);
-    bool missing = false;
     for (int i = 1; i <= 2; ++i) {
         const bool rising = DayFractionKinds[i] == EventKind::Rise;
         const bool settled = change[i] <= MoonConvergence && m[i] >= MoonEarliestEvent &&
                              m[i] <= MoonLatestEvent &&
                              ClimbsAt(m[i], day, sinLatitude, cosLatitude) == rising;
-        if (settled)
-            continue;
-        const std::optional<double> crossing =
-            SearchEventCrossing(DayFractionKinds[i], firstEstimate[i], day);
-        if (crossing)
-            m[i] = *crossing;
-        else
-            missing = true;
+        found.RiseOrSet(DayFractionKinds[i]) =
+            settled ? std::optional<double>(m[i])
+                    : SearchEventCrossing(DayFractionKinds[i], firstEstimate[i], day, AroundTheDay);
     }
-    if (missing)
-        m[1] = m[2] = m[0];
+}
+
+// The Sun's rise and set after its single pass: each taken where the altitude crosses h0 in its direction
+// within SunAcceptance of it, else searched for around the day (a pass near the poles can land on an event
+// the Sun never makes, or far from the one it makes).
+void CheckSunRiseAndSet(DayFractionsFound &found, const DayFractions &m, const DayFractions &firstEstimate,
+                        const EventDay &day) {
+    const AltitudeSign sign{day, SinDeg(day.Latitude), CosDeg(day.Latitude), SinDeg(day.StandardAltitude)};
+    for (int i = 1; i <= 2; ++i) {
+        const bool rising = DayFractionKinds[i] == EventKind::Rise;
+        const bool crosses =
+            sign.AtOrAbove(m[i] - SunAcceptance) != rising && sign.AtOrAbove(m[i] + SunAcceptance) == rising;
+        found.RiseOrSet(DayFractionKinds[i]) =
+            crosses ? std::optional<double>(m[i])
+                    : SearchEventCrossing(DayFractionKinds[i], firstEstimate[i], day, AroundTheDay);
+    }
 }
 
 } // namespace
@@ -194,17 +208,18 @@ double Internal::EventAltitude(double m, const EventDay &day) {
     return ArcSinDeg(std::clamp(sky.SinAltitude, -1.0, 1.0));
 }
 
-std::optional<double> Internal::SearchEventCrossing(EventKind kind, double estimate, const EventDay &day) {
+std::optional<double> Internal::SearchEventCrossing(EventKind kind, double estimate, const EventDay &day,
+                                                    SearchSpan span) {
     if (kind == EventKind::Transit)
         return std::nullopt;
     const bool rising = kind == EventKind::Rise;
     const AltitudeSign sign{day, SinDeg(day.Latitude), CosDeg(day.Latitude), SinDeg(day.StandardAltitude)};
 
     std::optional<double> nearest;
-    double before = SearchFirst;
+    double before = span.First;
     bool beforeAbove = sign.AtOrAbove(before);
-    for (int j = 1; j <= SearchSteps; ++j) {
-        const double after = SearchFirst + j * SearchStep;
+    for (int j = 1; j <= span.Steps; ++j) {
+        const double after = span.First + j * SearchStep;
         const bool afterAbove = sign.AtOrAbove(after);
         if (beforeAbove != afterAbove && afterAbove == rising) {
             // Bisection of the step, keeping the crossing between low and high
@@ -267,34 +282,47 @@ EventEstimates Internal::FirstEstimates(const EventDay &day) {
     return e;
 }
 
-std::optional<DayFractions> Internal::EventDayFractions(Body body, const EventDay &day) {
+std::optional<DayFractionsFound> Internal::EventDayFractions(Body body, const EventDay &day) {
     const EventEstimates first = FirstEstimates(day);
     DayFractions m = first.m;
     DayFractions change = {0, 0, 0};
     double largestChange = 0;
-    if (body == Body::Sun) {
-        if (!CorrectOnce(m, day, change, largestChange))
-            return std::nullopt;
-        return m;
-    }
-    for (int pass = 0; pass < MoonMaximumPasses; ++pass) {
+    const int passes = body == Body::Sun ? 1 : MoonMaximumPasses;
+    for (int pass = 0; pass < passes; ++pass) {
         if (!CorrectOnce(m, day, change, largestChange))
             return std::nullopt;
         if (largestChange <= MoonConvergence)
             break;
     }
-    // A day without a crossing of h0 (H0 = 0) keeps rise == set, whatever the passes did with them.
-    if (first.HourAngle != 0)
-        SearchUnsettledRiseAndSet(m, first.m, change, day);
-    return m;
+
+    DayFractionsFound found;
+    found.Transit = m[0];
+    found.Missing = m[0];
+    if (first.HourAngle == 0) {
+        // No crossing of h0 with the declination of 0h; as the declination moves the body may still rise or
+        // set within the day. Where neither happens, the passes' equal rise and set stand for both.
+        found.Rise = SearchEventCrossing(EventKind::Rise, first.m[1], day, TheDay);
+        found.Set = SearchEventCrossing(EventKind::Set, first.m[2], day, TheDay);
+        found.Missing = found.Rise || found.Set ? m[0] : m[1];
+    } else if (body == Body::Sun) {
+        CheckSunRiseAndSet(found, m, first.m, day);
+    } else {
+        SearchUnsettledRiseAndSet(found, m, first.m, change, day);
+    }
+    return found;
 }
 
 DayEvents RiseSetTransitAll(Body body, double S, double latitude, double longitude) {
     const double D0 = std::floor(S);
+    const std::optional<DayFractionsFound> found =
+        EventDayFractions(body, EventDayOf(body, S, latitude, longitude));
     // A correction that cannot be formed gives D0 for all three (rise == set, the sign of a missing event).
-    const DayFractions m =
-        EventDayFractions(body, EventDayOf(body, S, latitude, longitude)).value_or(DayFractions{0, 0, 0});
-    return DayEvents{D0 + m[1], D0 + m[2], D0 + m[0]};
+    if (!found)
+        return DayEvents{D0, D0, D0};
+    // A day with a rise and no set, or a set and no rise, shows both as missing (rise == set).
+    if (!found->Rise || !found->Set)
+        return DayEvents{D0 + found->Missing, D0 + found->Missing, D0 + found->Transit};
+    return DayEvents{D0 + *found->Rise, D0 + *found->Set, D0 + found->Transit};
 }
 
 double RiseSetTransit(Body body, EventKind kind, double S, double latitude, double longitude) {

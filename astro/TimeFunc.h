@@ -137,14 +137,16 @@ double InterpolateAngle(double n, double y1, double y2, double y3);
 std::optional<double> EventCorrection(EventKind kind, double m, const EventDay &day);
 
 // Event of the universal-time day D0 of S (D0 = the day that contains S) at latitude (north positive) and
-// longitude (west positive), as a universal SerialDateTime. A body that does not reach its standard altitude
-// that day gives rise == set exactly (their time of day then has no meaning); a failed correction gives D0
-// for rise, set and transit. The Sun: one correction pass. The Moon: geocentric day positions and the
-// corrections repeated until they move no day fraction by more than 1e-6 day (at most 10 passes). On a day
-// the Moon crosses h0 (H0 > 0), a moonrise or moonset whose corrections do not settle so, end outside the
-// day fractions -1..2, or settle where the altitude changes the other way (a "moonrise" on a falling Moon),
-// is found by a search of the day's altitude from its first estimate instead; when that finds none, the
-// rise and the set both equal the transit (a missing event). Part of the engine's interface.
+// longitude (west positive), as a universal SerialDateTime. A day without a rise or without a set gives
+// rise == set exactly (their time of day then has no meaning); a failed correction gives D0 for rise, set
+// and transit. The Sun: one correction pass; a rise or set is kept where the interpolated altitude crosses
+// h0 in its direction within a minute of it, else it is searched for. The Moon: geocentric day positions and
+// the corrections repeated until they move no day fraction by more than 1e-6 day (at most 10 passes); a
+// moonrise or moonset whose corrections do not settle so, end outside the day fractions -1..2, or settle
+// where the altitude changes the other way (a "moonrise" on a falling Moon), is searched for instead. The
+// search: the day's altitude sampled around the day (day fractions -0.5..1.5), the crossing nearest to the
+// first estimate. On a day the body does not cross h0 with the declination of 0h (cos H0 outside -1..1)
+// both bodies' rise and set are searched for within the day itself. Part of the engine's interface.
 double RiseSetTransit(Body body, EventKind kind, double S, double latitude, double longitude);
 
 // Rise, set and transit of one body and day at once, universal SerialDateTime values; each equals the

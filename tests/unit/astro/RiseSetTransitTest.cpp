@@ -114,10 +114,11 @@ TEST(AstroRiseSetTransit, Example15aPage103) {
         EXPECT_NEAR(m * 1440, minutes[i], 1) << i;
     }
     // The Sun's single pass gives the same three from the same day data.
-    const std::optional<DayFractions> sunLike = EventDayFractions(Body::Sun, venus);
-    ASSERT_TRUE(sunLike);
-    for (int i = 0; i < 3; ++i)
-        EXPECT_NEAR((*sunLike)[i], corrected[i], 2e-5) << i;
+    const std::optional<DayFractionsFound> sunLike = EventDayFractions(Body::Sun, venus);
+    ASSERT_TRUE(sunLike && sunLike->Rise && sunLike->Set);
+    EXPECT_NEAR(sunLike->Transit, corrected[0], 2e-5);
+    EXPECT_NEAR(*sunLike->Rise, corrected[1], 2e-5);
+    EXPECT_NEAR(*sunLike->Set, corrected[2], 2e-5);
 }
 
 TEST(AstroRiseSetTransit, WrappersAndKindsAgreeBitForBit) {
