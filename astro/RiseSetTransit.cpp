@@ -208,20 +208,19 @@ double Internal::EventAltitude(double m, const EventDay &day) {
     return ArcSinDeg(std::clamp(sky.SinAltitude, -1.0, 1.0));
 }
 
-std::optional<double> Internal::SearchEventCrossing(EventKind kind, double estimate, const EventDay &day,
-                                                    SearchSpan span) {
+Crossings Internal::EventCrossings(EventKind kind, const EventDay &day, SearchSpan span) {
+    Crossings found;
     if (kind == EventKind::Transit)
-        return std::nullopt;
+        return found;
     const bool rising = kind == EventKind::Rise;
     const AltitudeSign sign{day, SinDeg(day.Latitude), CosDeg(day.Latitude), SinDeg(day.StandardAltitude)};
 
-    std::optional<double> nearest;
     double before = span.First;
     bool beforeAbove = sign.AtOrAbove(before);
     for (int j = 1; j <= span.Steps; ++j) {
         const double after = span.First + j * SearchStep;
         const bool afterAbove = sign.AtOrAbove(after);
-        if (beforeAbove != afterAbove && afterAbove == rising) {
+        if (beforeAbove != afterAbove && afterAbove == rising && found.Size < found.Instants.size()) {
             // Bisection of the step, keeping the crossing between low and high
             double low = before, high = after;
             while (high - low > SearchResolution) {
@@ -231,12 +230,22 @@ std::optional<double> Internal::SearchEventCrossing(EventKind kind, double estim
                 else
                     low = middle;
             }
-            const double crossing = 0.5 * (low + high);
-            if (!nearest || std::fabs(crossing - estimate) < std::fabs(*nearest - estimate))
-                nearest = crossing;
+            found.Instants[found.Size++] = 0.5 * (low + high);
         }
         before = after;
         beforeAbove = afterAbove;
+    }
+    return found;
+}
+
+std::optional<double> Internal::SearchEventCrossing(EventKind kind, double estimate, const EventDay &day,
+                                                    SearchSpan span) {
+    const Crossings crossings = EventCrossings(kind, day, span);
+    std::optional<double> nearest;
+    for (std::size_t i = 0; i < crossings.Size; ++i) {
+        const double crossing = crossings.Instants[i];
+        if (!nearest || std::fabs(crossing - estimate) < std::fabs(*nearest - estimate))
+            nearest = crossing;
     }
     return nearest;
 }

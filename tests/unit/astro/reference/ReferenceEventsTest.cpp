@@ -2,6 +2,7 @@
 // engine (astronomy-engine, Delta T = 0; see make_reference.mjs): polar days, random places at 60..90
 // degrees of latitude and places far from Greenwich in every zone.
 #include "astro/EngineInternals.h"
+#include "astro/LocalDay.h"
 #include "astro/TimeFunc.h"
 
 #include <gtest/gtest.h>
@@ -203,4 +204,56 @@ TEST(ReferenceEvents, RiseAndSetOfTheUniversalDay) {
             EXPECT_LE(moon[1].missing, 0.03 * moon[1].real) << moon[1].examples;
         }
     }
+}
+
+// The events of the local day (zone offsets -12 .. +13.5): for each kind, the reference events between
+// local midnight and the next local midnight against the one the engine gives. Missing: the local day has
+// an event of that kind and the engine gives none that matches one. Spurious: the engine gives one that
+// matches no reference event.
+TEST(ReferenceEvents, EventsOfTheLocalDay) {
+    Tallies tallies;
+    for (std::size_t i = 0; i < std::size(ReferenceCases); ++i) {
+        const ReferenceCase &c = ReferenceCases[i];
+        const CaseEvents &events = EventsByCase()[i];
+        const bool polar = c.group == ReferenceGroup::Polar60to80 || c.group == ReferenceGroup::Polar80to90;
+        const LocalDayEvents local = CalcLocalDayEvents(c.day + 0.5, static_cast<float>(c.latitude),
+                                                        static_cast<float>(-c.longitudeEast), c.zone);
+        const double start = -c.zone / 24, end = start + 1; // days from 0h UT of D0
+        for (int body = 0; body < 2; ++body) {
+            Tally &tally = tallies.Of(body, c.latitude);
+            for (int kind = 0; kind < (polar ? 2 : 3); ++kind) {
+                const auto &days = events.days[body][kind];
+                const bool real =
+                    std::any_of(days.begin(), days.end(), [&](double d) { return d >= start && d < end; });
+                tally.real += real;
+                const std::optional<double> found = local[3 * body + kind];
+                // the engine's event in days from 0h UT of D0
+                const double day = found.value_or(0) - c.zone / 24 - c.day;
+                const std::optional<double> match =
+                    found ? Matching(events, body, kind, c.latitude, day) : std::nullopt;
+                const std::string what = CaseText(c) + " zone " + std::to_string(c.zone) +
+                                         (body ? " sun " : " moon ") + std::to_string(kind);
+                if (found && !match) {
+                    ++tally.spurious;
+                    tally.Note(what + " at " + std::to_string(day) + " has no such event");
+                }
+                if (match) {
+                    ++tally.matched;
+                    tally.worstSeconds = std::max(tally.worstSeconds, std::fabs(*match - day) * 86400);
+                }
+                if (real && !match) {
+                    ++tally.missing;
+                    tally.Note(what + " missing");
+                }
+            }
+        }
+    }
+    tallies.Print("the local day:");
+    const Tally(&moon)[3] = tallies.t[0];
+    const Tally(&sun)[3] = tallies.t[1];
+    for (int band = 0; band < 3; ++band)
+        EXPECT_EQ(sun[band].spurious + sun[band].missing, 0) << sun[band].examples;
+    EXPECT_EQ(moon[2].missing + moon[2].spurious, 0) << moon[2].examples;
+    EXPECT_LE(moon[0].missing, 0.003 * moon[0].real) << moon[0].examples;
+    EXPECT_LE(moon[1].missing, 0.03 * moon[1].real) << moon[1].examples;
 }

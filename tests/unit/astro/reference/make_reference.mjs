@@ -52,17 +52,24 @@ const examples = [
 ];
 for (const [y, m, d, lat, lon] of examples)
     add('Example', serialOfDate(y, m, d), lat, lon, Math.round(lon / 15));
-// Random places near and beyond the polar circles, either hemisphere
+// Random places near and beyond the polar circles, either hemisphere, in the zone of their longitude
 const hemisphere = () => (random() < 0.5 ? -1 : 1);
+const addPolar = (group, day, latitude, longitude) =>
+    add(group, day, latitude, longitude, Math.max(-12, Math.min(12, Math.round(longitude / 15))));
 for (let i = 0; i < 900; ++i)
-    add('Polar60to80', randomDay(), hemisphere() * uniform(60, 80), uniform(-180, 180), 0);
+    addPolar('Polar60to80', randomDay(), hemisphere() * uniform(60, 80), uniform(-180, 180));
 for (let i = 0; i < 500; ++i)
-    add('Polar80to90', randomDay(), hemisphere() * uniform(80, 90), uniform(-180, 180), 0);
+    addPolar('Polar80to90', randomDay(), hemisphere() * uniform(80, 90), uniform(-180, 180));
 // Places far from Greenwich, in every zone from -12 to +13.5 hours, near the longitude of their zone
 for (let i = 0; i < 200; ++i) {
     const zone = Math.round(uniform(-12, 13.5) * 2) / 2;
     const longitude = Math.max(-180, Math.min(180, zone * 15 + uniform(-7.5, 7.5)));
     add('Zone', randomDay(), uniform(-60, 60), longitude, zone);
+}
+// The two ends of the zones: -12 hours at 177 W, +13.5 hours at 178 E, a week each
+for (let d = 18; d <= 24; ++d) {
+    add('Zone', serialOfDate(2020, 6, d), 5.0, -177.0, -12);
+    add('Zone', serialOfDate(2020, 6, d), -10.0, 178.0, 13.5);
 }
 // Sydney, zone +10, the days around 2020-06-21
 for (let d = 18; d <= 24; ++d)
