@@ -142,42 +142,44 @@ struct AltitudeSign {
     }
 };
 
-// The Moon's rise and set where the corrections did not settle, settled more than a day away from D0, or
-// settled on a crossing of the other direction: near the polar circles, on days the Moon only just reaches
-// h0, sin H in the divisor of the correction comes near 0 and the passes wander off to a crossing days or
-// weeks away, or to the set where the rise was sought (then often rise and set land on one crossing). Such a
-// rise or set is taken from a search of the day's altitude instead; when it has no crossing of its
-// direction, the event is missing and rise and set both become the transit's day fraction (rise == set, the
-// signal of a missing event).
-void SearchUnsettledRiseAndSet(DayFractionsFound &found, const DayFractions &m,
-                               const DayFractions &firstEstimate, const DayFractions &change,
-                               const EventDay &day) {
-    const double sinLatitude = SinDeg(day.Latitude), cosLatitude = CosDeg(day.Latitude);
+// The rise and set after the correction passes: each kept where accepted(i, rising) holds for it, else
+// taken from a search of the day's altitude around the day, nearest to its first estimate (empty when the
+// day has no crossing of its direction there).
+template <class Accepted>
+void KeepOrSearchRiseAndSet(DayFractionsFound &found, const DayFractions &m,
+                            const DayFractions &firstEstimate, const EventDay &day, Accepted accepted) {
     for (int i = 1; i <= 2; ++i) {
-        const bool rising = DayFractionKinds[i] == EventKind::Rise;
-        const bool settled = change[i] <= MoonConvergence && m[i] >= MoonEarliestEvent &&
-                             m[i] <= MoonLatestEvent &&
-                             ClimbsAt(m[i], day, sinLatitude, cosLatitude) == rising;
-        found.RiseOrSet(DayFractionKinds[i]) =
-            settled ? std::optional<double>(m[i])
-                    : SearchEventCrossing(DayFractionKinds[i], firstEstimate[i], day, AroundTheDay);
+        const EventKind kind = DayFractionKinds[i];
+        found.RiseOrSet(kind) = accepted(i, kind == EventKind::Rise)
+                                    ? std::optional<double>(m[i])
+                                    : SearchEventCrossing(kind, firstEstimate[i], day, AroundTheDay);
     }
 }
 
-// The Sun's rise and set after its single pass: each taken where the altitude crosses h0 in its direction
-// within SunAcceptance of it, else searched for around the day (a pass near the poles can land on an event
-// the Sun never makes, or far from the one it makes).
+// The Moon's rise and set are searched for where the corrections did not settle, settled more than a day
+// away from D0, or settled on a crossing of the other direction: near the polar circles, on days the Moon
+// only just reaches h0, sin H in the divisor of the correction comes near 0 and the passes wander off to a
+// crossing days or weeks away, or to the set where the rise was sought (then often rise and set land on one
+// crossing).
+void SettleMoonRiseAndSet(DayFractionsFound &found, const DayFractions &m, const DayFractions &firstEstimate,
+                          const DayFractions &change, const EventDay &day) {
+    const double sinLatitude = SinDeg(day.Latitude), cosLatitude = CosDeg(day.Latitude);
+    KeepOrSearchRiseAndSet(found, m, firstEstimate, day, [&](int i, bool rising) {
+        return change[i] <= MoonConvergence && m[i] >= MoonEarliestEvent && m[i] <= MoonLatestEvent &&
+               ClimbsAt(m[i], day, sinLatitude, cosLatitude) == rising;
+    });
+}
+
+// The Sun's rise and set after its single pass are kept where the altitude crosses h0 in their direction
+// within SunAcceptance of them; elsewhere (a pass near the poles can land on an event the Sun never makes,
+// or far from the one it makes) they are searched for.
 void CheckSunRiseAndSet(DayFractionsFound &found, const DayFractions &m, const DayFractions &firstEstimate,
                         const EventDay &day) {
     const AltitudeSign sign{day, SinDeg(day.Latitude), CosDeg(day.Latitude), SinDeg(day.StandardAltitude)};
-    for (int i = 1; i <= 2; ++i) {
-        const bool rising = DayFractionKinds[i] == EventKind::Rise;
-        const bool crosses =
-            sign.AtOrAbove(m[i] - SunAcceptance) != rising && sign.AtOrAbove(m[i] + SunAcceptance) == rising;
-        found.RiseOrSet(DayFractionKinds[i]) =
-            crosses ? std::optional<double>(m[i])
-                    : SearchEventCrossing(DayFractionKinds[i], firstEstimate[i], day, AroundTheDay);
-    }
+    KeepOrSearchRiseAndSet(found, m, firstEstimate, day, [&](int i, bool rising) {
+        return sign.AtOrAbove(m[i] - SunAcceptance) != rising &&
+               sign.AtOrAbove(m[i] + SunAcceptance) == rising;
+    });
 }
 
 } // namespace
@@ -316,7 +318,7 @@ std::optional<DayFractionsFound> Internal::EventDayFractions(Body body, const Ev
     } else if (body == Body::Sun) {
         CheckSunRiseAndSet(found, m, first.m, day);
     } else {
-        SearchUnsettledRiseAndSet(found, m, first.m, change, day);
+        SettleMoonRiseAndSet(found, m, first.m, change, day);
     }
     return found;
 }

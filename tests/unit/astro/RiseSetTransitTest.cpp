@@ -91,16 +91,12 @@ TEST(AstroRiseSetTransit, TimesOfJune21ToTheSecond) {
 // day fractions differ by some 2e-6 day. Book: H0 = 108.5344; m0, m1, m2 = 0.81965, 0.51817, 0.12113, and
 // after one correction 0.81980, 0.51766, 0.12130 (transit 19h40m, rise 12h25m, set 2h55m UT).
 TEST(AstroRiseSetTransit, Example15aPage103) {
-    EventDay venus;
-    venus.SiderealTime0 = 177.74208;
-    venus.Latitude = 42.3333;
-    venus.Longitude = 71.0833;
-    venus.StandardAltitude = -0.5667;
-    const double alpha[3] = {40.68021, 41.73129, 42.78204}, delta[3] = {18.04761, 18.44092, 18.82742};
-    for (int k = 0; k < 3; ++k) {
-        venus.RightAscension[k] = alpha[k];
-        venus.Declination[k] = delta[k];
-    }
+    const EventDay venus{.SiderealTime0 = 177.74208,
+                         .Latitude = 42.3333,
+                         .Longitude = 71.0833,
+                         .StandardAltitude = -0.5667,
+                         .RightAscension = {40.68021, 41.73129, 42.78204},
+                         .Declination = {18.04761, 18.44092, 18.82742}};
     const EventEstimates first = FirstEstimates(venus);
     EXPECT_NEAR(first.HourAngle, 108.5344, 1e-4);
     const double estimates[3] = {0.81965, 0.51817, 0.12113}, corrected[3] = {0.81980, 0.51766, 0.12130};
