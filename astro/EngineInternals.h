@@ -111,13 +111,16 @@ struct SearchSpan {
 // one nearest to estimate (a day fraction). Empty when there is none in that span, and for a transit.
 std::optional<double> SearchEventCrossing(EventKind kind, double estimate, const EventDay &day,
                                           SearchSpan span = {-0.5, 192});
-// Every crossing of the body's standard altitude in the direction of kind within the span, found as by
-// SearchEventCrossing, in time order (at most the first eight; none for a transit).
+// Every crossing of the body's standard altitude within the span, upward (rises) and downward (sets), found
+// as by SearchEventCrossing, each in time order (at most the first eight of each).
 struct Crossings {
     std::array<double, 8> Instants{};
     std::size_t Size = 0;
 };
-Crossings EventCrossings(EventKind kind, const EventDay &day, SearchSpan span);
+struct RiseAndSetCrossings {
+    Crossings Rise, Set;
+};
+RiseAndSetCrossings EventCrossings(const EventDay &day, SearchSpan span);
 // The day data of the corrections for the universal-time day D0 of S: theta0 at D0, h0 (the Moon's from its
 // parallax at S) and the apparent geocentric positions of the body at 0h of D0 - 1, D0 and D0 + 1.
 EventDay EventDayOf(Body body, double S, double latitude, double longitude);

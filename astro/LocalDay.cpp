@@ -122,11 +122,12 @@ LocalDayEvents CalcLocalDayEvents(double selectedDateTime, float latitude, float
                     TransitNear(firstTransit + (firstTransit < 0.5 ? 1 : -1), day))
                 if (*m >= 0 && *m < 1)
                     candidates[first + 2].Add({D + *m, *m, true});
+            const RiseAndSetCrossings crossings = EventCrossings(day, TheDay);
             for (const EventKind kind : {EventKind::Rise, EventKind::Set}) {
-                const Crossings crossings = EventCrossings(kind, day, TheDay);
-                for (std::size_t i = 0; i < crossings.Size; ++i)
+                const Crossings &ofKind = kind == EventKind::Rise ? crossings.Rise : crossings.Set;
+                for (std::size_t i = 0; i < ofKind.Size; ++i)
                     candidates[first + static_cast<std::size_t>(kind)].Add(
-                        {D + crossings.Instants[i], crossings.Instants[i], true});
+                        {D + ofKind.Instants[i], ofKind.Instants[i], true});
             }
         }
     }

@@ -210,11 +210,8 @@ double Internal::EventAltitude(double m, const EventDay &day) {
     return ArcSinDeg(std::clamp(sky.SinAltitude, -1.0, 1.0));
 }
 
-Crossings Internal::EventCrossings(EventKind kind, const EventDay &day, SearchSpan span) {
-    Crossings found;
-    if (kind == EventKind::Transit)
-        return found;
-    const bool rising = kind == EventKind::Rise;
+RiseAndSetCrossings Internal::EventCrossings(const EventDay &day, SearchSpan span) {
+    RiseAndSetCrossings found;
     const AltitudeSign sign{day, SinDeg(day.Latitude), CosDeg(day.Latitude), SinDeg(day.StandardAltitude)};
 
     double before = span.First;
@@ -222,7 +219,8 @@ Crossings Internal::EventCrossings(EventKind kind, const EventDay &day, SearchSp
     for (int j = 1; j <= span.Steps; ++j) {
         const double after = span.First + j * SearchStep;
         const bool afterAbove = sign.AtOrAbove(after);
-        if (beforeAbove != afterAbove && afterAbove == rising && found.Size < found.Instants.size()) {
+        Crossings &crossings = afterAbove ? found.Rise : found.Set;
+        if (beforeAbove != afterAbove && crossings.Size < crossings.Instants.size()) {
             // Bisection of the step, keeping the crossing between low and high
             double low = before, high = after;
             while (high - low > SearchResolution) {
@@ -232,7 +230,7 @@ Crossings Internal::EventCrossings(EventKind kind, const EventDay &day, SearchSp
                 else
                     low = middle;
             }
-            found.Instants[found.Size++] = 0.5 * (low + high);
+            crossings.Instants[crossings.Size++] = 0.5 * (low + high);
         }
         before = after;
         beforeAbove = afterAbove;
@@ -242,7 +240,10 @@ Crossings Internal::EventCrossings(EventKind kind, const EventDay &day, SearchSp
 
 std::optional<double> Internal::SearchEventCrossing(EventKind kind, double estimate, const EventDay &day,
                                                     SearchSpan span) {
-    const Crossings crossings = EventCrossings(kind, day, span);
+    if (kind == EventKind::Transit)
+        return std::nullopt;
+    const RiseAndSetCrossings both = EventCrossings(day, span);
+    const Crossings &crossings = kind == EventKind::Rise ? both.Rise : both.Set;
     std::optional<double> nearest;
     for (std::size_t i = 0; i < crossings.Size; ++i) {
         const double crossing = crossings.Instants[i];

@@ -42,7 +42,7 @@ const cases = [];
 const add = (group, day, latitude, longitudeEast, zone) =>
     cases.push({ group, day, latitude: round(latitude, 4), longitudeEast: round(longitudeEast, 4), zone });
 
-// The days the issue names
+// Days near the poles on which the engine once missed or invented events
 const examples = [
     [2380, 5, 11, 69.336, 143.2885], [2245, 10, 4, -76.2644, -108.3368],
     [2453, 4, 19, 89.174, 111.4752], [2453, 4, 20, 89.174, 111.4752], [2453, 4, 21, 89.174, 111.4752],
