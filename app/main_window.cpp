@@ -15,6 +15,7 @@
 #include "controls/RadioGroup.h"
 #include "controls/TImage.h"
 #include "location/ZoneRules.h"
+#include "resources/PictureNames.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -98,6 +99,14 @@ void fitCaptionsBefore(std::initializer_list<QLabel *> captions, int valueLeft)
     }
 }
 
+// Centred on the available area; where the window does not fit, its top left corner stays on the area, so
+// that the title bar and the controls at the left and top are reachable.
+QPoint placementOnScreen(const QRect &available)
+{
+    const QPoint centred = available.center() - QPoint(ClientWidth / 2, ClientHeight / 2);
+    return {std::max(available.left(), centred.x()), std::max(available.top(), centred.y())};
+}
+
 } // namespace
 
 WindowEnvironment::WindowEnvironment()
@@ -116,6 +125,11 @@ TForm1::TForm1(WindowEnvironment environment, QWidget *parent)
     for (const char *name : PhasePictureNames)
         firstFrame << phasePicture(name);
     firstFrame << BackgroundPicture << MapPicture << ButtonFirstFramePictures();
+    // The window's pictures at the screen's pixel ratio: on a 2x screen their @2x pictures are the ones
+    // shown (the program icon stays as it is: the desktop scales it).
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    for (qsizetype i = 1; i < firstFrame.size(); ++i)
+        firstFrame[i] = noctarion::pictureAtPixelRatio(firstFrame[i], screen ? screen->devicePixelRatio() : 1.0);
     PicturePreloader::start(firstFrame);
 
     setObjectName(QStringLiteral("Form1"));
@@ -128,8 +142,8 @@ TForm1::TForm1(WindowEnvironment environment, QWidget *parent)
     QFont standard(QStringLiteral("DejaVu Sans"));
     standard.setPixelSize(11);
     setFont(standard);
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - QPoint(ClientWidth / 2, ClientHeight / 2));
+    if (screen)
+        move(placementOnScreen(screen->availableGeometry()));
 
     createControls();
     describeForScreenReaders();

@@ -1,5 +1,7 @@
 #include "chrome/ResourceIcon.h"
 
+#include "resources/PictureNames.h"
+
 #include <QIconEngine>
 #include <QImageReader>
 #include <QPainter>
@@ -13,7 +15,7 @@ public:
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode, QIcon::State) override
     {
-        const QPixmap &drawn = picture();
+        const QPixmap &drawn = pictureFor(rect.size() * painter->device()->devicePixelRatio());
         if (drawn.isNull())
             return;
         painter->save();
@@ -22,10 +24,10 @@ public:
         painter->restore();
     }
 
-    // As large as asked for, never larger than the picture, in the picture's proportions.
+    // As large as asked for, never larger than the largest picture, in the picture's proportions.
     QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
     {
-        const QSize own = picture().size();
+        const QSize own = pictureFor(size).size();
         return own.isEmpty() || (own.width() <= size.width() && own.height() <= size.height())
                    ? own
                    : own.scaled(size, Qt::KeepAspectRatio);
@@ -34,7 +36,7 @@ public:
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
     {
         const QSize wanted = actualSize(size, mode, state);
-        const QPixmap &own = picture();
+        const QPixmap &own = pictureFor(wanted);
         return wanted == own.size() ? own : own.scaled(wanted, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }
 
@@ -48,20 +50,41 @@ public:
     bool isNull() override { return picture().isNull(); }
 
 private:
+    static QPixmap decode(const QString &resource)
+    {
+        QImageReader reader(resource, "png");
+        reader.setAutoDetectImageFormat(false);
+        return QPixmap::fromImage(reader.read());
+    }
     const QPixmap &picture()
     {
         if (!decoded_) {
             decoded_ = true;
-            QImageReader reader(resource_, "png");
-            reader.setAutoDetectImageFormat(false);
-            picture_ = QPixmap::fromImage(reader.read());
+            picture_ = decode(resource_);
         }
         return picture_;
+    }
+    // The picture for a size in device pixels: the one drawn at twice the size where the size is larger
+    // than the picture and the resource has one (a tray of a 2x screen), else the picture itself.
+    const QPixmap &pictureFor(const QSize &devicePixels)
+    {
+        const QPixmap &own = picture();
+        if (own.isNull() || (devicePixels.width() <= own.width() && devicePixels.height() <= own.height()))
+            return own;
+        if (!largeDecoded_) {
+            largeDecoded_ = true;
+            const QString large = noctarion::pictureAtPixelRatio(resource_, 2.0);
+            if (large != resource_)
+                large_ = decode(large);
+        }
+        return large_.isNull() ? own : large_;
     }
 
     QString resource_;
     bool decoded_ = false;
     QPixmap picture_;
+    bool largeDecoded_ = false;
+    QPixmap large_;  // twice the size, once asked for
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "controls/TImage.h"
 
 #include "controls/FocusRing.h"
+#include "resources/PictureNames.h"
 
 #include <QHash>
 #include <QImageReader>
@@ -99,9 +100,14 @@ TImage::TImage(const QString &objectName, const QString &resource, QWidget *pare
 
 void TImage::ensureLoaded() const {
     if (!resource_.isEmpty()) {
-        image_ = PicturePreloader::take(resource_);
+        // On a screen of more pixels per point the picture drawn at twice the size, where there is one;
+        // the 1x picture is then never decoded.
+        const QString chosen = noctarion::pictureAtPixelRatio(resource_, devicePixelRatioF());
+        image_ = PicturePreloader::take(chosen);
         if (image_.isNull())
-            image_ = decodePicture(resource_);
+            image_ = decodePicture(chosen);
+        if (chosen != resource_ && !image_.isNull())
+            image_.setDevicePixelRatio(2.0);
         resource_.clear(); // taken once, also when the resource does not exist
     }
     // A pending mirror is applied when the picture is next needed.
@@ -135,8 +141,8 @@ void TImage::Mirror() {
 }
 
 QSize TImage::sizeHint() const {
-    // Measures no picture that has not been taken yet.
-    return image_.isNull() ? QWidget::sizeHint() : image_.size();
+    // Measures no picture that has not been taken yet; a 2x picture has its 1x size in the window.
+    return image_.isNull() ? QWidget::sizeHint() : image_.deviceIndependentSize().toSize();
 }
 
 void TImage::showEvent(QShowEvent *event) {

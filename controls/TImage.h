@@ -6,7 +6,8 @@
 //
 // A picture named by a resource is decoded when it is first needed (shown, painted or read), so a window
 // with many hidden pictures starts quickly; the pictures of the first frame are decoded meanwhile by the
-// PicturePreloader below. A resource that does not exist shows nothing.
+// PicturePreloader below. A resource that does not exist shows nothing. Where the control's device pixel
+// ratio is above 1, the resource's @2x picture is taken in its place (it keeps its size in the window).
 #pragma once
 
 #include <QImage>
@@ -34,8 +35,8 @@ public:
     // With the picture of a resource, taken when it is first needed.
     TImage(const QString &objectName, const QString &resource, QWidget *parent = nullptr);
 
-    // The picture as it is shown (mirrored when Mirror has run an odd number of times); a null image when
-    // there is none. Drawn at the top left in its own size, or scaled to the control when Stretch is set.
+    // The picture as it is shown (mirrored when Mirror has run an odd number of times, of device pixel
+    // ratio 2 when its @2x picture was taken); a null image when there is none. Drawn at the top left in its own size, or scaled to the control when Stretch is set.
     const QImage &Picture() const;
     void setPicture(const QImage &picture);
     bool Stretch() const { return stretch_; }

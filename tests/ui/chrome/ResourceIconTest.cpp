@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QFile>
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -50,6 +51,36 @@ TEST(ChromeResourceIcon, DecodesThePictureWhenFirstUsedAndNeverEnlargesIt) {
 
     const QIcon copy = icon;
     EXPECT_EQ(copy.cacheKey(), icon.cacheKey());
+}
+
+TEST(ChromeResourceIcon, LargerSizesComeFromThePictureDrawnAtTwiceTheSize) {
+    QTemporaryDir folder;
+    const QString file = folder.filePath("phase.png");
+    ASSERT_TRUE(halvesPicture().save(file));
+    QImage large(32, 32, QImage::Format_ARGB32);
+    large.fill(Qt::green);
+    ASSERT_TRUE(large.save(folder.filePath("phase@2x.png")));
+    const QIcon icon = resourceIcon(file);
+
+    const struct {
+        QSize asked, given;
+        QColor left;
+    } cases[] = {{{16, 16}, {16, 16}, Qt::red}, {{32, 32}, {32, 32}, Qt::green}, {{22, 22}, {22, 22}, Qt::green},
+                 {{64, 64}, {32, 32}, Qt::green}};
+    for (const auto &c : cases) {
+        const QImage image = icon.pixmap(c.asked).toImage();
+        EXPECT_EQ(image.size(), c.given) << c.asked.width();
+        EXPECT_EQ(image.pixelColor(0, 0), c.left) << c.asked.width();
+    }
+    // A painter of pixel ratio 2 draws the larger picture into 16 x 16 points.
+    QImage drawn(32, 32, QImage::Format_ARGB32);
+    drawn.setDevicePixelRatio(2);
+    drawn.fill(Qt::transparent);
+    QPainter painter(&drawn);
+    icon.paint(&painter, QRect(0, 0, 16, 16));
+    painter.end();
+    EXPECT_EQ(drawn.pixelColor(0, 0), QColor(Qt::green));
+    EXPECT_EQ(drawn.pixelColor(31, 31), QColor(Qt::green));
 }
 
 TEST(ChromeResourceIcon, APictureThatCannotBeReadGivesANullIcon) {
