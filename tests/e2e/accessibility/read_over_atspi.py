@@ -11,6 +11,9 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from private_display import end, start_xvfb  # noqa: E402
+
 FAKE_NOW = "2020-06-21 12:00:00"  # a new Moon; June 2020 has its full moon on the 5th
 FAKETIME = {"LD_PRELOAD": "/usr/$LIB/faketime/libfaketimeMT.so.1", "FAKETIME": "@" + FAKE_NOW,
             "DONT_FAKE_MONOTONIC": "1", "TZ": "UTC"}
@@ -42,20 +45,6 @@ def wait_until(what, predicate, timeout=30, interval=0.2):
     raise Failure(f"timed out waiting for {what}")
 
 
-def start_xvfb(log):
-    read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-                             "-nolisten", "tcp"], pass_fds=[write_end], stdout=log, stderr=log,
-                            stdin=subprocess.DEVNULL)
-    os.close(write_end)
-    number = b""
-    while not number.endswith(b"\n"):
-        chunk = os.read(read_end, 16)
-        if not chunk:
-            raise Failure("Xvfb did not report its display")
-        number += chunk
-    os.close(read_end)
-    return xvfb, ":" + number.decode().strip()
 
 
 # ---- The tree, in a screen reader's terms ---------------------------------------------------------------
@@ -147,12 +136,7 @@ def read_window(program, workdir):
         check(rise is not None and ":" in rise.name, "the moonrise time is labelled by \"Moon Rise:\"")
         check(find(window, "check box", "Show Good Fish Days") is not None, "the fish-day box is named")
     finally:
-        process.terminate()
-        try:
-            process.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            process.wait()
+        end(process)
         log.close()
 
 
@@ -180,7 +164,7 @@ def main():
     with open(os.path.join(workdir, "ncpref.ini"), "w", newline="") as settings:
         settings.write("".join(line + "\r\n" for line in DEFAULT_LINES))
     xvfb_log = open(os.path.join(workdir, "xvfb.log"), "wb")
-    xvfb, display = start_xvfb(xvfb_log)
+    xvfb, display = start_xvfb((1280, 1024), xvfb_log)
     os.environ["DISPLAY"] = display
     try:
         read_window(arguments.program, workdir)
@@ -190,8 +174,7 @@ def main():
         print(f"FAILED: {failure}")
         return 1
     finally:
-        xvfb.terminate()
-        xvfb.wait(timeout=10)
+        end(xvfb)
         xvfb_log.close()
         shutil.rmtree(workdir, ignore_errors=True)
 

@@ -13,6 +13,9 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from private_display import end, start_xvfb  # noqa: E402
+
 SCREEN = (1280, 1024)
 CLIENT = (799, 479)
 FAKETIME = {"LD_PRELOAD": "/usr/$LIB/faketime/libfaketimeMT.so.1", "FAKETIME": "@2020-07-05 12:00:00",
@@ -77,20 +80,6 @@ def detailed_block_share(large):
     return detailed / blocks
 
 
-def start_xvfb(log):
-    read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                             f"{SCREEN[0]}x{SCREEN[1]}x24", "-nolisten", "tcp"], pass_fds=[write_end],
-                            stdout=log, stderr=log, stdin=subprocess.DEVNULL)
-    os.close(write_end)
-    number = b""
-    while not number.endswith(b"\n"):
-        chunk = os.read(read_end, 16)
-        if not chunk:
-            raise Failure("Xvfb did not report its display")
-        number += chunk
-    os.close(read_end)
-    return xvfb, ":" + number.decode().strip()
 
 
 def x_tool(display, *command):
@@ -137,12 +126,7 @@ def shoot(program, display, workdir, scale, name):
         subprocess.run(["convert", "xwd:-", path], input=xwd, check=True, timeout=30)
         return path, window[1], window[2]
     finally:
-        process.terminate()
-        try:
-            process.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            process.wait()
+        end(process)
         log.close()
 
 
@@ -159,7 +143,7 @@ def main():
     with open(os.path.join(workdir, "ncpref.ini"), "w", newline="") as settings:
         settings.write("".join(line + "\r\n" for line in SETTINGS))
     xvfb_log = open(os.path.join(workdir, "xvfb.log"), "wb")
-    xvfb, display = start_xvfb(xvfb_log)
+    xvfb, display = start_xvfb(SCREEN, xvfb_log)
     failed = False
     try:
         single, x1, y1 = shoot(os.path.abspath(arguments.program), display, workdir, 1, "at-1x")
@@ -183,8 +167,7 @@ def main():
         print(f"FAILED: {failure}")
         return 1
     finally:
-        xvfb.terminate()
-        xvfb.wait(timeout=10)
+        end(xvfb)
         xvfb_log.close()
         if failed and arguments.artifacts:
             os.makedirs(arguments.artifacts, exist_ok=True)
