@@ -145,14 +145,19 @@ QString TSRCalendar::WeekdayName(int column, QLocale::FormatType format) const
 
 QString TSRCalendar::HeadingText(int column) const
 {
+    return WeekdayName(column, headingFormat());
+}
+
+QLocale::FormatType TSRCalendar::headingFormat() const
+{
     QFont bold = font();
     bold.setBold(true);
     const QFontMetrics metrics(bold);
     const int room = cellRect(0, 0).width() - 4;  // inside the heading's bevel
     for (int day = 0; day < Columns; ++day)
         if (metrics.horizontalAdvance(WeekdayName(day, QLocale::ShortFormat)) > room)
-            return WeekdayName(column, QLocale::NarrowFormat);
-    return WeekdayName(column, QLocale::ShortFormat);
+            return QLocale::NarrowFormat;
+    return QLocale::ShortFormat;
 }
 
 template <class Value>
@@ -244,13 +249,14 @@ void TSRCalendar::paintEvent(QPaintEvent *)
     bold.setBold(true);
 
     const int sundayColumn = startOfWeek_ == dowSunday ? 0 : 6;
+    const QLocale::FormatType headings = headingFormat();
     for (int column = 0; column < Columns; ++column) {
         const QRect cell = cellRect(column, 0);
         const QBrush face = pal.brush(QPalette::Button);
         qDrawWinButton(&painter, cell, pal, false, &face);
         painter.setFont(bold);
         painter.setPen(column == sundayColumn ? Maroon : pal.color(QPalette::ButtonText));
-        painter.drawText(cell, Qt::AlignCenter | Qt::TextSingleLine, HeadingText(column));
+        painter.drawText(cell, Qt::AlignCenter | Qt::TextSingleLine, WeekdayName(column, headings));
     }
 
     const QDate today = now_().date();

@@ -127,6 +127,8 @@ private:
     // as a change of month.
     void moveByMonths(int months);
     void selectDayByUser(int day);
+    // Short where every short weekday name fits its heading cell, else narrow.
+    QLocale::FormatType headingFormat() const;
     // Tells a screen reader which day is selected now.
     void announceSelectedDay();
 

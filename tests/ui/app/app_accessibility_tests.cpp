@@ -57,8 +57,9 @@ TEST_F(AppAccessibility, EveryControlHasItsRoleAndName) {
         QAccessibleInterface *iface = of(form, c.control);
         ASSERT_NE(iface, nullptr);
         EXPECT_EQ(iface->role(), c.role);
-        if (c.name)
+        if (c.name) {
             EXPECT_EQ(iface->text(QAccessible::Name).toStdString(), c.name);
+        }
     }
 }
 
