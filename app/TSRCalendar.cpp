@@ -75,7 +75,7 @@ void TSRCalendar::writeDate(int year, int month, int day, PartChanged part)
     }
     if (part == PartChanged::MonthOrYear && (options_ & coAutoDeleteMarks)) {
         marks_.fill(false);
-        notes_.fill(QString());
+        ClearDayNotes();
     }
     RecalcDay(0);
     announceSelectedDay();

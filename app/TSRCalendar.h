@@ -58,6 +58,7 @@ public:
     void SetMarkDescription(const QString &description) { markDescription_ = description; }
     // A note on a day of the shown month ("full moon"), for screen readers; cleared with the marks.
     void SetDayNote(int day, const QString &note);
+    void ClearDayNotes() { notes_.fill(QString()); }
     // What a screen reader says of a day besides its number: today, its note, its mark.
     QString DayDescription(int day) const;
     // The weekday of a heading column 0..6 as the locale names it in a form.

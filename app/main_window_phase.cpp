@@ -68,16 +68,25 @@ void TForm1::Button1Click()
     SetCaption(firstq, fromStd(phaseDays.firstQuarter));
     SetCaption(fullmoon, fromStd(phaseDays.fullMoon));
     SetCaption(lastq, fromStd(phaseDays.lastQuarter));
-    // The same days, noted in the grid for screen readers.
-    for (int d = 1; d <= 31; ++d)
-        SRCalendar->SetDayNote(d, QString());
-    const std::pair<const std::string *, const char *> notes[] = {{&phaseDays.newMoon, "new moon"},
-                                                                  {&phaseDays.firstQuarter, "first quarter"},
-                                                                  {&phaseDays.fullMoon, "full moon"},
-                                                                  {&phaseDays.lastQuarter, "last quarter"}};
-    for (const auto &[days, note] : notes)
-        for (const QString &d : fromStd(*days).split(QStringLiteral(", "), Qt::SkipEmptyParts))
-            SRCalendar->SetDayNote(d.toInt(), QString::fromUtf8(note));
+    // The same days, noted in the grid for screen readers (each label lists its days as "9" or "1, 31").
+    static const QString NewMoon = QStringLiteral("new moon"), FirstQuarter = QStringLiteral("first quarter"),
+                         FullMoon = QStringLiteral("full moon"), LastQuarter = QStringLiteral("last quarter");
+    SRCalendar->ClearDayNotes();
+    const std::pair<const std::string *, const QString *> notes[] = {{&phaseDays.newMoon, &NewMoon},
+                                                                     {&phaseDays.firstQuarter, &FirstQuarter},
+                                                                     {&phaseDays.fullMoon, &FullMoon},
+                                                                     {&phaseDays.lastQuarter, &LastQuarter}};
+    for (const auto &[days, note] : notes) {
+        int day = 0;
+        for (const char c : *days + ',') {
+            if (c >= '0' && c <= '9') {
+                day = 10 * day + (c - '0');
+            } else if (day) {
+                SRCalendar->SetDayNote(day, *note);
+                day = 0;
+            }
+        }
+    }
 
     TargetPicture = phase::PictureIndex(h, hn);
     DescribeMoonPicture();
