@@ -422,6 +422,13 @@ void TForm1::describeForScreenReaders()
         {helpknapp, "Help"},
         {map, "World map"},
         {PanelHelp, "Help"},
+        // The pictures that carry words or meaning: the vertical words beside the lists, the phase signs.
+        {Imagelat, "Latitude"},
+        {Imagelong, "Longitude"},
+        {newimg, "New Moon"},
+        {firstimg, "First Quarter"},
+        {fullimg, "Full Moon"},
+        {lastimg, "Last Quarter"},
     };
     for (const auto &[control, name] : names)
         control->setAccessibleName(QString::fromUtf8(name));
