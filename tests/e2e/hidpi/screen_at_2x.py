@@ -119,12 +119,24 @@ def shoot(program, display, workdir, scale, name):
             window = main_window(display, size)
         if not window:
             raise Failure(f"no main window of {size[0]} x {size[1]} at scale {scale}")
-        time.sleep(2.5)  # the picture steps from the new Moon to the full Moon in 1.5 s
+        # The picture steps from the new Moon to the full Moon in 1.5 s: shots until two in a row show the
+        # same Moon picture.
         path = os.path.join(workdir, f"{name}.png")
-        xwd = subprocess.run(["xwd", "-id", str(window[0]), "-silent", "-display", display], check=True,
-                             capture_output=True, timeout=30).stdout
-        subprocess.run(["convert", "xwd:-", path], input=xwd, check=True, timeout=30)
-        return path, window[1], window[2]
+        x, y, w, h = REGIONS["Moon picture"]
+        moon = (x * scale, y * scale, w * scale, h * scale)
+        previous = None
+        deadline = time.monotonic() + 30
+        while True:
+            time.sleep(0.5)
+            xwd = subprocess.run(["xwd", "-id", str(window[0]), "-silent", "-display", display], check=True,
+                                 capture_output=True, timeout=30).stdout
+            subprocess.run(["convert", "xwd:-", path], input=xwd, check=True, timeout=30)
+            shown = Picture(path, moon).data
+            if shown == previous:
+                return path, window[1], window[2]
+            if time.monotonic() > deadline:
+                raise Failure(f"the Moon picture at scale {scale} did not come to rest")
+            previous = shown
     finally:
         end(process)
         log.close()
