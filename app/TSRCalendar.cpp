@@ -3,11 +3,14 @@
 
 #include "astro/CivilDate.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <qdrawutil.h>
+
+#include <utility>
 
 namespace {
 
@@ -299,6 +302,12 @@ void TSRCalendar::keyPressEvent(QKeyEvent *event)
     const int cell = day_ - 1 + firstDayColumn();
     const int column = cell % Columns;
     const int row = cell / Columns + 1;
+    const bool menuKeyAnswered = std::exchange(menuKeyAnswered_, false);
+    if (event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
+        if (!(event->key() == Qt::Key_Menu && menuKeyAnswered))
+            emit ContextMenuRequested(selectedCellOnScreen());
+        return;
+    }
     switch (event->key()) {
     case Qt::Key_Left:
         if (day_ == 1)
@@ -331,4 +340,21 @@ void TSRCalendar::keyPressEvent(QKeyEvent *event)
     default:
         QWidget::keyPressEvent(event);
     }
+}
+
+QPoint TSRCalendar::selectedCellOnScreen() const
+{
+    const int cell = day_ - 1 + firstDayColumn();
+    return mapToGlobal(cellRect(cell % Columns, cell / Columns + 1).center());
+}
+
+void TSRCalendar::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        menuKeyAnswered_ = true;
+        emit ContextMenuRequested(selectedCellOnScreen());
+    } else {
+        emit ContextMenuRequested(event->globalPos());
+    }
+    event->accept();
 }

@@ -87,11 +87,15 @@ public:
 signals:
     void OnChange();  // after every accepted write of Year, Month or Day
     void OnClick(int day);  // when the user selects a day cell, before the day is written: the day chosen
+    // The user asks for the grid's menu: a right-click, the context-menu key or Shift+F10. The menu's place
+    // on the screen: the pointer's, or the selected day's cell for a key.
+    void ContextMenuRequested(QPoint globalPos);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     // The setters of the layout and the place: a changed value is taken and the day recomputed.
@@ -106,6 +110,8 @@ private:
     void moveToPreviousMonthEnd();
     void moveToNextMonthStart();
     void selectDayByUser(int day);
+    // The selected day's cell on the screen, where a menu asked for with a key opens.
+    QPoint selectedCellOnScreen() const;
 
     std::function<QDateTime()> now_;
     double selectedDateTime_ = 0;
@@ -117,5 +123,7 @@ private:
     TCalendarOptions options_ = coAutoDeleteMarks | coCalcAstroData | coGridLines | coFrameSelection |
                                 coShowMarks | coUseCurrentDate;
     bool recalculating_ = false;
+    // The platform turned the context-menu key into a menu request already; its key press asks no more.
+    bool menuKeyAnswered_ = false;
     ::AstroDay astroDay_;
 };

@@ -329,6 +329,7 @@ void TForm1::createDateControls()
     SRCalendar->SetLongitude(150);
     connect(SRCalendar, &TSRCalendar::OnChange, this, &TForm1::CalendarChange);
     connect(SRCalendar, &TSRCalendar::OnClick, this, &TForm1::SRCalendarClick);
+    createMonthMenu();
 }
 
 void TForm1::createPictureControls()

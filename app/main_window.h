@@ -59,6 +59,7 @@ class QAction;
 class QCheckBox;
 class QLabel;
 class QMenu;
+class QPrinter;
 class QPushButton;
 class QStyle;
 class QTimer;
@@ -67,6 +68,12 @@ class TImage;
 class TSRCalendar;
 class TTrayIcon;
 class TUrlLabel;
+
+// The dialogs of the month grid's menu (main_window_export.cpp): the file to save to (the suggested path
+// first; an empty text when cancelled), and the printer (false when cancelled).
+QString AskSaveFileName(QWidget *parent, const QString &caption, const QString &suggestedPath,
+                        const QString &filter);
+bool AskPrinter(QWidget *parent, QPrinter &printer);
 
 // What the window takes from its surroundings; tests replace any of it. The defaults are the program's
 // own: the clock, message boxes, "ncpref.ini" in the working directory, its own executable for the
@@ -80,6 +87,9 @@ struct WindowEnvironment {
     std::function<void()> relaunch;
     // Asked when needed (the query talks to the desktop).
     std::function<bool()> trayAvailable;
+    std::function<QString(QWidget *, const QString &, const QString &, const QString &)> saveFileName =
+        AskSaveFileName;
+    std::function<bool(QWidget *, QPrinter &)> choosePrinter = AskPrinter;
 };
 
 class TForm1 : public QWidget {
@@ -100,6 +110,13 @@ public:
     void ListBox1Click();
     void ListBox2Click();
     void ButtonweekClick();
+
+    // ---- The month grid's menu: the shown month to a calendar, a PDF, a printer (main_window_export.cpp) ----
+    // The month is the grid's, with the window's place, zone, start of the week and day rule.
+    void SRCalendarContextMenu(QPoint globalPos);
+    void ExportMonthIcsClick();
+    void SaveMonthPdfClick();
+    void PrintMonthClick();
 
     // ---- The phase display and the pictures (main_window_phase.cpp) ----
     void Button1Click();
@@ -213,6 +230,11 @@ private:
     void FillPictureTable();
     void HideAllPictures();
 
+    // ---- The month menu's helpers (main_window_export.cpp) ----
+    void createMonthMenu();
+    // Writes the shown month as a calendar or a PDF to a file the user chooses; a failed write is told.
+    void SaveShownMonth(bool pdf);
+
     // ---- The place's helpers (main_window_location.cpp) ----
     void createLocationControls();
     void createMapControls();
@@ -268,6 +290,9 @@ private:
     ListBox *ListBox1 = nullptr;                                    // years 1700 .. 2500
     ListBox *ListBox2 = nullptr;                                    // months 1 .. 12
     TSRCalendar *SRCalendar = nullptr;
+    // The grid's menu and its entries.
+    QMenu *MonthMenu = nullptr;
+    QAction *ExportMonthIcs = nullptr, *SaveMonthPdf = nullptr, *PrintMonth = nullptr;
     // The place.
     ListBox *ListLat1 = nullptr;    // "89°N" … "00°N", "00°S" … "89°S"
     ListBox *ListLat2 = nullptr;    // hundredths "00" … "99"

@@ -19,6 +19,7 @@
 #include <ostream>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -72,6 +73,14 @@ protected:
         environment.preferencesPath = preferencesPath();
         environment.relaunch = [this] { ++relaunches; };
         environment.trayAvailable = [this] { return trayAvailable; };
+        // The menu's dialogs: the file a test chose (none: cancelled), the printer a test set up.
+        environment.saveFileName = [this](QWidget *, const QString &, const QString &suggested, const QString &) {
+            suggestedFiles << suggested;
+            return chosenFile;
+        };
+        environment.choosePrinter = [this](QWidget *, QPrinter &printer) {
+            return choosePrinter && choosePrinter(printer);
+        };
         window = std::make_unique<TForm1>(environment);
         return *window;
     }
@@ -101,6 +110,9 @@ protected:
     QDateTime now;
     int relaunches = 0;
     bool trayAvailable = true;  // whether the desktop has a notification area
+    QString chosenFile;         // what the file dialog answers; empty: cancelled
+    QStringList suggestedFiles; // what each file dialog suggested
+    std::function<bool(QPrinter &)> choosePrinter; // the print dialog; none: cancelled
     std::unique_ptr<TForm1> window;
 };
 
