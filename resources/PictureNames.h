@@ -11,4 +11,9 @@ QString moonPictureResource(int number);
 // ":/tray/TrayIcon<number>.png", number 1..28: the phase icons, 16 x 16.
 QString trayIconResource(int number);
 
+// The picture to draw at a device pixel ratio: above 1, the same picture rendered at twice the size
+// (":/moon/Image14.png" -> ":/moon/Image14@2x.png", which QImage and QPixmap load with device pixel ratio
+// 2), where resources.qrc has it; otherwise the resource itself. Only looks the name up, decodes nothing.
+QString pictureAtPixelRatio(const QString &resource, double ratio);
+
 }  // namespace noctarion

@@ -17,11 +17,13 @@ namespace {
 
 // Lays a faint grey ring along the disc's edge under the rendered Moon, so that a dark disc still shows
 // its outline against a dark panel.
-void addRim(QImage &icon, double centre, double radius, QColor rim) {
+// scale: pixels per pixel of the 16 x 16 icon; the ring keeps its width in those.
+void addRim(QImage &icon, double centre, double radius, int scale, QColor rim) {
     for (int y = 0; y < icon.height(); ++y) {
         for (int x = 0; x < icon.width(); ++x) {
             const double d = std::hypot(x + 0.5 - centre, y + 0.5 - centre);
-            const double ring = std::clamp(1.0 - std::abs(d - (radius - 0.6)) / 0.9, 0.0, 1.0);
+            const double ring =
+                std::clamp(1.0 - std::abs(d - (radius - 0.6 * scale)) / (0.9 * scale), 0.0, 1.0);
             if (ring <= 0) continue;
             const QColor c = QColor::fromRgba(icon.pixel(x, y));
             const double a = ring * rim.alphaF();
@@ -49,11 +51,11 @@ bool hasDarkTrayIcon(int pictureNumber) {
     return pictureNumber == 1 || pictureNumber == 24 || pictureNumber == 25 || pictureNumber == 28;
 }
 
-QImage renderTrayIcon(const MoonSurface &moon, const MoonPicture &picture) {
+QImage renderTrayIcon(const MoonSurface &moon, const MoonPicture &picture, int scale) {
     MoonView view;
-    view.width = view.height = 16;
-    view.centreX = view.centreY = 8.0;
-    view.radius = 7.6;
+    view.width = view.height = 16 * scale;
+    view.centreX = view.centreY = 8.0 * scale;
+    view.radius = 7.6 * scale;
     view.side = picture.side == LitSide::Left ? LitSide::Left : LitSide::Right;
     view.phaseAngle = hasDarkTrayIcon(picture.number) ? std::numbers::pi
                                                       : phaseAngleForLitShare(picture.litPercent / 100.0);
@@ -61,11 +63,13 @@ QImage renderTrayIcon(const MoonSurface &moon, const MoonPicture &picture) {
     view.transparent = true;
     view.samplesPerAxis = 16;
     QImage icon = renderMoon(moon, view);
-    addRim(icon, 8.0, 7.6, QColor(120, 124, 136, 200));
+    addRim(icon, view.centreX, view.radius, scale, QColor(120, 124, 136, 200));
     return reduceToPalette(icon, 16);
 }
 
-QImage renderProgramIcon(const MoonSurface &moon, int size) {
+QImage renderProgramIcon(const MoonSurface &moon, int size, int scale) {
+    const bool starry = size >= 64;
+    size *= scale;
     const double s = size;
     QImage icon(size, size, QImage::Format_ARGB32_Premultiplied);
     icon.fill(Qt::transparent);
@@ -79,7 +83,7 @@ QImage renderProgramIcon(const MoonSurface &moon, int size) {
         night.setColorAt(0.0, QColor(30, 50, 104));
         night.setColorAt(1.0, QColor(8, 12, 36));
         painter.fillPath(tile, night);
-        if (size >= 64) {
+        if (starry) {
             painter.setPen(Qt::NoPen);
             const std::array<std::array<double, 3>, 5> stars{{{0.20, 0.22, 0.012},
                                                               {0.30, 0.70, 0.009},

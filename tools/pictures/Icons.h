@@ -10,13 +10,15 @@ namespace pictures {
 
 // The tray icon standing for Moon picture `picture`: the same phase, its unlit side a dark disc so that
 // the icon keeps its round shape on any panel. New and thinnest crescents share one dark icon.
-QImage renderTrayIcon(const MoonSurface &moon, const MoonPicture &picture);
+// At scale 2 the same icon at 32 x 32.
+QImage renderTrayIcon(const MoonSurface &moon, const MoonPicture &picture, int scale = 1);
 
 // True for the pictures whose tray icon is the dark one (Image1, Image24, Image25, Image28).
 bool hasDarkTrayIcon(int pictureNumber);
 
-// The program's icon at size x size, full colour with alpha.
-QImage renderProgramIcon(const MoonSurface &moon, int size);
+// The program's icon at size x size, full colour with alpha; at scale 2 the same icon drawn at twice the
+// size (the stars of the large icons appear from size 64 on, whatever the scale).
+QImage renderProgramIcon(const MoonSurface &moon, int size, int scale = 1);
 
 // Reduces an ARGB picture to an indexed one of at most `colours` entries, entry 0 transparent.
 QImage reduceToPalette(const QImage &image, int colours);

@@ -35,8 +35,9 @@ inline LitMeasure measureLit(const QImage &image, double centreX, double centreY
     return m;
 }
 
-inline LitMeasure measureLit(const QImage &image, const MoonPicture &picture) {
-    return measureLit(image, moonDiscCentreX, picture.discCentreY, moonDiscRadius);
+// The picture's disc at scale 1 (300 x 300) or 2 (its 600 x 600 rendering, every length doubled).
+inline LitMeasure measureLit(const QImage &image, const MoonPicture &picture, int scale = 1) {
+    return measureLit(image, moonDiscCentreX * scale, picture.discCentreY * scale, moonDiscRadius * scale);
 }
 
 }  // namespace pictures

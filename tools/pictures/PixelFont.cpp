@@ -52,6 +52,32 @@ void blend(QImage &image, int x, int y, QColor colour) {
                                mix(qBlue(under), colour.blue()), std::max(qAlpha(under), colour.alpha())));
 }
 
+// The mask at twice its size. Where two set pixels touch only at a corner (a slanted stroke), the empty
+// pixels beside that corner get the quarter nearest to it, so that slants come out as smooth slopes, not
+// stairs of blocks; crossings, corners and holes stay as they are.
+QImage doubledSmoothly(const QImage &mask) {
+    auto at = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < mask.width() && y < mask.height() && qGray(mask.pixel(x, y)) > 0;
+    };
+    QImage doubled(mask.width() * 2, mask.height() * 2, QImage::Format_Grayscale8);
+    for (int y = 0; y < mask.height(); ++y)
+        for (int x = 0; x < mask.width(); ++x) {
+            const bool p = at(x, y), up = at(x, y - 1), down = at(x, y + 1);
+            const bool left = at(x - 1, y), right = at(x + 1, y);
+            // A quarter of an empty pixel is set where its two neighbours on that side are, the other two
+            // and the pixel across the corner are not.
+            auto slant = [&](bool vertical, bool horizontal, bool otherVertical, bool otherHorizontal, int dx,
+                             int dy) {
+                return vertical && horizontal && !otherVertical && !otherHorizontal && !at(x + dx, y + dy);
+            };
+            const bool quarters[4] = {
+                p || slant(up, left, down, right, -1, -1), p || slant(up, right, down, left, 1, -1),
+                p || slant(down, left, up, right, -1, 1), p || slant(down, right, up, left, 1, 1)};
+            for (int q = 0; q < 4; ++q) doubled.setPixel(2 * x + q % 2, 2 * y + q / 2, quarters[q] ? 255 : 0);
+        }
+    return doubled;
+}
+
 }  // namespace
 
 int pixelTextWidth(const QString &text) {
@@ -61,7 +87,8 @@ int pixelTextWidth(const QString &text) {
     return std::max(0, width - 1);
 }
 
-void drawPixelText(QImage &image, const QString &text, int left, int top, QColor fill, QColor outline) {
+void drawPixelText(QImage &image, const QString &text, int left, int top, QColor fill, QColor outline,
+                   int scale) {
     // Collect the set pixels first, so that the outline of one glyph never covers its neighbour.
     QImage mask(pixelTextWidth(text) + 2, pixelFontHeight + 2, QImage::Format_Grayscale8);
     mask.fill(0);
@@ -74,20 +101,24 @@ void drawPixelText(QImage &image, const QString &text, int left, int top, QColor
                 if (g->rows[row][column] == '#') mask.setPixel(x + column, row + 1, 255);
         x += glyphWidth(*g) + 1;
     }
+    if (scale == 2) mask = doubledSmoothly(mask);
     auto set = [&](int mx, int my) {
         return mx >= 0 && my >= 0 && mx < mask.width() && my < mask.height() && qGray(mask.pixel(mx, my)) > 0;
     };
+    // The outline is `scale` pixels wide, rounded at its corners.
+    const int reach = scale;
     for (int my = 0; my < mask.height(); ++my)
         for (int mx = 0; mx < mask.width(); ++mx) {
             if (set(mx, my)) continue;
             bool ring = false;
-            for (int dy = -1; dy <= 1 && !ring; ++dy)
-                for (int dx = -1; dx <= 1 && !ring; ++dx) ring = set(mx + dx, my + dy);
-            if (ring) blend(image, left - 1 + mx, top - 1 + my, outline);
+            for (int dy = -reach; dy <= reach && !ring; ++dy)
+                for (int dx = -reach; dx <= reach && !ring; ++dx)
+                    ring = dx * dx + dy * dy <= reach * reach + reach && set(mx + dx, my + dy);
+            if (ring) blend(image, left - reach + mx, top - reach + my, outline);
         }
     for (int my = 0; my < mask.height(); ++my)
         for (int mx = 0; mx < mask.width(); ++mx)
-            if (set(mx, my)) blend(image, left - 1 + mx, top - 1 + my, fill);
+            if (set(mx, my)) blend(image, left - reach + mx, top - reach + my, fill);
 }
 
 }  // namespace pictures

@@ -11,10 +11,12 @@ namespace pictures {
 
 inline constexpr int pixelFontHeight = 7;
 
-// Width in pixels of text set in the pixel font (one blank column between glyphs).
+// Width in pixels of text set in the pixel font (one blank column between glyphs), at scale 1.
 int pixelTextWidth(const QString &text);
 
-// Sets text with its top left at (left, top); outline is drawn around every glyph pixel first.
-void drawPixelText(QImage &image, const QString &text, int left, int top, QColor fill, QColor outline);
+// Sets text with its top left at (left, top); outline is drawn around every glyph pixel first. At scale 2
+// every glyph is twice as large, its slants smoothed, and the outline two pixels wide.
+void drawPixelText(QImage &image, const QString &text, int left, int top, QColor fill, QColor outline,
+                   int scale = 1);
 
 }  // namespace pictures

@@ -22,7 +22,7 @@ namespace {
 enum class Edge { Outline, Shadow };
 
 void drawText(QImage &target, const QFont &font, const QString &text, QPointF point, Anchor anchor,
-              QColor fill, QColor outline, Edge edge) {
+              QColor fill, QColor outline, Edge edge, int reach) {
     const QFontMetricsF metrics(font);
     const QRectF ink = metrics.tightBoundingRect(text);
     QPointF topLeft;
@@ -63,10 +63,10 @@ void drawText(QImage &target, const QFont &font, const QString &text, QPointF po
         for (int x = 0; x < w; ++x) {
             int ring = 0;
             if (edge == Edge::Shadow)
-                ring = coverage(x - 1, y - 1);
+                ring = coverage(x - reach, y - reach);
             else
-                for (int dy = -1; dy <= 1; ++dy)
-                    for (int dx = -1; dx <= 1; ++dx) ring = std::max(ring, coverage(x + dx, y + dy));
+                for (int dy = -reach; dy <= reach; ++dy)
+                    for (int dx = -reach; dx <= reach; ++dx) ring = std::max(ring, coverage(x + dx, y + dy));
             if (ring == 0 && coverage(x, y) == 0) continue;
             QRgb pixel = result.pixel(x, y);
             pixel = over(pixel, outline, ring / 255.0 * outline.alphaF());
@@ -80,13 +80,13 @@ void drawText(QImage &target, const QFont &font, const QString &text, QPointF po
 }  // namespace
 
 void drawOutlinedText(QImage &target, const QFont &font, const QString &text, QPointF point, Anchor anchor,
-                      QColor fill, QColor outline) {
-    drawText(target, font, text, point, anchor, fill, outline, Edge::Outline);
+                      QColor fill, QColor outline, int reach) {
+    drawText(target, font, text, point, anchor, fill, outline, Edge::Outline, reach);
 }
 
 void drawShadowedText(QImage &target, const QFont &font, const QString &text, QPointF point, Anchor anchor,
-                      QColor fill, QColor shadow) {
-    drawText(target, font, text, point, anchor, fill, shadow, Edge::Shadow);
+                      QColor fill, QColor shadow, int reach) {
+    drawText(target, font, text, point, anchor, fill, shadow, Edge::Shadow, reach);
 }
 
 }  // namespace pictures

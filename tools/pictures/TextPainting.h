@@ -14,13 +14,14 @@ QFont letteringFont(int pixelSize, bool bold, bool condensed = false);
 
 enum class Anchor { TopLeft, TopCentre, BottomCentre, MiddleLeft, MiddleRight, Centre };
 
-// Draws text so that the given anchor of its ink box lies at point, filled with fill and ringed by a
-// one-pixel outline of outline colour (alpha blended onto target).
+// Draws text so that the given anchor of its ink box lies at point, filled with fill and ringed by an
+// outline of outline colour `reach` pixels wide (alpha blended onto target; reach 2 for a picture drawn at
+// twice the size).
 void drawOutlinedText(QImage &target, const QFont &font, const QString &text, QPointF point, Anchor anchor,
-                      QColor fill, QColor outline);
+                      QColor fill, QColor outline, int reach = 1);
 
-// The same with a soft shadow one pixel below and right of the text in place of the outline.
+// The same with a soft shadow `reach` pixels below and right of the text in place of the outline.
 void drawShadowedText(QImage &target, const QFont &font, const QString &text, QPointF point, Anchor anchor,
-                      QColor fill, QColor shadow);
+                      QColor fill, QColor shadow, int reach = 1);
 
 }  // namespace pictures

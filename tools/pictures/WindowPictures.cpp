@@ -10,6 +10,7 @@
 #include <QRect>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace pictures {
 
@@ -38,44 +39,52 @@ bool nearText(int x, int y) {
 
 }  // namespace
 
-QImage renderBackground() {
+QImage renderBackground(int scale) {
     constexpr int width = 800, height = 480;
-    QImage sky(width, height, QImage::Format_RGB888);
+    QImage sky(width * scale, height * scale, QImage::Format_RGB888);
+    // Each pixel's centre in the window's coordinates, of which the picture has `scale` pixels a unit.
+    auto unit = [&](int pixel) { return (pixel + 0.5) / scale - 0.5; };
     // Night: deep blue at the top fading to near black at the bottom, a faint glow low on the right.
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const double t = static_cast<double>(y) / (height - 1);
+    for (int py = 0; py < sky.height(); ++py) {
+        for (int px = 0; px < sky.width(); ++px) {
+            const double x = unit(px), y = unit(py);
+            const double t = y / (height - 1);
             double r = 14 - 8 * t, g = 20 - 11 * t, b = 44 - 26 * t;
             const double glow = std::exp(-(std::pow((x - 760) / 260.0, 2) + std::pow((y - 480) / 200.0, 2)));
             r += 10 * glow;
             g += 12 * glow;
             b += 16 * glow;
-            sky.setPixel(x, y, qRgb(static_cast<int>(r), static_cast<int>(g), static_cast<int>(b)));
+            sky.setPixel(px, py, qRgb(static_cast<int>(r), static_cast<int>(g), static_cast<int>(b)));
         }
     }
-    // A sparse field of dim stars, kept away from every text.
+    // A sparse field of dim stars, kept away from every text; each star fills one unit.
     QRandomGenerator random(20240229);
     for (int i = 0; i < 260; ++i) {
         const int x = random.bounded(width), y = random.bounded(height);
         if (nearText(x, y)) continue;
         if (x >= daylightLeft - 8 && y >= daylightTop - 8 && y <= daylightBottom + 8) continue;
         const double brightness = 0.25 + 0.55 * std::pow(random.generateDouble(), 3.0);
-        const QRgb under = sky.pixel(x, y);
         auto lift = [&](int base, int star) { return static_cast<int>(base + (star - base) * brightness); };
-        sky.setPixel(x, y, qRgb(lift(qRed(under), 210), lift(qGreen(under), 220), lift(qBlue(under), 255)));
+        for (int py = y * scale; py < (y + 1) * scale; ++py)
+            for (int px = x * scale; px < (x + 1) * scale; ++px) {
+                const QRgb under = sky.pixel(px, py);
+                sky.setPixel(px, py,
+                             qRgb(lift(qRed(under), 210), lift(qGreen(under), 220), lift(qBlue(under), 255)));
+            }
     }
     // Daylight behind the sun's labels: a pale blue sky warming towards its bottom, feathered edges.
-    for (int y = daylightTop - 4; y <= daylightBottom + 4; ++y) {
-        for (int x = daylightLeft - 4; x < width; ++x) {
+    for (int py = (daylightTop - 4) * scale; py < (daylightBottom + 5) * scale; ++py) {
+        for (int px = (daylightLeft - 4) * scale; px < sky.width(); ++px) {
+            const double x = unit(px), y = unit(py);
             const double inside = smoothstep(daylightLeft - 4, daylightLeft, x) *
                                   smoothstep(daylightTop - 4, daylightTop, y) *
                                   (1 - smoothstep(daylightBottom, daylightBottom + 4, y));
             if (inside <= 0) continue;
-            const double t = static_cast<double>(y - daylightTop) / (daylightBottom - daylightTop);
+            const double t = (y - daylightTop) / (daylightBottom - daylightTop);
             const double r = 176 + 62 * t, g = 212 + 20 * t, b = 246 - 40 * t;
-            const QRgb under = sky.pixel(x, y);
+            const QRgb under = sky.pixel(px, py);
             auto mix = [&](int base, double day) { return static_cast<int>(base + (day - base) * inside + 0.5); };
-            sky.setPixel(x, y, qRgb(mix(qRed(under), r), mix(qGreen(under), g), mix(qBlue(under), b)));
+            sky.setPixel(px, py, qRgb(mix(qRed(under), r), mix(qGreen(under), g), mix(qBlue(under), b)));
         }
     }
     return sky;
@@ -92,11 +101,12 @@ std::vector<ButtonBar> buttonBars() {
     };
 }
 
-QImage renderButtonBar(const ButtonBar &bar, bool hover) {
-    QImage image(bar.width, bar.height, QImage::Format_ARGB32_Premultiplied);
+QImage renderButtonBar(const ButtonBar &bar, bool hover, int scale) {
+    QImage image(bar.width * scale, bar.height * scale, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    if (scale != 1) painter.scale(scale, scale);
     const int lift = hover ? 46 : 0;
     auto grey = [&](int level, int alpha = 255) { return QColor(std::min(255, level + lift), std::min(255, level + lift), std::min(255, level + lift + 6), alpha); };
 
@@ -119,54 +129,81 @@ QImage renderButtonBar(const ButtonBar &bar, bool hover) {
     painter.drawPath(shape);
     painter.end();
 
-    const QFont font = letteringFont(bar.lines.size() > 1 ? 7 : 8, true, bar.lines.size() > 1);
+    // The lettering is set at the scale's own pixel size, never enlarged from the small one.
+    const QFont font = letteringFont((bar.lines.size() > 1 ? 7 : 8) * scale, true, bar.lines.size() > 1);
     const QColor fill(255, 255, 255), shadow(0, 0, 0, 150);
-    const double right = bar.width - 6.0;
+    const double right = (bar.width - 6.0) * scale;
+    auto line = [&](const QString &text, double y) {
+        drawShadowedText(image, font, text, {right, y * scale}, Anchor::MiddleRight, fill, shadow, scale);
+    };
     if (bar.lines.size() == 1) {
-        drawShadowedText(image, font, bar.lines[0], {right, bar.height / 2.0}, Anchor::MiddleRight, fill, shadow);
+        line(bar.lines[0], bar.height / 2.0);
     } else {
-        drawShadowedText(image, font, bar.lines[0], {right, bar.height / 4.0 + 0.5}, Anchor::MiddleRight, fill, shadow);
-        drawShadowedText(image, font, bar.lines[1], {right, bar.height * 3 / 4.0}, Anchor::MiddleRight, fill, shadow);
+        line(bar.lines[0], bar.height / 4.0 + 0.5);
+        line(bar.lines[1], bar.height * 3 / 4.0);
     }
     return image.convertToFormat(QImage::Format_ARGB32);
 }
 
-QImage renderApproxMarker() {
-    // Two tildes drawn by hand, pixel by pixel, for a crisp sign at this size.
-    static const char *const rows[7] = {
-        "..##....#.",
-        ".#..#..#..",
-        "#....##...",
-        "..........",
-        "..##....#.",
-        ".#..#..#..",
-        "#....##...",
-    };
-    QImage image(10, 7, QImage::Format_ARGB32);
+QImage renderApproxMarker(int scale) {
+    QImage image(10 * scale, 7 * scale, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
-    for (int y = 0; y < 7; ++y)
-        for (int x = 0; x < 10; ++x)
-            if (rows[y][x] == '#') image.setPixel(x, y, qRgba(255, 255, 255, 255));
+    if (scale == 1) {
+        // Two tildes drawn by hand, pixel by pixel, for a crisp sign at this size.
+        static const char *const rows[7] = {
+            "..##....#.",
+            ".#..#..#..",
+            "#....##...",
+            "..........",
+            "..##....#.",
+            ".#..#..#..",
+            "#....##...",
+        };
+        for (int y = 0; y < 7; ++y)
+            for (int x = 0; x < 10; ++x)
+                if (rows[y][x] == '#') image.setPixel(x, y, qRgba(255, 255, 255, 255));
+        return image;
+    }
+    // Larger, the same two tildes as smooth waves along the hand-drawn pixels' centres.
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(scale, scale);
+    painter.setPen(QPen(Qt::white, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    for (double top : {0.0, 4.0}) {
+        QPainterPath wave;
+        for (int step = 0; step <= 40; ++step) {
+            const double x = 0.5 + 8.25 * step / 40;
+            const QPointF point(x, top + 1.5 + std::cos(2 * std::numbers::pi * (x - 0.5) / 5.5));
+            if (step == 0) wave.moveTo(point);
+            else wave.lineTo(point);
+        }
+        painter.drawPath(wave);
+    }
     return image;
 }
 
-QImage renderPositionMarker() {
-    QImage image(4, 4, QImage::Format_ARGB32);
-    image.fill(qRgba(255, 255, 255, 255));
-    for (int y = 1; y <= 2; ++y)
-        for (int x = 1; x <= 2; ++x) image.setPixel(x, y, qRgba(0, 0, 0, 255));
-    for (int corner : {0, 3})
-        for (int other : {0, 3}) image.setPixel(corner, other, qRgba(0, 0, 0, 0));
+QImage renderPositionMarker(int scale) {
+    // The marker is a pixel design; larger, each of its pixels is a square of scale x scale.
+    QImage image(4 * scale, 4 * scale, QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const int column = x / scale, row = y / scale;
+            const bool corner = (column == 0 || column == 3) && (row == 0 || row == 3);
+            const bool centre = (column == 1 || column == 2) && (row == 1 || row == 2);
+            image.setPixel(x, y, corner   ? qRgba(0, 0, 0, 0)
+                                 : centre ? qRgba(0, 0, 0, 255)
+                                          : qRgba(255, 255, 255, 255));
+        }
     return image;
 }
 
-QImage renderVerticalWord(const QString &word, int width, int height) {
+QImage renderVerticalWord(const QString &word, int width, int height, int scale) {
     // Draw the word across a height x width strip, then turn it a quarter to read upwards.
-    const QFont font = letteringFont(8, false);
-    QImage strip(height, width, QImage::Format_ARGB32_Premultiplied);
+    const QFont font = letteringFont(8 * scale, false);
+    QImage strip(height * scale, width * scale, QImage::Format_ARGB32_Premultiplied);
     strip.fill(Qt::transparent);
-    drawOutlinedText(strip, font, word, {height / 2.0, width / 2.0}, Anchor::Centre, QColor(255, 255, 255),
-                     QColor(0, 0, 0, 0));
+    drawOutlinedText(strip, font, word, {strip.width() / 2.0, strip.height() / 2.0}, Anchor::Centre,
+                     QColor(255, 255, 255), QColor(0, 0, 0, 0), scale);
     QTransform turn;
     turn.rotate(-90);
     return strip.transformed(turn).convertToFormat(QImage::Format_ARGB32);

@@ -12,7 +12,8 @@ namespace pictures {
 inline constexpr int worldMapWidth = 360;
 inline constexpr int worldMapHeight = 180;
 
-// earth: true-colour Earth, left edge at 180 degrees west, top at 90 degrees north.
-QImage renderWorldMap(const EquirectangularMap &earth);
+// earth: true-colour Earth, left edge at 180 degrees west, top at 90 degrees north. At scale 2 the same
+// map at 720 x 360, two pixels per degree, for screens of twice the pixel density.
+QImage renderWorldMap(const EquirectangularMap &earth, int scale = 1);
 
 }  // namespace pictures

@@ -3,8 +3,9 @@
 //   noctarion-pictures <textures folder> <output folder>
 //
 // The textures folder holds moon_4096x2048.jpg (or moon_1024x512.png) and earth_2048x1024.jpg; the
-// output folder receives moon/, map/, background/, buttons/, markers/, phase/, tray/ and icons/. Nothing
-// is written unless every texture loads and every Moon picture shows its lit share.
+// output folder receives moon/, map/, background/, buttons/, markers/, phase/, tray/ and icons/, each
+// picture twice: name.png at the window's size and name@2x.png at twice that for high-density screens.
+// Nothing is written unless every texture loads and every Moon picture shows its lit share.
 #include "tools/pictures/Icons.h"
 #include "tools/pictures/LitShare.h"
 #include "tools/pictures/MoonRenderer.h"
@@ -17,6 +18,7 @@
 #include <QImageReader>
 #include <cmath>
 #include <cstdio>
+#include <future>
 #include <numbers>
 #include <optional>
 #include <vector>
@@ -59,9 +61,12 @@ struct MoonRendering {
 // The Moon picture at the phase angle whose rendering shows the wanted lit share as the tests measure
 // it: the terminator of k = (1 + cos i) / 2, nudged by bisection where the dim ground along it would
 // count as dark.
-MoonRendering renderMoonPicture(const MoonSurface &moon, const MoonPicture &picture) {
+MoonRendering renderMoonPicture(const MoonSurface &moon, const MoonPicture &picture, int scale) {
     MoonView view;
-    view.centreY = picture.discCentreY;
+    view.width = view.height = moonPictureSize * scale;
+    view.centreX = moonDiscCentreX * scale;
+    view.centreY = picture.discCentreY * scale;
+    view.radius = moonDiscRadius * scale;
     view.side = picture.side;
     if (picture.side == LitSide::None || picture.side == LitSide::Whole) {
         view.phaseAngle = picture.side == LitSide::None ? std::numbers::pi : 0.0;
@@ -73,7 +78,7 @@ MoonRendering renderMoonPicture(const MoonSurface &moon, const MoonPicture &pict
     QImage image = renderMoon(moon, view);
     double low = std::max(0.0, nominal - 0.2), high = std::min(std::numbers::pi, nominal + 0.2);
     for (int step = 0; step < 20; ++step) {
-        const double error = measureLit(image, picture).share - wanted;
+        const double error = measureLit(image, picture, scale).share - wanted;
         if (std::abs(error) < 0.002) break;
         (error > 0 ? low : high) = view.phaseAngle;  // too much light: a larger phase angle
         view.phaseAngle = (low + high) / 2;
@@ -88,6 +93,86 @@ bool sideIsRight(const LitMeasure &m, const MoonPicture &p) {
     case LitSide::Left: return m.centroidX < 0;
     default: return true;
     }
+}
+
+// "moon/Image1" at scale 1 is "moon/Image1.png", at scale 2 "moon/Image1@2x.png": the names under which
+// Qt finds the larger picture beside the smaller one.
+QString picturePath(const QString &name, int scale) {
+    return scale == 1 ? name + QStringLiteral(".png") : QStringLiteral("%1@%2x.png").arg(name).arg(scale);
+}
+
+// Renders every picture at the scale (1, or 2 for twice the pixel density). Returns false when a Moon
+// picture does not show its lit share on its side.
+bool renderPictures(const MoonSurface &moon, const EquirectangularMap &earth, int scale,
+                    std::vector<RenderedPicture> &rendered) {
+    auto add = [&](const QString &name, const QImage &image) {
+        rendered.push_back({picturePath(name, scale), image});
+    };
+    // The Moon pictures take most of the time: each is rendered on a thread of its own.
+    struct MoonPictureRendering {
+        MoonRendering picture;
+        QImage trayIcon;
+    };
+    std::vector<std::future<MoonPictureRendering>> moonRenderings;
+    for (const MoonPicture &picture : moonPictures)
+        moonRenderings.push_back(std::async(std::launch::async, [&moon, &picture, scale] {
+            return MoonPictureRendering{renderMoonPicture(moon, picture, scale),
+                                        renderTrayIcon(moon, picture, scale)};
+        }));
+    bool allShown = true;
+    for (size_t i = 0; i < moonPictures.size(); ++i) {
+        const MoonPicture &picture = moonPictures[i];
+        const MoonPictureRendering rendering = moonRenderings[i].get();
+        const MoonRendering &moonRendering = rendering.picture;
+        const QImage &image = moonRendering.image;
+        const LitMeasure m = measureLit(image, picture, scale);
+        const bool shown = std::abs(m.share * 100 - picture.litPercent) <= 1.0 && sideIsRight(m, picture);
+        allShown = allShown && shown;
+        constexpr double degree = std::numbers::pi / 180.0;
+        const QString name = QStringLiteral("Image%1%2").arg(picture.number).arg(scale == 1 ? "" : "@2x");
+        std::printf("%-10s lit %5.1f %% (wanted %3d %%), phase angle %5.1f deg (%+.1f)%s\n", qPrintable(name),
+                    m.share * 100, picture.litPercent, moonRendering.phaseAngle / degree,
+                    (moonRendering.phaseAngle - moonRendering.nominalPhaseAngle) / degree,
+                    shown ? "" : "  <- WRONG");
+        add(QStringLiteral("moon/Image%1").arg(picture.number), image);
+        add(QStringLiteral("tray/TrayIcon%1").arg(picture.number), rendering.trayIcon);
+    }
+
+    add(QStringLiteral("map/map"), renderWorldMap(earth, scale));
+    add(QStringLiteral("background/Image29"), renderBackground(scale));
+    for (const ButtonBar &bar : buttonBars()) {
+        add(QStringLiteral("buttons/") + bar.name, renderButtonBar(bar, false, scale));
+        add(QStringLiteral("buttons/") + bar.hoverName, renderButtonBar(bar, true, scale));
+    }
+    add(QStringLiteral("markers/approx"), renderApproxMarker(scale));
+    add(QStringLiteral("markers/prick"), renderPositionMarker(scale));
+    add(QStringLiteral("markers/Imagelat"), renderVerticalWord(QStringLiteral("Latitude"), 9, 45, scale));
+    add(QStringLiteral("markers/Imagelong"), renderVerticalWord(QStringLiteral("Longitude"), 11, 56, scale));
+
+    // The four principal phases beside their captions, 30 x 30 on transparent.
+    struct Phase {
+        const char *name;
+        double share;
+        LitSide side;
+    };
+    for (const Phase &phase : {Phase{"newimg", 0.0, LitSide::Right}, Phase{"firstimg", 0.5, LitSide::Right},
+                               Phase{"fullimg", 1.0, LitSide::Right}, Phase{"lastimg", 0.5, LitSide::Left}}) {
+        MoonView view;
+        view.width = view.height = 30 * scale;
+        view.centreX = view.centreY = 15.0 * scale;
+        view.radius = 13.5 * scale;
+        view.phaseAngle = phaseAngleForLitShare(phase.share);
+        view.side = phase.side;
+        view.earthshine = 0.014;
+        view.transparent = true;
+        view.samplesPerAxis = 12;
+        add(QStringLiteral("phase/%1").arg(QLatin1String(phase.name)), renderMoon(moon, view));
+    }
+
+    // The window and title-bar icon; the 256-pixel icon already serves every larger size.
+    add(QStringLiteral("icons/noctarion32"), reduceToPalette(renderProgramIcon(moon, 32, scale), 16));
+    if (scale == 1) add(QStringLiteral("icons/noctarion256"), renderProgramIcon(moon, 256));
+    return allShown;
 }
 
 }  // namespace
@@ -122,57 +207,11 @@ int main(int argc, char **argv) {
 
     std::vector<RenderedPicture> rendered;
     bool allShown = true;
-    for (const MoonPicture &picture : moonPictures) {
-        const MoonRendering moonRendering = renderMoonPicture(moon, picture);
-        const QImage &image = moonRendering.image;
-        const LitMeasure m = measureLit(image, picture);
-        const bool shareOk = std::abs(m.share * 100 - picture.litPercent) <= 1.0;
-        constexpr double degree = std::numbers::pi / 180.0;
-        std::printf("Image%-2d lit %5.1f %% (wanted %3d %%), phase angle %5.1f deg (%+.1f)%s\n", picture.number,
-                    m.share * 100, picture.litPercent, moonRendering.phaseAngle / degree,
-                    (moonRendering.phaseAngle - moonRendering.nominalPhaseAngle) / degree,
-                    shareOk && sideIsRight(m, picture) ? "" : "  <- WRONG");
-        rendered.push_back({QStringLiteral("moon/Image%1.png").arg(picture.number), image});
-        rendered.push_back({QStringLiteral("tray/TrayIcon%1.png").arg(picture.number), renderTrayIcon(moon, picture)});
-    }
+    for (int scale : {1, 2}) allShown = renderPictures(moon, earth, scale, rendered) && allShown;
     if (!allShown) {
         fail(QStringLiteral("a Moon picture does not show its lit share; nothing written"));
         return 1;
     }
-
-    rendered.push_back({QStringLiteral("map/map.png"), renderWorldMap(earth)});
-    rendered.push_back({QStringLiteral("background/Image29.png"), renderBackground()});
-    for (const ButtonBar &bar : buttonBars()) {
-        rendered.push_back({QStringLiteral("buttons/%1.png").arg(bar.name), renderButtonBar(bar, false)});
-        rendered.push_back({QStringLiteral("buttons/%1.png").arg(bar.hoverName), renderButtonBar(bar, true)});
-    }
-    rendered.push_back({QStringLiteral("markers/approx.png"), renderApproxMarker()});
-    rendered.push_back({QStringLiteral("markers/prick.png"), renderPositionMarker()});
-    rendered.push_back({QStringLiteral("markers/Imagelat.png"), renderVerticalWord(QStringLiteral("Latitude"), 9, 45)});
-    rendered.push_back({QStringLiteral("markers/Imagelong.png"), renderVerticalWord(QStringLiteral("Longitude"), 11, 56)});
-
-    // The four principal phases beside their captions, 30 x 30 on transparent.
-    struct Phase {
-        const char *name;
-        double share;
-        LitSide side;
-    };
-    for (const Phase &phase : {Phase{"newimg", 0.0, LitSide::Right}, Phase{"firstimg", 0.5, LitSide::Right},
-                               Phase{"fullimg", 1.0, LitSide::Right}, Phase{"lastimg", 0.5, LitSide::Left}}) {
-        MoonView view;
-        view.width = view.height = 30;
-        view.centreX = view.centreY = 15.0;
-        view.radius = 13.5;
-        view.phaseAngle = phaseAngleForLitShare(phase.share);
-        view.side = phase.side;
-        view.earthshine = 0.014;
-        view.transparent = true;
-        view.samplesPerAxis = 12;
-        rendered.push_back({QStringLiteral("phase/%1.png").arg(QLatin1String(phase.name)), renderMoon(moon, view)});
-    }
-
-    rendered.push_back({QStringLiteral("icons/noctarion32.png"), reduceToPalette(renderProgramIcon(moon, 32), 16)});
-    rendered.push_back({QStringLiteral("icons/noctarion256.png"), renderProgramIcon(moon, 256)});
 
     for (const RenderedPicture &picture : rendered) {
         QString error;

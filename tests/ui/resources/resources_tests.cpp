@@ -5,7 +5,9 @@
 #include "tools/pictures/MoonPictureSet.h"
 
 #include <QFile>
+#include <QIcon>
 #include <QImage>
+#include <QPixmap>
 #include <QRect>
 #include <QtEndian>
 #include <gtest/gtest.h>
@@ -19,6 +21,7 @@
 
 using namespace pictures;
 using noctarion::moonPictureResource;
+using noctarion::pictureAtPixelRatio;
 using noctarion::trayIconResource;
 
 namespace {
@@ -113,6 +116,9 @@ QImage load(const QString &resource) {
     return image;
 }
 
+// A picture at 1x (scale 1) or its rendering at twice the size (scale 2).
+QImage load(const QString &resource, int scale) { return load(pictureAtPixelRatio(resource, scale)); }
+
 }  // namespace
 
 namespace pictures {
@@ -154,29 +160,162 @@ TEST_P(PictureResource, LoadsWithItsSizeAndStorage) {
 INSTANTIATE_TEST_SUITE_P(Resources, PictureResource, testing::ValuesIn(everyPictureFile()), fileTestName);
 
 // ---------------------------------------------------------------------------------------------------
-class MoonPhotograph : public testing::TestWithParam<MoonPicture> {};
+// Every picture but the 256-pixel icon comes also at twice the size, for screens of double pixel density.
+std::vector<PictureFile> everyDoubledPictureFile() {
+    std::vector<PictureFile> files = everyPictureFile();
+    std::erase_if(files, [](const PictureFile &f) { return f.resource == ":/icons/noctarion256.png"; });
+    return files;
+}
+
+// The marker is a design in whole pixels: twice as large, each of them is a square of four.
+bool isPixelDesign(const std::string &resource) { return resource == ":/markers/prick.png"; }
+
+QImage opaqueArgb(const QImage &image) {
+    QImage argb = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    argb.setDevicePixelRatio(1.0);
+    return argb;
+}
+
+class DoubleSizePicture : public testing::TestWithParam<PictureFile> {};
+
+TEST_P(DoubleSizePicture, IsTwiceTheSizeAndStoredAlike) {
+    const QString resource = QString::fromStdString(GetParam().resource);
+    const QString large = pictureAtPixelRatio(resource, 2.0);
+    ASSERT_EQ(large, QString(resource).replace(QLatin1String(".png"), QLatin1String("@2x.png")));
+    const QImage image = load(large);
+    EXPECT_EQ(image.size(), QSize(2 * GetParam().width, 2 * GetParam().height));
+    EXPECT_EQ(image.devicePixelRatio(), 2.0) << "loads as a picture for pixel ratio 2";
+    const PngHeader small = readPngHeader(resource), header = readPngHeader(large);
+    EXPECT_EQ(header.colourType, small.colourType);
+    EXPECT_EQ(header.bitDepth, small.bitDepth);
+    if (GetParam().storage == Storage::Indexed16) {
+        EXPECT_LE(header.paletteEntries, 16);
+    }
+}
+
+// Where the picture is a drawing of one-pixel lines and small lettering on transparent, hinted and
+// antialiased differently at the two sizes: only where its ink stands is compared.
+bool isThinDrawing(const std::string &resource) {
+    return resource == ":/markers/approx.png" || resource == ":/markers/Imagelat.png" ||
+           resource == ":/markers/Imagelong.png";
+}
+
+// The box of the pixels at least half opaque, in the picture's own pixels.
+QRect inkBox(const QImage &image) {
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) >= 128) box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// The large picture, each 4 x 4 block averaged, is the small one, each 2 x 2 block averaged (blocks that
+// forgive lettering hinted to other pixels at the two sizes); yet it is rendered at its size, not the
+// small one's pixels doubled.
+TEST_P(DoubleSizePicture, IsTheSamePictureRenderedNotEnlarged) {
+    const QString resource = QString::fromStdString(GetParam().resource);
+    const QImage small = opaqueArgb(load(resource));
+    const QImage large = opaqueArgb(load(resource, 2));
+    ASSERT_EQ(large.size(), small.size() * 2);
+    if (isThinDrawing(GetParam().resource)) {
+        const QRect smallInk = inkBox(small), largeInk = inkBox(large);
+        EXPECT_NEAR(largeInk.left() / 2.0, smallInk.left(), 1.0);
+        EXPECT_NEAR(largeInk.top() / 2.0, smallInk.top(), 1.0);
+        EXPECT_NEAR((largeInk.right() + 1) / 2.0, smallInk.right() + 1, 1.0);
+        EXPECT_NEAR((largeInk.bottom() + 1) / 2.0, smallInk.bottom() + 1, 1.0);
+    } else {
+        auto blockMean = [](const QImage &image, int left, int top, int side, int shift) {
+            double sum = 0;
+            for (int y = top; y < top + side; ++y)
+                for (int x = left; x < left + side; ++x) sum += image.pixel(x, y) >> shift & 0xFF;
+            return sum / (side * side);
+        };
+        double difference = 0;
+        int blocks = 0;
+        for (int y = 0; y + 2 <= small.height(); y += 2)
+            for (int x = 0; x + 2 <= small.width(); x += 2, ++blocks)
+                for (int shift : {0, 8, 16, 24})  // blue, green, red, alpha (premultiplied)
+                    difference +=
+                        std::abs(blockMean(large, 2 * x, 2 * y, 4, shift) - blockMean(small, x, y, 2, shift));
+        difference /= 4.0 * blocks;
+        EXPECT_LT(difference, 10.0) << "mean difference per channel, of 255";
+    }
+
+    const QImage doubled = small.scaled(large.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    bool uniform = true;
+    for (int y = 0; y < small.height() && uniform; ++y)
+        for (int x = 0; x < small.width() && uniform; ++x) uniform = small.pixel(x, y) == small.pixel(0, 0);
+    if (isPixelDesign(GetParam().resource) || uniform) EXPECT_EQ(large, doubled);
+    else EXPECT_NE(large, doubled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Resources, DoubleSizePicture, testing::ValuesIn(everyDoubledPictureFile()),
+                         fileTestName);
+
+TEST(ResourcesDoubleSize, OnlyThe256PixelIconHasNone) {
+    EXPECT_EQ(pictureAtPixelRatio(QStringLiteral(":/icons/noctarion256.png"), 2.0),
+              QStringLiteral(":/icons/noctarion256.png"));
+    EXPECT_EQ(pictureAtPixelRatio(moonPictureResource(14), 1.0), moonPictureResource(14)) << "1x stays 1x";
+    EXPECT_EQ(pictureAtPixelRatio(moonPictureResource(14), 1.5), QStringLiteral(":/moon/Image14@2x.png"));
+}
+
+// How the window and the tray draw by the device pixel ratio: an icon given both files hands out the
+// large picture at ratio 2 and the small one at ratio 1.
+TEST(ResourcesDoubleSize, AnIconWithBothFilesDrawsEachAtItsRatio) {
+    for (const QString &resource : {trayIconResource(5), moonPictureResource(14)}) {
+        const QImage small = load(resource), large = load(resource, 2);
+        QIcon icon;
+        icon.addFile(resource);
+        icon.addFile(pictureAtPixelRatio(resource, 2.0));
+        const QPixmap atOne = icon.pixmap(small.size(), 1.0), atTwo = icon.pixmap(small.size(), 2.0);
+        EXPECT_EQ(opaqueArgb(atOne.toImage()), opaqueArgb(small)) << resource.toStdString();
+        EXPECT_EQ(atTwo.devicePixelRatio(), 2.0);
+        EXPECT_EQ(opaqueArgb(atTwo.toImage()), opaqueArgb(large)) << resource.toStdString();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Each Moon photograph at 1x and at twice the size, where every length doubles.
+struct ScaledMoonPicture {
+    MoonPicture picture;
+    int scale;
+};
+
+void PrintTo(const ScaledMoonPicture &p, std::ostream *out) {
+    *out << "Image" << p.picture.number << (p.scale == 2 ? "@2x" : "");
+}
+
+std::vector<ScaledMoonPicture> everyMoonPicture() {
+    std::vector<ScaledMoonPicture> pictures;
+    for (int scale : {1, 2})
+        for (const MoonPicture &picture : moonPictures) pictures.push_back({picture, scale});
+    return pictures;
+}
+
+class MoonPhotograph : public testing::TestWithParam<ScaledMoonPicture> {};
 
 TEST_P(MoonPhotograph, ShowsItsLitShareOnItsSide) {
-    const MoonPicture &picture = GetParam();
-    const QImage image = load(moonPictureResource(picture.number));
-    const LitMeasure measured = measureLit(image, picture);
+    const auto &[picture, scale] = GetParam();
+    const QImage image = load(moonPictureResource(picture.number), scale);
+    const LitMeasure measured = measureLit(image, picture, scale);
     EXPECT_NEAR(measured.share * 100.0, picture.litPercent, 2.0);
     switch (picture.side) {
-    case LitSide::Right: EXPECT_GT(measured.centroidX, 0.5) << "waxing: lit on the right"; break;
-    case LitSide::Left: EXPECT_LT(measured.centroidX, -0.5) << "waning: lit on the left"; break;
-    case LitSide::Whole: EXPECT_NEAR(measured.centroidX, 0.0, 2.0); break;
+    case LitSide::Right: EXPECT_GT(measured.centroidX, 0.5 * scale) << "waxing: lit on the right"; break;
+    case LitSide::Left: EXPECT_LT(measured.centroidX, -0.5 * scale) << "waning: lit on the left"; break;
+    case LitSide::Whole: EXPECT_NEAR(measured.centroidX, 0.0, 2.0 * scale); break;
     case LitSide::None: break;
     }
 }
 
 TEST_P(MoonPhotograph, IsOnBlackOutsideTheDisc) {
-    const MoonPicture &picture = GetParam();
-    const QImage image = load(moonPictureResource(picture.number));
+    const auto &[picture, scale] = GetParam();
+    const QImage image = load(moonPictureResource(picture.number), scale);
     int strayPixels = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
-            const double r = std::hypot(x + 0.5 - moonDiscCentreX, y + 0.5 - picture.discCentreY);
-            if (r > moonDiscRadius + 1.0 && (image.pixel(x, y) & 0xFFFFFF) != 0) ++strayPixels;
+            const double r =
+                std::hypot(x + 0.5 - moonDiscCentreX * scale, y + 0.5 - picture.discCentreY * scale);
+            if (r > moonDiscRadius * scale + 1.0 && (image.pixel(x, y) & 0xFFFFFF) != 0) ++strayPixels;
         }
     EXPECT_EQ(strayPixels, 0);
 }
@@ -184,8 +323,8 @@ TEST_P(MoonPhotograph, IsOnBlackOutsideTheDisc) {
 // The window places Image25 at 5,8, Image28 at 5,2 and the others at 5,5 in its 310 x 310 panel: every
 // lit disc must stand with its centre at the panel's centre, so that the animation never jumps.
 TEST_P(MoonPhotograph, StandsAtThePanelCentreWhereTheWindowPlacesIt) {
-    const MoonPicture &picture = GetParam();
-    const QImage image = load(moonPictureResource(picture.number));
+    const auto &[picture, scale] = GetParam();
+    const QImage image = load(moonPictureResource(picture.number), scale);
     if (picture.side == LitSide::None) {
         int shown = 0;
         for (int y = 0; y < image.height(); ++y)
@@ -203,14 +342,24 @@ TEST_P(MoonPhotograph, StandsAtThePanelCentreWhereTheWindowPlacesIt) {
             }
         }
     const int placementY = picture.number == 25 ? 8 : picture.number == 28 ? 2 : 5;
-    EXPECT_NEAR(placementY + (top + bottom + 1) / 2.0, 155.0, 2.0);
-    EXPECT_GT(bottom - top, 2 * moonDiscRadius - 30) << "the lit part reaches from pole to pole";
+    EXPECT_NEAR(placementY + (top + bottom + 1) / 2.0 / scale, 155.0, 2.0);
+    EXPECT_GT(bottom - top, (2 * moonDiscRadius - 30) * scale) << "the lit part reaches from pole to pole";
 }
 
-INSTANTIATE_TEST_SUITE_P(Resources, MoonPhotograph, testing::ValuesIn(moonPictures),
-                         [](const testing::TestParamInfo<MoonPicture> &info) {
-                             return "Image" + std::to_string(info.param.number);
+INSTANTIATE_TEST_SUITE_P(Resources, MoonPhotograph, testing::ValuesIn(everyMoonPicture()),
+                         [](const testing::TestParamInfo<ScaledMoonPicture> &info) {
+                             return "Image" + std::to_string(info.param.picture.number) +
+                                    (info.param.scale == 2 ? "_at2x" : "");
                          });
+
+// The generator prints each picture's lit share; at twice the size it is the same within a point.
+TEST(ResourcesMoonAt2x, ShowsTheLitShareOfItsSmallPicture) {
+    for (const MoonPicture &picture : moonPictures) {
+        const double small = measureLit(load(moonPictureResource(picture.number), 1), picture, 1).share;
+        const double large = measureLit(load(moonPictureResource(picture.number), 2), picture, 2).share;
+        EXPECT_NEAR(large * 100, small * 100, 1.0) << "Image" << picture.number;
+    }
+}
 
 // Along the window's 31 picture slots the lit share grows from the new Moon to the full Moon and
 // shrinks back: a picture out of place would break the order.
@@ -241,8 +390,26 @@ struct MapPoint {
 
 bool looksLikeWater(QRgb c) { return qBlue(c) > qRed(c) + 25 && qBlue(c) > qGreen(c); }
 
-TEST(ResourcesMap, FollowsTheOnePixelPerDegreeLayout) {
-    const QImage map = load(QStringLiteral(":/map/map.png"));
+// The map at 1x, or at 2x with two pixels a degree: pixel (X, Y) of the 1x map is the square of `scale`
+// pixels from (scale X, scale Y), and its colour their mean.
+class WorldMap : public testing::TestWithParam<int> {
+protected:
+    int scale = GetParam();
+    QImage map = load(QStringLiteral(":/map/map.png"), scale);
+
+    QRgb degree(int x, int y) const {
+        int r = 0, g = 0, b = 0;
+        for (int dy = 0; dy < scale; ++dy)
+            for (int dx = 0; dx < scale; ++dx) {
+                const QRgb c = map.pixel(x * scale + dx, y * scale + dy);
+                r += qRed(c), g += qGreen(c), b += qBlue(c);
+            }
+        const int n = scale * scale;
+        return qRgb(r / n, g / n, b / n);
+    }
+};
+
+TEST_P(WorldMap, FollowsTheOnePixelPerDegreeLayout) {
     const MapPoint points[] = {
         {"Pacific Ocean, 150 W 0", 30, 90, true},
         {"Sahara, 10 E 25 N", 190, 65, false},
@@ -253,29 +420,32 @@ TEST(ResourcesMap, FollowsTheOnePixelPerDegreeLayout) {
         {"Siberia, 100 E 62 N", 280, 28, false},
     };
     for (const MapPoint &p : points)
-        EXPECT_EQ(looksLikeWater(map.pixel(p.x, p.y)), p.water) << p.place;
+        EXPECT_EQ(looksLikeWater(degree(p.x, p.y)), p.water) << p.place;
 
     // The Strait of Gibraltar (5.6 W, 35.9 N): land and sea side by side around X 174, Y 54.
     int water = 0, land = 0;
     for (int y = 52; y <= 56; ++y)
-        for (int x = 172; x <= 176; ++x) (looksLikeWater(map.pixel(x, y)) ? water : land)++;
+        for (int x = 172; x <= 176; ++x) (looksLikeWater(degree(x, y)) ? water : land)++;
     EXPECT_GT(water, 3);
     EXPECT_GT(land, 3);
 }
 
 // The help panel points the user to the zone numbers under the map: one at each whole-hour zone's
 // central meridian, lettered in yellow along the bottom edge.
-TEST(ResourcesMap, CarriesAZoneNumberAtEveryCentralMeridian) {
-    const QImage map = load(QStringLiteral(":/map/map.png"));
+TEST_P(WorldMap, CarriesAZoneNumberAtEveryCentralMeridian) {
     auto yellow = [](QRgb c) { return qRed(c) > 200 && qGreen(c) > 170 && qBlue(c) < 170; };
     for (int zone = -11; zone <= 11; ++zone) {
         int ink = 0;
         const int meridian = 180 + 15 * zone;
-        for (int y = 170; y < 180; ++y)
-            for (int x = meridian - 3; x <= meridian + 3; ++x) ink += yellow(map.pixel(x, y));
-        EXPECT_GT(ink, 4) << "zone " << zone;
+        for (int y = 170 * scale; y < 180 * scale; ++y)
+            for (int x = (meridian - 3) * scale; x < (meridian + 4) * scale; ++x)
+                ink += yellow(map.pixel(x, y));
+        EXPECT_GT(ink, 4 * scale * scale) << "zone " << zone;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Resources, WorldMap, testing::Values(1, 2),
+                         [](const testing::TestParamInfo<int> &info) { return "at" + std::to_string(info.param) + "x"; });
 
 // ---------------------------------------------------------------------------------------------------
 // Where the window writes its texts onto the background: white ones need a dark sky behind them,
