@@ -304,6 +304,7 @@ void TForm1::createTimeZoneControls()
     connect(Check05, &QCheckBox::toggled, this, &TForm1::Check05Click);
     Checksommar = createCheckBox("Checksommar", QStringLiteral("Summer Time"), QRect(516, 8, 100, 14));
     connect(Checksommar, &QCheckBox::toggled, this, &TForm1::ChecksommarClick);
+    createLocalDayControl();
 }
 
 void TForm1::createDateControls()
@@ -379,6 +380,7 @@ void TForm1::FormCreate()
     Checksommar->setChecked(restored.summerTime);
     Checkfiske->setChecked(restored.showFishDays);
     Check05->setChecked(restored.halfHour);
+    CheckLocalDay->setChecked(restored.localDay);
     CheckStart->setChecked(restored.startMinimized);
     if (restored.startMinimized)
         StartMinimizedPending = true;

@@ -128,6 +128,9 @@ public:
     void ListBox3Click();
     void ChecksommarClick();
     void Check05Click();
+    // "Local day": the six times are the events of the date's local day (midnight to midnight on the zone's
+    // clock) instead of its universal-time day; preference line 13.
+    void CheckLocalDayClick();
 
     // ---- The place: coordinate lists, display format, world map (main_window_location.cpp) ----
     // A row chosen in one of the coordinate lists: the whole degrees from the lists, then the location step.
@@ -234,6 +237,10 @@ private:
     void createMonthMenu();
     // Writes the shown month as a calendar or a PDF to a file the user chooses; a failed write is told.
     void SaveShownMonth(bool pdf);
+    // ---- The local day's helpers (main_window_zone.cpp) ----
+    void createLocalDayControl();
+    // The six time labels from the events of the local day.
+    void WriteLocalDayTimeLabels();
 
     // ---- The place's helpers (main_window_location.cpp) ----
     void createLocationControls();
@@ -286,6 +293,7 @@ private:
     QLabel *Label17 = nullptr;        // "Time Zone:"
     ListBox *ListBox3 = nullptr;      // the 25 time zones
     QCheckBox *Checksommar = nullptr, *Check05 = nullptr;
+    QCheckBox *CheckLocalDay = nullptr; // "Local day"
     QLabel *Label1 = nullptr, *Label2 = nullptr, *Label4 = nullptr; // "Year:", "Month:", "Day:"
     ListBox *ListBox1 = nullptr;                                    // years 1700 .. 2500
     ListBox *ListBox2 = nullptr;                                    // months 1 .. 12
@@ -336,6 +344,7 @@ private:
     QLabel *Label23 = nullptr, *Label25 = nullptr, *Label26 = nullptr, *Label33 = nullptr, *Label27 = nullptr;
     QLabel *Label28 = nullptr, *Label29 = nullptr, *Label24 = nullptr, *Label30 = nullptr, *Label31 = nullptr;
     QLabel *Label32 = nullptr, *Label12 = nullptr, *Label20 = nullptr, *Label34 = nullptr, *Label35 = nullptr;
+    QLabel *LabelLocalDayHelp = nullptr;
     // The bottom lines: the title line, and the white lines with the links laid over their addresses.
     QLabel *Label10 = nullptr, *Label3 = nullptr, *Label15 = nullptr;
     TUrlLabel *UrlLabel1 = nullptr, *UrlLabel3 = nullptr, *UrlLabel2 = nullptr;

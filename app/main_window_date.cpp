@@ -6,6 +6,7 @@
 #include "controls/ListBox.h"
 #include "prefs/PreferencesStore.h"
 
+#include <QCheckBox>
 #include <QLabel>
 
 #include <exception>
@@ -18,6 +19,10 @@ const char *const DayErrorMessage = "Day error, please choose day manually";
 
 void TForm1::WriteTimeLabels()
 {
+    if (CheckLocalDay->isChecked()) {
+        WriteLocalDayTimeLabels();
+        return;
+    }
     const ::AstroDay &day = SRCalendar->AstroDay();
     SetCaption(uppgang, formatTimeOfDay(day.MoonRise));
     SetCaption(nedgang, formatTimeOfDay(day.MoonSet));

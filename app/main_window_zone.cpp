@@ -1,14 +1,19 @@
-// TForm1: the time zone list and its two option boxes.
+// TForm1: the time zone list, its two option boxes, and "Local day", which day the six times belong to.
 #include "app/main_window.h"
 
 #include "app/TSRCalendar.h"
+#include "app/TimeText.h"
 #include "controls/ListBox.h"
+#include "figures/DayFigures.h"
 #include "location/ZoneRules.h"
 #include "prefs/PreferencesStore.h"
+#include "tools/almanac/LocalDayStandIn.h"
 
 #include <QCheckBox>
+#include <QLabel>
 
 #include <stdexcept>
+#include <utility>
 
 void TForm1::ListBox3Click()
 {
@@ -40,4 +45,34 @@ void TForm1::Check05Click()
     Memospara.put(noctarion::prefs::HalfHourLine,
                   std::string(noctarion::location::HalfHourLineText(Check05->isChecked())));
     ListBox3Click();
+}
+
+void TForm1::createLocalDayControl()
+{
+    CheckLocalDay = createCheckBox("CheckLocalDay", QStringLiteral("Local day"), QRect(618, 8, 70, 14));
+    connect(CheckLocalDay, &QCheckBox::toggled, this, &TForm1::CheckLocalDayClick);
+}
+
+void TForm1::CheckLocalDayClick()
+{
+    Memospara.putLocalDay(CheckLocalDay->isChecked());
+    ListBox3Click();
+}
+
+void TForm1::WriteLocalDayTimeLabels()
+{
+    namespace figures = noctarion::figures;
+    using figures::Event;
+    const ::AstroDay &day = SRCalendar->AstroDay();
+    const figures::DayFigures shown = figures::MakeDayFigures(
+        noctarion::almanac::CalcLocalDayEvents(SRCalendar->SelectedDateTime(), SRCalendar->Latitude(),
+                                               SRCalendar->Longitude(), ZoneOffsetHours),
+        day.MoonIllumination, day.MoonDistance);
+    const figures::TimeFormatter format = [](double serial) { return formatTimeOfDay(serial).toStdString(); };
+    const std::pair<QLabel *, Event> labels[] = {
+        {uppgang, Event::MoonRise},    {nedgang, Event::MoonSet}, {hogstupp, Event::MoonTransit},
+        {soluppgang, Event::SunRise},  {solnedgang, Event::SunSet}, {solhogstupp, Event::SunTransit},
+    };
+    for (const auto &[label, event] : labels)
+        SetCaption(label, fromStd(shown.eventText(event, format)));
 }

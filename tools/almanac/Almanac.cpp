@@ -235,6 +235,8 @@ std::string HelpText()
            "  --output   the file to write, replaced only once all is written; default: standard output\n"
            "             (a PDF is not written to a terminal)\n"
            "  --paper    a4 (default) or letter, for pdf\n"
+           "  --day      which day the times belong to: ut (default), the universal-time day of each date, or\n"
+           "             local, the date on the zone's clock from midnight to midnight\n"
            "  --phase-only   only the phase model's columns, no astronomy\n"
            "Place and zone not given, and the start of the week for pdf, come from ncpref.ini in the working\n"
            "directory.\n";
@@ -304,7 +306,7 @@ int WriteRows(const AlmanacOptions& options, const DateSpan& span, const Observe
             marksYear = day.year;
             marksMonth = day.month;
         }
-        const DayRow row = ComputeDayRow(day, options.secondsOfDay, observer, astronomy, fishMarks);
+        const DayRow row = ComputeDayRow(day, options.secondsOfDay, observer, astronomy, options.day, fishMarks);
         // A month row after the last day of every whole month the span covers.
         const bool monthCovered = !span.singleDay && IsLastDayOfMonth(day) &&
                                   CivilDay{day.year, day.month, 1} >= span.first;

@@ -17,8 +17,10 @@ namespace {
 using figures::Event;
 
 // Which day the times belong to, as the printed month says it.
-constexpr std::string_view DayRuleText =
+constexpr std::string_view UniversalDayText =
     "Moonrise and moonset: the events of the universal-time day of each date, on the zone's clock.";
+constexpr std::string_view LocalDayText =
+    "Moonrise and moonset: the events of each date's local day, midnight to midnight on the zone's clock.";
 
 } // namespace
 
@@ -32,7 +34,7 @@ SheetMonth MakeSheetMonth(int year, int month, const AlmanacOptions &options, co
     const int days = TimeFunc::DaysInMonth(year, month);
     for (int d = 1; d <= days; ++d) {
         const DayRow row =
-            ComputeDayRow({year, month, d}, options.secondsOfDay, observer, astronomy, fishMarks);
+            ComputeDayRow({year, month, d}, options.secondsOfDay, observer, astronomy, options.day, fishMarks);
         SheetDay day;
         day.day = d;
         day.picture = phase::PictureOfSlot[static_cast<std::size_t>(row.pictureIndex)];
@@ -62,7 +64,7 @@ SheetOptions MakeSheetOptions(const AlmanacOptions &options, const Observer &obs
     sheetOptions.footer = "Moon and Sun at " + PlaceText(observer) + ", zone " + ZoneText(observer) +
                           ". Good fish days are green.";
     if (!options.phaseOnly)
-        (sheetOptions.footer += ' ') += DayRuleText;
+        (sheetOptions.footer += ' ') += options.day == DayRule::Local ? LocalDayText : UniversalDayText;
     return sheetOptions;
 }
 

@@ -456,7 +456,7 @@ TEST_F(AppChrome, HoverShowsOnAMoveWhileTheBarShowsAndGoesAtTheNextTick)
 
 // ---- The help panel -------------------------------------------------------------------------------------
 
-TEST_F(AppChrome, HelpPanelHoldsItsFifteenLinesAndTheHelpButtonTogglesIt)
+TEST_F(AppChrome, HelpPanelHoldsItsSixteenLinesAndTheHelpButtonTogglesIt)
 {
     struct Line {
         const char *label;
@@ -475,6 +475,7 @@ TEST_F(AppChrome, HelpPanelHoldsItsFifteenLinesAndTheHelpButtonTogglesIt)
         {"Label30", {8, 152}, "5. Look in map book or search the Internet and refine", false},
         {"Label31", {20, 168}, "latitude and longitude to the left of the  map", false},
         {"Label32", {8, 184}, "6. Click on \"Save settings\"", false},
+        {"LabelLocalDayHelp", {8, 200}, "7. Mark \"Local day\" for the times of the day on your clock", false},
         {"Label12", {8, 216}, "Button \"Change start of week\":", true},
         {"Label20", {8, 232}, " A week starts with Sunday or Monday in different countries", false},
         {"Label34", {8, 264}, "Mark \"Show Good Fish Days\":", true},

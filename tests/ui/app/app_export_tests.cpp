@@ -14,7 +14,6 @@
 #include <sys/resource.h>
 
 #include <csignal>
-#include <cstdio>
 #include <sstream>
 
 namespace {
@@ -51,19 +50,14 @@ QByteArray withoutStamps(const QByteArray &calendar) {
 }
 
 // What the command prints for the same month, place, zone and clock time.
-QByteArray almanacCalendar(const TForm1 &form, const std::string &month) {
-    const TSRCalendar *grid = monthGrid(form);
-    char latitude[32];
-    char eastLongitude[32];
-    std::snprintf(latitude, sizeof latitude, "%.9g", static_cast<double>(grid->Latitude()));
-    std::snprintf(eastLongitude, sizeof eastLongitude, "%.9g", -static_cast<double>(grid->Longitude()));
+QByteArray almanacCalendar(TForm1 &form, const std::string &month) {
+    std::vector<std::string> args = {month, "--at", "12:00", "--format", "ics"};
+    const std::vector<std::string> place = almanacPlaceOf(form);
+    args.insert(args.end(), place.begin(), place.end());
     std::ostringstream out;
     std::ostringstream err;
     const noctarion::almanac::AlmanacContext context{{2020, 6, 21}, "/nonexistent/ncpref.ini"};
-    noctarion::almanac::RunAlmanac(
-        {month, "--at", "12:00", "--lat", latitude, "--lon", eastLongitude, "--zone",
-         std::to_string(insides(const_cast<TForm1 &>(form)).ZoneOffsetHours), "--format", "ics"},
-        out, err, context);
+    noctarion::almanac::RunAlmanac(args, out, err, context);
     return QByteArray::fromStdString(out.str());
 }
 

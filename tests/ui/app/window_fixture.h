@@ -19,9 +19,11 @@
 #include <ostream>
 
 #include <array>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class RecordingSink : public MessageSink {
 public:
@@ -115,6 +117,20 @@ protected:
     std::function<bool(QPrinter &)> choosePrinter; // the print dialog; none: cancelled
     std::unique_ptr<TForm1> window;
 };
+
+// The almanac's arguments for the window's place and zone: the grid's degrees (east positive for --lon) with
+// the digits that give the same 32-bit values back.
+inline std::vector<std::string> almanacPlaceOf(TForm1 &form)
+{
+    const auto degrees = [](double value) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.9g", value);
+        return std::string(text);
+    };
+    const TSRCalendar *grid = monthGrid(form);
+    return {"--lat", degrees(grid->Latitude()), "--lon", degrees(-static_cast<double>(grid->Longitude())), "--zone",
+            degrees(insides(form).ZoneOffsetHours)};
+}
 
 // Readable QStrings in failure messages.
 inline void PrintTo(const QString &text, std::ostream *out)
