@@ -11,6 +11,7 @@
 #include "tools/almanac/pdf/MonthPages.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -29,20 +30,22 @@ namespace {
 
 namespace almanac = noctarion::almanac;
 
-// The month the grid shows, as the almanac's options and settings.
+// The month the grid shows, as the almanac's options and settings, with the window's day rule.
 struct ShownMonth {
     almanac::AlmanacOptions options;
     almanac::DateSpan span;
     almanac::SavedSettings settings;
 };
 
-ShownMonth ShownMonthOf(const TSRCalendar &grid, double zoneOffsetHours, almanac::OutputFormat format) {
+ShownMonth ShownMonthOf(const TSRCalendar &grid, double zoneOffsetHours, bool localDay,
+                        almanac::OutputFormat format) {
     ShownMonth shown;
     const int year = grid.Year();
     const int month = grid.Month();
     shown.span = {{year, month, 1}, {year, month, TimeFunc::DaysInMonth(year, month)}, true, false};
     shown.options.when = shown.span;
     shown.options.format = format;
+    shown.options.day = localDay ? almanac::DayRule::Local : almanac::DayRule::UniversalTime;
     // The clock time the grid carries with its date (the Moon's illumination and distance depend on it).
     const double serial = grid.SelectedDateTime();
     shown.options.secondsOfDay =
@@ -109,7 +112,7 @@ void TForm1::SaveMonthPdfClick() {
 }
 
 void TForm1::SaveShownMonth(bool pdf) {
-    ShownMonth shown = ShownMonthOf(*SRCalendar, ZoneOffsetHours,
+    ShownMonth shown = ShownMonthOf(*SRCalendar, ZoneOffsetHours, CheckLocalDay->isChecked(),
                                     pdf ? almanac::OutputFormat::Pdf : almanac::OutputFormat::Ics);
     const QString suggested =
         QDir::current().filePath(QStringLiteral("moon-%1-%2.%3")
@@ -134,7 +137,8 @@ void TForm1::SaveShownMonth(bool pdf) {
 }
 
 void TForm1::PrintMonthClick() {
-    const ShownMonth shown = ShownMonthOf(*SRCalendar, ZoneOffsetHours, almanac::OutputFormat::Pdf);
+    const ShownMonth shown =
+        ShownMonthOf(*SRCalendar, ZoneOffsetHours, CheckLocalDay->isChecked(), almanac::OutputFormat::Pdf);
     const almanac::SheetMonth sheet = almanac::MakeSheetMonth(shown.span.first.year, shown.span.first.month,
                                                               shown.options, shown.settings.observer);
     QPrinter printer(QPrinter::HighResolution);

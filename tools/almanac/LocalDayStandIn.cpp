@@ -3,6 +3,7 @@
 
 #include "astro/AstroDay.h"
 
+#include <array>
 #include <cmath>
 
 namespace noctarion::almanac {
@@ -12,6 +13,8 @@ figures::DayEvents CalcLocalDayEvents(double selectedDateTime, float latitude, f
     using figures::Event;
     const double localDay = std::floor(selectedDateTime);
     figures::DayEvents local;
+    // Whether the event chosen was computed for the universal-time day it happens in.
+    std::array<bool, figures::EventCount> ownDay{};
     // Each day's record at the same clock time as the selected instant (the Moon's parallax in its
     // horizon depends on the instant).
     const double timeOfDay = selectedDateTime - localDay;
@@ -24,9 +27,15 @@ figures::DayEvents CalcLocalDayEvents(double selectedDateTime, float latitude, f
         found[figures::EventIndex(Event::MoonTransit)] = record.MoonTransit;
         for (std::size_t i = 0; i < figures::EventCount; ++i) {
             const std::optional<double> &serial = found[i];
-            // The first of the day; the same event found again from the next day is not counted twice.
-            if (serial && *serial >= localDay && *serial < localDay + 1 && !local[i])
+            if (!serial || *serial < localDay || *serial >= localDay + 1)
+                continue;
+            // An event that falls past the end of the day it was computed for is found again, a little
+            // apart, from the day it falls in: it counts once, as its own day computes it.
+            const bool own = std::floor(*serial - offsetHours / 24) == universalDay;
+            if (!local[i] || (own && !ownDay[i])) {
                 local[i] = serial;
+                ownDay[i] = own;
+            }
         }
     }
     return local;

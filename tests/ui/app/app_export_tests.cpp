@@ -49,9 +49,9 @@ QByteArray withoutStamps(const QByteArray &calendar) {
     return kept;
 }
 
-// What the command prints for the same month, place, zone and clock time.
-QByteArray almanacCalendar(TForm1 &form, const std::string &month) {
-    std::vector<std::string> args = {month, "--at", "12:00", "--format", "ics"};
+// What the command prints for the same month, place, zone, clock time and day rule.
+QByteArray almanacCalendar(TForm1 &form, const std::string &month, const std::string &dayRule) {
+    std::vector<std::string> args = {month, "--at", "12:00", "--format", "ics", "--day", dayRule};
     const std::vector<std::string> place = almanacPlaceOf(form);
     args.insert(args.end(), place.begin(), place.end());
     std::ostringstream out;
@@ -97,7 +97,7 @@ TEST_F(MonthMenuTest, OpensWithItsThreeEntriesFromMouseAndKeys) {
     EXPECT_FALSE(menu(form)->isVisible());
 }
 
-// The calendar file is the almanac's for the shown month, place, zone and clock time.
+// The calendar file is the almanac's for the shown month, place, zone, clock time and day rule.
 TEST_F(MonthMenuTest, ExportsTheShownMonthAsTheAlmanacsCalendar) {
     TForm1 &form = startAndTick();
     chosenFile = folder.filePath(QStringLiteral("june.ics"));
@@ -107,7 +107,13 @@ TEST_F(MonthMenuTest, ExportsTheShownMonthAsTheAlmanacsCalendar) {
     const QByteArray calendar = readFile(chosenFile);
     EXPECT_TRUE(calendar.startsWith("BEGIN:VCALENDAR\r\n"));
     EXPECT_TRUE(calendar.contains("SUMMARY:Full moon\r\n"));
-    EXPECT_EQ(withoutStamps(calendar), withoutStamps(almanacCalendar(form, "2020-06")));
+    EXPECT_EQ(withoutStamps(calendar), withoutStamps(almanacCalendar(form, "2020-06", "ut")));
+    // With "Local day", the local days' events.
+    control<QCheckBox>(form, "CheckLocalDay")->setChecked(true);
+    entry(form, "ExportMonthIcs")->trigger();
+    const QByteArray local = readFile(chosenFile);
+    EXPECT_NE(withoutStamps(local), withoutStamps(calendar));
+    EXPECT_EQ(withoutStamps(local), withoutStamps(almanacCalendar(form, "2020-06", "local")));
     EXPECT_EQ(
         QDir(folder.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).filter(QStringLiteral(".tmp-")),
         QStringList{});
