@@ -1,11 +1,15 @@
-// Shared pieces of the engine's fast evaluation: the sine and cosine of whole multiples of an angle by angle
-// addition, and the positions computed with a nutation already at hand. Not part of the public interface.
+// Shared pieces of the engine: its named constants, the polynomial helper, the sine and cosine of whole
+// multiples of an angle by angle addition, the positions computed with a nutation already at hand, and the
+// steps of the rise, set and transit search. Not part of the public interface (the tests may use it).
 #pragma once
 
 #include "astro/TimeFunc.h"
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <numbers>
+#include <optional>
 
 namespace TimeFunc::Internal {
 
@@ -14,6 +18,39 @@ inline constexpr double RadiansToDegrees = 180.0 * (1.0 / std::numbers::pi);
 
 // Astronomical unit, kilometres.
 inline constexpr double AstronomicalUnit = 149597869.0;
+// Mean distance of the Moon's centre from the Earth's, kilometres (the constant term of Meeus 47.A).
+inline constexpr double MoonMeanDistance = 385000.56;
+// The Earth's equatorial radius a, metres, and its axis ratio b / a = 1 - f with the flattening
+// f = 1 / 298.257 (Meeus, chapter 11, as its constants round them), and the square of that ratio.
+inline constexpr double EarthEquatorialRadius = 6378140.0;
+inline constexpr double EarthAxisRatio = 0.99664719;
+inline constexpr double EarthAxisRatioSquared = EarthAxisRatio * EarthAxisRatio;
+static_assert(EarthAxisRatioSquared == 0.9933056213348961);
+// The Sun's equatorial horizontal parallax 8.794", degrees (Meeus 40.1).
+inline constexpr double SolarParallax = 0.0024427777777777777;
+// The constant of aberration 20.4898" for one astronomical unit, degrees (Meeus 25.10).
+inline constexpr double AberrationConstant = 20.4898 / 3600;
+// Rate of the hour angle of a fixed point of the sky, degrees per day of universal time (Meeus 15.2).
+inline constexpr double SiderealRate = 360.985647;
+
+// Days of a Julian century.
+inline constexpr double DaysPerJulianCentury = 36525.0;
+
+// The polynomial c[0] + c[1] x + c[2] x^2 + ..., the one helper for every polynomial of the engine. The
+// terms are summed from the constant up, each power formed from the one before (x^2 = x x, x^3 = x^2 x),
+// the order in which the book writes them. Horner's rule would round differently: for the Moon's
+// arguments, some 10^6 degrees after ten centuries, by up to 2e-9 degree, more than the 1e-9 to which the
+// engine's fast forms are held against the plain series.
+template <std::size_t N> constexpr double Polynomial(double x, const double (&c)[N]) {
+    static_assert(N > 0);
+    double sum = c[0];
+    double power = 1;
+    for (std::size_t k = 1; k < N; ++k) {
+        power = k == 1 ? x : power * x;
+        sum += c[k] * power;
+    }
+    return sum;
+}
 
 // cos and sin of one angle.
 struct Rotor {
@@ -54,7 +91,68 @@ BodyPosition MoonPositionAt(double T, const Nutation &nutation);
 // The Sun's position at T with the nutation of that instant given.
 BodyPosition SunPositionAt(double T, const Nutation &nutation);
 
+// Instant of the season start of a year as SeasonStart gives it, in universal time.
+double SeasonStartUniversal(int year, int kind);
+
 // Horizontal parallax of the Moon at a distance in kilometres, degrees (Meeus 40.1 with sin 8.794").
 double MoonHorizontalParallax(double distanceKm);
+
+// Altitude of the body at day fraction m, degrees, from the same interpolated positions, sidereal time and
+// observer as EventCorrection (its sine rounded to -1..1 first).
+double EventAltitude(double m, const EventDay &day);
+// A span of day fractions to search: from First, Steps steps of 1/96 day.
+struct SearchSpan {
+    double First;
+    int Steps;
+};
+// The instant at which the body crosses its standard altitude in the direction of kind (upward for a rise,
+// downward for a set), found by sampling h - h0 over the span (by default the day fractions -0.5..1.5) in
+// steps of 1/96 day and bisecting the step of the sign change to 1e-7 day. Of several such crossings, the
+// one nearest to estimate (a day fraction). Empty when there is none in that span, and for a transit.
+std::optional<double> SearchEventCrossing(EventKind kind, double estimate, const EventDay &day,
+                                          SearchSpan span = {-0.5, 192});
+// Every crossing of the body's standard altitude within the span, upward (rises) and downward (sets), found
+// as by SearchEventCrossing, each in time order (at most the first eight of each).
+struct Crossings {
+    std::array<double, 8> Instants{};
+    std::size_t Size = 0;
+};
+struct RiseAndSetCrossings {
+    Crossings Rise, Set;
+};
+RiseAndSetCrossings EventCrossings(const EventDay &day, SearchSpan span);
+// The day data of the corrections for the universal-time day D0 of S: theta0 at D0, h0 (the Moon's from its
+// parallax at S) and the apparent geocentric positions of the body at 0h of D0 - 1, D0 and D0 + 1.
+EventDay EventDayOf(Body body, double S, double latitude, double longitude);
+
+// Day fractions of an event day in the order transit, rise, set.
+using DayFractions = std::array<double, 3>;
+inline constexpr EventKind DayFractionKinds[3] = {EventKind::Transit, EventKind::Rise, EventKind::Set};
+
+// The hour angle H0 of rise and set (Meeus 15.1; 0 when the body does not cross h0 with the declination
+// of 0h, cos H0 outside -1..1) and the first estimates of transit, rise and set (Meeus 15.2), each reduced
+// to 0..1.
+struct EventEstimates {
+    double HourAngle = 0;
+    DayFractions m = {0, 0, 0};
+};
+EventEstimates FirstEstimates(const EventDay &day);
+
+// The day fractions of one day's events, each rise and set on its own (empty where the day has none).
+// Missing is the day fraction that stands for both rise and set in the day's outward result (rise == set)
+// where either is missing: the transit's, or on a day without any crossing the equal value of the passes.
+struct DayFractionsFound {
+    double Transit = 0;
+    std::optional<double> Rise, Set;
+    double Missing = 0;
+
+    std::optional<double> &RiseOrSet(EventKind kind) { return kind == EventKind::Rise ? Rise : Set; }
+};
+// The day fractions of transit, rise and set of a day as the engine settles them from the first estimates;
+// empty when a correction cannot be formed. The Sun: one correction pass, a rise or set kept where the
+// altitude crosses h0 in its direction within a minute of it, else searched for. The Moon: the passes
+// repeated, a rise or set that does not settle searched for. A day without a crossing at 0h (H0 = 0):
+// both searched for within the day.
+std::optional<DayFractionsFound> EventDayFractions(Body body, const EventDay &day);
 
 } // namespace TimeFunc::Internal

@@ -190,6 +190,28 @@ inline constexpr MoonLatitudeTerm MoonLatitudeTerms[60] = {
     {2, -2, 0, 1, 107},
 };
 
+// Mean instant of an equinox or solstice: JDE0 = Polynomial(Y, coefficients) for Y in millennia from the
+// epoch year of its table.
+struct SeasonPolynomials {
+    int firstYear, lastYear, epochYear;
+    double coefficients[4][5]; // by kind: December solstice, March equinox, June solstice, September equinox
+};
+
+// Meeus, Astronomical Algorithms, tables 27.A (years -1000..999) and 27.B (years 1000..3000), the rows in
+// the order of the kinds 0..3
+inline constexpr SeasonPolynomials SeasonPolynomialTables[2] = {
+    {-1000, 999, 0,
+     {{1721414.39987, 365242.88257, -0.00769, -0.00933, -0.00006},
+      {1721139.29189, 365242.1374, 0.06134, 0.00111, -0.00071},
+      {1721223.25401, 365241.72562, -0.05323, 0.00907, 0.00025},
+      {1721325.70455, 365242.49558, -0.11677, -0.00297, 0.00074}}},
+    {1000, 3000, 2000,
+     {{2451900.05952, 365242.74049, -0.06223, -0.00823, 0.00032},
+      {2451623.80984, 365242.37404, 0.05169, -0.00411, -0.00057},
+      {2451716.56767, 365241.62603, 0.00325, 0.00888, -0.0003},
+      {2451810.21715, 365242.01767, -0.11575, 0.00337, 0.00078}}},
+};
+
 // Periodic terms of the equinoxes and solstices: A cos(B + C T), B and C in degrees.
 struct SeasonTerm {
     std::int32_t A;

@@ -33,23 +33,20 @@ struct MoonMultiples {
 } // namespace
 
 MoonArguments Internal::MoonArgumentsAt(double T) {
-    const double T2 = T * T;
-    const double T3 = T2 * T;
-    const double T4 = T3 * T;
     MoonArguments a;
     // Mean elongation (47.2), the Sun's mean anomaly (47.3), the Moon's mean anomaly (47.4), argument of
     // latitude (47.5), mean longitude (47.1)
-    a.D = 297.8502042 + 445267.1115168 * T - 0.00163 * T2 + T3 * (1.0 / 545868) - T4 * (1.0 / 113065000);
-    a.M = 357.5291092 + 35999.0502909 * T - 0.0001536 * T2 + T3 * (1.0 / 24490000);
-    a.Mp = 134.9634114 + 477198.8676313 * T + 0.008997 * T2 + T3 * (1.0 / 69699) - T4 * (1.0 / 14712000);
-    a.F = 93.2720993 + 483202.0175273 * T - 0.0034029 * T2 - T3 * (1.0 / 3526000) + T4 * (1.0 / 863310000);
-    a.Lp = 218.3164591 + 481267.88134236 * T - 0.0013268 * T2 + T3 * (1.0 / 538841) - T4 * (1.0 / 65194000);
+    a.D = Polynomial(T, {297.8502042, 445267.1115168, -0.00163, 1.0 / 545868, -1.0 / 113065000});
+    a.M = Polynomial(T, {357.5291092, 35999.0502909, -0.0001536, 1.0 / 24490000});
+    a.Mp = Polynomial(T, {134.9634114, 477198.8676313, 0.008997, 1.0 / 69699, -1.0 / 14712000});
+    a.F = Polynomial(T, {93.2720993, 483202.0175273, -0.0034029, -1.0 / 3526000, 1.0 / 863310000});
+    a.Lp = Polynomial(T, {218.3164591, 481267.88134236, -0.0013268, 1.0 / 538841, -1.0 / 65194000});
     // Action of Venus, of Jupiter, and of the flattening of the Earth
-    a.A1 = 119.75 + 131.849 * T;
-    a.A2 = 53.09 + 479264.29 * T;
-    a.A3 = 313.45 + 481266.484 * T;
+    a.A1 = Polynomial(T, {119.75, 131.849});
+    a.A2 = Polynomial(T, {53.09, 479264.29});
+    a.A3 = Polynomial(T, {313.45, 481266.484});
     // Eccentricity factor of the Earth's orbit (47.6)
-    a.E = 1 - 0.002516 * T - 0.0000074 * T2;
+    a.E = Polynomial(T, {1, -0.002516, -0.0000074});
     return a;
 }
 
@@ -61,7 +58,7 @@ double Internal::MoonDistanceFromArguments(const MoonArguments &a) {
             continue;
         sumR += x.Argument(term.d, term.m, term.mp, term.f).c * term.r * x.E[std::abs(term.m)];
     }
-    return 385000.56 + sumR * 0.001;
+    return MoonMeanDistance + sumR * 0.001;
 }
 
 BodyPosition Internal::MoonPositionAt(double T, const Nutation &nutation) {
@@ -93,14 +90,14 @@ BodyPosition Internal::MoonPositionAt(double T, const Nutation &nutation) {
     BodyPosition P;
     P.EclipticLongitude = a.Lp + sumL * 0.000001;
     P.EclipticLatitude = sumB * 0.000001;
-    P.Distance = 385000.56 + sumR * 0.001;
+    P.Distance = MoonMeanDistance + sumR * 0.001;
     ApparentEquatorial(P, nutation);
     return P;
 }
 
 double Internal::MoonHorizontalParallax(double distanceKm) {
     // sin pi = sin 8.794" / distance in astronomical units (Meeus 40.1)
-    const double sinParallax = SinDeg(0.0024427777777777777) / (distanceKm * (1.0 / AstronomicalUnit));
+    const double sinParallax = SinDeg(SolarParallax) / (distanceKm * (1.0 / AstronomicalUnit));
     return ArcSinDeg(sinParallax);
 }
 
@@ -113,11 +110,12 @@ double MoonDistanceAt(double S) {
     return MoonDistanceFromArguments(MoonArgumentsAt(CenturiesSinceJ2000(S)));
 }
 
-void TopocentricCorrection(BodyPosition &P, double height, double longitude, double latitude, double S) {
-    // Geocentric position of the observer, rho sin phi' and rho cos phi' (Meeus, chapter 11)
-    const double u = ArcTanDeg(0.9933056213348961 * TanDeg(latitude));
-    const double rhoSinPhi = 0.99664719 * SinDeg(u) + height * (1.0 / 6378140) * SinDeg(latitude);
-    const double rhoCosPhi = CosDeg(u) + height * (1.0 / 6378140) * CosDeg(latitude);
+void TopocentricCorrection(BodyPosition &P, double S, double latitude, double longitude, double height) {
+    // Geocentric position of the observer, rho sin phi' and rho cos phi' (Meeus 11.1)
+    const double u = ArcTanDeg(EarthAxisRatioSquared * TanDeg(latitude));
+    const double rhoSinPhi =
+        EarthAxisRatio * SinDeg(u) + height * (1.0 / EarthEquatorialRadius) * SinDeg(latitude);
+    const double rhoCosPhi = CosDeg(u) + height * (1.0 / EarthEquatorialRadius) * CosDeg(latitude);
 
     const double parallax = MoonHorizontalParallax(MoonDistanceAt(S));
     P.HorizontalParallax = parallax;

@@ -14,7 +14,9 @@ namespace {
 // Standard altitude of the Sun's centre at rise and set, degrees.
 constexpr double SunStandardAltitude = -0.8333;
 // 34' of refraction at the horizon, degrees.
-constexpr double HorizonRefraction = 0.5666666666666667;
+constexpr double HorizonRefraction = 34.0 / 60;
+// The Moon's standard altitude is this share of its horizontal parallax less the refraction (Meeus 15).
+constexpr double MoonParallaxShare = 0.7275;
 // The Moon's corrections are repeated until none moves its day fraction by more than this (days).
 constexpr double MoonConvergence = 1e-6;
 constexpr int MoonMaximumPasses = 10;
@@ -23,11 +25,16 @@ constexpr double MoonEarliestEvent = -1.0, MoonLatestEvent = 2.0;
 
 // The search for a rise or set whose corrections do not settle, in days: the span -0.5..1.5 of day
 // fractions, sampled every quarter of an hour (a graze that keeps the Moon past h0 for less than that, by
-// about a hundredth of a degree at most, goes unseen), and the width to which a crossing is narrowed.
-constexpr double SearchFirst = -0.5;
-constexpr int SearchSteps = 192;
+// about a hundredth of a degree at most, goes unseen), and the width to which a crossing is narrowed. On a
+// day the body does not cross h0 with the declination of 0h, only the day itself, 0..1, is searched.
+constexpr SearchSpan AroundTheDay = {-0.5, 192};
+constexpr SearchSpan TheDay = {0.0, 96};
 constexpr double SearchStep = 1.0 / 96;
 constexpr double SearchResolution = 1e-7;
+
+// The Sun's corrected rise or set is taken where the interpolated altitude crosses h0 in its direction
+// within this many days of it (a minute); elsewhere the single pass has not found the crossing.
+constexpr double SunAcceptance = 1.0 / 1440;
 
 // Day fraction reduced to 0..1: the fractional part (toward zero), plus 1 if negative.
 double ReduceDayFraction(double m) {
@@ -37,12 +44,9 @@ double ReduceDayFraction(double m) {
     return f;
 }
 
-// The three day fractions in the order transit, rise, set.
-constexpr EventKind DayFractionKinds[3] = {EventKind::Transit, EventKind::Rise, EventKind::Set};
-
 // One correction pass for the three day fractions; false when any correction cannot be formed. change[i]
 // is the size of the correction of m[i], largestChange the largest of the three.
-bool CorrectOnce(double m[3], const EventDay &day, double change[3], double &largestChange) {
+bool CorrectOnce(DayFractions &m, const EventDay &day, DayFractions &change, double &largestChange) {
     double delta[3];
     for (int i = 0; i < 3; ++i) {
         const std::optional<double> correction = EventCorrection(DayFractionKinds[i], m[i], day);
@@ -72,7 +76,7 @@ SkyPlace SkyPlaceAt(double m, const EventDay &day, double sinLatitude, double co
     const double delta = InterpolateAngle(m, day.Declination[0], day.Declination[1], day.Declination[2]);
 
     // Local hour angle, -180..180
-    double H = NormalizeDegrees(day.SiderealTime0 + 360.985647 * m - day.Longitude - alpha);
+    double H = NormalizeDegrees(day.SiderealTime0 + SiderealRate * m - day.Longitude - alpha);
     if (H > 180)
         H -= 360;
 
@@ -118,7 +122,7 @@ bool ClimbsAt(double m, const EventDay &day, double sinLatitude, double cosLatit
         InterpolatedAngleRate(m, day.RightAscension[0], day.RightAscension[1], day.RightAscension[2]);
     const double deltaRate =
         InterpolatedAngleRate(m, day.Declination[0], day.Declination[1], day.Declination[2]);
-    const double hourAngleRate = 360.985647 - alphaRate;
+    const double hourAngleRate = SiderealRate - alphaRate;
 
     // d(sin h)/dm in degrees per day; the factor pi/180 of each term leaves the sign alone
     const double rate =
@@ -138,33 +142,44 @@ struct AltitudeSign {
     }
 };
 
-// The Moon's rise and set where the corrections did not settle, settled more than a day away from D0, or
-// settled on a crossing of the other direction: near the polar circles, on days the Moon only just reaches
-// h0, sin H in the divisor of the correction comes near 0 and the passes wander off to a crossing days or
-// weeks away, or to the set where the rise was sought (then often rise and set land on one crossing). Such a
-// rise or set is taken from a search of the day's altitude instead; when it has no crossing of its
-// direction, the event is missing and rise and set both become the transit's day fraction (rise == set, the
-// signal of a missing event).
-void SearchUnsettledRiseAndSet(double m[3], const double firstEstimate[3], const double change[3],
-                               const EventDay &day) {
-    const double sinLatitude = SinDeg(day.Latitude), cosLatitude = CosDeg(day.Latitude);
-    bool missing = false;
+// The rise and set after the correction passes: each kept where accepted(i, rising) holds for it, else
+// taken from a search of the day's altitude around the day, nearest to its first estimate (empty when the
+// day has no crossing of its direction there).
+template <class Accepted>
+void KeepOrSearchRiseAndSet(DayFractionsFound &found, const DayFractions &m,
+                            const DayFractions &firstEstimate, const EventDay &day, Accepted accepted) {
     for (int i = 1; i <= 2; ++i) {
-        const bool rising = DayFractionKinds[i] == EventKind::Rise;
-        const bool settled = change[i] <= MoonConvergence && m[i] >= MoonEarliestEvent &&
-                             m[i] <= MoonLatestEvent &&
-                             ClimbsAt(m[i], day, sinLatitude, cosLatitude) == rising;
-        if (settled)
-            continue;
-        const std::optional<double> crossing =
-            SearchEventCrossing(DayFractionKinds[i], firstEstimate[i], day);
-        if (crossing)
-            m[i] = *crossing;
-        else
-            missing = true;
+        const EventKind kind = DayFractionKinds[i];
+        found.RiseOrSet(kind) = accepted(i, kind == EventKind::Rise)
+                                    ? std::optional<double>(m[i])
+                                    : SearchEventCrossing(kind, firstEstimate[i], day, AroundTheDay);
     }
-    if (missing)
-        m[1] = m[2] = m[0];
+}
+
+// The Moon's rise and set are searched for where the corrections did not settle, settled more than a day
+// away from D0, or settled on a crossing of the other direction: near the polar circles, on days the Moon
+// only just reaches h0, sin H in the divisor of the correction comes near 0 and the passes wander off to a
+// crossing days or weeks away, or to the set where the rise was sought (then often rise and set land on one
+// crossing).
+void SettleMoonRiseAndSet(DayFractionsFound &found, const DayFractions &m, const DayFractions &firstEstimate,
+                          const DayFractions &change, const EventDay &day) {
+    const double sinLatitude = SinDeg(day.Latitude), cosLatitude = CosDeg(day.Latitude);
+    KeepOrSearchRiseAndSet(found, m, firstEstimate, day, [&](int i, bool rising) {
+        return change[i] <= MoonConvergence && m[i] >= MoonEarliestEvent && m[i] <= MoonLatestEvent &&
+               ClimbsAt(m[i], day, sinLatitude, cosLatitude) == rising;
+    });
+}
+
+// The Sun's rise and set after its single pass are kept where the altitude crosses h0 in their direction
+// within SunAcceptance of them; elsewhere (a pass near the poles can land on an event the Sun never makes,
+// or far from the one it makes) they are searched for.
+void CheckSunRiseAndSet(DayFractionsFound &found, const DayFractions &m, const DayFractions &firstEstimate,
+                        const EventDay &day) {
+    const AltitudeSign sign{day, SinDeg(day.Latitude), CosDeg(day.Latitude), SinDeg(day.StandardAltitude)};
+    KeepOrSearchRiseAndSet(found, m, firstEstimate, day, [&](int i, bool rising) {
+        return sign.AtOrAbove(m[i] - SunAcceptance) != rising &&
+               sign.AtOrAbove(m[i] + SunAcceptance) == rising;
+    });
 }
 
 } // namespace
@@ -190,24 +205,22 @@ std::optional<double> EventCorrection(EventKind kind, double m, const EventDay &
     return (h - day.StandardAltitude) / divisor;
 }
 
-double EventAltitude(double m, const EventDay &day) {
+double Internal::EventAltitude(double m, const EventDay &day) {
     const SkyPlace sky = SkyPlaceAt(m, day, SinDeg(day.Latitude), CosDeg(day.Latitude));
     return ArcSinDeg(std::clamp(sky.SinAltitude, -1.0, 1.0));
 }
 
-std::optional<double> SearchEventCrossing(EventKind kind, double estimate, const EventDay &day) {
-    if (kind == EventKind::Transit)
-        return std::nullopt;
-    const bool rising = kind == EventKind::Rise;
+RiseAndSetCrossings Internal::EventCrossings(const EventDay &day, SearchSpan span) {
+    RiseAndSetCrossings found;
     const AltitudeSign sign{day, SinDeg(day.Latitude), CosDeg(day.Latitude), SinDeg(day.StandardAltitude)};
 
-    std::optional<double> nearest;
-    double before = SearchFirst;
+    double before = span.First;
     bool beforeAbove = sign.AtOrAbove(before);
-    for (int j = 1; j <= SearchSteps; ++j) {
-        const double after = SearchFirst + j * SearchStep;
+    for (int j = 1; j <= span.Steps; ++j) {
+        const double after = span.First + j * SearchStep;
         const bool afterAbove = sign.AtOrAbove(after);
-        if (beforeAbove != afterAbove && afterAbove == rising) {
+        Crossings &crossings = afterAbove ? found.Rise : found.Set;
+        if (beforeAbove != afterAbove && crossings.Size < crossings.Instants.size()) {
             // Bisection of the step, keeping the crossing between low and high
             double low = before, high = after;
             while (high - low > SearchResolution) {
@@ -217,17 +230,30 @@ std::optional<double> SearchEventCrossing(EventKind kind, double estimate, const
                 else
                     low = middle;
             }
-            const double crossing = 0.5 * (low + high);
-            if (!nearest || std::fabs(crossing - estimate) < std::fabs(*nearest - estimate))
-                nearest = crossing;
+            crossings.Instants[crossings.Size++] = 0.5 * (low + high);
         }
         before = after;
         beforeAbove = afterAbove;
     }
+    return found;
+}
+
+std::optional<double> Internal::SearchEventCrossing(EventKind kind, double estimate, const EventDay &day,
+                                                    SearchSpan span) {
+    if (kind == EventKind::Transit)
+        return std::nullopt;
+    const RiseAndSetCrossings both = EventCrossings(day, span);
+    const Crossings &crossings = kind == EventKind::Rise ? both.Rise : both.Set;
+    std::optional<double> nearest;
+    for (std::size_t i = 0; i < crossings.Size; ++i) {
+        const double crossing = crossings.Instants[i];
+        if (!nearest || std::fabs(crossing - estimate) < std::fabs(*nearest - estimate))
+            nearest = crossing;
+    }
     return nearest;
 }
 
-EventDay EventDayOf(Body body, double S, double latitude, double longitude) {
+EventDay Internal::EventDayOf(Body body, double S, double latitude, double longitude) {
     EventDay day;
     day.Latitude = latitude;
     day.Longitude = longitude;
@@ -237,7 +263,7 @@ EventDay EventDayOf(Body body, double S, double latitude, double longitude) {
         day.StandardAltitude = SunStandardAltitude;
     } else {
         const double parallax = MoonHorizontalParallax(MoonDistanceAt(S));
-        day.StandardAltitude = 0.7275 * parallax - HorizonRefraction;
+        day.StandardAltitude = MoonParallaxShare * parallax - HorizonRefraction;
     }
 
     const double D0 = std::floor(S);
@@ -254,41 +280,61 @@ EventDay EventDayOf(Body body, double S, double latitude, double longitude) {
     return day;
 }
 
-DayEvents RiseSetTransitAll(Body body, double S, double latitude, double longitude) {
-    const EventDay day = EventDayOf(body, S, latitude, longitude);
-    const double D0 = std::floor(S);
-
+EventEstimates Internal::FirstEstimates(const EventDay &day) {
     // Hour angle at rise and set (Meeus 15.1); 0 when the body does not cross h0 that day
-    const double cosH0 = (SinDeg(day.StandardAltitude) - SinDeg(latitude) * SinDeg(day.Declination[1])) /
-                         (CosDeg(latitude) * CosDeg(day.Declination[1]));
-    const double H0 = cosH0 < -1 || cosH0 > 1 ? 0.0 : ArcCosDeg(cosH0);
+    const double cosH0 = (SinDeg(day.StandardAltitude) - SinDeg(day.Latitude) * SinDeg(day.Declination[1])) /
+                         (CosDeg(day.Latitude) * CosDeg(day.Declination[1]));
+    EventEstimates e;
+    e.HourAngle = cosH0 < -1 || cosH0 > 1 ? 0.0 : ArcCosDeg(cosH0);
 
     // Transit, rise and set as day fractions (Meeus 15.2)
-    const double transit = (day.RightAscension[1] + longitude - day.SiderealTime0) / 360;
-    double m[3] = {ReduceDayFraction(transit), ReduceDayFraction(transit - H0 / 360),
-                   ReduceDayFraction(transit + H0 / 360)};
+    const double transit = (day.RightAscension[1] + day.Longitude - day.SiderealTime0) / 360;
+    e.m = {ReduceDayFraction(transit), ReduceDayFraction(transit - e.HourAngle / 360),
+           ReduceDayFraction(transit + e.HourAngle / 360)};
+    return e;
+}
 
-    const double firstEstimate[3] = {m[0], m[1], m[2]};
-
-    bool ok = true;
-    double change[3] = {0, 0, 0};
+std::optional<DayFractionsFound> Internal::EventDayFractions(Body body, const EventDay &day) {
+    const EventEstimates first = FirstEstimates(day);
+    DayFractions m = first.m;
+    DayFractions change = {0, 0, 0};
     double largestChange = 0;
-    if (body == Body::Sun) {
-        ok = CorrectOnce(m, day, change, largestChange);
-    } else {
-        for (int pass = 0; pass < MoonMaximumPasses && ok; ++pass) {
-            ok = CorrectOnce(m, day, change, largestChange);
-            if (largestChange <= MoonConvergence)
-                break;
-        }
-        // A day without a crossing of h0 (H0 = 0) keeps rise == set, whatever the passes did with them.
-        if (ok && H0 != 0)
-            SearchUnsettledRiseAndSet(m, firstEstimate, change, day);
+    const int passes = body == Body::Sun ? 1 : MoonMaximumPasses;
+    for (int pass = 0; pass < passes; ++pass) {
+        if (!CorrectOnce(m, day, change, largestChange))
+            return std::nullopt;
+        if (largestChange <= MoonConvergence)
+            break;
     }
-    if (!ok)
-        m[0] = m[1] = m[2] = 0;
 
-    return DayEvents{D0 + m[1], D0 + m[2], D0 + m[0]};
+    DayFractionsFound found;
+    found.Transit = m[0];
+    found.Missing = m[0];
+    if (first.HourAngle == 0) {
+        // No crossing of h0 with the declination of 0h; as the declination moves the body may still rise or
+        // set within the day. Where neither happens, the passes' equal rise and set stand for both.
+        found.Rise = SearchEventCrossing(EventKind::Rise, first.m[1], day, TheDay);
+        found.Set = SearchEventCrossing(EventKind::Set, first.m[2], day, TheDay);
+        found.Missing = found.Rise || found.Set ? m[0] : m[1];
+    } else if (body == Body::Sun) {
+        CheckSunRiseAndSet(found, m, first.m, day);
+    } else {
+        SettleMoonRiseAndSet(found, m, first.m, change, day);
+    }
+    return found;
+}
+
+DayEvents RiseSetTransitAll(Body body, double S, double latitude, double longitude) {
+    const double D0 = std::floor(S);
+    const std::optional<DayFractionsFound> found =
+        EventDayFractions(body, EventDayOf(body, S, latitude, longitude));
+    // A correction that cannot be formed gives D0 for all three (rise == set, the sign of a missing event).
+    if (!found)
+        return DayEvents{D0, D0, D0};
+    // A day with a rise and no set, or a set and no rise, shows both as missing (rise == set).
+    if (!found->Rise || !found->Set)
+        return DayEvents{D0 + found->Missing, D0 + found->Missing, D0 + found->Transit};
+    return DayEvents{D0 + *found->Rise, D0 + *found->Set, D0 + found->Transit};
 }
 
 double RiseSetTransit(Body body, EventKind kind, double S, double latitude, double longitude) {

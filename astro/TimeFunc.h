@@ -1,6 +1,8 @@
 // TimeFunc: the astronomical engine. Time scales, angles in degrees, nutation, the apparent positions of the
 // Sun and the Moon, the Moon's phase, and the rise, set and transit times of both (after J. Meeus,
 // Astronomical Algorithms). Every function is pure apart from LocalTimeBias, which asks the C library.
+// Functions marked "part of the engine's interface" are the named operations of the engine that only its
+// tests call today; the others serve the day record and the programs too.
 //
 // Time: every instant is a SerialDateTime read as universal time, a double counting days from
 // 1899-12-30 00:00 with the time of day as its fraction. It is a plain linear count, also before 1899-12-30
@@ -31,9 +33,11 @@ public:
 
 // ---- Time scales (Meeus, chapters 7 and 12) --------------------------------------------------------------
 
-// Julian day of S; 0 when S lies before the Gregorian start 1582-10-15 (serial -115858).
+// Julian day of S; 0 when S lies before the Gregorian start 1582-10-15 (serial -115858). Part of the
+// engine's interface.
 double DateTimeToJulianDay(double S);
-// SerialDateTime of Julian day J; 0 when J lies before 2299160.5 (1582-10-15).
+// SerialDateTime of Julian day J; 0 when J lies before 2299160.5 (1582-10-15). Part of the engine's
+// interface.
 double JulianDayToDateTime(double J);
 // Julian centuries of S from J2000.0: (JD - 2451545) / 36525.
 double CenturiesSinceJ2000(double S);
@@ -67,7 +71,7 @@ struct Nutation {
 Nutation NutationAt(double T);
 
 // Adds the nutation in longitude for S to P.EclipticLongitude (reduced to 0..360) and fills
-// P.RightAscension (-90..270) and P.Declination (Meeus, chapter 13).
+// P.RightAscension (-90..270) and P.Declination (Meeus, chapter 13). Part of the engine's interface.
 void ApparentEquatorial(BodyPosition &P, double S);
 // The same with the nutation of S already computed (the nutation depends on the instant only).
 void ApparentEquatorial(BodyPosition &P, const Nutation &nutation);
@@ -75,23 +79,22 @@ void ApparentEquatorial(BodyPosition &P, const Nutation &nutation);
 // ---- Local time -------------------------------------------------------------------------------------------
 
 // Minutes such that universal time = local time + bias, as the C library reports them now
-// (localtime_r, tm_gmtoff, daylight saving included); 0 when the C library cannot tell.
+// (localtime_r, tm_gmtoff, daylight saving included); 0 when the C library cannot tell. Part of the
+// engine's interface.
 double LocalTimeBias();
-// The bias for a given offset east of Greenwich in seconds (tm_gmtoff): -gmtOffsetSeconds / 60.
-double LocalTimeBiasFromGmtOffset(long gmtOffsetSeconds);
-// S (universal) as local time: S - bias / 1440, with the current LocalTimeBias or a given one.
+// S (universal) as local time of the C library's zone: S - LocalTimeBias() / 1440. Part of the engine's
+// interface.
 double UniversalToLocal(double S);
-double UniversalToLocal(double S, double biasMinutes);
 
 // ---- The Sun (Meeus, chapters 25 and 27) ------------------------------------------------------------------
 
 // Apparent geocentric position of the Sun at S (low-accuracy solar theory).
 BodyPosition SunPosition(double S);
 // Instant of the season start of a year: kind 0 December solstice, 1 March equinox, 2 June solstice,
-// 3 September equinox, as a local SerialDateTime (current LocalTimeBias, or the given bias in minutes).
-// Raises E_OutOfAlgorithRange for a year outside -1000..3000. A kind outside 0..3 gives UniversalToLocal(0).
+// 3 September equinox, as a local SerialDateTime of the C library's zone (UniversalToLocal). Raises
+// E_OutOfAlgorithRange for a year outside -1000..3000. A kind outside 0..3 gives UniversalToLocal(0). Part of
+// the engine's interface.
 double SeasonStart(int year, int kind);
-double SeasonStart(int year, int kind, double biasMinutes);
 
 // ---- The Moon (Meeus, chapters 47, 40 and 48) -------------------------------------------------------------
 
@@ -100,10 +103,11 @@ BodyPosition MoonPosition(double S);
 // The Moon's geocentric distance at S, kilometres.
 double MoonDistanceAt(double S);
 // Replaces P's right ascension and declination (P from MoonPosition(S)) by their values for an observer at
-// the given height (metres), longitude (degrees, west positive) and latitude (degrees, north positive), and
-// sets P.HorizontalParallax.
-void TopocentricCorrection(BodyPosition &P, double height, double longitude, double latitude, double S);
-// Signed phase angle of the Moon at S, degrees -180..180; negative from full moon to new moon.
+// latitude (degrees, north positive), longitude (degrees, west positive) and height (metres above sea
+// level), and sets P.HorizontalParallax. Part of the engine's interface.
+void TopocentricCorrection(BodyPosition &P, double S, double latitude, double longitude, double height);
+// Signed phase angle of the Moon at S, degrees -180..180; negative from full moon to new moon. Part of the
+// engine's interface.
 double LunarPhaseAngle(double S);
 // Illuminated fraction of the Moon's disc at S, 0 (new) .. 1 (full).
 double IlluminatedFraction(double S);
@@ -125,32 +129,24 @@ struct EventDay {
 };
 
 // Three-point interpolation of an angle at factor n (Meeus 3.3). Each difference loses 360 when above 100,
-// then gains 360 when below -100, so that the jump of about 360 at the seam of a range vanishes.
+// then gains 360 when below -100, so that the jump of about 360 at the seam of a range vanishes. Part of the
+// engine's interface.
 double InterpolateAngle(double n, double y1, double y2, double y3);
-// Correction of the day fraction m of an event; empty when it cannot be formed (a zero divisor, or an arcsine
-// argument outside -1..1).
+// Correction of the day fraction m of an event (Meeus, chapter 15); empty when it cannot be formed (a zero
+// divisor, or an arcsine argument outside -1..1). Part of the engine's interface.
 std::optional<double> EventCorrection(EventKind kind, double m, const EventDay &day);
-// Altitude of the body at day fraction m, degrees, from the same interpolated positions, sidereal time and
-// observer as EventCorrection (its sine rounded to -1..1 first).
-double EventAltitude(double m, const EventDay &day);
-// The instant at which the body crosses its standard altitude in the direction of kind (upward for a rise,
-// downward for a set), found by sampling h - h0 over the day fractions -0.5..1.5 in steps of 1/96 day and
-// bisecting the step of the sign change to 1e-7 day. Of several such crossings, the one nearest to estimate
-// (a day fraction). Empty when there is none in that span, and for a transit.
-std::optional<double> SearchEventCrossing(EventKind kind, double estimate, const EventDay &day);
-// The day data of the corrections for the universal-time day D0 of S: theta0 at D0, h0 (the Moon's from its
-// parallax at S) and the apparent geocentric positions of the body at 0h of D0 - 1, D0 and D0 + 1.
-EventDay EventDayOf(Body body, double S, double latitude, double longitude);
 
 // Event of the universal-time day D0 of S (D0 = the day that contains S) at latitude (north positive) and
-// longitude (west positive), as a universal SerialDateTime. A body that does not reach its standard altitude
-// that day gives rise == set exactly (their time of day then has no meaning); a failed correction gives D0
-// for rise, set and transit. The Sun: one correction pass. The Moon: geocentric day positions and the
-// corrections repeated until they move no day fraction by more than 1e-6 day (at most 10 passes). On a day
-// the Moon crosses h0 (H0 > 0), a moonrise or moonset whose corrections do not settle so, end outside the
-// day fractions -1..2, or settle where the altitude changes the other way (a "moonrise" on a falling Moon),
-// is found by SearchEventCrossing from its first estimate instead; when that finds none, the rise and the
-// set both equal the transit (a missing event).
+// longitude (west positive), as a universal SerialDateTime. A day without a rise or without a set gives
+// rise == set exactly (their time of day then has no meaning); a failed correction gives D0 for rise, set
+// and transit. The Sun: one correction pass; a rise or set is kept where the interpolated altitude crosses
+// h0 in its direction within a minute of it, else it is searched for. The Moon: geocentric day positions and
+// the corrections repeated until they move no day fraction by more than 1e-6 day (at most 10 passes); a
+// moonrise or moonset whose corrections do not settle so, end outside the day fractions -1..2, or settle
+// where the altitude changes the other way (a "moonrise" on a falling Moon), is searched for instead. The
+// search: the day's altitude sampled around the day (day fractions -0.5..1.5), the crossing nearest to the
+// first estimate. On a day the body does not cross h0 with the declination of 0h (cos H0 outside -1..1)
+// both bodies' rise and set are searched for within the day itself. Part of the engine's interface.
 double RiseSetTransit(Body body, EventKind kind, double S, double latitude, double longitude);
 
 // Rise, set and transit of one body and day at once, universal SerialDateTime values; each equals the
@@ -160,6 +156,7 @@ struct DayEvents {
 };
 DayEvents RiseSetTransitAll(Body body, double S, double latitude, double longitude);
 
+// RiseSetTransit of one body and kind each (part of the engine's interface).
 double CalcSunRise(double S, double latitude, double longitude);
 double CalcSunSet(double S, double latitude, double longitude);
 double CalcSunTransit(double S, double latitude, double longitude);

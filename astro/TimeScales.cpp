@@ -22,7 +22,7 @@ constexpr double JulianDay2000 = 2451544.5;
 constexpr double Serial2000 = 36526;
 // Julian day of J2000.0 (2000-01-01 12:00).
 constexpr double JulianDayJ2000 = 2451545;
-constexpr double DaysPerCenturyReciprocal = 1.0 / 36525;
+constexpr double DaysPerCenturyReciprocal = 1.0 / DaysPerJulianCentury;
 
 double GregorianStartSerial() {
     static const double serial = EncodeDate(1582, 10, 15);
@@ -52,8 +52,8 @@ double SiderealTime(double S) {
     // Mean sidereal time at Greenwich (Meeus 12.4)
     const double J = DateTimeToJulianDay(S);
     const double T = (J - JulianDayJ2000) * DaysPerCenturyReciprocal;
-    const double theta0 =
-        280.46061837 + 360.98564736629 * (J - JulianDayJ2000) + T * T * (0.000387933 - T / 38710000);
+    const double theta0 = 280.46061837 + 360.98564736629 * (J - JulianDayJ2000) +
+                          T * T * Polynomial(T, {0.000387933, -1.0 / 38710000});
     return NormalizeDegrees(theta0);
 }
 
@@ -108,15 +108,13 @@ static_assert([] {
 }());
 
 Nutation NutationAt(double T) {
-    const double T2 = T * T;
-    const double T3 = T2 * T;
     // Mean elongation of the Moon from the Sun, mean anomalies of the Sun and the Moon, the Moon's argument
     // of latitude and the longitude of its ascending node (Meeus, chapter 22)
-    const Multiples<2> D(297.85036 + 445267.11148 * T - 0.0019142 * T2 + T3 * (1.0 / 189474));
-    const Multiples<2> M(357.52772 + 35999.05034 * T - 0.0001603 * T2 - T3 * (1.0 / 300000));
-    const Multiples<2> Mp(134.96298 + 477198.867398 * T + 0.0086972 * T2 + T3 * (1.0 / 56250));
-    const Multiples<2> F(93.27191 + 483202.017538 * T - 0.0036825 * T2 + T3 * (1.0 / 327270));
-    const Multiples<2> Omega(125.04452 - 1934.136261 * T + 0.0020708 * T2 + T3 * (1.0 / 450000));
+    const Multiples<2> D(Polynomial(T, {297.85036, 445267.11148, -0.0019142, 1.0 / 189474}));
+    const Multiples<2> M(Polynomial(T, {357.52772, 35999.05034, -0.0001603, -1.0 / 300000}));
+    const Multiples<2> Mp(Polynomial(T, {134.96298, 477198.867398, 0.0086972, 1.0 / 56250}));
+    const Multiples<2> F(Polynomial(T, {93.27191, 483202.017538, -0.0036825, 1.0 / 327270}));
+    const Multiples<2> Omega(Polynomial(T, {125.04452, -1934.136261, 0.0020708, 1.0 / 450000}));
 
     double deltaPsi = 0;
     double deltaEpsilon = 0;
@@ -130,7 +128,7 @@ Nutation NutationAt(double T) {
     n.Longitude = deltaPsi * 0.0001 * (1.0 / 3600);
     n.Obliquity = deltaEpsilon * 0.0001 * (1.0 / 3600);
     // Mean obliquity of the ecliptic in arcseconds (Meeus 22.2)
-    const double epsilon0 = 84381.448 - 46.815 * T - 0.00059 * T2 + 0.001813 * T3;
+    const double epsilon0 = Polynomial(T, {84381.448, -46.815, -0.00059, 0.001813});
     n.TrueObliquity = epsilon0 / 3600 + n.Obliquity;
     return n;
 }
@@ -161,24 +159,17 @@ void ApparentEquatorial(BodyPosition &P, double S) {
     ApparentEquatorial(P, NutationAt(CenturiesSinceJ2000(S)));
 }
 
-double LocalTimeBiasFromGmtOffset(long gmtOffsetSeconds) {
-    return -static_cast<double>(gmtOffsetSeconds) / 60.0;
-}
-
 double LocalTimeBias() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     if (now == static_cast<std::time_t>(-1) || localtime_r(&now, &local) == nullptr)
         return 0;
-    return LocalTimeBiasFromGmtOffset(local.tm_gmtoff);
-}
-
-double UniversalToLocal(double S, double biasMinutes) {
-    return S - biasMinutes * (1.0 / 1440);
+    // tm_gmtoff: seconds east of Greenwich
+    return -static_cast<double>(local.tm_gmtoff) / 60.0;
 }
 
 double UniversalToLocal(double S) {
-    return UniversalToLocal(S, LocalTimeBias());
+    return S - LocalTimeBias() * (1.0 / 1440);
 }
 
 } // namespace TimeFunc

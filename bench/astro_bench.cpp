@@ -1,5 +1,6 @@
 // Speed of the astronomical engine: positions, nutation, events and one whole day record.
 #include "astro/AstroDay.h"
+#include "astro/LocalDay.h"
 #include "astro/TimeFunc.h"
 
 #include <benchmark/benchmark.h>
@@ -68,6 +69,23 @@ void BM_DayRecord(benchmark::State &state) {
     }
 }
 BENCHMARK(BM_DayRecord);
+
+// The six events of one local day in zone +10 (Sydney), gathered from the universal-time days around it.
+void BM_LocalDayEvents(benchmark::State &state) {
+    std::size_t i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CalcLocalDayEvents(instants[i++ % instants.size()], -33.9f, -151.2f, 10.0));
+}
+BENCHMARK(BM_LocalDayEvents);
+
+// A year of local days, as the almanac computes one with --day local (goal: well under 100 ms).
+void BM_LocalDayEventsYear(benchmark::State &state) {
+    const double first = 44197; // 2021-01-01
+    for (auto _ : state)
+        for (int d = 0; d < 365; ++d)
+            benchmark::DoNotOptimize(CalcLocalDayEvents(first + d + 0.5, 51.5f, 0.1f, 1.0));
+}
+BENCHMARK(BM_LocalDayEventsYear)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

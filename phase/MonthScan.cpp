@@ -13,18 +13,34 @@ namespace {
 // Fish mark of a day from f (its PhaseValue) and g (the next day's, or f on the last day).
 enum class FishMark { Mark, Clear, Unchanged };
 
+// The fish mark by bands of PhaseValue, from the top: the first band whose lowest value f reaches. Below
+// the last band (near new moon) a day is marked only while the Moon waxes.
+struct FishBand {
+    int lowest;
+    FishMark mark;
+};
+constexpr FishBand FishBands[] = {
+    {FullMoonPhaseValue, FishMark::Unchanged},
+    {8414, FishMark::Mark},  // around full moon
+    {3495, FishMark::Clear},
+    {1735, FishMark::Mark},  // the crescent, waxing or waning
+};
+
 FishMark fishMark(int f, int g)
 {
-    if (f >= FullMoonPhaseValue)
-        return FishMark::Unchanged;
-    if (f >= 8414)
-        return FishMark::Mark;  // around full moon
-    if (f >= 3495)
-        return FishMark::Clear;
-    if (f >= 1735)
-        return FishMark::Mark;  // the crescent, waxing or waning
-    return f < g ? FishMark::Mark : FishMark::Clear;  // near new moon: only while waxing
+    for (const FishBand& band : FishBands)
+        if (f >= band.lowest)
+            return band.mark;
+    return f < g ? FishMark::Mark : FishMark::Clear;
 }
+
+// The PhaseValue windows of the principal phase days (exclusive bounds): a new moon below 500, a full moon
+// above 9500, a quarter between 4000 and 6000, its nearness to half lit measured from 5000.
+constexpr int NewMoonBelow = 500;
+constexpr int FullMoonAbove = 9500;
+constexpr int QuarterAbove = 4000, QuarterBelow = 6000, HalfLit = 5000;
+// A second quarter of the same kind in a month lies more than this many days after the first.
+constexpr int SecondQuarterAfterDays = 20;
 
 // A label holds one day number while its text is shorter than 3 characters.
 bool holdsAtMostOneDay(const std::string& text) { return text.size() < 3; }
@@ -42,13 +58,13 @@ void listSyzygy(std::string& label, int d)
 // Quarters: the first day, or a second event more than 20 days after the first.
 void listQuarter(std::string& label, int d, int f, int g)
 {
-    const int df = std::abs(f - 5000);
-    const int dg = std::abs(g - 5000);
+    const int df = std::abs(f - HalfLit);
+    const int dg = std::abs(g - HalfLit);
     if (!holdsAtMostOneDay(label) || df > dg)
         return;
     if (label.empty())
         label = std::to_string(d);
-    else if (d != heldDay(label) + 1 && d - heldDay(label) > 20)
+    else if (d != heldDay(label) + 1 && d - heldDay(label) > SecondQuarterAfterDays)
         label += ", " + std::to_string(d);
 }
 
@@ -83,13 +99,13 @@ PrincipalPhaseDays ScanMonth(int year, int month, bool showFishDays, const SetDa
         case FishMark::Unchanged: break;
         }
 
-        if (f < 500 && holdsAtMostOneDay(labels.newMoon) && g >= f)
+        if (f < NewMoonBelow && holdsAtMostOneDay(labels.newMoon) && g >= f)
             listSyzygy(labels.newMoon, d);
-        if (4000 < f && f < 6000 && g >= f)
+        if (QuarterAbove < f && f < QuarterBelow && g >= f)
             listQuarter(labels.firstQuarter, d, f, g);
-        if (f > 9500 && holdsAtMostOneDay(labels.fullMoon) && f >= g)
+        if (f > FullMoonAbove && holdsAtMostOneDay(labels.fullMoon) && f >= g)
             listSyzygy(labels.fullMoon, d);
-        if (4000 < f && f < 6000 && f >= g)
+        if (QuarterAbove < f && f < QuarterBelow && f >= g)
             listQuarter(labels.lastQuarter, d, f, g);
 
         if (!showFishDays)

@@ -3,12 +3,14 @@
 #include "Processes.h"
 
 #include "astro/AstroDay.h"
+#include "astro/LocalDay.h"
 
 #include <array>
 
 namespace {
 
 constexpr double DayRecordGoalMicroseconds = 30;
+constexpr double LocalDayYearGoalMilliseconds = 100;
 constexpr double YearGoalMilliseconds = 50;
 constexpr double WholeRangeGoalMilliseconds = 2000;
 
@@ -51,10 +53,27 @@ std::vector<FigureRow> measureDayRecord() {
                                    RecordsPerBatch);
     }
     const double perRecord = median(microseconds);
+
+    // A year of local days (CalcLocalDayEvents for each day of 2021, London, zone +1)
+    constexpr int Years = 15;
+    std::vector<double> milliseconds;
+    for (int year = -1; year < Years; ++year) { // year -1 warms up and is not counted
+        const Clock::time_point start = Clock::now();
+        for (int d = 0; d < 365; ++d) {
+            const LocalDayEvents events = CalcLocalDayEvents(44197 + d + 0.5, 51.5f, 0.1f, 1.0);
+            sink = events[0].value_or(0) + events[4].value_or(0);
+        }
+        if (year >= 0)
+            milliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    const double perYear = median(milliseconds);
     return {{"day record, CalcMoonData + CalcSunData (median of " + std::to_string(Batches) + " x " +
                  std::to_string(RecordsPerBatch) + ")",
              fixed(perRecord, 1) + " µs", "", "", "≤ 30 µs",
-             verdict(perRecord, DayRecordGoalMicroseconds, false)}};
+             verdict(perRecord, DayRecordGoalMicroseconds, false)},
+            {"events of the local day, a year of days (median of " + std::to_string(Years) + ")",
+             fixed(perYear, 1) + " ms", "", "", "< 100 ms",
+             verdict(perYear, LocalDayYearGoalMilliseconds, true)}};
 }
 
 std::vector<FigureRow> measureAlmanac(const Programs &programs, const Scratch &scratch) {

@@ -3,6 +3,7 @@
 #include "astro/CivilDate.h"
 #include "astro/TimeFunc.h"
 #include "astro/TimeOfDay.h"
+#include "tests/support/LondonTimes.h"
 
 #include <gtest/gtest.h>
 
@@ -29,8 +30,11 @@ TEST(AstroDayRecord, LocalTimesOfJune21) {
         double offset;
         const char *sunRise, *sunSet, *sunTransit, *moonRise, *moonSet, *moonTransit;
         int sunRiseDay; // day of SunRise relative to the selected day
-    } cases[] = {
-        {51.5f, 0.1f, 1, "04:43:03", "21:21:25", "13:02:15", "04:44:59", "21:48:31", "13:14:19", 0},
+    };
+    constexpr auto &London = noctarion::test_support::London2020June21;
+    const Case cases[] = {
+        {51.5f, 0.1f, 1, London.sunRise, London.sunSet, London.sunTransit, London.moonRise, London.moonSet,
+         London.moonTransit, 0},
         {51.5f, 0.1f, 0, "03:43:03", "20:21:25", "12:02:15", "03:44:59", "20:48:31", "12:14:19", 0},
         {-33.9f, -151.2f, 10, "07:00:18", "16:53:49", "11:56:57", "07:40:28", "16:48:26", "11:46:16", 1},
     };

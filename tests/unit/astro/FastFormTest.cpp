@@ -78,8 +78,8 @@ TEST_F(AstroFastForm, PositionsNutationAndPhaseAgreeWithThePlainSeries) {
 
         BodyPosition topocentric = MoonPosition(S);
         const double longitude = Uniform(-180, 180), latitude = Uniform(-89, 89);
-        TopocentricCorrection(topocentric, 0, longitude, latitude, S);
-        const BodyPosition plainTopocentric = PlainEngine::TopocentricMoon(S, longitude, latitude);
+        TopocentricCorrection(topocentric, S, latitude, longitude, 0);
+        const BodyPosition plainTopocentric = PlainEngine::TopocentricMoon(S, latitude, longitude);
         ExpectSamePosition(topocentric, plainTopocentric, moon);
         EXPECT_LE(std::fabs(topocentric.HorizontalParallax - plainTopocentric.HorizontalParallax), Tolerance);
     }

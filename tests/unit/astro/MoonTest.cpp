@@ -18,7 +18,7 @@ TEST(AstroMoon, PositionOf1992April12) {
 
 TEST(AstroMoon, TopocentricCorrectionAtLondon) {
     BodyPosition moon = MoonPosition(33706);
-    TopocentricCorrection(moon, 0, 0.1, 51.5, 33706);
+    TopocentricCorrection(moon, 33706, 51.5, 0.1, 0);
     EXPECT_NEAR(moon.HorizontalParallax, 0.9920, 5e-5);
     EXPECT_NEAR(moon.RightAscension, 134.104, 5e-4);
     EXPECT_NEAR(moon.Declination, 13.074, 5e-4);

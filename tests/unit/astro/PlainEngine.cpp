@@ -1,5 +1,6 @@
 #include "PlainEngine.h"
 
+#include "astro/EngineInternals.h"
 #include "astro/MeeusTables.h"
 #include "astro/MyMath.h"
 
@@ -9,6 +10,8 @@
 #include <numbers>
 
 using namespace TimeFunc;
+using TimeFunc::Internal::EventAltitude;
+using TimeFunc::Internal::SearchEventCrossing;
 
 namespace PlainEngine {
 
@@ -110,7 +113,7 @@ double IlluminatedFraction(double S) {
     return (1 + CosDeg(i)) * 0.5;
 }
 
-BodyPosition TopocentricMoon(double S, double longitude, double latitude) {
+BodyPosition TopocentricMoon(double S, double latitude, double longitude) {
     BodyPosition P = MoonPosition(S);
     const double u = ArcTanDeg(0.9933056213348961 * TanDeg(latitude));
     const double rs = 0.99664719 * SinDeg(u), rc = CosDeg(u);
@@ -132,7 +135,7 @@ DayEvents RiseSetTransitAll(Body body, double S, double latitude, double longitu
     day.StandardAltitude =
         body == Body::Sun
             ? -0.8333
-            : 0.7275 * TopocentricMoon(S, longitude, latitude).HorizontalParallax - 0.5666666666666667;
+            : 0.7275 * TopocentricMoon(S, latitude, longitude).HorizontalParallax - 0.5666666666666667;
     const double D0 = std::floor(S);
     day.SiderealTime0 = SiderealTime(D0);
     for (int k = 0; k < 3; ++k) {

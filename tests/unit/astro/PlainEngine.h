@@ -11,7 +11,7 @@ TimeFunc::BodyPosition SunPosition(double S);
 TimeFunc::BodyPosition MoonPosition(double S);
 double IlluminatedFraction(double S);
 // The Moon with its topocentric correction for an observer at height 0 (sets the parallax).
-TimeFunc::BodyPosition TopocentricMoon(double S, double longitude, double latitude);
+TimeFunc::BodyPosition TopocentricMoon(double S, double latitude, double longitude);
 // Rise, set and transit as the library forms them (the Sun with one correction pass, the Moon with geocentric
 // day positions, repeated passes and the altitude search for a rise or set that does not settle), from the
 // plain positions.

@@ -1,5 +1,6 @@
 // Rise, set and transit of the Sun and the Moon on 2020-06-21, the interpolation and the correction step.
 #include "astro/CivilDate.h"
+#include "astro/EngineInternals.h"
 #include "astro/TimeFunc.h"
 #include "astro/TimeOfDay.h"
 
@@ -9,6 +10,7 @@
 #include <string>
 
 using namespace TimeFunc;
+using namespace TimeFunc::Internal;
 
 namespace {
 
@@ -81,6 +83,38 @@ TEST(AstroRiseSetTransit, TimesOfJune21ToTheSecond) {
             EXPECT_EQ(std::floor(e.Set), June21) << where;
         }
     }
+}
+
+// Meeus, Astronomical Algorithms, example 15.a, p. 103: Venus at Boston (42.3333 N, 71.0833 W) on
+// 1988-03-20, h0 = -0.5667, apparent sidereal time at 0h 177.74208, the right ascensions and declinations
+// of 03-19, 03-20 and 03-21 at 0h. The book interpolates at m + 56 s of Delta T; without it the corrected
+// day fractions differ by some 2e-6 day. Book: H0 = 108.5344; m0, m1, m2 = 0.81965, 0.51817, 0.12113, and
+// after one correction 0.81980, 0.51766, 0.12130 (transit 19h40m, rise 12h25m, set 2h55m UT).
+TEST(AstroRiseSetTransit, Example15aPage103) {
+    const EventDay venus{.SiderealTime0 = 177.74208,
+                         .Latitude = 42.3333,
+                         .Longitude = 71.0833,
+                         .StandardAltitude = -0.5667,
+                         .RightAscension = {40.68021, 41.73129, 42.78204},
+                         .Declination = {18.04761, 18.44092, 18.82742}};
+    const EventEstimates first = FirstEstimates(venus);
+    EXPECT_NEAR(first.HourAngle, 108.5344, 1e-4);
+    const double estimates[3] = {0.81965, 0.51817, 0.12113}, corrected[3] = {0.81980, 0.51766, 0.12130};
+    const double minutes[3] = {19 * 60 + 40, 12 * 60 + 25, 2 * 60 + 55}; // the book's times, to the minute
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(first.m[i], estimates[i], 1e-5) << i;
+        const std::optional<double> correction = EventCorrection(DayFractionKinds[i], first.m[i], venus);
+        ASSERT_TRUE(correction) << i;
+        const double m = first.m[i] + *correction;
+        EXPECT_NEAR(m, corrected[i], 2e-5) << i;
+        EXPECT_NEAR(m * 1440, minutes[i], 1) << i;
+    }
+    // The Sun's single pass gives the same three from the same day data.
+    const std::optional<DayFractionsFound> sunLike = EventDayFractions(Body::Sun, venus);
+    ASSERT_TRUE(sunLike && sunLike->Rise && sunLike->Set);
+    EXPECT_NEAR(sunLike->Transit, corrected[0], 2e-5);
+    EXPECT_NEAR(*sunLike->Rise, corrected[1], 2e-5);
+    EXPECT_NEAR(*sunLike->Set, corrected[2], 2e-5);
 }
 
 TEST(AstroRiseSetTransit, WrappersAndKindsAgreeBitForBit) {

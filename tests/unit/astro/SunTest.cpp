@@ -1,5 +1,8 @@
 // The Sun's apparent position and the equinoxes and solstices.
+#include "ScopedTimeZone.h"
+
 #include "astro/CivilDate.h"
+#include "astro/EngineInternals.h"
 #include "astro/TimeFunc.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +11,7 @@
 #include <string>
 
 using namespace TimeFunc;
+using TimeFunc::Internal::SeasonStartUniversal;
 
 TEST(AstroSun, PositionAtJ2000) {
     const BodyPosition sun = SunPosition(36526.5); // 2000-01-01 12:00
@@ -30,14 +34,17 @@ TEST(AstroSeasons, InstantsOfTheYear2000InUniversalTime) {
     };
     for (const auto &c : cases) {
         const double expected = EncodeDate(2000, c.month, c.day) + (c.hour * 60 + c.minute) / 1440.0;
-        EXPECT_NEAR(SeasonStart(2000, c.kind, 0), expected, 1.0 / 1440) << "kind " << c.kind;
+        EXPECT_NEAR(SeasonStartUniversal(2000, c.kind), expected, 1.0 / 1440) << "kind " << c.kind;
     }
 }
 
 TEST(AstroSeasons, LocalTimeShiftAndRangeOfTheAlgorithm) {
-    EXPECT_DOUBLE_EQ(SeasonStart(2000, 1, -120), SeasonStart(2000, 1, 0) + 2.0 / 24);
+    {
+        ScopedTimeZone zone("XST-2");
+        EXPECT_DOUBLE_EQ(SeasonStart(2000, 1), SeasonStartUniversal(2000, 1) + 2.0 / 24);
+    }
 
-    const double year3000 = SeasonStart(3000, 1, 0);
+    const double year3000 = SeasonStartUniversal(3000, 1);
     int y = 0, m = 0, d = 0;
     DecodeDate(year3000, y, m, d);
     EXPECT_EQ(y, 3000);
@@ -50,9 +57,23 @@ TEST(AstroSeasons, LocalTimeShiftAndRangeOfTheAlgorithm) {
         } catch (const E_OutOfAlgorithRange &e) {
             EXPECT_EQ(std::string(e.what()), "Out of range of the algorithm");
         }
-        EXPECT_THROW(SeasonStart(year, 2, 0), E_OutOfAlgorithRange);
+        EXPECT_THROW(SeasonStartUniversal(year, 2), E_OutOfAlgorithRange);
     }
     // Years before the Gregorian start are in range but fall before the serial dates the engine keeps.
-    EXPECT_NO_THROW(SeasonStart(-1000, 1, 0));
-    EXPECT_EQ(SeasonStart(999, 1, 0), 0);
+    EXPECT_NO_THROW(SeasonStartUniversal(-1000, 1));
+    EXPECT_EQ(SeasonStartUniversal(999, 1), 0);
+}
+
+// Meeus, Astronomical Algorithms, example 25.a, p. 165: the Sun on 1992-10-13 0h TD (taken as UT here).
+// R = 0.99766 AU, apparent longitude 199.90895 (the book's own correction for nutation and aberration),
+// right ascension 198.38083 (13h13m31.4s), declination -7.78507. This engine subtracts the aberration both
+// as 0.00569 and as 20.4898" / R and adds the full nutation in longitude once more, which leaves its
+// longitude 0.0014 degree below the book's (and within 0.0003 of the accurate 199.907372 the book quotes).
+TEST(AstroSun, Example25aPage165) {
+    const BodyPosition sun = SunPosition(EncodeDate(1992, 10, 13));
+    EXPECT_NEAR(sun.Distance / 149597869.0, 0.99766, 5e-6);
+    EXPECT_NEAR(sun.EclipticLongitude, 199.90895, 0.002);
+    EXPECT_NEAR(sun.EclipticLongitude, 199.907372, 0.0005);
+    EXPECT_NEAR(sun.RightAscension, 198.38083, 0.002);
+    EXPECT_NEAR(sun.Declination, -7.78507, 0.001);
 }

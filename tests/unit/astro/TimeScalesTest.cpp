@@ -1,4 +1,6 @@
 // Julian days, sidereal time, angle reduction, the degree trigonometry and the local time bias.
+#include "ScopedTimeZone.h"
+
 #include "astro/MyMath.h"
 #include "astro/TimeFunc.h"
 
@@ -83,30 +85,15 @@ TEST(AstroAngles, DegreeTrigonometryAndItsEdges) {
     EXPECT_NEAR(MyMath::ArcTan2Rad(-1, -1), 1.25 * std::numbers::pi, 1e-15);
 }
 
-TEST(AstroLocalTime, BiasFromOffsetAndUniversalToLocal) {
-    // Daylight saving time one hour east of Greenwich: two hours ahead of universal time.
-    EXPECT_EQ(LocalTimeBiasFromGmtOffset(7200), -120);
-    EXPECT_EQ(LocalTimeBiasFromGmtOffset(-5 * 3600), 300);
-    EXPECT_EQ(LocalTimeBiasFromGmtOffset(19800), -330);
-    EXPECT_DOUBLE_EQ(UniversalToLocal(36526.5, -120), 36526.5 + 2.0 / 24);
-}
-
 TEST(AstroLocalTime, BiasComesFromTheCLibraryZone) {
-    const char *saved = std::getenv("TZ");
-    const std::optional<std::string> previous = saved ? std::optional<std::string>(saved) : std::nullopt;
+    ScopedTimeZone zone("UTC0");
     struct Case {
         const char *zone;
         double bias;
     } cases[] = {{"UTC0", 0}, {"XST-2", -120}, {"YST5", 300}, {"IST-5:30", -330}};
     for (const auto &c : cases) {
-        setenv("TZ", c.zone, 1);
-        tzset();
+        zone.Set(c.zone);
         EXPECT_EQ(LocalTimeBias(), c.bias) << c.zone;
         EXPECT_DOUBLE_EQ(UniversalToLocal(1000.0), 1000.0 - c.bias / 1440) << c.zone;
     }
-    if (previous)
-        setenv("TZ", previous->c_str(), 1);
-    else
-        unsetenv("TZ");
-    tzset();
 }

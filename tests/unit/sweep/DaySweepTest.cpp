@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -181,6 +182,11 @@ struct Span {
     int firstYear;
     int lastYear;
 };
+
+// A failing case names its century ("years 1700..1799") instead of the bytes of the struct.
+void PrintTo(const Span &span, std::ostream *os) {
+    *os << "years " << span.firstYear << ".." << span.lastYear;
+}
 
 class DaySweep : public testing::TestWithParam<Span> {};
 
