@@ -3,11 +3,11 @@
 
 #include "app/TSRCalendar.h"
 #include "app/TimeText.h"
+#include "astro/LocalDay.h"
 #include "controls/ListBox.h"
 #include "figures/DayFigures.h"
 #include "location/ZoneRules.h"
 #include "prefs/PreferencesStore.h"
-#include "tools/almanac/LocalDayStandIn.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -65,8 +65,8 @@ void TForm1::WriteLocalDayTimeLabels()
     using figures::Event;
     const ::AstroDay &day = SRCalendar->AstroDay();
     const figures::DayFigures shown = figures::MakeDayFigures(
-        noctarion::almanac::CalcLocalDayEvents(SRCalendar->SelectedDateTime(), SRCalendar->Latitude(),
-                                               SRCalendar->Longitude(), ZoneOffsetHours),
+        CalcLocalDayEvents(SRCalendar->SelectedDateTime(), SRCalendar->Latitude(), SRCalendar->Longitude(),
+                           ZoneOffsetHours),
         day.MoonIllumination, day.MoonDistance);
     const figures::TimeFormatter format = [](double serial) { return formatTimeOfDay(serial).toStdString(); };
     const std::pair<QLabel *, Event> labels[] = {

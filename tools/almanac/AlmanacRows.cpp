@@ -2,8 +2,8 @@
 
 #include "astro/AstroDay.h"
 #include "astro/CivilDate.h"
+#include "astro/LocalDay.h"
 #include "phase/PhaseModel.h"
-#include "tools/almanac/LocalDayStandIn.h"
 
 #include <limits>
 #include <utility>
