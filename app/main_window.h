@@ -10,8 +10,9 @@
 // The handlers live in files by subject: main_window.cpp (controls, start-up), main_window_date.cpp,
 // main_window_phase.cpp (phase display and pictures), main_window_zone.cpp, main_window_location.cpp
 // (coordinate lists and the world map), main_window_prefs.cpp, main_window_tray.cpp (tray, life cycle,
-// restart), main_window_buttons.cpp (image buttons), main_window_help.cpp (help panel) and
-// main_window_links.cpp (the bottom lines and their links).
+// restart), main_window_buttons.cpp (image buttons), main_window_help.cpp (help panel),
+// main_window_links.cpp (the bottom lines and their links) and main_window_export.cpp (the month grid's
+// menu: the month to a calendar file, a PDF, a printer).
 //
 // The names that are not plain English (the program's own, kept as they are):
 //   Button1Click         the phase display: the Moon's values, the month scan, the picture to show
@@ -77,7 +78,7 @@ bool AskPrinter(QWidget *parent, QPrinter &printer);
 
 // What the window takes from its surroundings; tests replace any of it. The defaults are the program's
 // own: the clock, message boxes, "ncpref.ini" in the working directory, its own executable for the
-// restart, and the desktop's notification area.
+// restart, the desktop's notification area, and the file and print dialogs.
 struct WindowEnvironment {
     WindowEnvironment();
 
