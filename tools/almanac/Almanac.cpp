@@ -500,7 +500,7 @@ int WriteAlmanac(const AlmanacOptions& options, const DateSpan& span, const Save
 
 int RunAlmanac(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
-    AlmanacContext context{LocalToday(), "ncpref.ini"};
+    AlmanacContext context{LocalToday(), std::filesystem::path(prefs::DefaultPreferencesFileName)};
     context.now = std::time(nullptr);
     context.standardOutputIsTerminal = isatty(STDOUT_FILENO) == 1;
     return RunAlmanac(args, out, err, context);

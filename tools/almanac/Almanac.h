@@ -7,6 +7,7 @@
 #include "tools/almanac/AlmanacArguments.h"
 #include "tools/almanac/AlmanacRows.h"
 #include "tools/almanac/MonthSheet.h"
+#include "prefs/PreferencesStore.h"
 
 #include <ctime>
 #include <filesystem>
@@ -20,7 +21,7 @@ namespace noctarion::almanac {
 // What the command takes from its surroundings; tests give their own.
 struct AlmanacContext {
     CivilDay today;                                     // WHEN when none is given
-    std::filesystem::path preferencesFile = "ncpref.ini";  // the window's saved place and zone
+    std::filesystem::path preferencesFile{prefs::DefaultPreferencesFileName};  // the window's saved place and zone
     std::time_t now = 0;                                   // the iCalendar DTSTAMP
     bool standardOutputIsTerminal = false;                 // a PDF is not written to a terminal
     OpenMonthSheetsFunction openMonthSheets = nullptr;     // the PDF writer; none: the module beside the command
