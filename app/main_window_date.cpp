@@ -4,6 +4,7 @@
 #include "app/TSRCalendar.h"
 #include "app/TimeText.h"
 #include "controls/ListBox.h"
+#include "figures/DayFigures.h"
 #include "prefs/PreferencesStore.h"
 
 #include <QLabel>
@@ -18,23 +19,14 @@ const char *const DayErrorMessage = "Day error, please choose day manually";
 
 void TForm1::WriteTimeLabels()
 {
-    const ::AstroDay &day = SRCalendar->AstroDay();
-    SetCaption(uppgang, formatTimeOfDay(day.MoonRise));
-    SetCaption(nedgang, formatTimeOfDay(day.MoonSet));
-    SetCaption(hogstupp, formatTimeOfDay(day.MoonTransit));
-    SetCaption(soluppgang, formatTimeOfDay(day.SunRise));
-    SetCaption(solnedgang, formatTimeOfDay(day.SunSet));
-    SetCaption(solhogstupp, formatTimeOfDay(day.SunTransit));
-    // Rise equal to set: the body does not cross the horizon that day.
-    if (uppgang->text() == nedgang->text()) {
-        SetCaption(uppgang, QStringLiteral("-"));
-        SetCaption(nedgang, QStringLiteral("-"));
-        SetCaption(hogstupp, QStringLiteral("-"));
-    }
-    if (soluppgang->text() == solnedgang->text()) {
-        SetCaption(soluppgang, QStringLiteral("-"));
-        SetCaption(solnedgang, QStringLiteral("-"));
-    }
+    namespace figures = noctarion::figures;
+    const figures::DayFigures shown = figures::DayFiguresOf(SRCalendar->AstroDay());
+    const figures::TimeFormatter format = windowTimeFormatter();
+    // In the order of figures::AllEvents.
+    QLabel *const labels[figures::EventCount] = {uppgang,    nedgang,    hogstupp,
+                                                 soluppgang, solnedgang, solhogstupp};
+    for (const figures::Event event : figures::AllEvents)
+        SetCaption(labels[figures::EventIndex(event)], fromStd(shown.eventText(event, format)));
 }
 
 void TForm1::CalendarChange()
