@@ -12,8 +12,20 @@ int main(int, char **argv)
     // The program ends when its window closes (close box, Exit, the restart), not when no window is left
     // on show: a window hidden to the tray keeps it running, and so does a message box closing meanwhile.
     application.setQuitOnLastWindowClosed(false);
+
+    // QCoreApplication::exit leaves every running event loop, a message box's too, and a box opened after
+    // it returns at once: the program ends now wherever it is. Before the main loop has started (the window
+    // closed under its start-up message box) the loop is not entered at all.
+    bool ended = false;
+    const auto end = [&ended] {
+        ended = true;
+        QCoreApplication::exit(0);
+    };
+
     TForm1 form;
-    QObject::connect(&form, &TForm1::closed, &application, &QCoreApplication::quit, Qt::QueuedConnection);
+    QObject::connect(&form, &TForm1::closed, &application, end);
+    if (ended || form.HasClosed())
+        return 0;
     form.show();
     return application.exec();
 }

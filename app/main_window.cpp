@@ -419,5 +419,6 @@ void TForm1::Timer4Timer()
     if (!StartupDone) {
         StartupDone = true;
         CalendarChange();
+        ArmRestart();
     }
 }

@@ -140,10 +140,13 @@ public:
     void Button2Click();       // Hide: only the tray icon remains
     void Button3Click();       // Exit: the window closes and the program ends
     void FormClose();          // the window is closing: starts the new instance when a restart asked for it
-    void TimerstartaomTimer(); // the restart: RestartPending, then the window closes
+    // The restart: RestartPending, then the window closes; while a message box is open, once it has closed.
+    void TimerstartaomTimer();
     void CheckStartClick();    // "Start Program Minimized": line 10
     // The window has closed (its close box, Exit, or the restart): the program ends on it.
     Q_SIGNAL void closed();
+    // Whether `closed` has been emitted (it may come while start-up shows a message box).
+    bool HasClosed() const { return closed_; }
 
     // ---- The image buttons (main_window_buttons.cpp) ----
     // Click, press, release and move on each click area. The three markers beside the Moon's values run
@@ -234,6 +237,8 @@ private:
 
     // ---- The tray's, the buttons', the help panel's and the links' helpers ----
     void createTray();
+    // Starts the four-hour restart; run once start-up has finished.
+    void ArmRestart();
     // Sets the tray icon to the phase icon of a PictureIndex.
     void UpdateTrayIcon(int pictureIndex);
     // Hides the program (the tray component's HideApplication).
@@ -296,7 +301,7 @@ private:
     std::array<TTrayIcon *, 29> TrayIcon{}; // TrayIcon[1] .. TrayIcon[28], the phase icons (never shown)
     TTrayIcon *Traymoon = nullptr;
     QPushButton *Button2 = nullptr, *Button3 = nullptr;
-    QTimer *Timerstartaom = nullptr; // 4 hours
+    QTimer *Timerstartaom = nullptr; // 4 hours, from the end of start-up
     // Each image button: base picture, hover picture, click area (the hide button's three are never shown).
     TImage *exitimg = nullptr, *exitimg2 = nullptr, *exitknapp = nullptr;
     TImage *saveimg = nullptr, *saveimg2 = nullptr, *saveknapp = nullptr;
@@ -357,4 +362,5 @@ private:
     // Labels take their sizes from the font when the window is first shown; until then no font is needed.
     bool labelsSized_ = false;
     bool helpLinesFitted_ = false;
+    bool closed_ = false;
 };

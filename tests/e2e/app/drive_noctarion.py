@@ -232,13 +232,33 @@ class XSession:
         self.processes.append((name, process))
         return process
 
-    def close(self):
-        for pid in self.foreign_pids:
+    def program_pids(self):
+        """Every running copy of the program working in this session's folder (its own restarts too)."""
+        program = os.path.realpath(self.arguments.program)
+        found = []
+        for name in os.listdir("/proc"):
+            if not name.isdigit():
+                continue
             try:
-                if os.readlink(f"/proc/{pid}/exe") == os.path.realpath(self.arguments.program):
-                    os.kill(pid, signal.SIGTERM)
+                if (os.readlink(f"/proc/{name}/exe") == program
+                        and os.path.realpath(os.readlink(f"/proc/{name}/cwd")).startswith(os.path.realpath(self.folder) + os.sep)):
+                    found.append(int(name))
             except OSError:
-                pass  # already gone
+                pass  # gone, a zombie, or another user's
+        return sorted(found)
+
+    def close(self):
+        # The program's restarts are no children of the driver: they are found by executable and folder.
+        for _ in range(3):
+            for pid in set(self.foreign_pids) | set(self.program_pids()):
+                if self.program and pid == self.program.pid:
+                    continue
+                try:
+                    if os.readlink(f"/proc/{pid}/exe") == os.path.realpath(self.arguments.program):
+                        os.kill(pid, signal.SIGKILL)
+                except OSError:
+                    pass  # already gone
+            time.sleep(0.1)
         for name, process in reversed(self.processes):
             if process.poll() is None:
                 process.terminate()
@@ -938,6 +958,84 @@ def case_four_hour_restart(session, pictures):
     os.kill(pid, signal.SIGTERM)  # before its own fast clock restarts it again
 
 
+# The clock, and with it every timer of the program, running 3,600 times fast: the four-hour restart is due
+# 4 s after start-up has finished. Started from now, so that each new instance's clock runs on from its own
+# start; the monotonic clock is faked too (no DONT_FAKE_MONOTONIC), so that Qt's timers run fast as well.
+HOUR_A_SECOND = {"LD_PRELOAD": FAKETIME_ENVIRONMENT["LD_PRELOAD"], "FAKETIME": "+0 x3600", "TZ": "UTC"}
+RESTART_PERIOD = 4.0  # real seconds
+
+
+def watch_copies(session, seconds, what):
+    """Samples the running copies of the program every 0.1 s for a while. Fails when more than one runs
+    for longer than the instant of a hand-over (1.5 s); returns every pid seen, in the order seen."""
+    seen = []
+    two_since = None
+    deadline = time.monotonic() + seconds
+    most = 0
+    while time.monotonic() < deadline:
+        pids = session.program_pids()
+        session.foreign_pids.extend(pid for pid in pids if pid not in session.foreign_pids)
+        seen.extend(pid for pid in pids if pid not in seen)
+        most = max(most, len(pids))
+        if len(pids) > 2:
+            raise Failure(f"{len(pids)} copies of the program run at once ({what})")
+        if len(pids) == 2:
+            two_since = two_since or time.monotonic()
+            if time.monotonic() - two_since > 1.5:
+                raise Failure(f"two copies of the program have run for over 1.5 s ({what}): {pids}")
+        else:
+            two_since = None
+        time.sleep(0.1)
+    log(f"{seconds:.0f} s ({seconds / RESTART_PERIOD:.1f} restart periods) {what}: at most {most} at once, "
+        f"{len(seen)} in all")
+    return seen
+
+
+def case_restart_under_start_up_box(session, pictures):
+    """No settings file, so start-up shows the load message; left unanswered over five restart periods, the
+    box stays and one process runs: the restart is armed only once start-up has finished. Answered, the
+    window comes, its restart follows 4 s later, and the new instance (with its own box) is again the only
+    copy."""
+    workdir = prepare(session)
+    session.start_program(workdir, faketime=HOUR_A_SECOND)
+    boxes = MessageBoxes(session)
+    box = boxes.wait_box()
+    seen = watch_copies(session, 5 * RESTART_PERIOD, "with the start-up box unanswered")
+    if seen != [session.program.pid]:
+        raise Failure(f"copies {seen} ran while the start-up box waited; only {session.program.pid} should")
+    if box[0] not in [w[0] for w in session.message_boxes()]:
+        raise Failure("the start-up box went away unanswered")
+    first_pid = session.program.pid
+    boxes.expect(LOAD_FAILED)
+    Window(session)
+    status = session.wait_program_exit(timeout=3 * RESTART_PERIOD)
+    if status != 0:
+        raise Failure(f"the program ended with status {status} for its restart")
+    log("answered: the window came, and its restart ended the program with status 0")
+    seen = watch_copies(session, 3 * RESTART_PERIOD, "after the restart, the new instance's box unanswered")
+    if len(seen) != 1 or seen[0] == first_pid:
+        raise Failure(f"after the restart {seen} ran; one new instance should")
+    if not session.message_boxes():
+        raise Failure("the new instance shows no load message")
+    log(f"one new instance (pid {seen[0]}) waits with its own box")
+
+
+def case_restarts_with_a_valid_file(session, pictures):
+    """A valid settings file: over six restart periods the program restarts itself again and again, and
+    apart from the instant of each hand-over one copy runs; one copy with its window remains."""
+    workdir = prepare(session, PREPARED_LINES)
+    session.start_program(workdir, faketime=HOUR_A_SECOND)
+    Window(session)
+    seen = watch_copies(session, 6 * RESTART_PERIOD, "with a valid file")
+    if len(seen) < 4:
+        raise Failure(f"only {len(seen)} instances in six restart periods: the restart did not keep happening")
+    remaining = wait_until("one copy of the program", lambda: len(session.program_pids()) == 1 and
+                           session.program_pids(), timeout=5)
+    wait_until("the remaining copy's window", lambda: [w for w in session.titled_windows()
+                                                       if window_pid(session, w[0]) == remaining[0]])
+    log(f"{len(seen) - 1} restarts; pid {remaining[0]} remains, with its window")
+
+
 def case_display_goes_away(session, pictures):
     """The X server ends under the running program, as at the end of a desktop session: the program ends
     by itself, with an exit status and not by a signal (a crash)."""
@@ -960,6 +1058,8 @@ CASES = {
     "RandomBytes": case_random_bytes,
     "ReadOnlyDirectory": case_read_only_directory,
     "FourHourRestart": case_four_hour_restart,
+    "RestartUnderStartupBox": case_restart_under_start_up_box,
+    "RestartsWithValidFile": case_restarts_with_a_valid_file,
     "DisplayGoesAway": case_display_goes_away,
 }
 

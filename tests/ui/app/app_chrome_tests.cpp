@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
@@ -200,6 +201,9 @@ TEST_F(AppChrome, HidingDoesNotEndTheProgram)
 TEST_F(AppChrome, TheFourHourTimerClosesTheWindowAndStartsOneNewInstance)
 {
     TForm1 &form = startShown();
+    // Armed only once start-up has finished (the first tick of Timer4).
+    EXPECT_FALSE(control<QTimer>(form, "Timerstartaom")->isActive());
+    form.Timer4Timer();
     EXPECT_EQ(control<QTimer>(form, "Timerstartaom")->interval(), 14'400'000);
     EXPECT_TRUE(control<QTimer>(form, "Timerstartaom")->isActive());
     QSignalSpy closed(&form, &TForm1::closed);
@@ -209,6 +213,31 @@ TEST_F(AppChrome, TheFourHourTimerClosesTheWindowAndStartsOneNewInstance)
     EXPECT_FALSE(form.isVisible());
     form.close();  // a second close starts nothing more
     EXPECT_EQ(relaunches, 1);
+}
+
+// A restart due while a message box waits would take the box away unanswered: it waits for the box.
+TEST_F(AppChrome, TheRestartWaitsUntilTheOpenMessageBoxHasClosed) {
+    TForm1 &form = startAndTick();
+    form.show();
+    QDialog box;
+    box.setWindowModality(Qt::ApplicationModal);
+    box.show();
+    QSignalSpy closed(&form, &TForm1::closed);
+    form.TimerstartaomTimer();
+    EXPECT_EQ(relaunches, 0);
+    EXPECT_EQ(closed.count(), 0);
+    EXPECT_TRUE(form.isVisible());
+    QTimer *restart = control<QTimer>(form, "Timerstartaom");
+    EXPECT_TRUE(restart->isActive());
+    EXPECT_EQ(restart->interval(), 1000); // looks again each second
+    form.TimerstartaomTimer();
+    EXPECT_EQ(relaunches, 0);
+    box.close();
+    form.TimerstartaomTimer();
+    EXPECT_EQ(relaunches, 1);
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_TRUE(form.HasClosed());
+    EXPECT_FALSE(restart->isActive());
 }
 
 TEST_F(AppChrome, TheNewInstanceIsTheProgramsOwnExecutableWhateverTheWorkingFolderHolds)
