@@ -1036,6 +1036,35 @@ def case_restarts_with_a_valid_file(session, pictures):
     log(f"{len(seen) - 1} restarts; pid {remaining[0]} remains, with its window")
 
 
+# The signals that end the program as Exit does, each with or without a box open (a nested event loop).
+END_SIGNAL_CASES = [(signal.SIGTERM, False), (signal.SIGINT, False), (signal.SIGHUP, False), (signal.SIGTERM, True)]
+
+
+def case_end_signals(session, pictures):
+    """SIGTERM, SIGINT and SIGHUP end the program with status 0 as Exit does: its tray icon goes, nothing is
+    left in its folder, no window stays; also while its start-up message box waits for an answer."""
+    for number, under_box in END_SIGNAL_CASES:
+        name = signal.Signals(number).name
+        workdir = prepare(session, None if under_box else PREPARED_LINES)
+        listing = sorted(os.listdir(workdir))
+        session.start_program(workdir)
+        if under_box:
+            MessageBoxes(session).wait_box()
+        else:
+            Window(session)
+            wait_until("the program's icon in the tray", lambda: tray_icon(session), timeout=20)
+        session.program.send_signal(number)
+        status = session.wait_program_exit(timeout=10)
+        if status != 0:
+            raise Failure(f"{name}: the program ended with status {status}")
+        if tray_icon(session) or session.titled_windows():
+            raise Failure(f"{name}: the tray icon or a window stayed after the program ended")
+        if sorted(os.listdir(workdir)) != listing:
+            raise Failure(f"{name}: the folder holds {sorted(os.listdir(workdir))}, before {listing}")
+        log(f"{name}{' under the start-up box' if under_box else ''}: status 0, tray icon gone, folder as it was")
+        shutil.rmtree(workdir)
+
+
 def case_display_goes_away(session, pictures):
     """The X server ends under the running program, as at the end of a desktop session: the program ends
     by itself, with an exit status and not by a signal (a crash)."""
@@ -1060,6 +1089,7 @@ CASES = {
     "FourHourRestart": case_four_hour_restart,
     "RestartUnderStartupBox": case_restart_under_start_up_box,
     "RestartsWithValidFile": case_restarts_with_a_valid_file,
+    "EndSignals": case_end_signals,
     "DisplayGoesAway": case_display_goes_away,
 }
 
