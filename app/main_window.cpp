@@ -324,6 +324,7 @@ void TForm1::createDateControls()
 
     SRCalendar = new TSRCalendar(environment_.now, this);
     SRCalendar->setGeometry(406, 104, 265, 129);
+    BringGridIntoRange(); // a clock outside the years shown starts on the nearest day in range
     // The form's placeholder place until start-up applies the stored one.
     SRCalendar->SetLatitude(150);
     SRCalendar->SetLongitude(150);

@@ -213,6 +213,12 @@ private:
     void SetCaption(QLabel *label, const QString &text);
     // Writes the six rise, set and transit labels from the calendar's record, with the "-" rules.
     void WriteTimeLabels();
+    // The year and month lists select the grid's year and month.
+    void ListGridDate();
+    // The grid on a year and month in one write, its day lowered to lastDay where it is later.
+    void ShowYearAndMonth(int year, int month, int lastDay);
+    // A grid outside the years the program shows goes to the nearest day in range; true when it moved.
+    bool BringGridIntoRange();
     void FillPictureTable();
     void HideAllPictures();
 

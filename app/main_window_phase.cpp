@@ -5,7 +5,6 @@
 #include "app/TimeText.h"
 #include "controls/ListBox.h"
 #include "controls/TImage.h"
-#include "figures/YearRange.h"
 #include "phase/MonthScan.h"
 #include "phase/PhaseModel.h"
 #include "prefs/PreferencesStore.h"
@@ -46,9 +45,7 @@ void TForm1::Button1Click()
     bool updateTray = false;
     if (ListBox1->selectedRow() < 0) {
         updateTray = true;
-        ListBox1->selectRow(
-            std::clamp(DisplayDate.Year - noctarion::figures::FirstYear, 0, ListBox1->count() - 1));
-        ListBox2->selectRow(std::clamp(DisplayDate.Month - 1, 0, ListBox2->count() - 1));
+        ListGridDate();
     }
 
     const int h = phase::PhaseValue(DisplayDate.Year, DisplayDate.Month, DisplayDate.Day);
