@@ -156,6 +156,7 @@ void TForm1::showEvent(QShowEvent *event)
         fitCaptionsBefore({Label5, Label6, Label7, Label8}, newmoon->x());
         fitLinkLabels();
     }
+    RunViewTimers(true);
     QWidget::showEvent(event);
 }
 
@@ -421,5 +422,6 @@ void TForm1::Timer4Timer()
         StartupDone = true;
         CalendarChange();
         ArmRestart();
+        RunViewTimers(!outOfView_); // started hidden: the blink rests until the window is shown
     }
 }

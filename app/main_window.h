@@ -183,6 +183,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     // A window restored from the task bar is no longer hidden (without a tray, Hide minimizes it).
     void changeEvent(QEvent *event) override;
+    // Hidden (to the tray) or minimized: the timers of what only a seen window shows rest.
+    void hideEvent(QHideEvent *event) override;
 
 private:
     friend struct WindowInsides; // the tests' view of the state
@@ -249,11 +251,14 @@ private:
     void UpdateTrayIcon(int pictureIndex);
     // Hides the program (the tray component's HideApplication).
     void HideApplication();
+    // The marker's blink (Timer4) and its dashes (Timerprickrorlig) run only while the window is seen:
+    // stopped when it is hidden or minimized, started again when it is shown.
+    void RunViewTimers(bool inView);
     void createImageButtons();
     // The image buttons' pictures on show in the first frame, for the picture preloader.
     static QStringList ButtonFirstFramePictures();
-    // An image button's move: the hover picture shows while the base picture does.
-    static void ShowHover(TImage *base, TImage *hover);
+    // An image button's move: the hover picture shows while the base picture does, and Timer5 runs.
+    void ShowHover(TImage *base, TImage *hover);
     void createHelpPanel();
     // Condenses the help panel's lines, all alike, just enough that each ends inside the panel. Run when
     // the panel is first shown.
@@ -314,7 +319,7 @@ private:
     TImage *changeimg = nullptr, *changeimg2 = nullptr, *changeknapp = nullptr;
     TImage *Helpimg = nullptr, *helpimg2 = nullptr, *helpknapp = nullptr;
     TImage *hideimg = nullptr, *hideimg2 = nullptr, *hideknapp = nullptr;
-    QTimer *Timer5 = nullptr; // the hover reset, 300 ms
+    QTimer *Timer5 = nullptr; // the hover reset, 300 ms, while a hover picture shows
     TImage *Imagestrack2 = nullptr, *Imagedstrack = nullptr, *Image30 = nullptr;
     // The help panel, inside Panel1 over the Moon picture, and its lines.
     QWidget *PanelHelp = nullptr;
@@ -369,4 +374,5 @@ private:
     bool labelsSized_ = false;
     bool helpLinesFitted_ = false;
     bool closed_ = false;
+    bool outOfView_ = false; // hidden or minimized since the last show
 };

@@ -142,6 +142,24 @@ void TForm1::closeEvent(QCloseEvent *event)
     emit closed();
 }
 
+void TForm1::hideEvent(QHideEvent *event) {
+    RunViewTimers(false);
+    QWidget::hideEvent(event);
+}
+
+void TForm1::RunViewTimers(bool inView) {
+    outOfView_ = !inView;
+    // Until start-up has finished Timer4 carries its duties whether the window is seen or not.
+    if (!StartupDone)
+        return;
+    for (QTimer *timer : {Timer4, Timerprickrorlig}) {
+        if (!inView)
+            timer->stop();
+        else if (!timer->isActive())
+            timer->start();
+    }
+}
+
 void TForm1::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::WindowStateChange && HiddenToTray && !isMinimized() && !isHidden())

@@ -189,6 +189,34 @@ TEST_F(AppChrome, ExitAndTheCloseBoxEndTheProgramAndStartNothing)
     }
 }
 
+// What only a seen window shows rests while it is hidden: no timer of the window runs in the tray (but
+// the four-hour restart).
+TEST_F(AppChrome, HiddenToTheTrayOnlyTheRestartTimerRuns) {
+    const auto running = [](const TForm1 &form) {
+        QStringList names;
+        for (const QTimer *timer : form.findChildren<QTimer *>(Qt::FindDirectChildrenOnly))
+            if (timer->isActive())
+                names << timer->objectName();
+        names.sort();
+        return names;
+    };
+    for (const bool startMinimized : {false, true}) {
+        SCOPED_TRACE(startMinimized ? "started minimized" : "hidden with Hide");
+        TForm1 &form = startMinimized ? this->startMinimized() : startShown();
+        form.Timer4Timer();                      // start-up ends
+        control<QTimer>(form, "Timer1")->stop(); // the picture animation ends by itself
+        control<QTimer>(form, "Timer3")->stop(); // its one tick 10 s after start
+        if (!startMinimized) {
+            EXPECT_EQ(running(form), (QStringList{"Timer4", "Timerprickrorlig", "Timerstartaom"}));
+            form.Button2Click();
+        }
+        EXPECT_TRUE(form.isHidden());
+        EXPECT_EQ(running(form), QStringList{"Timerstartaom"});
+        control<QAction>(form, "Open1")->trigger();
+        EXPECT_EQ(running(form), (QStringList{"Timer4", "Timerprickrorlig", "Timerstartaom"}));
+    }
+}
+
 TEST_F(AppChrome, HidingDoesNotEndTheProgram)
 {
     TForm1 &form = startShown();
@@ -459,14 +487,17 @@ TEST_F(AppChrome, ARightPressReleasedOutsideKeepsTheBarHiddenUntilAReleaseOverIt
 TEST_F(AppChrome, HoverShowsOnAMoveWhileTheBarShowsAndGoesAtTheNextTick)
 {
     TForm1 &form = startShown();
-    EXPECT_EQ(control<QTimer>(form, "Timer5")->interval(), 300);
-    EXPECT_TRUE(control<QTimer>(form, "Timer5")->isActive());
+    QTimer *reset = control<QTimer>(form, "Timer5");
+    EXPECT_EQ(reset->interval(), 300);
+    EXPECT_FALSE(reset->isActive()); // it runs only while a hover bar shows
     for (const ImageButton &b : ShownButtons) {
         SCOPED_TRACE(b.name);
         moveOver(control<TImage>(form, b.area));
         EXPECT_TRUE(control<TImage>(form, b.hover)->isVisible());
+        EXPECT_TRUE(reset->isActive());
         form.Timer5Timer();
         EXPECT_TRUE(control<TImage>(form, b.hover)->isHidden());
+        EXPECT_FALSE(reset->isActive());
         moveOver(control<TImage>(form, b.area)); // the next movement brings it back
         EXPECT_TRUE(control<TImage>(form, b.hover)->isVisible());
         // Pressed: the hover bar stays until the tick, and moves no longer bring it back.
