@@ -321,11 +321,12 @@ class XSession:
             os.chown(home, owner[0], owner[1])
         return home
 
-    def start_program(self, workdir, user=None, faketime=FAKETIME_ENVIRONMENT):
-        """Starts noctarion in workdir, today fixed at FAKE_NOW; as user (uid, gid) when given."""
+    def start_program(self, workdir, user=None, faketime=FAKETIME_ENVIRONMENT, program=None):
+        """Starts noctarion (or the copy `program`) in workdir, today fixed at FAKE_NOW; as user (uid, gid)
+        when given."""
         home = self.make_home("program-home", user)
         env = self.environment(home)
-        command = [self.arguments.program]
+        command = [program or self.arguments.program]
         if user:
             # libfaketime shares its clock through a semaphore of the process it is first loaded into, so it
             # is loaded only once the user has changed.
@@ -872,6 +873,23 @@ def unprivileged_user():
     return nobody.pw_uid, nobody.pw_gid
 
 
+def program_for(session, user):
+    """The executable that user can run: the build's own, or, for another user, a copy in the session's
+    world-readable folder (the checkout may lie in a folder only its owner can enter, such as a 0700 home or
+    /root). Skips where even that copy cannot be reached."""
+    if not user:
+        return session.arguments.program
+    folder = os.path.join(session.folder, "bin")
+    os.makedirs(folder, mode=0o755, exist_ok=True)
+    copy = os.path.join(folder, os.path.basename(session.arguments.program))
+    shutil.copy(session.arguments.program, copy)
+    os.chmod(copy, 0o755)
+    check = ["setpriv", f"--reuid={user[0]}", f"--regid={user[1]}", "--clear-groups", "--", "test", "-x", copy]
+    if subprocess.run(check, timeout=30).returncode != 0:
+        raise Skip(f"uid {user[0]} cannot reach {folder}: the temporary folder lies in a folder closed to it")
+    return copy
+
+
 def confirm_unwritable(workdir, user):
     """Makes sure that the program can neither create a file in workdir nor write its settings file."""
     script = 'if (: > "$1") 2>/dev/null; then exit 1; fi; if (: >> "$2") 2>/dev/null; then exit 1; fi; exit 0'
@@ -892,8 +910,9 @@ def case_read_only_directory(session, pictures):
     os.chmod(workdir, 0o555)
     user = unprivileged_user()
     confirm_unwritable(workdir, user)
+    program = program_for(session, user)
     listing = sorted(os.listdir(workdir))
-    session.start_program(workdir, user)
+    session.start_program(workdir, user, program=program)
     window = Window(session)
     check_moon_picture(session, window, pictures, TODAY)
     save(session, window, SAVE_FAILED)
