@@ -3,6 +3,7 @@
 // buttons, the help panel and the link labels.
 #include "window_fixture.h"
 
+#include "app/EndSignals.h"
 #include "app/Relaunch.h"
 #include "chrome/TTrayIcon.h"
 #include "chrome/TUrlLabel.h"
@@ -23,6 +24,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <csignal>
 #include <functional>
 
 namespace {
@@ -214,6 +216,20 @@ TEST_F(AppChrome, HiddenToTheTrayOnlyTheRestartTimerRuns) {
         EXPECT_EQ(running(form), QStringList{"Timerstartaom"});
         control<QAction>(form, "Open1")->trigger();
         EXPECT_EQ(running(form), (QStringList{"Timer4", "Timerprickrorlig", "Timerstartaom"}));
+    }
+}
+
+// The handler only writes to its pipe; the event loop turns each signal into `received`.
+TEST(AppEndSignals, EachEndSignalArrivesThroughTheEventLoop) {
+    EndSignals endSignals;
+    QSignalSpy received(&endSignals, &EndSignals::received);
+    for (const int number : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(number);
+        received.clear();
+        ASSERT_EQ(std::raise(number), 0);
+        EXPECT_EQ(received.count(), 0); // nothing runs inside the handler
+        ASSERT_TRUE(received.wait(5000));
+        EXPECT_EQ(received.takeFirst().at(0).toInt(), number);
     }
 }
 
