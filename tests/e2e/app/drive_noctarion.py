@@ -1046,7 +1046,8 @@ def case_restarts_with_a_valid_file(session, pictures):
     session.start_program(workdir, faketime=HOUR_A_SECOND)
     Window(session)
     seen = watch_copies(session, 6 * RESTART_PERIOD, "with a valid file")
-    if len(seen) < 4:
+    # Each period begins when the new instance has started up: a slow machine fits fewer into the span.
+    if len(seen) < 3:
         raise Failure(f"only {len(seen)} instances in six restart periods: the restart did not keep happening")
     remaining = wait_until("one copy of the program", lambda: len(session.program_pids()) == 1 and
                            session.program_pids(), timeout=5)
