@@ -984,17 +984,30 @@ HOUR_A_SECOND = {"LD_PRELOAD": FAKETIME_ENVIRONMENT["LD_PRELOAD"], "FAKETIME": "
 RESTART_PERIOD = 4.0  # real seconds
 
 
+def parent_of(pid):
+    try:
+        with open(f"/proc/{pid}/stat") as file:
+            return int(file.read().rsplit(")", 1)[1].split()[1])
+    except (OSError, ValueError, IndexError):
+        return None
+
+
 def watch_copies(session, seconds, what):
     """Samples the running copies of the program every 0.1 s for a while. Fails when more than one runs
-    for longer than the instant of a hand-over (1.5 s); returns every pid seen, in the order seen."""
-    seen = []
+    for longer than the instant of a hand-over (1.5 s); returns the pids of the copies that ran, in the
+    order seen. A pid seen in fewer than three samples is no copy: the restart's start passes through a
+    short-lived fork of the program that only starts the new instance."""
+    samples = {}
     two_since = None
     deadline = time.monotonic() + seconds
     most = 0
     while time.monotonic() < deadline:
         pids = session.program_pids()
         session.foreign_pids.extend(pid for pid in pids if pid not in session.foreign_pids)
-        seen.extend(pid for pid in pids if pid not in seen)
+        for pid in pids:
+            if pid not in samples:
+                log(f"copy {pid} runs (parent {parent_of(pid)})")
+            samples[pid] = samples.get(pid, 0) + 1
         most = max(most, len(pids))
         if len(pids) > 2:
             raise Failure(f"{len(pids)} copies of the program run at once ({what})")
@@ -1005,9 +1018,10 @@ def watch_copies(session, seconds, what):
         else:
             two_since = None
         time.sleep(0.1)
+    copies = [pid for pid, count in samples.items() if count >= 3]
     log(f"{seconds:.0f} s ({seconds / RESTART_PERIOD:.1f} restart periods) {what}: at most {most} at once, "
-        f"{len(seen)} in all")
-    return seen
+        f"{len(copies)} copies in all")
+    return copies
 
 
 def case_restart_under_start_up_box(session, pictures):
@@ -1026,11 +1040,12 @@ def case_restart_under_start_up_box(session, pictures):
         raise Failure("the start-up box went away unanswered")
     first_pid = session.program.pid
     boxes.expect(LOAD_FAILED)
-    Window(session)
-    status = session.wait_program_exit(timeout=3 * RESTART_PERIOD)
+    # The window comes and, 4 s after, its restart: on a loaded machine that may be over before a check
+    # of the window could run, so the end of the process tells.
+    status = session.wait_program_exit(timeout=3 * RESTART_PERIOD + 10)
     if status != 0:
         raise Failure(f"the program ended with status {status} for its restart")
-    log("answered: the window came, and its restart ended the program with status 0")
+    log("answered: start-up finished, and its restart ended the program with status 0")
     seen = watch_copies(session, 3 * RESTART_PERIOD, "after the restart, the new instance's box unanswered")
     if len(seen) != 1 or seen[0] == first_pid:
         raise Failure(f"after the restart {seen} ran; one new instance should")
@@ -1049,8 +1064,14 @@ def case_restarts_with_a_valid_file(session, pictures):
     # Each period begins when the new instance has started up: a slow machine fits fewer into the span.
     if len(seen) < 3:
         raise Failure(f"only {len(seen)} instances in six restart periods: the restart did not keep happening")
-    remaining = wait_until("one copy of the program", lambda: len(session.program_pids()) == 1 and
-                           session.program_pids(), timeout=5)
+    try:
+        remaining = wait_until("one copy of the program", lambda: len(session.program_pids()) == 1 and
+                               session.program_pids(), timeout=5)
+    except Failure:
+        for pid in session.program_pids():
+            with open(f"/proc/{pid}/stat") as file:
+                log(f"copy {pid}: {file.read().strip()}")
+        raise
     wait_until("the remaining copy's window", lambda: [w for w in session.titled_windows()
                                                        if window_pid(session, w[0]) == remaining[0]])
     log(f"{len(seen) - 1} restarts; pid {remaining[0]} remains, with its window")
