@@ -95,6 +95,13 @@ void TSRCalendar::SetDay(int day)
     writeDate(year_, month_, day, PartChanged::Day);
 }
 
+void TSRCalendar::SetDate(int year, int month, int day) {
+    if (!dateExists(year, month, day) || (year == year_ && month == month_ && day == day_))
+        return;
+    writeDate(year, month, day,
+              year == year_ && month == month_ ? PartChanged::Day : PartChanged::MonthOrYear);
+}
+
 void TSRCalendar::SetDayMark(int day, bool marked)
 {
     if (day < 1 || day > 31 || marks_[day] == marked)

@@ -48,6 +48,9 @@ public:
     void SetYear(int year);
     void SetMonth(int month);
     void SetDay(int day);
+    // Writes the three parts at once, by the same rules: a date that does not exist, or the current one,
+    // is ignored; a new month or year clears the day marks.
+    void SetDate(int year, int month, int day);
 
     // Marks of days 1..31 of the shown month; other days are ignored. No event fires.
     void SetDayMark(int day, bool marked);

@@ -11,6 +11,7 @@
 #include "controls/PlainLabel.h"
 #include "controls/RadioGroup.h"
 #include "controls/TImage.h"
+#include "figures/YearRange.h"
 #include "location/ZoneRules.h"
 
 #include <QCheckBox>
@@ -35,8 +36,6 @@ namespace {
 constexpr int ClientWidth = 799;
 constexpr int ClientHeight = 479;
 constexpr int ListItemHeight = 13;
-constexpr int FirstYear = 1700;
-constexpr int LastYear = 2500;
 
 const QString BackgroundPicture = QStringLiteral(":/background/Image29.png");
 const QString ProgramIcon = QStringLiteral(":/icons/noctarion32.png");
@@ -157,6 +156,7 @@ void TForm1::showEvent(QShowEvent *event)
         fitCaptionsBefore({Label5, Label6, Label7, Label8}, newmoon->x());
         fitLinkLabels();
     }
+    RunViewTimers(true);
     QWidget::showEvent(event);
 }
 
@@ -314,6 +314,7 @@ void TForm1::createDateControls()
     Label4 = createLabel("Label4", QStringLiteral("Day:"), 409, 87, true, Qt::white);
 
     ListBox1 = new ListBox(QStringLiteral("ListBox1"), ListItemHeight, this);
+    using noctarion::figures::FirstYear, noctarion::figures::LastYear;
     ListBox1->setRows(LastYear - FirstYear + 1, [](int row) { return QString::number(FirstYear + row); });
     ListBox1->setGeometry(311, 104, 50, 129);
     connect(ListBox1, &ListBox::Click, this, &TForm1::ListBox1Click);
@@ -325,6 +326,7 @@ void TForm1::createDateControls()
 
     SRCalendar = new TSRCalendar(environment_.now, this);
     SRCalendar->setGeometry(406, 104, 265, 129);
+    BringGridIntoRange(); // a clock outside the years shown starts on the nearest day in range
     // The form's placeholder place until start-up applies the stored one.
     SRCalendar->SetLatitude(150);
     SRCalendar->SetLongitude(150);
@@ -422,5 +424,7 @@ void TForm1::Timer4Timer()
     if (!StartupDone) {
         StartupDone = true;
         CalendarChange();
+        ArmRestart();
+        RunViewTimers(!outOfView_); // started hidden: the blink rests until the window is shown
     }
 }

@@ -161,10 +161,13 @@ public:
     void Button2Click();       // Hide: only the tray icon remains
     void Button3Click();       // Exit: the window closes and the program ends
     void FormClose();          // the window is closing: starts the new instance when a restart asked for it
-    void TimerstartaomTimer(); // the restart: RestartPending, then the window closes
+    // The restart: RestartPending, then the window closes; while a message box is open, once it has closed.
+    void TimerstartaomTimer();
     void CheckStartClick();    // "Start Program Minimized": line 10
     // The window has closed (its close box, Exit, or the restart): the program ends on it.
     Q_SIGNAL void closed();
+    // Whether `closed` has been emitted (it may come while start-up shows a message box).
+    bool HasClosed() const { return closed_; }
 
     // ---- The image buttons (main_window_buttons.cpp) ----
     // Click, press, release and move on each click area. The three markers beside the Moon's values run
@@ -201,6 +204,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     // A window restored from the task bar is no longer hidden (without a tray, Hide minimizes it).
     void changeEvent(QEvent *event) override;
+    // Hidden (to the tray) or minimized: the timers of what only a seen window shows rest.
+    void hideEvent(QHideEvent *event) override;
 
 private:
     friend struct WindowInsides; // the tests' view of the state
@@ -231,6 +236,12 @@ private:
     void SetCaption(QLabel *label, const QString &text);
     // Writes the six rise, set and transit labels from the calendar's record, with the "-" rules.
     void WriteTimeLabels();
+    // The year and month lists select the grid's year and month.
+    void ListGridDate();
+    // The grid on a year and month in one write, its day lowered to lastDay where it is later.
+    void ShowYearAndMonth(int year, int month, int lastDay);
+    // A grid outside the years the program shows goes to the nearest day in range; true when it moved.
+    bool BringGridIntoRange();
     void FillPictureTable();
     void HideAllPictures();
 
@@ -240,8 +251,6 @@ private:
     void SaveShownMonth(bool pdf);
     // ---- The local day's helpers (main_window_zone.cpp) ----
     void createLocalDayControl();
-    // The six time labels from the events of the local day.
-    void WriteLocalDayTimeLabels();
 
     // ---- The place's helpers (main_window_location.cpp) ----
     void createLocationControls();
@@ -264,15 +273,20 @@ private:
 
     // ---- The tray's, the buttons', the help panel's and the links' helpers ----
     void createTray();
+    // Starts the four-hour restart; run once start-up has finished.
+    void ArmRestart();
     // Sets the tray icon to the phase icon of a PictureIndex.
     void UpdateTrayIcon(int pictureIndex);
     // Hides the program (the tray component's HideApplication).
     void HideApplication();
+    // The marker's blink (Timer4) and its dashes (Timerprickrorlig) run only while the window is seen:
+    // stopped when it is hidden or minimized, started again when it is shown.
+    void RunViewTimers(bool inView);
     void createImageButtons();
     // The image buttons' pictures on show in the first frame, for the picture preloader.
     static QStringList ButtonFirstFramePictures();
-    // An image button's move: the hover picture shows while the base picture does.
-    static void ShowHover(TImage *base, TImage *hover);
+    // An image button's move: the hover picture shows while the base picture does, and Timer5 runs.
+    void ShowHover(TImage *base, TImage *hover);
     void createHelpPanel();
     // Condenses the help panel's lines, all alike, just enough that each ends inside the panel. Run when
     // the panel is first shown.
@@ -330,14 +344,14 @@ private:
     std::array<TTrayIcon *, 29> TrayIcon{}; // TrayIcon[1] .. TrayIcon[28], the phase icons (never shown)
     TTrayIcon *Traymoon = nullptr;
     QPushButton *Button2 = nullptr, *Button3 = nullptr;
-    QTimer *Timerstartaom = nullptr; // 4 hours
+    QTimer *Timerstartaom = nullptr; // 4 hours, from the end of start-up
     // Each image button: base picture, hover picture, click area (the hide button's three are never shown).
     TImage *exitimg = nullptr, *exitimg2 = nullptr, *exitknapp = nullptr;
     TImage *saveimg = nullptr, *saveimg2 = nullptr, *saveknapp = nullptr;
     TImage *changeimg = nullptr, *changeimg2 = nullptr, *changeknapp = nullptr;
     TImage *Helpimg = nullptr, *helpimg2 = nullptr, *helpknapp = nullptr;
     TImage *hideimg = nullptr, *hideimg2 = nullptr, *hideknapp = nullptr;
-    QTimer *Timer5 = nullptr; // the hover reset, 300 ms
+    QTimer *Timer5 = nullptr; // the hover reset, 300 ms, while a hover picture shows
     TImage *Imagestrack2 = nullptr, *Imagedstrack = nullptr, *Image30 = nullptr;
     // The help panel, inside Panel1 over the Moon picture, and its lines.
     QWidget *PanelHelp = nullptr;
@@ -392,4 +406,6 @@ private:
     // Labels take their sizes from the font when the window is first shown; until then no font is needed.
     bool labelsSized_ = false;
     bool helpLinesFitted_ = false;
+    bool closed_ = false;
+    bool outOfView_ = false; // hidden or minimized since the last show
 };

@@ -2,10 +2,7 @@
 #include "app/main_window.h"
 
 #include "app/TSRCalendar.h"
-#include "app/TimeText.h"
-#include "astro/LocalDay.h"
 #include "controls/ListBox.h"
-#include "figures/DayFigures.h"
 #include "location/ZoneRules.h"
 #include "prefs/PreferencesStore.h"
 
@@ -13,7 +10,6 @@
 #include <QLabel>
 
 #include <stdexcept>
-#include <utility>
 
 void TForm1::ListBox3Click()
 {
@@ -59,20 +55,3 @@ void TForm1::CheckLocalDayClick()
     ListBox3Click();
 }
 
-void TForm1::WriteLocalDayTimeLabels()
-{
-    namespace figures = noctarion::figures;
-    using figures::Event;
-    const ::AstroDay &day = SRCalendar->AstroDay();
-    const figures::DayFigures shown = figures::MakeDayFigures(
-        CalcLocalDayEvents(SRCalendar->SelectedDateTime(), SRCalendar->Latitude(), SRCalendar->Longitude(),
-                           ZoneOffsetHours),
-        day.MoonIllumination, day.MoonDistance);
-    const figures::TimeFormatter format = [](double serial) { return formatTimeOfDay(serial).toStdString(); };
-    const std::pair<QLabel *, Event> labels[] = {
-        {uppgang, Event::MoonRise},    {nedgang, Event::MoonSet}, {hogstupp, Event::MoonTransit},
-        {soluppgang, Event::SunRise},  {solnedgang, Event::SunSet}, {solhogstupp, Event::SunTransit},
-    };
-    for (const auto &[label, event] : labels)
-        SetCaption(label, fromStd(shown.eventText(event, format)));
-}
