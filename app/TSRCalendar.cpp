@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
@@ -15,6 +16,7 @@
 #include <qdrawutil.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -101,6 +103,13 @@ void TSRCalendar::SetDay(int day)
     if (day < 1 || day == day_ || day > TimeFunc::DaysInMonth(year_, month_))
         return;
     writeDate(year_, month_, day, PartChanged::Day);
+}
+
+void TSRCalendar::SetDate(int year, int month, int day) {
+    if (!dateExists(year, month, day) || (year == year_ && month == month_ && day == day_))
+        return;
+    writeDate(year, month, day,
+              year == year_ && month == month_ ? PartChanged::Day : PartChanged::MonthOrYear);
 }
 
 void TSRCalendar::SetDayMark(int day, bool marked)
@@ -377,6 +386,12 @@ void TSRCalendar::keyPressEvent(QKeyEvent *event)
     const int cell = day_ - 1 + firstDayColumn();
     const int column = cell % Columns;
     const int row = cell / Columns + 1;
+    const bool menuKeyAnswered = std::exchange(menuKeyAnswered_, false);
+    if (event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
+        if (!(event->key() == Qt::Key_Menu && menuKeyAnswered))
+            emit ContextMenuRequested(selectedCellOnScreen());
+        return;
+    }
     switch (event->key()) {
     case Qt::Key_Left:
         if (day_ == 1)
@@ -590,4 +605,23 @@ void TSRCalendar::announceSelectedDay()
         focus.setChild(childOfDay(day_));
         QAccessible::updateAccessibility(&focus);
     }
+}
+
+// ---- The context menu -----------------------------------------------------------------------------------
+
+QPoint TSRCalendar::selectedCellOnScreen() const
+{
+    const int cell = day_ - 1 + firstDayColumn();
+    return mapToGlobal(cellRect(cell % Columns, cell / Columns + 1).center());
+}
+
+void TSRCalendar::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        menuKeyAnswered_ = true;
+        emit ContextMenuRequested(selectedCellOnScreen());
+    } else {
+        emit ContextMenuRequested(event->globalPos());
+    }
+    event->accept();
 }

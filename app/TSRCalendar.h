@@ -50,6 +50,9 @@ public:
     void SetYear(int year);
     void SetMonth(int month);
     void SetDay(int day);
+    // Writes the three parts at once, by the same rules: a date that does not exist, or the current one,
+    // is ignored; a new month or year clears the day marks.
+    void SetDate(int year, int month, int day);
 
     // Marks of days 1..31 of the shown month; other days are ignored. No event fires.
     void SetDayMark(int day, bool marked);
@@ -104,6 +107,9 @@ public:
 signals:
     void OnChange();  // after every accepted write of Year, Month or Day
     void OnClick(int day);  // when the user selects a day cell, before the day is written: the day chosen
+    // The user asks for the grid's menu: a right-click, the context-menu key or Shift+F10. The menu's place
+    // on the screen: the pointer's, or the selected day's cell for a key.
+    void ContextMenuRequested(QPoint globalPos);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -111,6 +117,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     // The setters of the layout and the place: a changed value is taken and the day recomputed.
@@ -132,6 +139,8 @@ private:
     QLocale::FormatType headingFormat() const;
     // Tells a screen reader which day is selected now.
     void announceSelectedDay();
+    // The selected day's cell on the screen, where a menu asked for with a key opens.
+    QPoint selectedCellOnScreen() const;
 
     std::function<QDateTime()> now_;
     double selectedDateTime_ = 0;
@@ -145,5 +154,7 @@ private:
     TCalendarOptions options_ = coAutoDeleteMarks | coCalcAstroData | coGridLines | coFrameSelection |
                                 coShowMarks | coUseCurrentDate;
     bool recalculating_ = false;
+    // The platform turned the context-menu key into a menu request already; its key press asks no more.
+    bool menuKeyAnswered_ = false;
     ::AstroDay astroDay_;
 };

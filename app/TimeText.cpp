@@ -4,8 +4,6 @@
 
 #include <QTime>
 
-#include <cmath>
-
 QString longTimeFormatWithoutZone(const QLocale &locale)
 {
     const QString format = locale.timeFormat(QLocale::LongFormat);
@@ -28,25 +26,6 @@ QString formatTimeOfDay(double serial, const QLocale &locale)
     return locale.toString(time, longTimeFormatWithoutZone(locale));
 }
 
-namespace {
-
-// Nearest integer, ties to even (the default rounding mode).
-long long roundHalfEven(double x) { return std::llrint(x); }
-
-} // namespace
-
-QString formatIlluminationPercent(double illumination)
-{
-    return QString::number(roundHalfEven(illumination * 100.0)) + u'%';
-}
-
-QString formatDistanceKilometres(double kilometres)
-{
-    return QString::number(roundHalfEven(kilometres)) + QStringLiteral(" km");
-}
-
-QString formatDistanceMiles(double kilometres)
-{
-    const long long km = roundHalfEven(kilometres);
-    return QString::number(roundHalfEven(static_cast<double>(km) * 0.621371)) + QStringLiteral(" miles");
+noctarion::figures::TimeFormatter windowTimeFormatter(const QLocale &locale) {
+    return [locale](double serial) { return formatTimeOfDay(serial, locale).toStdString(); };
 }

@@ -14,6 +14,7 @@
 #include "controls/PlainLabel.h"
 #include "controls/RadioGroup.h"
 #include "controls/TImage.h"
+#include "figures/YearRange.h"
 #include "location/ZoneRules.h"
 #include "resources/PictureNames.h"
 
@@ -41,8 +42,6 @@ namespace {
 constexpr int ClientWidth = 799;
 constexpr int ClientHeight = 479;
 constexpr int ListItemHeight = 13;
-constexpr int FirstYear = 1700;
-constexpr int LastYear = 2500;
 
 const QString BackgroundPicture = QStringLiteral(":/background/Image29.png");
 const QString ProgramIcon = QStringLiteral(":/icons/noctarion32.png");
@@ -184,6 +183,7 @@ void TForm1::showEvent(QShowEvent *event)
         fitCaptionsBefore({Label5, Label6, Label7, Label8}, newmoon->x());
         fitLinkLabels();
     }
+    RunViewTimers(true);
     QWidget::showEvent(event);
 }
 
@@ -331,6 +331,7 @@ void TForm1::createTimeZoneControls()
     connect(Check05, &QCheckBox::toggled, this, &TForm1::Check05Click);
     Checksommar = createCheckBox("Checksommar", QStringLiteral("Summer Time"), QRect(516, 8, 100, 14));
     connect(Checksommar, &QCheckBox::toggled, this, &TForm1::ChecksommarClick);
+    createLocalDayControl();
 }
 
 void TForm1::createDateControls()
@@ -340,6 +341,7 @@ void TForm1::createDateControls()
     Label4 = createLabel("Label4", QStringLiteral("Day:"), 409, 87, true, Qt::white);
 
     ListBox1 = new ListBox(QStringLiteral("ListBox1"), ListItemHeight, this);
+    using noctarion::figures::FirstYear, noctarion::figures::LastYear;
     ListBox1->setRows(LastYear - FirstYear + 1, [](int row) { return QString::number(FirstYear + row); });
     ListBox1->setGeometry(311, 104, 50, 129);
     connect(ListBox1, &ListBox::Click, this, &TForm1::ListBox1Click);
@@ -351,11 +353,13 @@ void TForm1::createDateControls()
 
     SRCalendar = new TSRCalendar(environment_.now, this);
     SRCalendar->setGeometry(406, 104, 265, 129);
+    BringGridIntoRange(); // a clock outside the years shown starts on the nearest day in range
     // The form's placeholder place until start-up applies the stored one.
     SRCalendar->SetLatitude(150);
     SRCalendar->SetLongitude(150);
     connect(SRCalendar, &TSRCalendar::OnChange, this, &TForm1::CalendarChange);
     connect(SRCalendar, &TSRCalendar::OnClick, this, &TForm1::SRCalendarClick);
+    createMonthMenu();
 }
 
 void TForm1::createPictureControls()
@@ -384,7 +388,7 @@ void TForm1::setReadingOrder()
     // Tab follows the window's lines top to bottom, each line left to right (a hidden control is passed
     // over: the minutes lists take the hundredths lists' turn when they are shown).
     QWidget *const order[] = {
-        Check05, Checksommar, exitknapp,                 // the zone's options, EXIT
+        Check05, Checksommar, CheckLocalDay, exitknapp,  // the zone's options, EXIT
         ListBox3,                                        // the zone list
         saveknapp,                                       // SAVE SETTINGS
         Checkfiske,                                      // "Show Good Fish Days"
@@ -489,6 +493,7 @@ void TForm1::FormCreate()
     Checksommar->setChecked(restored.summerTime);
     Checkfiske->setChecked(restored.showFishDays);
     Check05->setChecked(restored.halfHour);
+    CheckLocalDay->setChecked(restored.localDay);
     CheckStart->setChecked(restored.startMinimized);
     if (restored.startMinimized)
         StartMinimizedPending = true;
@@ -530,5 +535,7 @@ void TForm1::Timer4Timer()
     if (!StartupDone) {
         StartupDone = true;
         CalendarChange();
+        ArmRestart();
+        RunViewTimers(!outOfView_); // started hidden: the blink rests until the window is shown
     }
 }

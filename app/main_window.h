@@ -10,8 +10,9 @@
 // The handlers live in files by subject: main_window.cpp (controls, start-up), main_window_date.cpp,
 // main_window_phase.cpp (phase display and pictures), main_window_zone.cpp, main_window_location.cpp
 // (coordinate lists and the world map), main_window_prefs.cpp, main_window_tray.cpp (tray, life cycle,
-// restart), main_window_buttons.cpp (image buttons), main_window_help.cpp (help panel) and
-// main_window_links.cpp (the bottom lines and their links).
+// restart), main_window_buttons.cpp (image buttons), main_window_help.cpp (help panel),
+// main_window_links.cpp (the bottom lines and their links) and main_window_export.cpp (the month grid's
+// menu: the month to a calendar file, a PDF, a printer).
 //
 // The names that are not plain English (the program's own, kept as they are):
 //   Button1Click         the phase display: the Moon's values, the month scan, the picture to show
@@ -59,6 +60,7 @@ class QAction;
 class QCheckBox;
 class QLabel;
 class QMenu;
+class QPrinter;
 class QPushButton;
 class QStyle;
 class QTimer;
@@ -68,9 +70,15 @@ class TSRCalendar;
 class TTrayIcon;
 class TUrlLabel;
 
+// The dialogs of the month grid's menu (main_window_export.cpp): the file to save to (the suggested path
+// first; an empty text when cancelled), and the printer (false when cancelled).
+QString AskSaveFileName(QWidget *parent, const QString &caption, const QString &suggestedPath,
+                        const QString &filter);
+bool AskPrinter(QWidget *parent, QPrinter &printer);
+
 // What the window takes from its surroundings; tests replace any of it. The defaults are the program's
 // own: the clock, message boxes, "ncpref.ini" in the working directory, its own executable for the
-// restart, and the desktop's notification area.
+// restart, the desktop's notification area, and the file and print dialogs.
 struct WindowEnvironment {
     WindowEnvironment();
 
@@ -80,6 +88,9 @@ struct WindowEnvironment {
     std::function<void()> relaunch;
     // Asked when needed (the query talks to the desktop).
     std::function<bool()> trayAvailable;
+    std::function<QString(QWidget *, const QString &, const QString &, const QString &)> saveFileName =
+        AskSaveFileName;
+    std::function<bool(QWidget *, QPrinter &)> choosePrinter = AskPrinter;
 };
 
 class TForm1 : public QWidget {
@@ -101,6 +112,13 @@ public:
     void ListBox2Click();
     void ButtonweekClick();
 
+    // ---- The month grid's menu: the shown month to a calendar, a PDF, a printer (main_window_export.cpp) ----
+    // The month is the grid's, with the window's place, zone, start of the week and day rule.
+    void SRCalendarContextMenu(QPoint globalPos);
+    void ExportMonthIcsClick();
+    void SaveMonthPdfClick();
+    void PrintMonthClick();
+
     // ---- The phase display and the pictures (main_window_phase.cpp) ----
     void Button1Click();
     void CheckfiskeClick();
@@ -111,6 +129,9 @@ public:
     void ListBox3Click();
     void ChecksommarClick();
     void Check05Click();
+    // "Local day": the six times are the events of the date's local day (midnight to midnight on the zone's
+    // clock) instead of its universal-time day; preference line 13.
+    void CheckLocalDayClick();
 
     // ---- The place: coordinate lists, display format, world map (main_window_location.cpp) ----
     // A row chosen in one of the coordinate lists: the whole degrees from the lists, then the location step.
@@ -140,10 +161,13 @@ public:
     void Button2Click();       // Hide: only the tray icon remains
     void Button3Click();       // Exit: the window closes and the program ends
     void FormClose();          // the window is closing: starts the new instance when a restart asked for it
-    void TimerstartaomTimer(); // the restart: RestartPending, then the window closes
+    // The restart: RestartPending, then the window closes; while a message box is open, once it has closed.
+    void TimerstartaomTimer();
     void CheckStartClick();    // "Start Program Minimized": line 10
     // The window has closed (its close box, Exit, or the restart): the program ends on it.
     Q_SIGNAL void closed();
+    // Whether `closed` has been emitted (it may come while start-up shows a message box).
+    bool HasClosed() const { return closed_; }
 
     // ---- The image buttons (main_window_buttons.cpp) ----
     // Click, press, release and move on each click area. The three markers beside the Moon's values run
@@ -180,6 +204,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     // A window restored from the task bar is no longer hidden (without a tray, Hide minimizes it).
     void changeEvent(QEvent *event) override;
+    // Hidden (to the tray) or minimized: the timers of what only a seen window shows rest.
+    void hideEvent(QHideEvent *event) override;
 
 private:
     friend struct WindowInsides; // the tests' view of the state
@@ -217,8 +243,21 @@ private:
     void SetCaption(QLabel *label, const QString &text);
     // Writes the six rise, set and transit labels from the calendar's record, with the "-" rules.
     void WriteTimeLabels();
+    // The year and month lists select the grid's year and month.
+    void ListGridDate();
+    // The grid on a year and month in one write, its day lowered to lastDay where it is later.
+    void ShowYearAndMonth(int year, int month, int lastDay);
+    // A grid outside the years the program shows goes to the nearest day in range; true when it moved.
+    bool BringGridIntoRange();
     void FillPictureTable();
     void HideAllPictures();
+
+    // ---- The month menu's helpers (main_window_export.cpp) ----
+    void createMonthMenu();
+    // Writes the shown month as a calendar or a PDF to a file the user chooses; a failed write is told.
+    void SaveShownMonth(bool pdf);
+    // ---- The local day's helpers (main_window_zone.cpp) ----
+    void createLocalDayControl();
 
     // ---- The place's helpers (main_window_location.cpp) ----
     void createLocationControls();
@@ -241,15 +280,20 @@ private:
 
     // ---- The tray's, the buttons', the help panel's and the links' helpers ----
     void createTray();
+    // Starts the four-hour restart; run once start-up has finished.
+    void ArmRestart();
     // Sets the tray icon to the phase icon of a PictureIndex.
     void UpdateTrayIcon(int pictureIndex);
     // Hides the program (the tray component's HideApplication).
     void HideApplication();
+    // The marker's blink (Timer4) and its dashes (Timerprickrorlig) run only while the window is seen:
+    // stopped when it is hidden or minimized, started again when it is shown.
+    void RunViewTimers(bool inView);
     void createImageButtons();
     // The image buttons' pictures on show in the first frame, for the picture preloader.
     static QStringList ButtonFirstFramePictures();
-    // An image button's move: the hover picture shows while the base picture does.
-    static void ShowHover(TImage *base, TImage *hover);
+    // An image button's move: the hover picture shows while the base picture does, and Timer5 runs.
+    void ShowHover(TImage *base, TImage *hover);
     void createHelpPanel();
     // Condenses the help panel's lines, all alike, just enough that each ends inside the panel. Run when
     // the panel is first shown.
@@ -271,10 +315,14 @@ private:
     QLabel *Label17 = nullptr;        // "Time Zone:"
     ListBox *ListBox3 = nullptr;      // the 25 time zones
     QCheckBox *Checksommar = nullptr, *Check05 = nullptr;
+    QCheckBox *CheckLocalDay = nullptr; // "Local day"
     QLabel *Label1 = nullptr, *Label2 = nullptr, *Label4 = nullptr; // "Year:", "Month:", "Day:"
     ListBox *ListBox1 = nullptr;                                    // years 1700 .. 2500
     ListBox *ListBox2 = nullptr;                                    // months 1 .. 12
     TSRCalendar *SRCalendar = nullptr;
+    // The grid's menu and its entries.
+    QMenu *MonthMenu = nullptr;
+    QAction *ExportMonthIcs = nullptr, *SaveMonthPdf = nullptr, *PrintMonth = nullptr;
     // The place.
     ListBox *ListLat1 = nullptr;    // "89°N" … "00°N", "00°S" … "89°S"
     ListBox *ListLat2 = nullptr;    // hundredths "00" … "99"
@@ -303,14 +351,14 @@ private:
     std::array<TTrayIcon *, 29> TrayIcon{}; // TrayIcon[1] .. TrayIcon[28], the phase icons (never shown)
     TTrayIcon *Traymoon = nullptr;
     QPushButton *Button2 = nullptr, *Button3 = nullptr;
-    QTimer *Timerstartaom = nullptr; // 4 hours
+    QTimer *Timerstartaom = nullptr; // 4 hours, from the end of start-up
     // Each image button: base picture, hover picture, click area (the hide button's three are never shown).
     TImage *exitimg = nullptr, *exitimg2 = nullptr, *exitknapp = nullptr;
     TImage *saveimg = nullptr, *saveimg2 = nullptr, *saveknapp = nullptr;
     TImage *changeimg = nullptr, *changeimg2 = nullptr, *changeknapp = nullptr;
     TImage *Helpimg = nullptr, *helpimg2 = nullptr, *helpknapp = nullptr;
     TImage *hideimg = nullptr, *hideimg2 = nullptr, *hideknapp = nullptr;
-    QTimer *Timer5 = nullptr; // the hover reset, 300 ms
+    QTimer *Timer5 = nullptr; // the hover reset, 300 ms, while a hover picture shows
     TImage *Imagestrack2 = nullptr, *Imagedstrack = nullptr, *Image30 = nullptr;
     // The help panel, inside Panel1 over the Moon picture, and its lines.
     QWidget *PanelHelp = nullptr;
@@ -318,6 +366,7 @@ private:
     QLabel *Label23 = nullptr, *Label25 = nullptr, *Label26 = nullptr, *Label33 = nullptr, *Label27 = nullptr;
     QLabel *Label28 = nullptr, *Label29 = nullptr, *Label24 = nullptr, *Label30 = nullptr, *Label31 = nullptr;
     QLabel *Label32 = nullptr, *Label12 = nullptr, *Label20 = nullptr, *Label34 = nullptr, *Label35 = nullptr;
+    QLabel *LabelLocalDayHelp = nullptr;
     // The bottom lines: the title line, and the white lines with the links laid over their addresses.
     QLabel *Label10 = nullptr, *Label3 = nullptr, *Label15 = nullptr;
     TUrlLabel *UrlLabel1 = nullptr, *UrlLabel3 = nullptr, *UrlLabel2 = nullptr;
@@ -364,4 +413,6 @@ private:
     // Labels take their sizes from the font when the window is first shown; until then no font is needed.
     bool labelsSized_ = false;
     bool helpLinesFitted_ = false;
+    bool closed_ = false;
+    bool outOfView_ = false; // hidden or minimized since the last show
 };

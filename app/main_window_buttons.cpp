@@ -92,8 +92,8 @@ void TForm1::createImageButtons()
         this->*b.area = area;
     }
 
+    // Runs only while a hover picture is shown (ShowHover starts it, its tick stops it).
     Timer5 = createTimer("Timer5", HoverResetIntervalMs, &TForm1::Timer5Timer);
-    Timer5->start();
 
     // The ≈ markers before the Moon's phase, its distance in kilometres and in miles: parts of the
     // change-start-of-week button, without its hover.
@@ -112,14 +112,18 @@ void TForm1::createImageButtons()
 
 void TForm1::ShowHover(TImage *base, TImage *hover)
 {
-    if (!base->isHidden())
-        hover->show();
+    if (base->isHidden())
+        return;
+    hover->show();
+    if (!Timer5->isActive())
+        Timer5->start(); // a running timer keeps its time
 }
 
 void TForm1::Timer5Timer()
 {
     for (TImage *hover : {exitimg2, saveimg2, changeimg2, helpimg2, hideimg2})
         hover->hide();
+    Timer5->stop();
 }
 
 // Press hides the bar, release brings it back, a click runs the command, a move shows the hover bar.

@@ -3,11 +3,17 @@
 
 #include "app/TSRCalendar.h"
 #include "app/TimeText.h"
+#include "astro/CivilDate.h"
+#include "astro/LocalDay.h"
 #include "controls/ListBox.h"
+#include "figures/DayFigures.h"
+#include "figures/YearRange.h"
 #include "prefs/PreferencesStore.h"
 
+#include <QCheckBox>
 #include <QLabel>
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -18,38 +24,56 @@ const char *const DayErrorMessage = "Day error, please choose day manually";
 
 void TForm1::WriteTimeLabels()
 {
+    namespace figures = noctarion::figures;
     const ::AstroDay &day = SRCalendar->AstroDay();
-    SetCaption(uppgang, formatTimeOfDay(day.MoonRise));
-    SetCaption(nedgang, formatTimeOfDay(day.MoonSet));
-    SetCaption(hogstupp, formatTimeOfDay(day.MoonTransit));
-    SetCaption(soluppgang, formatTimeOfDay(day.SunRise));
-    SetCaption(solnedgang, formatTimeOfDay(day.SunSet));
-    SetCaption(solhogstupp, formatTimeOfDay(day.SunTransit));
-    // Rise equal to set: the body does not cross the horizon that day.
-    if (uppgang->text() == nedgang->text()) {
-        SetCaption(uppgang, QStringLiteral("-"));
-        SetCaption(nedgang, QStringLiteral("-"));
-        SetCaption(hogstupp, QStringLiteral("-"));
-    }
-    if (soluppgang->text() == solnedgang->text()) {
-        SetCaption(soluppgang, QStringLiteral("-"));
-        SetCaption(solnedgang, QStringLiteral("-"));
-    }
+    // The events of the universal-time day, or with "Local day" those of the date's own local day.
+    const figures::DayFigures shown =
+        CheckLocalDay->isChecked()
+            ? figures::MakeDayFigures(CalcLocalDayEvents(SRCalendar->SelectedDateTime(), SRCalendar->Latitude(),
+                                                         SRCalendar->Longitude(), ZoneOffsetHours),
+                                      day.MoonIllumination, day.MoonDistance)
+            : figures::DayFiguresOf(day);
+    const figures::TimeFormatter format = windowTimeFormatter();
+    // In the order of figures::AllEvents.
+    QLabel *const labels[figures::EventCount] = {uppgang,    nedgang,    hogstupp,
+                                                 soluppgang, solnedgang, solhogstupp};
+    for (const figures::Event event : figures::AllEvents)
+        SetCaption(labels[figures::EventIndex(event)], fromStd(shown.eventText(event, format)));
+}
+
+bool TForm1::BringGridIntoRange() {
+    using noctarion::figures::FirstYear, noctarion::figures::LastYear;
+    const int year = SRCalendar->Year();
+    if (noctarion::figures::IsYearInRange(year))
+        return false;
+    if (year < FirstYear)
+        SRCalendar->SetDate(FirstYear, 1, 1);
+    else
+        SRCalendar->SetDate(LastYear, 12, 31);
+    return true;
+}
+
+void TForm1::ListGridDate() {
+    ListBox1->selectRow(
+        std::clamp(SRCalendar->Year() - noctarion::figures::FirstYear, 0, ListBox1->count() - 1));
+    ListBox2->selectRow(std::clamp(SRCalendar->Month() - 1, 0, ListBox2->count() - 1));
+}
+
+void TForm1::ShowYearAndMonth(int year, int month, int lastDay) {
+    SRCalendar->SetDate(year, month, std::min(SRCalendar->Day(), lastDay));
 }
 
 void TForm1::CalendarChange()
 {
+    // The grid stepped past the years the program shows (an arrow key): back to the nearest day in range,
+    // whose change refreshes.
+    if (BringGridIntoRange())
+        return;
     SRCalendar->RecalcDay(ZoneOffsetHours);
-    const int listedMonth = ListBox2->selectedNumber();
+    ListGridDate();
     try {
         WriteTimeLabels();
-        // The phase display follows only while the month list agrees with the calendar.
-        if (listedMonth == SRCalendar->Month()) {
-            DisplayDate = {static_cast<std::uint16_t>(SRCalendar->Year()),
-                           static_cast<std::uint16_t>(SRCalendar->Month()),
-                           static_cast<std::uint16_t>(SRCalendar->Day())};
-            Button1Click();
-        }
+        Button1Click();
     } catch (const std::exception &) {
         ShowMessage(DayErrorMessage);
     }
@@ -57,17 +81,17 @@ void TForm1::CalendarChange()
 
 void TForm1::SRCalendarClick(int day)
 {
-    // A new day of the listed month is shown by the change that follows, whose CalendarChange runs the phase
-    // display. A click on the day the grid holds brings no change, and while the month list disagrees with
-    // the grid the change shows nothing: then the display runs here, for the day the grid still holds.
-    if (day == SRCalendar->Day() || ListBox2->selectedNumber() != SRCalendar->Month())
+    // A new day is shown by the change that follows, whose CalendarChange runs the phase display; a click
+    // on the day the grid holds brings no change: then the display runs here.
+    if (day == SRCalendar->Day())
         Button1Click();
 }
 
 void TForm1::ListBox1Click()
 {
     try {
-        SRCalendar->SetYear(ListBox1->selectedNumber());
+        const int year = ListBox1->selectedNumber();
+        ShowYearAndMonth(year, SRCalendar->Month(), TimeFunc::DaysInMonth(year, SRCalendar->Month()));
         if (StartupDone)
             CalendarChange();
     } catch (const std::exception &) {
@@ -79,16 +103,9 @@ void TForm1::ListBox2Click()
 {
     const int month = ListBox2->selectedNumber();
     try {
-        // Lower the day while the old month, always long enough for it, is still shown.
-        if (SRCalendar->Day() > 30 && (month == 4 || month == 6 || month == 9 || month == 11)) {
-            SRCalendar->SetDay(30);
-            SRCalendar->SetMonth(month);
-        }
-        if (SRCalendar->Day() > 28 && month == 2) {
-            SRCalendar->SetDay(28);
-            SRCalendar->SetMonth(month);
-        }
-        SRCalendar->SetMonth(month);
+        // February is lowered to the 28th in every year, leap years too.
+        ShowYearAndMonth(SRCalendar->Year(), month,
+                         month == 2 ? 28 : TimeFunc::DaysInMonth(SRCalendar->Year(), month));
         if (StartupDone)
             CalendarChange();
     } catch (const std::exception &) {

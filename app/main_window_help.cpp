@@ -40,6 +40,8 @@ const TForm1::HelpLine TForm1::HelpLines[] = {
     {&TForm1::Label30, "Label30", 8, 152, HelpStyle::Regular, "5. Look in map book or search the Internet and refine"},
     {&TForm1::Label31, "Label31", 20, 168, HelpStyle::Regular, "latitude and longitude to the left of the  map"},
     {&TForm1::Label32, "Label32", 8, 184, HelpStyle::Regular, "6. Click on \"Save settings\""},
+    {&TForm1::LabelLocalDayHelp, "LabelLocalDayHelp", 8, 200, HelpStyle::Regular,
+     "7. Mark \"Local day\" for the times of the day on your clock"},
     {&TForm1::Label12, "Label12", 8, 216, HelpStyle::Underlined, "Button \"Change start of week\":"},
     {&TForm1::Label20, "Label20", 8, 232, HelpStyle::Regular, " A week starts with Sunday or Monday in different countries"},
     {&TForm1::Label34, "Label34", 8, 264, HelpStyle::Underlined, "Mark \"Show Good Fish Days\":"},

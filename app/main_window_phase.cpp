@@ -17,12 +17,6 @@
 #include <algorithm>
 #include <set>
 
-namespace {
-
-constexpr int FirstYear = 1700;
-
-} // namespace
-
 void TForm1::FillPictureTable()
 {
     for (int slot = 1; slot <= noctarion::phase::PictureSlotCount; ++slot)
@@ -42,18 +36,17 @@ void TForm1::Button1Click()
     HideAllPictures();
     DisplayDate = {static_cast<std::uint16_t>(SRCalendar->Year()), static_cast<std::uint16_t>(SRCalendar->Month()),
                    static_cast<std::uint16_t>(SRCalendar->Day())};
-    const ::AstroDay &day = SRCalendar->AstroDay();
-    SetCaption(ManFasVarde, formatIlluminationPercent(day.MoonIllumination));
-    SetCaption(mandistmiles, formatDistanceMiles(day.MoonDistance));
-    SetCaption(mandistans, formatDistanceKilometres(day.MoonDistance));
+    const noctarion::figures::DayFigures shown = noctarion::figures::DayFiguresOf(SRCalendar->AstroDay());
+    SetCaption(ManFasVarde, fromStd(shown.illuminationText()));
+    SetCaption(mandistmiles, fromStd(shown.milesText()));
+    SetCaption(mandistans, fromStd(shown.kilometresText()));
 
     // Only the display of start-up finds the year list without a selection: it brings both lists to the
     // calendar's year and month and puts today's phase into the tray.
     bool updateTray = false;
     if (ListBox1->selectedRow() < 0) {
         updateTray = true;
-        ListBox1->selectRow(std::clamp(DisplayDate.Year - FirstYear, 0, ListBox1->count() - 1));
-        ListBox2->selectRow(std::clamp(DisplayDate.Month - 1, 0, ListBox2->count() - 1));
+        ListGridDate();
     }
 
     const int h = phase::PhaseValue(DisplayDate.Year, DisplayDate.Month, DisplayDate.Day);

@@ -9,6 +9,7 @@
 #include "resources/PictureNames.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QMenu>
@@ -18,6 +19,7 @@
 namespace {
 
 constexpr int RestartIntervalMs = 14'400'000;  // four hours
+constexpr int RestartRetryMs = 1000;           // while a message box waits for its answer
 
 } // namespace
 
@@ -59,7 +61,11 @@ void TForm1::createTray()
 
     Timerstartaom = createTimer("Timerstartaom", RestartIntervalMs, &TForm1::TimerstartaomTimer);
     Timerstartaom->setTimerType(Qt::VeryCoarseTimer);  // to the second is close enough for four hours
-    Timerstartaom->start();
+    // Armed by ArmRestart once start-up has finished.
+}
+
+void TForm1::ArmRestart() {
+    Timerstartaom->start(RestartIntervalMs);
 }
 
 void TForm1::UpdateTrayIcon(int pictureIndex)
@@ -110,6 +116,12 @@ void TForm1::Button3Click()
 
 void TForm1::TimerstartaomTimer()
 {
+    // A restart under an open message box would take the box away unanswered: it follows the box instead.
+    if (QApplication::activeModalWidget()) {
+        Timerstartaom->start(RestartRetryMs);
+        return;
+    }
+    Timerstartaom->stop();
     RestartPending = true;
     close();
 }
@@ -126,7 +138,26 @@ void TForm1::closeEvent(QCloseEvent *event)
 {
     FormClose();
     event->accept();
+    closed_ = true;
     emit closed();
+}
+
+void TForm1::hideEvent(QHideEvent *event) {
+    RunViewTimers(false);
+    QWidget::hideEvent(event);
+}
+
+void TForm1::RunViewTimers(bool inView) {
+    outOfView_ = !inView;
+    // Until start-up has finished Timer4 carries its duties whether the window is seen or not.
+    if (!StartupDone)
+        return;
+    for (QTimer *timer : {Timer4, Timerprickrorlig}) {
+        if (!inView)
+            timer->stop();
+        else if (!timer->isActive())
+            timer->start();
+    }
 }
 
 void TForm1::changeEvent(QEvent *event)

@@ -1,4 +1,4 @@
-// TForm1: the time zone list and its two option boxes.
+// TForm1: the time zone list, its two option boxes, and "Local day", which day the six times belong to.
 #include "app/main_window.h"
 
 #include "app/TSRCalendar.h"
@@ -7,6 +7,7 @@
 #include "prefs/PreferencesStore.h"
 
 #include <QCheckBox>
+#include <QLabel>
 
 #include <stdexcept>
 
@@ -41,3 +42,16 @@ void TForm1::Check05Click()
                   std::string(noctarion::location::HalfHourLineText(Check05->isChecked())));
     ListBox3Click();
 }
+
+void TForm1::createLocalDayControl()
+{
+    CheckLocalDay = createCheckBox("CheckLocalDay", QStringLiteral("Local day"), QRect(618, 8, 70, 14));
+    connect(CheckLocalDay, &QCheckBox::toggled, this, &TForm1::CheckLocalDayClick);
+}
+
+void TForm1::CheckLocalDayClick()
+{
+    Memospara.putLocalDay(CheckLocalDay->isChecked());
+    ListBox3Click();
+}
+

@@ -5,29 +5,36 @@
 
 #include <cmath>
 
+namespace {
+
+// Rise, set and transit of one body for the universal-time day of S, moved by the zone offset (in days) to
+// local time.
+TimeFunc::DayEvents LocalEvents(TimeFunc::Body body, double S, double latitude, double longitude,
+                                double offsetDays) {
+    const TimeFunc::DayEvents events = TimeFunc::RiseSetTransitAll(body, S, latitude, longitude);
+    return {offsetDays + events.Rise, offsetDays + events.Set, offsetDays + events.Transit};
+}
+
+} // namespace
+
 void CalcMoonData(AstroDay &day, double selectedDateTime, float latitude, float longitude,
                   double offsetHours) {
     const double S = selectedDateTime;
-    const double lat = latitude;
-    const double lon = longitude;
     const double t = offsetHours / 24.0;
     day.MoonDistance = TimeFunc::MoonDistanceAt(S);
     // The three events are formed together; each equals its own CalcMoonRise/Set/Transit bit for bit.
-    const TimeFunc::DayEvents events = TimeFunc::RiseSetTransitAll(TimeFunc::Body::Moon, S, lat, lon);
-    day.MoonRise = t + events.Rise;
-    day.MoonSet = t + events.Set;
-    day.MoonTransit = t + events.Transit;
+    const TimeFunc::DayEvents events = LocalEvents(TimeFunc::Body::Moon, S, latitude, longitude, t);
+    day.MoonRise = events.Rise;
+    day.MoonSet = events.Set;
+    day.MoonTransit = events.Transit;
     day.MoonIllumination = TimeFunc::IlluminatedFraction(std::floor(S) + t);
 }
 
 void CalcSunData(AstroDay &day, double selectedDateTime, float latitude, float longitude,
                  double offsetHours) {
-    const double S = selectedDateTime;
-    const double lat = latitude;
-    const double lon = longitude;
-    const double t = offsetHours / 24.0;
-    const TimeFunc::DayEvents events = TimeFunc::RiseSetTransitAll(TimeFunc::Body::Sun, S, lat, lon);
-    day.SunRise = t + events.Rise;
-    day.SunSet = t + events.Set;
-    day.SunTransit = t + events.Transit;
+    const TimeFunc::DayEvents events =
+        LocalEvents(TimeFunc::Body::Sun, selectedDateTime, latitude, longitude, offsetHours / 24.0);
+    day.SunRise = events.Rise;
+    day.SunSet = events.Set;
+    day.SunTransit = events.Transit;
 }

@@ -100,17 +100,22 @@ double MoonHorizontalParallax(double distanceKm);
 // Altitude of the body at day fraction m, degrees, from the same interpolated positions, sidereal time and
 // observer as EventCorrection (its sine rounded to -1..1 first).
 double EventAltitude(double m, const EventDay &day);
-// A span of day fractions to search: from First, Steps steps of 1/96 day.
+// The sampling step of a search for a crossing, days: a quarter of an hour.
+constexpr double SearchStep = 1.0 / 96;
+// A span of day fractions to search: from First, Steps steps of SearchStep.
 struct SearchSpan {
     double First;
     int Steps;
 };
+// The spans searched: around the day, the day fractions -0.5..1.5, and the day itself, 0..1.
+constexpr SearchSpan AroundTheDay = {-0.5, 192};
+constexpr SearchSpan TheDay = {0.0, 96};
 // The instant at which the body crosses its standard altitude in the direction of kind (upward for a rise,
 // downward for a set), found by sampling h - h0 over the span (by default the day fractions -0.5..1.5) in
 // steps of 1/96 day and bisecting the step of the sign change to 1e-7 day. Of several such crossings, the
 // one nearest to estimate (a day fraction). Empty when there is none in that span, and for a transit.
 std::optional<double> SearchEventCrossing(EventKind kind, double estimate, const EventDay &day,
-                                          SearchSpan span = {-0.5, 192});
+                                          SearchSpan span = AroundTheDay);
 // Every crossing of the body's standard altitude within the span, upward (rises) and downward (sets), found
 // as by SearchEventCrossing, each in time order (at most the first eight of each).
 struct Crossings {

@@ -24,14 +24,9 @@ constexpr int FirstDayBefore = 1, DaysGathered = 4;
 // (their interpolations differ); two different events of one kind lie farther apart.
 constexpr double SameEvent = 0.02;
 
-// A universal-time day can hold two events of one kind (near the poles, where the Sun's or the Moon's
-// times move by hours from day to day) while its day record gives one: each day's rise and set crossings
-// within the day itself are gathered too.
-constexpr SearchSpan TheDay = {0.0, 96};
-
-// Likewise a day can hold two transits (of the Sun, when its transit passes 0h UT in the course of the
-// year), where its record gives the one of its first estimate: the other lies about a day from it, and is
-// found by correcting that estimate moved by a day until it settles.
+// A universal-time day can hold two transits (of the Sun, when its transit passes 0h UT in the course of
+// the year), where its record gives the one of its first estimate: the other lies about a day from it, and
+// is found by correcting that estimate moved by a day until it settles.
 constexpr int TransitPasses = 10;
 constexpr double TransitConvergence = 1e-6;
 
@@ -122,6 +117,9 @@ LocalDayEvents CalcLocalDayEvents(double selectedDateTime, float latitude, float
                     TransitNear(firstTransit + (firstTransit < 0.5 ? 1 : -1), day))
                 if (*m >= 0 && *m < 1)
                     candidates[first + 2].Add({D + *m, *m, true});
+            // A universal-time day can hold two events of one kind (near the poles, where the Sun's or the
+            // Moon's times move by hours from day to day) while its day record gives one: the rise and set
+            // crossings within the day itself are gathered too.
             const RiseAndSetCrossings crossings = EventCrossings(day, TheDay);
             for (const EventKind kind : {EventKind::Rise, EventKind::Set}) {
                 const Crossings &ofKind = kind == EventKind::Rise ? crossings.Rise : crossings.Set;

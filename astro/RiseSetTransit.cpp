@@ -23,13 +23,10 @@ constexpr int MoonMaximumPasses = 10;
 // A settled moonrise or moonset lies within this span of day fractions; farther out it is a stray root.
 constexpr double MoonEarliestEvent = -1.0, MoonLatestEvent = 2.0;
 
-// The search for a rise or set whose corrections do not settle, in days: the span -0.5..1.5 of day
-// fractions, sampled every quarter of an hour (a graze that keeps the Moon past h0 for less than that, by
-// about a hundredth of a degree at most, goes unseen), and the width to which a crossing is narrowed. On a
-// day the body does not cross h0 with the declination of 0h, only the day itself, 0..1, is searched.
-constexpr SearchSpan AroundTheDay = {-0.5, 192};
-constexpr SearchSpan TheDay = {0.0, 96};
-constexpr double SearchStep = 1.0 / 96;
+// The search for a rise or set whose corrections do not settle spans AroundTheDay, sampled every SearchStep
+// (a graze that keeps the Moon past h0 for less than that, by about a hundredth of a degree at most, goes
+// unseen), and narrows a crossing to this width, in days. On a day the body does not cross h0 with the
+// declination of 0h, only TheDay is searched.
 constexpr double SearchResolution = 1e-7;
 
 // The Sun's corrected rise or set is taken where the interpolated altitude crosses h0 in its direction

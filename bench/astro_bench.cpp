@@ -19,42 +19,37 @@ std::array<double, 64> Instants() {
 
 const std::array<double, 64> instants = Instants();
 
-void BM_MoonPosition(benchmark::State &state) {
+// Runs f on the instants in turn.
+template <class F> void OverInstants(benchmark::State &state, F f) {
     std::size_t i = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(TimeFunc::MoonPosition(instants[i++ % instants.size()]));
+        benchmark::DoNotOptimize(f(instants[i++ % instants.size()]));
+}
+
+void BM_MoonPosition(benchmark::State &state) {
+    OverInstants(state, [](double S) { return TimeFunc::MoonPosition(S); });
 }
 BENCHMARK(BM_MoonPosition);
 
 void BM_SunPosition(benchmark::State &state) {
-    std::size_t i = 0;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(TimeFunc::SunPosition(instants[i++ % instants.size()]));
+    OverInstants(state, [](double S) { return TimeFunc::SunPosition(S); });
 }
 BENCHMARK(BM_SunPosition);
 
 void BM_Nutation(benchmark::State &state) {
-    std::size_t i = 0;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(
-            TimeFunc::NutationAt(TimeFunc::CenturiesSinceJ2000(instants[i++ % instants.size()])));
+    OverInstants(state, [](double S) { return TimeFunc::NutationAt(TimeFunc::CenturiesSinceJ2000(S)); });
 }
 BENCHMARK(BM_Nutation);
 
-void BM_MoonEvents(benchmark::State &state) {
-    std::size_t i = 0;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(
-            TimeFunc::RiseSetTransitAll(TimeFunc::Body::Moon, instants[i++ % instants.size()], 51.5, 0.1));
+// Rise, set and transit of one body in London.
+void Events(benchmark::State &state, TimeFunc::Body body) {
+    OverInstants(state, [body](double S) { return TimeFunc::RiseSetTransitAll(body, S, 51.5, 0.1); });
 }
+
+void BM_MoonEvents(benchmark::State &state) { Events(state, TimeFunc::Body::Moon); }
 BENCHMARK(BM_MoonEvents);
 
-void BM_SunEvents(benchmark::State &state) {
-    std::size_t i = 0;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(
-            TimeFunc::RiseSetTransitAll(TimeFunc::Body::Sun, instants[i++ % instants.size()], 51.5, 0.1));
-}
+void BM_SunEvents(benchmark::State &state) { Events(state, TimeFunc::Body::Sun); }
 BENCHMARK(BM_SunEvents);
 
 // One whole day record as the calendar computes it: the Moon part and the Sun part.
@@ -72,9 +67,7 @@ BENCHMARK(BM_DayRecord);
 
 // The six events of one local day in zone +10 (Sydney), gathered from the universal-time days around it.
 void BM_LocalDayEvents(benchmark::State &state) {
-    std::size_t i = 0;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(CalcLocalDayEvents(instants[i++ % instants.size()], -33.9f, -151.2f, 10.0));
+    OverInstants(state, [](double S) { return CalcLocalDayEvents(S, -33.9f, -151.2f, 10.0); });
 }
 BENCHMARK(BM_LocalDayEvents);
 

@@ -51,20 +51,28 @@ std::string MinutesRowText(int row) { return IsMinutesRow(row) ? TwoDigits(row) 
 int WholeLatitude(int latitudeRow) { return latitudeRow <= 89 ? 89 - latitudeRow : 90 - latitudeRow; }
 int WholeLongitude(int longitudeRow) { return longitudeRow <= 180 ? 180 - longitudeRow : 181 - longitudeRow; }
 
+namespace {
+
+// Whole degrees with the hundredths and a thousandth added on the positive side (north, west), taken off on
+// the other.
+float DegreesFromRows(int whole, bool positiveSide, int hundredths)
+{
+    const double degrees = whole;
+    const double value =
+        positiveSide ? degrees + 0.001 + 0.01 * hundredths : degrees - 0.001 - 0.01 * hundredths;
+    return static_cast<float>(value);
+}
+
+}  // namespace
+
 float LatitudeFromRows(int latitudeRow, int latitudeHundredths)
 {
-    const double whole = WholeLatitude(latitudeRow);
-    const double value = IsNorthRow(latitudeRow) ? whole + 0.001 + 0.01 * latitudeHundredths
-                                                 : whole - 0.001 - 0.01 * latitudeHundredths;
-    return static_cast<float>(value);
+    return DegreesFromRows(WholeLatitude(latitudeRow), IsNorthRow(latitudeRow), latitudeHundredths);
 }
 
 float LongitudeFromRows(int longitudeRow, int longitudeHundredths)
 {
-    const double whole = WholeLongitude(longitudeRow);
-    const double value = IsWestRow(longitudeRow) ? whole + 0.001 + 0.01 * longitudeHundredths
-                                                 : whole - 0.001 - 0.01 * longitudeHundredths;
-    return static_cast<float>(value);
+    return DegreesFromRows(WholeLongitude(longitudeRow), IsWestRow(longitudeRow), longitudeHundredths);
 }
 
 Location LocationFromRows(int latitudeRow, int latitudeHundredths, int longitudeRow, int longitudeHundredths)

@@ -70,24 +70,10 @@ void listQuarter(std::string& label, int d, int f, int g)
 
 } // namespace
 
-int ScannedMonthLength(int year, int month)
-{
-    switch (month) {
-    case 1: case 3: case 5: case 7: case 8: case 10: case 12:
-        return 31;
-    case 4: case 6: case 9: case 11:
-        return 30;
-    case 2:
-        return TimeFunc::IsLeapYear(year) ? 29 : 28;
-    default:
-        return 0;
-    }
-}
-
 PrincipalPhaseDays ScanMonth(int year, int month, bool showFishDays, const SetDayMark& setDayMark)
 {
     PrincipalPhaseDays labels;
-    const int n = ScannedMonthLength(year, month);
+    const int n = TimeFunc::DaysInMonth(year, month);
     int g = n > 0 ? PhaseValue(year, month, 1) : 0;
     for (int d = 1; d <= n; ++d) {
         const int f = g;

@@ -21,13 +21,10 @@ struct PrincipalPhaseDays {
 // The calendar's SetDayMark(day, marked): day 1..31. A day the scan leaves unchanged gets no call.
 using SetDayMark = std::function<void(int day, bool marked)>;
 
-// Number of days the scan walks: 31, 30, or for February 28, and 29 in a Gregorian leap year.
-// month 1..12, year 1..9999; 0 for a month outside 1..12.
-int ScannedMonthLength(int year, int month);
-
-// Scans month 1..12 of year (1700..2500 in the window): returns the four label texts and marks the fish
-// days through setDayMark. With showFishDays false, days 1..n are cleared after each day, so none stays
-// marked. A day with PhaseValue 10000 keeps whatever mark it had.
+// Scans the n = TimeFunc::DaysInMonth days of month 1..12 of year (1700..2500 in the window; none for a
+// month outside 1..12): returns the four label texts and marks the fish days through setDayMark. With
+// showFishDays false, days 1..n are cleared after each day, so none stays marked. A day with PhaseValue
+// 10000 keeps whatever mark it had.
 PrincipalPhaseDays ScanMonth(int year, int month, bool showFishDays, const SetDayMark& setDayMark);
 
 // Good fish days of a month as the calendar shows them after a change of month (marks start clear) with

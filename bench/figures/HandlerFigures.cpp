@@ -81,6 +81,17 @@ std::vector<FigureRow> measureHandlers(const Scratch &scratch) {
             calendar->SetDay(days[i & 1]);        // the new day: its change runs CalendarChange
         });
 
+    // The same with "Local day": the events of the local day from the universal-time days around it.
+    const auto localDay = control<QCheckBox>(form, QStringLiteral("CheckLocalDay"));
+    localDay->setChecked(true);
+    const double localDayClick = medianMilliseconds(
+        [](int) {},
+        [&](int i) {
+            form.Button1Click();
+            calendar->SetDay(days[i & 1]);
+        });
+    localDay->setChecked(false);
+
     // The map: the pointer moves over a pixel (untimed), then the click chooses it. Two places in the
     // north; then between the north and the south, where each click turns the pictures over.
     const MapPixel north[2] = {{180, 38}, {105, 49}};     // near London, near New York
@@ -97,6 +108,7 @@ std::vector<FigureRow> measureHandlers(const Scratch &scratch) {
 
     return {
         row("day click, Button1Click + CalendarChange", dayClick, DayClickGoalMilliseconds),
+        row("day click with Local day", localDayClick, DayClickGoalMilliseconds),
         row("map click, mapClick after mapMouseMove", mapClick, MapClickGoalMilliseconds),
         row("map click across the equator, 28 pictures mirrored", equatorClick, MapClickGoalMilliseconds)};
 }

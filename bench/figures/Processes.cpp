@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -133,6 +134,25 @@ std::optional<long> residentKilobytes(pid_t pid) {
             return std::strtol(line.c_str() + 6, nullptr, 10);
     }
     return std::nullopt;
+}
+
+std::optional<long long> voluntarySwitches(pid_t pid) {
+    const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    std::error_code error;
+    long long total = 0;
+    bool found = false;
+    for (const auto &task : std::filesystem::directory_iterator(tasks, error)) {
+        std::ifstream status(task.path() / "status");
+        for (std::string line; std::getline(status, line);) {
+            if (line.rfind("voluntary_ctxt_switches:", 0) == 0) {
+                total += std::strtoll(line.c_str() + 24, nullptr, 10);
+                found = true;
+            }
+        }
+    }
+    if (error || !found)
+        return std::nullopt;
+    return total;
 }
 
 std::optional<double> processorSeconds(pid_t pid) {

@@ -50,6 +50,9 @@ private:
 
 // The resident set (VmRSS of /proc/<pid>/status) in kilobytes.
 std::optional<long> residentKilobytes(pid_t pid);
+// The times the process's threads went to sleep of their own accord (voluntary_ctxt_switches of every
+// /proc/<pid>/task/<tid>/status, summed): each is followed by a wake-up.
+std::optional<long long> voluntarySwitches(pid_t pid);
 // User plus system processor time of all the process's threads (/proc/<pid>/stat), in seconds.
 std::optional<double> processorSeconds(pid_t pid);
 

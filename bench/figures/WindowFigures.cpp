@@ -6,6 +6,8 @@
 #include "XServer.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 namespace {
@@ -14,6 +16,16 @@ constexpr int StartupRuns = 15;
 constexpr double StartupGoalRatio = 1.3;
 constexpr double MemoryGoalMegabytes = 30;
 constexpr double IdleGoalPercent = 1.0;
+constexpr double ShownWakeUpGoal = 5;  // a second, shown and left alone
+constexpr double HiddenWakeUpGoal = 1; // a second, hidden in the tray
+// No measurable processor time: not one clock tick (10 ms) over the span, which would be 0.1 %.
+constexpr double HiddenGoalPercent = 0.1;
+// The tray's program starts minimized: the window shows, the start-up tick hides it, the picture animation
+// of the first display ends within 3 s more.
+constexpr auto HiddenSettled = std::chrono::seconds(7);
+// The preferences of the tray's program: the defaults with "Start Program Minimized" (line 10).
+constexpr char StartMinimizedPreferences[] =
+    "59\r\n199\r\n0\r\n12\r\n0\r\n0\r\n0\r\n00\r\n00\r\n0\r\n1\r\n0\r\n";
 // The start-up tick comes a second after the window is built; 2 s after the first frame it has run.
 constexpr auto StartupTickDone = std::chrono::seconds(2);
 // The picture animation of the first display ends within 3 s (30 steps of 100 ms).
@@ -86,6 +98,91 @@ std::vector<FigureRow> startupFigures(const PrivateXServer &server, const Subjec
     return {row, text};
 }
 
+// Processor time and wake-ups of processes over the same span.
+struct IdleReading {
+    std::optional<double> percent; // of one core
+    std::optional<double> wakeUpsPerSecond;
+};
+
+std::vector<IdleReading> readIdle(const std::vector<pid_t> &pids) {
+    std::vector<std::optional<double>> timeBefore;
+    std::vector<std::optional<long long>> switchesBefore;
+    for (const pid_t pid : pids) {
+        timeBefore.push_back(processorSeconds(pid));
+        switchesBefore.push_back(voluntarySwitches(pid));
+    }
+    const Clock::time_point from = Clock::now();
+    std::this_thread::sleep_for(IdleSpan);
+    const double span = std::chrono::duration<double>(Clock::now() - from).count();
+    std::vector<IdleReading> readings;
+    for (std::size_t i = 0; i < pids.size(); ++i) {
+        IdleReading reading;
+        const auto timeAfter = processorSeconds(pids[i]);
+        const auto switchesAfter = voluntarySwitches(pids[i]);
+        if (timeBefore[i] && timeAfter)
+            reading.percent = 100 * (*timeAfter - *timeBefore[i]) / span;
+        if (switchesBefore[i] && switchesAfter)
+            reading.wakeUpsPerSecond = static_cast<double>(*switchesAfter - *switchesBefore[i]) / span;
+        readings.push_back(reading);
+    }
+    return readings;
+}
+
+// A row of a reading beside the bare window's, or "no reading".
+void fillRow(FigureRow &row, const std::optional<double> &value, const std::optional<double> &reference,
+             const char *unit, int decimals, double goal, bool strictlyUnder) {
+    if (!value) {
+        row.measured = "no reading";
+        row.result = "miss";
+        return;
+    }
+    row.measured = fixed(*value, decimals) + unit;
+    if (reference)
+        row.reference = fixed(*reference, decimals) + unit + " bare";
+    row.result = verdict(*value, goal, strictlyUnder);
+}
+
+// The program started minimized beside a notification area (trayer), so hidden in the tray, beside the
+// bare window still shown: processor time and wake-ups.
+std::vector<FigureRow> hiddenFigures(const PrivateXServer &server, const Subject &noctarion, pid_t bare,
+                                     const Scratch &scratch) {
+    FigureRow time{"processor time hidden in the tray, 10 s", "", "", "", "< 0.1 % (no clock tick)", ""};
+    FigureRow wakeUps{"wake-ups hidden in the tray, 10 s", "", "", "", "≤ 1 a second", ""};
+    const auto unmeasured = [&](const std::string &why) {
+        for (FigureRow *row : {&time, &wakeUps}) {
+            row->measured = why;
+            row->result = "miss";
+        }
+        return std::vector<FigureRow>{time, wakeUps};
+    };
+    const std::string folder = scratch.runtimeFolder + "/start-minimized";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder + "/ncpref.ini", std::ios::binary) << StartMinimizedPreferences;
+
+    ChildProcess::Options options;
+    options.log = scratch.log;
+    options.environment = {{"DISPLAY", server.name()}, {"XDG_RUNTIME_DIR", scratch.runtimeFolder}};
+    ChildProcess tray("trayer", {"--edge", "bottom", "--align", "right", "--widthtype", "request"}, options);
+    if (!tray.started() || !waitForTray(server.display(), Clock::now() + std::chrono::seconds(10)))
+        return unmeasured("no notification area (trayer)");
+
+    Scratch minimized = scratch;
+    minimized.programFolder = folder;
+    watchForWindows(server.display());
+    ChildProcess child = startProgram(server, noctarion, minimized);
+    if (!waitForFirstFrame(server.display(), noctarion.painting, child.startedAt(),
+                           child.startedAt() + FrameLimit))
+        return unmeasured("no frame in 20 s");
+    std::this_thread::sleep_until(child.startedAt() + HiddenSettled);
+    if (mainWindowMapped(server.display(), child.pid()))
+        return unmeasured("the window did not go to the tray");
+    const std::vector<IdleReading> hidden = readIdle({child.pid(), bare});
+    fillRow(time, hidden[0].percent, hidden[1].percent, " %", 2, HiddenGoalPercent, true);
+    fillRow(wakeUps, hidden[0].wakeUpsPerSecond, hidden[1].wakeUpsPerSecond, " /s", 1, HiddenWakeUpGoal,
+            false);
+    return {time, wakeUps};
+}
+
 // Both programs run side by side: memory once started, then processor time over the same idle span.
 std::vector<FigureRow> runningFigures(const PrivateXServer &server, const Subject &noctarion,
                                       const Subject &bare, const Scratch &scratch) {
@@ -134,25 +231,17 @@ std::vector<FigureRow> runningFigures(const PrivateXServer &server, const Subjec
     compareMemory(memory);
 
     std::this_thread::sleep_until(shown + StartupSettled);
-    const auto programBefore = processorSeconds(programChild.pid());
-    const auto referenceBefore = processorSeconds(bareChild.pid());
-    const Clock::time_point from = Clock::now();
-    std::this_thread::sleep_for(IdleSpan);
-    const auto programAfter = processorSeconds(programChild.pid());
-    const auto referenceAfter = processorSeconds(bareChild.pid());
-    const double span = std::chrono::duration<double>(Clock::now() - from).count();
-    if (programBefore && programAfter && referenceBefore && referenceAfter) {
-        const double percent = 100 * (*programAfter - *programBefore) / span;
-        const double referencePercent = 100 * (*referenceAfter - *referenceBefore) / span;
-        idle.measured = fixed(percent, 2) + " %";
-        idle.reference = fixed(referencePercent, 2) + " % bare";
-        idle.result = verdict(percent, IdleGoalPercent, true);
-    } else {
-        idle.measured = "no reading";
-        idle.result = "miss";
-    }
+    const std::vector<IdleReading> shownIdle = readIdle({programChild.pid(), bareChild.pid()});
+    fillRow(idle, shownIdle[0].percent, shownIdle[1].percent, " %", 2, IdleGoalPercent, true);
+    FigureRow shownWakeUps{"wake-ups of the idle window, shown, 10 s", "", "", "", "≤ 5 a second", ""};
+    fillRow(shownWakeUps, shownIdle[0].wakeUpsPerSecond, shownIdle[1].wakeUpsPerSecond, " /s", 1,
+            ShownWakeUpGoal, false);
     compareMemory(idleMemory);
-    return {memory, idleMemory, idle};
+    programChild.stop();
+    std::vector<FigureRow> rows{memory, idleMemory, idle, shownWakeUps};
+    for (FigureRow &row : hiddenFigures(server, noctarion, bareChild.pid(), scratch))
+        rows.push_back(row);
+    return rows;
 }
 
 } // namespace
@@ -169,8 +258,12 @@ std::vector<FigureRow> measureStartup(const Programs &programs, const Scratch &s
 std::vector<FigureRow> measureRunning(const Programs &programs, const Scratch &scratch) {
     PrivateXServer server;
     if (!server.display())
-        return {{"resident memory after start", "no Xvfb", "", "", "≤ bare + 30 MB", "skipped"},
-                {"processor time of the idle window", "no Xvfb", "", "", "< 1 % of a core", "skipped"}};
+        return {
+            {"resident memory after start", "no Xvfb", "", "", "≤ bare + 30 MB", "skipped"},
+            {"processor time of the idle window", "no Xvfb", "", "", "< 1 % of a core", "skipped"},
+            {"wake-ups of the idle window, shown", "no Xvfb", "", "", "≤ 5 a second", "skipped"},
+            {"processor time hidden in the tray", "no Xvfb", "", "", "< 0.1 % (no clock tick)", "skipped"},
+            {"wake-ups hidden in the tray", "no Xvfb", "", "", "≤ 1 a second", "skipped"}};
     return runningFigures(server, {"noctarion", programs.noctarion, {}, Painting::Noctarion},
                           {"the bare window", programs.bare, {}, Painting::Bare}, scratch);
 }

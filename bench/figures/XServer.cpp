@@ -1,5 +1,6 @@
 #include "XServer.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -112,4 +113,47 @@ std::optional<double> waitForFirstFrame(Display *display, Painting painting, Clo
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     return std::nullopt;
+}
+
+bool waitForTray(Display *display, Clock::time_point deadline) {
+    const Atom selection = XInternAtom(display, "_NET_SYSTEM_TRAY_S0", False);
+    while (Clock::now() < deadline) {
+        if (XGetSelectionOwner(display, selection) != None)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
+bool mainWindowMapped(Display *display, long pid) {
+    const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
+    const auto madeBy = [&](Window window) {
+        Atom type = None;
+        int format = 0;
+        unsigned long items = 0, after = 0;
+        unsigned char *data = nullptr;
+        bool same = false;
+        if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items,
+                               &after, &data) == Success &&
+            data && items == 1 && format == 32)
+            same = *reinterpret_cast<unsigned long *>(data) == static_cast<unsigned long>(pid);
+        if (data)
+            XFree(data);
+        return same;
+    };
+    Window root = 0, parent = 0;
+    Window *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
+        return false;
+    bool mapped = false;
+    for (unsigned i = 0; i < count && !mapped; ++i) {
+        XWindowAttributes attributes;
+        mapped = XGetWindowAttributes(display, children[i], &attributes) &&
+                 attributes.map_state == IsViewable && isMainWindow(display, children[i]) &&
+                 madeBy(children[i]);
+    }
+    if (children)
+        XFree(children);
+    return mapped;
 }

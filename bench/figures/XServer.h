@@ -38,3 +38,9 @@ void watchForWindows(Display *display);
 // milliseconds from `start` to that moment, or nothing when that did not happen before `deadline`.
 std::optional<double> waitForFirstFrame(Display *display, Painting painting, Clock::time_point start,
                                         Clock::time_point deadline);
+
+// Waits until a notification area (the _NET_SYSTEM_TRAY_S0 selection's owner) is there; false at the
+// deadline.
+bool waitForTray(Display *display, Clock::time_point deadline);
+// Whether a top-level window of the main window's size made by process `pid` (_NET_WM_PID) is mapped.
+bool mainWindowMapped(Display *display, long pid);

@@ -92,7 +92,7 @@ int main(int argc, char **argv) {
         append(rows, measureStartup(programs, scratch));
     }
     if (wanted("running")) {
-        progress("memory and idle time under Xvfb (about 20 s)");
+        progress("memory, idle time and wake-ups under Xvfb, shown and in the tray (about 45 s)");
         append(rows, measureRunning(programs, scratch));
     }
     if (wanted("handlers")) {

@@ -4,6 +4,7 @@
 #include "tools/almanac/AlmanacText.h"
 #include "tools/almanac/OutputFile.h"
 #include "tools/almanac/PdfModule.h"
+#include "tools/almanac/PrintedMonth.h"
 
 #include "astro/CivilDate.h"
 #include "astro/TimeOfDay.h"
@@ -19,6 +20,7 @@
 #include <ctime>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <span>
 #include <system_error>
 #include <utility>
@@ -28,8 +30,6 @@
 namespace noctarion::almanac {
 
 namespace {
-
-constexpr const char* ProgramName = "noctarion-almanac";
 
 using figures::Event;
 
@@ -235,6 +235,8 @@ std::string HelpText()
            "  --output   the file to write, replaced only once all is written; default: standard output\n"
            "             (a PDF is not written to a terminal)\n"
            "  --paper    a4 (default) or letter, for pdf\n"
+           "  --day      which day the times belong to: ut (default), the universal-time day of each date, or\n"
+           "             local, the date on the zone's clock from midnight to midnight\n"
            "  --phase-only   only the phase model's columns, no astronomy\n"
            "Place and zone not given, and the start of the week for pdf, come from ncpref.ini in the working\n"
            "directory.\n";
@@ -304,7 +306,7 @@ int WriteRows(const AlmanacOptions& options, const DateSpan& span, const Observe
             marksYear = day.year;
             marksMonth = day.month;
         }
-        const DayRow row = ComputeDayRow(day, options.secondsOfDay, observer, astronomy, fishMarks);
+        const DayRow row = ComputeDayRow(day, options.secondsOfDay, observer, astronomy, options.day, fishMarks);
         // A month row after the last day of every whole month the span covers.
         const bool monthCovered = !span.singleDay && IsLastDayOfMonth(day) &&
                                   CivilDay{day.year, day.month, 1} >= span.first;
@@ -334,62 +336,32 @@ int WriteRows(const AlmanacOptions& options, const DateSpan& span, const Observe
     return FinishOutput(buffer, out, err);
 }
 
-// Which day the times belong to, as the printed month says it.
-constexpr std::string_view DayRuleText =
-    "Moonrise and moonset: the events of the universal-time day of each date, on the zone's clock.";
-
-// One page per whole month of the span, drawn by the PDF writer module.
-int WritePdf(const AlmanacOptions& options, const DateSpan& span, const SavedSettings& settings, std::ostream& out,
-             std::ostream& err)
+// One page per whole month of the span, drawn by the PDF writer: the context's, or the module's.
+int WritePdf(const AlmanacOptions& options, const DateSpan& span, const SavedSettings& settings,
+             const AlmanacContext& context, std::ostream& out, std::ostream& err)
 {
     std::string error;
-    const OpenMonthSheetsFunction open = LoadPdfModule(error);
+    const OpenMonthSheetsFunction open = context.openMonthSheets ? context.openMonthSheets : LoadPdfModule(error);
     if (!open) {
         err << ProgramName << ": " << error << '\n';
         return 1;
     }
     const Observer& observer = settings.observer;
-    SheetOptions sheetOptions;
-    sheetOptions.paper = options.paper;
-    sheetOptions.weekStartsMonday = settings.weekStartsMonday;
-    sheetOptions.mirrored = std::signbit(observer.location.latitude);
-    sheetOptions.footer = "Moon and Sun at " + PlaceText(observer) + ", zone " + ZoneText(observer) +
-                          ". Good fish days are green.";
-    if (!options.phaseOnly) (sheetOptions.footer += ' ') += DayRuleText;
-    const std::unique_ptr<MonthSheetWriter> writer(open(sheetOptions, out, error));
+    const std::unique_ptr<MonthSheetWriter> writer(
+        open(MakeSheetOptions(options, observer, settings.weekStartsMonday), out, error));
     if (!writer) {
         err << ProgramName << ": the PDF writer could not start: " << error << '\n';
         return 1;
     }
 
-    const auto [first, last] = *WholeMonths(span);
+    const auto months = WholeMonths(span);
+    if (!months) {
+        err << ProgramName << ": --format pdf draws whole months, and the span covers none\n";
+        return 2;
+    }
+    const auto [first, last] = *months;
     for (CivilDay month = first; !(last < month); month = NextMonth(month)) {
-        const MonthRow monthRow = ComputeMonthRow(month.year, month.month);
-        const std::array<bool, 32> fishMarks = phase::FishDayMarks(month.year, month.month);
-        SheetMonth sheet;
-        sheet.title = std::string(MonthName(month.month)) + " " + IntText(month.year);
-        sheet.firstWeekday = TimeFunc::DayOfWeek(TimeFunc::EncodeDate(month.year, month.month, 1));
-        const int days = TimeFunc::DaysInMonth(month.year, month.month);
-        for (int d = 1; d <= days; ++d) {
-            const DayRow row = ComputeDayRow({month.year, month.month, d}, options.secondsOfDay, observer,
-                                             !options.phaseOnly, fishMarks);
-            SheetDay day;
-            day.day = d;
-            day.picture = phase::PictureOfSlot[static_cast<std::size_t>(row.pictureIndex)];
-            day.fishDay = row.fishDay;
-            const auto shown = [&row](Event event) {
-                return std::string(figures::EventTitle(event)) + " " + row.figures.eventText(event, ClockText);
-            };
-            if (row.hasAstronomy) {
-                day.moonRise = shown(Event::MoonRise);
-                day.moonSet = shown(Event::MoonSet);
-            }
-            sheet.days.push_back(std::move(day));
-        }
-        const auto labels = PhaseDayLabels(monthRow);
-        for (std::size_t i = 0; i < labels.size(); ++i)
-            sheet.phaseDays[i] = std::string(PhaseDayNames[i]) + " " + (labels[i]->empty() ? "-" : *labels[i]);
-        writer->AddMonth(sheet);
+        writer->AddMonth(MakeSheetMonth(month.year, month.month, options, observer));
         if (!out) break;
     }
     if (!writer->Finish(error)) {
@@ -494,31 +466,41 @@ int RunAlmanac(const std::vector<std::string>& args, std::ostream& out, std::ost
     }
 
     const SavedSettings settings = ResolveSettings(options, context.preferencesFile, err, pdf);
+    return WriteAlmanac(options, span, settings, context, out, err);
+}
 
-    std::unique_ptr<OutputFile> file;
-    if (options.outputFile) {
-        std::string error;
-        file = OutputFile::Open(*options.outputFile, error);
-        if (!file) {
+int WriteAlmanac(const AlmanacOptions& options, const DateSpan& span, const SavedSettings& settings,
+                 const AlmanacContext& context, std::ostream& out, std::ostream& err)
+{
+    const auto write = [&](std::ostream& sink, std::ostream& failures) {
+        return options.format == OutputFormat::Pdf ? WritePdf(options, span, settings, context, sink, failures)
+                                                   : WriteRows(options, span, settings.observer, context, sink, failures);
+    };
+    if (!options.outputFile) return write(out, err);
+
+    std::string error;
+    const std::unique_ptr<OutputFile> file = OutputFile::Open(*options.outputFile, error);
+    if (!file) {
+        err << ProgramName << ": " << error << '\n';
+        return 1;
+    }
+    std::ostringstream failures;
+    const int code = write(file->stream(), failures);
+    // A failed write is told with the file's reason (a full disk); nothing failed is committed.
+    if (!file->stream() || code == 0) {
+        if (!file->Commit(error)) {
             err << ProgramName << ": " << error << '\n';
             return 1;
         }
+        return code;
     }
-    std::ostream& sink = file ? file->stream() : out;
-    int code = pdf ? WritePdf(options, span, settings, sink, err) : WriteRows(options, span, settings.observer, context, sink, err);
-    if (code == 0 && file) {
-        std::string error;
-        if (!file->Commit(error)) {
-            err << ProgramName << ": " << error << '\n';
-            code = 1;
-        }
-    }
+    err << failures.str();
     return code;
 }
 
 int RunAlmanac(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
-    AlmanacContext context{LocalToday(), "ncpref.ini"};
+    AlmanacContext context{LocalToday(), std::filesystem::path(prefs::DefaultPreferencesFileName)};
     context.now = std::time(nullptr);
     context.standardOutputIsTerminal = isatty(STDOUT_FILENO) == 1;
     return RunAlmanac(args, out, err, context);

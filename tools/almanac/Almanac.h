@@ -6,11 +6,14 @@
 
 #include "tools/almanac/AlmanacArguments.h"
 #include "tools/almanac/AlmanacRows.h"
+#include "tools/almanac/MonthSheet.h"
+#include "prefs/PreferencesStore.h"
 
 #include <ctime>
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace noctarion::almanac {
@@ -18,10 +21,14 @@ namespace noctarion::almanac {
 // What the command takes from its surroundings; tests give their own.
 struct AlmanacContext {
     CivilDay today;                                     // WHEN when none is given
-    std::filesystem::path preferencesFile = "ncpref.ini";  // the window's saved place and zone
+    std::filesystem::path preferencesFile{prefs::DefaultPreferencesFileName};  // the window's saved place and zone
     std::time_t now = 0;                                   // the iCalendar DTSTAMP
     bool standardOutputIsTerminal = false;                 // a PDF is not written to a terminal
+    OpenMonthSheetsFunction openMonthSheets = nullptr;     // the PDF writer; none: the module beside the command
 };
+
+// The command's name, at the start of each of its error lines.
+inline constexpr std::string_view ProgramName = "noctarion-almanac";
 
 // Today's date on the local clock.
 CivilDay LocalToday();
@@ -48,5 +55,11 @@ struct SavedSettings {
 };
 SavedSettings ResolveSettings(const AlmanacOptions& options, const std::filesystem::path& preferencesFile,
                               std::ostream& err, bool needsWeekStart);
+
+// The command's work once its arguments and the saved settings are known: the span in the options' format,
+// to options.outputFile through a temporary file renamed into place only when all was written (a failed
+// run leaves the old file), else to `out`. Errors go to `err`; the exit codes of RunAlmanac.
+int WriteAlmanac(const AlmanacOptions& options, const DateSpan& span, const SavedSettings& settings,
+                 const AlmanacContext& context, std::ostream& out, std::ostream& err);
 
 }  // namespace noctarion::almanac

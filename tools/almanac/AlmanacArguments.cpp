@@ -19,6 +19,7 @@ constexpr std::string_view ZoneForm = "hours -12..13.5 in steps of 0.5 (0, 1, -3
 constexpr std::string_view FormatForm = "text, csv, json, ics or pdf";
 constexpr std::string_view OutputForm = "a file name";
 constexpr std::string_view PaperForm = "a4 or letter";
+constexpr std::string_view DayForm = "ut (the universal-time day) or local (the day on the zone's clock)";
 
 bool AllDigits(std::string_view text)
 {
@@ -106,7 +107,7 @@ ArgumentError BadValue(std::string_view option, std::string_view value, std::str
 std::string_view UsageLine()
 {
     return "usage: noctarion-almanac [WHEN] [--at HH:MM[:SS]] [--lat DEG] [--lon DEG] [--zone HOURS] "
-           "[--format text|csv|json|ics|pdf] [--output FILE] [--paper a4|letter] [--phase-only]";
+           "[--format text|csv|json|ics|pdf] [--output FILE] [--paper a4|letter] [--day ut|local] [--phase-only]";
 }
 
 std::optional<CivilDay> ParseCivilDay(std::string_view text)
@@ -185,7 +186,7 @@ std::variant<AlmanacOptions, ArgumentError> ParseAlmanacArguments(const std::vec
             const std::string name = arg.substr(0, equals);
             std::string value;
             const bool known = name == "--at" || name == "--lat" || name == "--lon" || name == "--zone" ||
-                               name == "--format" || name == "--output" || name == "--paper";
+                               name == "--format" || name == "--output" || name == "--paper" || name == "--day";
             if (!known)
                 return ArgumentError{"unknown option \"" + name + "\"; " + std::string(UsageLine())};
             std::string_view form = name == "--at"    ? AtForm
@@ -194,6 +195,7 @@ std::variant<AlmanacOptions, ArgumentError> ParseAlmanacArguments(const std::vec
                                     : name == "--zone" ? ZoneForm
                                     : name == "--output" ? OutputForm
                                     : name == "--paper" ? PaperForm
+                                    : name == "--day" ? DayForm
                                                        : FormatForm;
             if (equals != std::string::npos) {
                 value = arg.substr(equals + 1);
@@ -221,6 +223,10 @@ std::variant<AlmanacOptions, ArgumentError> ParseAlmanacArguments(const std::vec
             } else if (name == "--paper") {
                 if (value == "a4") options.paper = PaperSize::A4;
                 else if (value == "letter") options.paper = PaperSize::Letter;
+                else return BadValue(name, value, form);
+            } else if (name == "--day") {
+                if (value == "ut") options.day = DayRule::UniversalTime;
+                else if (value == "local") options.day = DayRule::Local;
                 else return BadValue(name, value, form);
             } else {
                 if (value == "text") options.format = OutputFormat::Text;

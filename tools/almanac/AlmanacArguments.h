@@ -1,6 +1,7 @@
 // Command line of noctarion-almanac:
 //   noctarion-almanac [WHEN] [--at HH:MM[:SS]] [--lat DEG] [--lon DEG] [--zone HOURS]
-//                     [--format text|csv|json|ics|pdf] [--output FILE] [--paper a4|letter] [--phase-only]
+//                     [--format text|csv|json|ics|pdf] [--output FILE] [--paper a4|letter] [--day ut|local]
+//                     [--phase-only]
 // Each option also takes its value as --option=VALUE.
 #pragma once
 
@@ -29,6 +30,10 @@ enum class OutputFormat { Text, Csv, Json, Ics, Pdf };
 
 enum class PaperSize { A4, Letter };
 
+// Which day the six times belong to: the universal-time day of each date, or the date's day on the
+// zone's clock (local midnight to local midnight).
+enum class DayRule { UniversalTime, Local };
+
 // What WHEN names: one day, a whole month, or an inclusive range of days.
 struct DateSpan {
     CivilDay first;
@@ -46,6 +51,7 @@ struct AlmanacOptions {
     OutputFormat format = OutputFormat::Text;
     std::optional<std::string> outputFile; // --output; none: standard output
     PaperSize paper = PaperSize::A4;       // --paper, for --format pdf
+    DayRule day = DayRule::UniversalTime;  // --day
     bool phaseOnly = false;
     bool help = false;
 };

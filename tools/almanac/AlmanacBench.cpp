@@ -1,4 +1,5 @@
-// Speed of the almanac: the whole 1700..2500 range with the phase model only, and one year with astronomy.
+// Speed of the almanac: the whole 1700..2500 range with the phase model only, and one year with astronomy
+// (of the universal-time days, and of the local days).
 #include "tools/almanac/Almanac.h"
 
 #include <benchmark/benchmark.h>
@@ -52,6 +53,13 @@ void YearWithAstronomyJson(benchmark::State& state)
     RunAndCount(state, {"2021-01-01..2021-12-31", "--format", "json", "--lat", "51.5", "--lon", "-0.1", "--zone", "1"});
 }
 BENCHMARK(YearWithAstronomyJson)->Unit(benchmark::kMillisecond);
+
+void YearWithAstronomyLocalDayJson(benchmark::State& state)
+{
+    RunAndCount(state, {"2021-01-01..2021-12-31", "--format", "json", "--lat", "33.9S", "--lon", "151.2E", "--zone",
+                        "10", "--day", "local"});
+}
+BENCHMARK(YearWithAstronomyLocalDayJson)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -2,8 +2,10 @@
 
 #include "astro/AstroDay.h"
 #include "astro/CivilDate.h"
+#include "astro/LocalDay.h"
 #include "phase/PhaseModel.h"
 
+#include <limits>
 #include <utility>
 
 namespace noctarion::almanac {
@@ -14,18 +16,25 @@ constexpr double SecondsPerDay = 86400.0;
 
 }  // namespace
 
-DayAstronomy ComputeDayAstronomy(const CivilDay& date, int secondsOfDay, const Observer& observer)
+DayAstronomy ComputeDayAstronomy(const CivilDay& date, int secondsOfDay, const Observer& observer, DayRule rule)
 {
     const double selected = TimeFunc::EncodeDate(date.year, date.month, date.day) + secondsOfDay / SecondsPerDay;
     AstroDay record;
     CalcMoonData(record, selected, observer.location.latitude, observer.location.longitude, observer.zoneOffsetHours);
     CalcSunData(record, selected, observer.location.latitude, observer.location.longitude, observer.zoneOffsetHours);
-    return {figures::DayFiguresOf(record),
-            {record.MoonRise, record.MoonSet, record.MoonTransit, record.SunRise, record.SunSet, record.SunTransit}};
+    if (rule == DayRule::UniversalTime)
+        return {figures::DayFiguresOf(record),
+                {record.MoonRise, record.MoonSet, record.MoonTransit, record.SunRise, record.SunSet, record.SunTransit}};
+    const figures::DayEvents events = CalcLocalDayEvents(selected, observer.location.latitude,
+                                                         observer.location.longitude, observer.zoneOffsetHours);
+    DayAstronomy astronomy{figures::MakeDayFigures(events, record.MoonIllumination, record.MoonDistance), {}};
+    for (std::size_t i = 0; i < figures::EventCount; ++i)
+        astronomy.eventSerials[i] = events[i].value_or(std::numeric_limits<double>::quiet_NaN());
+    return astronomy;
 }
 
 DayRow ComputeDayRow(const CivilDay& date, int secondsOfDay, const Observer& observer, bool withAstronomy,
-                     const std::array<bool, 32>& fishMarks)
+                     DayRule rule, const std::array<bool, 32>& fishMarks)
 {
     DayRow row;
     row.date = date;
@@ -36,7 +45,7 @@ DayRow ComputeDayRow(const CivilDay& date, int secondsOfDay, const Observer& obs
     row.fishDay = date.day >= 1 && date.day <= 31 && fishMarks[static_cast<std::size_t>(date.day)];
     if (!withAstronomy) return row;
 
-    DayAstronomy astronomy = ComputeDayAstronomy(date, secondsOfDay, observer);
+    DayAstronomy astronomy = ComputeDayAstronomy(date, secondsOfDay, observer, rule);
     row.hasAstronomy = true;
     row.figures = std::move(astronomy.figures);
     row.eventSerials = astronomy.eventSerials;

@@ -41,12 +41,15 @@ struct DayAstronomy {
     figures::DayFigures figures;
     std::array<double, figures::EventCount> eventSerials{};
 };
-DayAstronomy ComputeDayAstronomy(const CivilDay& date, int secondsOfDay, const Observer& observer);
+// With DayRule::Local the six events are those of the date's local day; the serials of the missing ones are
+// NaN.
+DayAstronomy ComputeDayAstronomy(const CivilDay& date, int secondsOfDay, const Observer& observer, DayRule rule);
 
 // Day row of `date` at `secondsOfDay` (the clock time carried with the date). fishMarks is the month's
-// phase::FishDayMarks. The engine runs only when withAstronomy is set.
+// phase::FishDayMarks. The engine runs only when withAstronomy is set; `rule` says which day its six
+// events belong to.
 DayRow ComputeDayRow(const CivilDay& date, int secondsOfDay, const Observer& observer, bool withAstronomy,
-                     const std::array<bool, 32>& fishMarks);
+                     DayRule rule, const std::array<bool, 32>& fishMarks);
 
 struct MonthRow {
     int year = 0;

@@ -232,13 +232,33 @@ class XSession:
         self.processes.append((name, process))
         return process
 
-    def close(self):
-        for pid in self.foreign_pids:
+    def program_pids(self):
+        """Every running copy of the program working in this session's folder (its own restarts too)."""
+        program = os.path.realpath(self.arguments.program)
+        found = []
+        for name in os.listdir("/proc"):
+            if not name.isdigit():
+                continue
             try:
-                if os.readlink(f"/proc/{pid}/exe") == os.path.realpath(self.arguments.program):
-                    os.kill(pid, signal.SIGTERM)
+                if (os.readlink(f"/proc/{name}/exe") == program
+                        and os.path.realpath(os.readlink(f"/proc/{name}/cwd")).startswith(os.path.realpath(self.folder) + os.sep)):
+                    found.append(int(name))
             except OSError:
-                pass  # already gone
+                pass  # gone, a zombie, or another user's
+        return sorted(found)
+
+    def close(self):
+        # The program's restarts are no children of the driver: they are found by executable and folder.
+        for _ in range(3):
+            for pid in set(self.foreign_pids) | set(self.program_pids()):
+                if self.program and pid == self.program.pid:
+                    continue
+                try:
+                    if os.readlink(f"/proc/{pid}/exe") == os.path.realpath(self.arguments.program):
+                        os.kill(pid, signal.SIGKILL)
+                except OSError:
+                    pass  # already gone
+            time.sleep(0.1)
         for name, process in reversed(self.processes):
             if process.poll() is None:
                 process.terminate()
@@ -301,11 +321,12 @@ class XSession:
             os.chown(home, owner[0], owner[1])
         return home
 
-    def start_program(self, workdir, user=None, faketime=FAKETIME_ENVIRONMENT):
-        """Starts noctarion in workdir, today fixed at FAKE_NOW; as user (uid, gid) when given."""
+    def start_program(self, workdir, user=None, faketime=FAKETIME_ENVIRONMENT, program=None):
+        """Starts noctarion (or the copy `program`) in workdir, today fixed at FAKE_NOW; as user (uid, gid)
+        when given."""
         home = self.make_home("program-home", user)
         env = self.environment(home)
-        command = [self.arguments.program]
+        command = [program or self.arguments.program]
         if user:
             # libfaketime shares its clock through a semaphore of the process it is first loaded into, so it
             # is loaded only once the user has changed.
@@ -628,10 +649,10 @@ def check_format_switch(session, window):
     log('"Degrees, Minutes" is bright, "Decimal Degrees" silver')
 
 
-# The help panel's fifteen lines (tops inside the panel; 13 pixels high) and the empty band between
-# "6. Click on "Save settings"" and "Button "Change start of week":".
-HELP_LINE_TOPS = [8, 32, 56, 72, 88, 104, 120, 136, 152, 168, 184, 216, 232, 264, 280]
-HELP_EMPTY_BAND = (200, 212)
+# The help panel's sixteen lines (tops inside the panel; 13 pixels high) and the empty band between
+# " A week starts with Sunday or Monday..." and "Mark "Show Good Fish Days":".
+HELP_LINE_TOPS = [8, 32, 56, 72, 88, 104, 120, 136, 152, 168, 184, 200, 216, 232, 264, 280]
+HELP_EMPTY_BAND = (248, 260)
 
 
 def help_panel_shown(shot):
@@ -649,7 +670,7 @@ def check_help(session, window, pictures, day, mirrored):
     """HELP shows the help panel over the picture; HELP again hides it and the picture is seen again."""
     window.click_centre(HELP_BUTTON)
     wait_until("the help panel", lambda: help_panel_shown(window.shot()), timeout=10)
-    log("HELP shows the help panel: fifteen lines of white text on black over the picture")
+    log("HELP shows the help panel: sixteen lines of white text on black over the picture")
     window.click_centre(HELP_BUTTON)
     wait_until("the help panel to go", lambda: not help_panel_shown(window.shot()), timeout=10)
     check_moon_picture(session, window, pictures, day, mirrored)
@@ -852,6 +873,23 @@ def unprivileged_user():
     return nobody.pw_uid, nobody.pw_gid
 
 
+def program_for(session, user):
+    """The executable that user can run: the build's own, or, for another user, a copy in the session's
+    world-readable folder (the checkout may lie in a folder only its owner can enter, such as a 0700 home or
+    /root). Skips where even that copy cannot be reached."""
+    if not user:
+        return session.arguments.program
+    folder = os.path.join(session.folder, "bin")
+    os.makedirs(folder, mode=0o755, exist_ok=True)
+    copy = os.path.join(folder, os.path.basename(session.arguments.program))
+    shutil.copy(session.arguments.program, copy)
+    os.chmod(copy, 0o755)
+    check = ["setpriv", f"--reuid={user[0]}", f"--regid={user[1]}", "--clear-groups", "--", "test", "-x", copy]
+    if subprocess.run(check, timeout=30).returncode != 0:
+        raise Skip(f"uid {user[0]} cannot reach {folder}: the temporary folder lies in a folder closed to it")
+    return copy
+
+
 def confirm_unwritable(workdir, user):
     """Makes sure that the program can neither create a file in workdir nor write its settings file."""
     script = 'if (: > "$1") 2>/dev/null; then exit 1; fi; if (: >> "$2") 2>/dev/null; then exit 1; fi; exit 0'
@@ -872,8 +910,9 @@ def case_read_only_directory(session, pictures):
     os.chmod(workdir, 0o555)
     user = unprivileged_user()
     confirm_unwritable(workdir, user)
+    program = program_for(session, user)
     listing = sorted(os.listdir(workdir))
-    session.start_program(workdir, user)
+    session.start_program(workdir, user, program=program)
     window = Window(session)
     check_moon_picture(session, window, pictures, TODAY)
     save(session, window, SAVE_FAILED)
@@ -938,6 +977,135 @@ def case_four_hour_restart(session, pictures):
     os.kill(pid, signal.SIGTERM)  # before its own fast clock restarts it again
 
 
+# The clock, and with it every timer of the program, running 3,600 times fast: the four-hour restart is due
+# 4 s after start-up has finished. Started from now, so that each new instance's clock runs on from its own
+# start; the monotonic clock is faked too (no DONT_FAKE_MONOTONIC), so that Qt's timers run fast as well.
+HOUR_A_SECOND = {"LD_PRELOAD": FAKETIME_ENVIRONMENT["LD_PRELOAD"], "FAKETIME": "+0 x3600", "TZ": "UTC"}
+RESTART_PERIOD = 4.0  # real seconds
+
+
+def parent_of(pid):
+    try:
+        with open(f"/proc/{pid}/stat") as file:
+            return int(file.read().rsplit(")", 1)[1].split()[1])
+    except (OSError, ValueError, IndexError):
+        return None
+
+
+def watch_copies(session, seconds, what):
+    """Samples the running copies of the program every 0.1 s for a while. Fails when more than one runs
+    for longer than the instant of a hand-over (1.5 s); returns the pids of the copies that ran, in the
+    order seen. A pid seen in fewer than three samples is no copy: the restart's start passes through a
+    short-lived fork of the program that only starts the new instance."""
+    samples = {}
+    two_since = None
+    deadline = time.monotonic() + seconds
+    most = 0
+    while time.monotonic() < deadline:
+        pids = session.program_pids()
+        session.foreign_pids.extend(pid for pid in pids if pid not in session.foreign_pids)
+        for pid in pids:
+            if pid not in samples:
+                log(f"copy {pid} runs (parent {parent_of(pid)})")
+            samples[pid] = samples.get(pid, 0) + 1
+        most = max(most, len(pids))
+        if len(pids) > 2:
+            raise Failure(f"{len(pids)} copies of the program run at once ({what})")
+        if len(pids) == 2:
+            two_since = two_since or time.monotonic()
+            if time.monotonic() - two_since > 1.5:
+                raise Failure(f"two copies of the program have run for over 1.5 s ({what}): {pids}")
+        else:
+            two_since = None
+        time.sleep(0.1)
+    copies = [pid for pid, count in samples.items() if count >= 3]
+    log(f"{seconds:.0f} s ({seconds / RESTART_PERIOD:.1f} restart periods) {what}: at most {most} at once, "
+        f"{len(copies)} copies in all")
+    return copies
+
+
+def case_restart_under_start_up_box(session, pictures):
+    """No settings file, so start-up shows the load message; left unanswered over five restart periods, the
+    box stays and one process runs: the restart is armed only once start-up has finished. Answered, the
+    window comes, its restart follows 4 s later, and the new instance (with its own box) is again the only
+    copy."""
+    workdir = prepare(session)
+    session.start_program(workdir, faketime=HOUR_A_SECOND)
+    boxes = MessageBoxes(session)
+    box = boxes.wait_box()
+    seen = watch_copies(session, 5 * RESTART_PERIOD, "with the start-up box unanswered")
+    if seen != [session.program.pid]:
+        raise Failure(f"copies {seen} ran while the start-up box waited; only {session.program.pid} should")
+    if box[0] not in [w[0] for w in session.message_boxes()]:
+        raise Failure("the start-up box went away unanswered")
+    first_pid = session.program.pid
+    boxes.expect(LOAD_FAILED)
+    # The window comes and, 4 s after, its restart: on a loaded machine that may be over before a check
+    # of the window could run, so the end of the process tells.
+    status = session.wait_program_exit(timeout=3 * RESTART_PERIOD + 10)
+    if status != 0:
+        raise Failure(f"the program ended with status {status} for its restart")
+    log("answered: start-up finished, and its restart ended the program with status 0")
+    seen = watch_copies(session, 3 * RESTART_PERIOD, "after the restart, the new instance's box unanswered")
+    if len(seen) != 1 or seen[0] == first_pid:
+        raise Failure(f"after the restart {seen} ran; one new instance should")
+    if not session.message_boxes():
+        raise Failure("the new instance shows no load message")
+    log(f"one new instance (pid {seen[0]}) waits with its own box")
+
+
+def case_restarts_with_a_valid_file(session, pictures):
+    """A valid settings file: over six restart periods the program restarts itself again and again, and
+    apart from the instant of each hand-over one copy runs; one copy with its window remains."""
+    workdir = prepare(session, PREPARED_LINES)
+    session.start_program(workdir, faketime=HOUR_A_SECOND)
+    Window(session)
+    seen = watch_copies(session, 6 * RESTART_PERIOD, "with a valid file")
+    # Each period begins when the new instance has started up: a slow machine fits fewer into the span.
+    if len(seen) < 3:
+        raise Failure(f"only {len(seen)} instances in six restart periods: the restart did not keep happening")
+    try:
+        remaining = wait_until("one copy of the program", lambda: len(session.program_pids()) == 1 and
+                               session.program_pids(), timeout=5)
+    except Failure:
+        for pid in session.program_pids():
+            with open(f"/proc/{pid}/stat") as file:
+                log(f"copy {pid}: {file.read().strip()}")
+        raise
+    wait_until("the remaining copy's window", lambda: [w for w in session.titled_windows()
+                                                       if window_pid(session, w[0]) == remaining[0]])
+    log(f"{len(seen) - 1} restarts; pid {remaining[0]} remains, with its window")
+
+
+# The signals that end the program as Exit does, each with or without a box open (a nested event loop).
+END_SIGNAL_CASES = [(signal.SIGTERM, False), (signal.SIGINT, False), (signal.SIGHUP, False), (signal.SIGTERM, True)]
+
+
+def case_end_signals(session, pictures):
+    """SIGTERM, SIGINT and SIGHUP end the program with status 0 as Exit does: its tray icon goes, nothing is
+    left in its folder, no window stays; also while its start-up message box waits for an answer."""
+    for number, under_box in END_SIGNAL_CASES:
+        name = signal.Signals(number).name
+        workdir = prepare(session, None if under_box else PREPARED_LINES)
+        listing = sorted(os.listdir(workdir))
+        session.start_program(workdir)
+        if under_box:
+            MessageBoxes(session).wait_box()
+        else:
+            Window(session)
+            wait_until("the program's icon in the tray", lambda: tray_icon(session), timeout=20)
+        session.program.send_signal(number)
+        status = session.wait_program_exit(timeout=10)
+        if status != 0:
+            raise Failure(f"{name}: the program ended with status {status}")
+        if tray_icon(session) or session.titled_windows():
+            raise Failure(f"{name}: the tray icon or a window stayed after the program ended")
+        if sorted(os.listdir(workdir)) != listing:
+            raise Failure(f"{name}: the folder holds {sorted(os.listdir(workdir))}, before {listing}")
+        log(f"{name}{' under the start-up box' if under_box else ''}: status 0, tray icon gone, folder as it was")
+        shutil.rmtree(workdir)
+
+
 def case_display_goes_away(session, pictures):
     """The X server ends under the running program, as at the end of a desktop session: the program ends
     by itself, with an exit status and not by a signal (a crash)."""
@@ -960,6 +1128,9 @@ CASES = {
     "RandomBytes": case_random_bytes,
     "ReadOnlyDirectory": case_read_only_directory,
     "FourHourRestart": case_four_hour_restart,
+    "RestartUnderStartupBox": case_restart_under_start_up_box,
+    "RestartsWithValidFile": case_restarts_with_a_valid_file,
+    "EndSignals": case_end_signals,
     "DisplayGoesAway": case_display_goes_away,
 }
 

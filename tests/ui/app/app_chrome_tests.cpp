@@ -3,6 +3,7 @@
 // buttons, the help panel and the link labels.
 #include "window_fixture.h"
 
+#include "app/EndSignals.h"
 #include "app/Relaunch.h"
 #include "chrome/TTrayIcon.h"
 #include "chrome/TUrlLabel.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
@@ -22,6 +24,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <csignal>
 #include <functional>
 
 namespace {
@@ -188,6 +191,48 @@ TEST_F(AppChrome, ExitAndTheCloseBoxEndTheProgramAndStartNothing)
     }
 }
 
+// What only a seen window shows rests while it is hidden: no timer of the window runs in the tray (but
+// the four-hour restart).
+TEST_F(AppChrome, HiddenToTheTrayOnlyTheRestartTimerRuns) {
+    const auto running = [](const TForm1 &form) {
+        QStringList names;
+        for (const QTimer *timer : form.findChildren<QTimer *>(Qt::FindDirectChildrenOnly))
+            if (timer->isActive())
+                names << timer->objectName();
+        names.sort();
+        return names;
+    };
+    for (const bool startMinimized : {false, true}) {
+        SCOPED_TRACE(startMinimized ? "started minimized" : "hidden with Hide");
+        TForm1 &form = startMinimized ? this->startMinimized() : startShown();
+        form.Timer4Timer();                      // start-up ends
+        control<QTimer>(form, "Timer1")->stop(); // the picture animation ends by itself
+        control<QTimer>(form, "Timer3")->stop(); // its one tick 10 s after start
+        if (!startMinimized) {
+            EXPECT_EQ(running(form), (QStringList{"Timer4", "Timerprickrorlig", "Timerstartaom"}));
+            form.Button2Click();
+        }
+        EXPECT_TRUE(form.isHidden());
+        EXPECT_EQ(running(form), QStringList{"Timerstartaom"});
+        control<QAction>(form, "Open1")->trigger();
+        EXPECT_EQ(running(form), (QStringList{"Timer4", "Timerprickrorlig", "Timerstartaom"}));
+    }
+}
+
+// The handler only writes to its pipe; the event loop turns each signal into `received`.
+TEST(AppEndSignals, EachEndSignalArrivesThroughTheEventLoop) {
+    EndSignals endSignals;
+    QSignalSpy received(&endSignals, &EndSignals::received);
+    for (const int number : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(number);
+        received.clear();
+        ASSERT_EQ(std::raise(number), 0);
+        EXPECT_EQ(received.count(), 0); // nothing runs inside the handler
+        ASSERT_TRUE(received.wait(5000));
+        EXPECT_EQ(received.takeFirst().at(0).toInt(), number);
+    }
+}
+
 TEST_F(AppChrome, HidingDoesNotEndTheProgram)
 {
     TForm1 &form = startShown();
@@ -200,6 +245,9 @@ TEST_F(AppChrome, HidingDoesNotEndTheProgram)
 TEST_F(AppChrome, TheFourHourTimerClosesTheWindowAndStartsOneNewInstance)
 {
     TForm1 &form = startShown();
+    // Armed only once start-up has finished (the first tick of Timer4).
+    EXPECT_FALSE(control<QTimer>(form, "Timerstartaom")->isActive());
+    form.Timer4Timer();
     EXPECT_EQ(control<QTimer>(form, "Timerstartaom")->interval(), 14'400'000);
     EXPECT_TRUE(control<QTimer>(form, "Timerstartaom")->isActive());
     QSignalSpy closed(&form, &TForm1::closed);
@@ -209,6 +257,31 @@ TEST_F(AppChrome, TheFourHourTimerClosesTheWindowAndStartsOneNewInstance)
     EXPECT_FALSE(form.isVisible());
     form.close();  // a second close starts nothing more
     EXPECT_EQ(relaunches, 1);
+}
+
+// A restart due while a message box waits would take the box away unanswered: it waits for the box.
+TEST_F(AppChrome, TheRestartWaitsUntilTheOpenMessageBoxHasClosed) {
+    TForm1 &form = startAndTick();
+    form.show();
+    QDialog box;
+    box.setWindowModality(Qt::ApplicationModal);
+    box.show();
+    QSignalSpy closed(&form, &TForm1::closed);
+    form.TimerstartaomTimer();
+    EXPECT_EQ(relaunches, 0);
+    EXPECT_EQ(closed.count(), 0);
+    EXPECT_TRUE(form.isVisible());
+    QTimer *restart = control<QTimer>(form, "Timerstartaom");
+    EXPECT_TRUE(restart->isActive());
+    EXPECT_EQ(restart->interval(), 1000); // looks again each second
+    form.TimerstartaomTimer();
+    EXPECT_EQ(relaunches, 0);
+    box.close();
+    form.TimerstartaomTimer();
+    EXPECT_EQ(relaunches, 1);
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_TRUE(form.HasClosed());
+    EXPECT_FALSE(restart->isActive());
 }
 
 TEST_F(AppChrome, TheNewInstanceIsTheProgramsOwnExecutableWhateverTheWorkingFolderHolds)
@@ -430,14 +503,17 @@ TEST_F(AppChrome, ARightPressReleasedOutsideKeepsTheBarHiddenUntilAReleaseOverIt
 TEST_F(AppChrome, HoverShowsOnAMoveWhileTheBarShowsAndGoesAtTheNextTick)
 {
     TForm1 &form = startShown();
-    EXPECT_EQ(control<QTimer>(form, "Timer5")->interval(), 300);
-    EXPECT_TRUE(control<QTimer>(form, "Timer5")->isActive());
+    QTimer *reset = control<QTimer>(form, "Timer5");
+    EXPECT_EQ(reset->interval(), 300);
+    EXPECT_FALSE(reset->isActive()); // it runs only while a hover bar shows
     for (const ImageButton &b : ShownButtons) {
         SCOPED_TRACE(b.name);
         moveOver(control<TImage>(form, b.area));
         EXPECT_TRUE(control<TImage>(form, b.hover)->isVisible());
+        EXPECT_TRUE(reset->isActive());
         form.Timer5Timer();
         EXPECT_TRUE(control<TImage>(form, b.hover)->isHidden());
+        EXPECT_FALSE(reset->isActive());
         moveOver(control<TImage>(form, b.area)); // the next movement brings it back
         EXPECT_TRUE(control<TImage>(form, b.hover)->isVisible());
         // Pressed: the hover bar stays until the tick, and moves no longer bring it back.
@@ -456,7 +532,7 @@ TEST_F(AppChrome, HoverShowsOnAMoveWhileTheBarShowsAndGoesAtTheNextTick)
 
 // ---- The help panel -------------------------------------------------------------------------------------
 
-TEST_F(AppChrome, HelpPanelHoldsItsFifteenLinesAndTheHelpButtonTogglesIt)
+TEST_F(AppChrome, HelpPanelHoldsItsSixteenLinesAndTheHelpButtonTogglesIt)
 {
     struct Line {
         const char *label;
@@ -475,6 +551,7 @@ TEST_F(AppChrome, HelpPanelHoldsItsFifteenLinesAndTheHelpButtonTogglesIt)
         {"Label30", {8, 152}, "5. Look in map book or search the Internet and refine", false},
         {"Label31", {20, 168}, "latitude and longitude to the left of the  map", false},
         {"Label32", {8, 184}, "6. Click on \"Save settings\"", false},
+        {"LabelLocalDayHelp", {8, 200}, "7. Mark \"Local day\" for the times of the day on your clock", false},
         {"Label12", {8, 216}, "Button \"Change start of week\":", true},
         {"Label20", {8, 232}, " A week starts with Sunday or Monday in different countries", false},
         {"Label34", {8, 264}, "Mark \"Show Good Fish Days\":", true},

@@ -45,17 +45,6 @@ TEST(AppText, LongTimeFormatLeavesOutTheZoneName)
     EXPECT_TRUE(formatTimeOfDay(sevenPm, american).startsWith(QStringLiteral("7:00:05")));
 }
 
-TEST(AppText, PercentAndDistanceRoundHalfToEven)
-{
-    EXPECT_EQ(formatIlluminationPercent(0.125), QStringLiteral("12%"));
-    EXPECT_EQ(formatIlluminationPercent(0.375), QStringLiteral("38%"));
-    EXPECT_EQ(formatIlluminationPercent(0.0006), QStringLiteral("0%"));
-    EXPECT_EQ(formatIlluminationPercent(1.0), QStringLiteral("100%"));
-    EXPECT_EQ(formatDistanceKilometres(384400.5), QStringLiteral("384400 km"));
-    EXPECT_EQ(formatDistanceMiles(384400.5), QStringLiteral("238855 miles"));
-    EXPECT_EQ(formatDistanceKilometres(384401.5), QStringLiteral("384402 km"));
-}
-
 TEST(AppErrorHandler, ShowsTheFailureAndGoesOn)
 {
     RecordingSink sink;

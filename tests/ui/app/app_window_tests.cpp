@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -144,19 +145,6 @@ TEST_F(AppWindow, SameMonthAgainRefreshesOnceWithoutAChange)
     EXPECT_NE(text(form, "uppgang"), QStringLiteral("x")); // the explicit CalendarChange
 }
 
-TEST_F(AppWindow, YearListLeavesTheLeapDayAlone)
-{
-    TForm1 &form = startAndTick(at({2020, 2, 29}));
-    choose(control<ListBox>(form, "ListBox1"), 2021 - 1700, &TForm1::ListBox1Click, form);
-    EXPECT_EQ(shown(form), (Date{2020, 2, 29}));
-    EXPECT_EQ(control<ListBox>(form, "ListBox1")->rowText(control<ListBox>(form, "ListBox1")->currentRow()),
-              QStringLiteral("2021"));
-    EXPECT_TRUE(sink->messages.isEmpty());
-
-    choose(control<ListBox>(form, "ListBox1"), 2024 - 1700, &TForm1::ListBox1Click, form);
-    EXPECT_EQ(shown(form), (Date{2024, 2, 29}));
-}
-
 TEST_F(AppWindow, YearListBeforeTheFirstTickLeavesTheRefreshToTheGrid)
 {
     TForm1 &form = start(at({2020, 6, 21}));
@@ -220,25 +208,102 @@ TEST_F(AppWindow, ClickOnTheHeldDayShowsItAgain)
     EXPECT_EQ(insides(form).DisplayDate.Day, 22);
 }
 
-TEST_F(AppWindow, LeftOnDayOneMovesTheTimesButNotThePhaseDisplay)
-{
-    PreferenceLines lines = defaultLines();
-    lines[FishDaysLine] = "1";
-    writePreferences(lines);
-    TForm1 &form = startAndTick(at({2020, 6, 1}));
-    const QString percent = text(form, "ManFasVarde");
-    const QString fullMoon = text(form, "fullmoon");
-    const QString sunrise = text(form, "soluppgang");
-    QTest::keyClick(monthGrid(form), Qt::Key_Left);
-    EXPECT_EQ(shown(form), (Date{2020, 5, 31}));
-    EXPECT_EQ(control<ListBox>(form, "ListBox2")->rowText(control<ListBox>(form, "ListBox2")->currentRow()),
-              QStringLiteral("6"));
-    EXPECT_NE(text(form, "soluppgang"), sunrise);
-    EXPECT_EQ(text(form, "ManFasVarde"), percent);
-    EXPECT_EQ(text(form, "fullmoon"), fullMoon);
+// What the window shows of its date: the lists, the grid, the figures and the day marks.
+struct DateOnShow {
+    QString listedYear, listedMonth;
+    Date grid;
+    int displayYear, displayMonth;
+    QStringList figures;
+    std::vector<int> marks;
+    friend bool operator==(const DateOnShow &, const DateOnShow &) = default;
+    friend void PrintTo(const DateOnShow &d, std::ostream *out) {
+        *out << d.listedYear.toStdString() << '/' << d.listedMonth.toStdString() << " grid " << d.grid << " "
+             << d.figures.join(u' ').toStdString() << " marks " << d.marks.size();
+    }
+};
+
+DateOnShow dateOnShow(TForm1 &form) {
+    const auto listed = [&form](const char *name) {
+        const ListBox *list = control<ListBox>(form, name);
+        return list->rowText(list->currentRow());
+    };
+    DateOnShow seen{listed("ListBox1"),
+                    listed("ListBox2"),
+                    shown(form),
+                    insides(form).DisplayDate.Year,
+                    insides(form).DisplayDate.Month,
+                    {},
+                    {}};
+    for (const char *label : {"ManFasVarde", "mandistans", "uppgang", "soluppgang", "newmoon", "fullmoon"})
+        seen.figures << control<QLabel>(form, label)->text();
     for (int d = 1; d <= 31; ++d)
-        ASSERT_FALSE(monthGrid(form)->DayMark(d)) << d;
+        if (monthGrid(form)->DayMark(d))
+            seen.marks.push_back(d);
+    return seen;
 }
+
+struct OneDateCase {
+    const char *name;
+    Date start;
+    std::function<void(TForm1 &)> act;
+    Date expected;
+    friend void PrintTo(const OneDateCase &c, std::ostream *out) { *out << c.name; }
+};
+
+// A row of a date list chosen as a user does: select it, then run its handler.
+void chooseYear(TForm1 &form, int year) {
+    control<ListBox>(form, "ListBox1")->selectRow(year - 1700);
+    form.ListBox1Click();
+}
+
+void chooseMonth(TForm1 &form, int month) {
+    control<ListBox>(form, "ListBox2")->selectRow(month - 1);
+    form.ListBox2Click();
+}
+
+std::function<void(TForm1 &)> key(Qt::Key which) {
+    return [which](TForm1 &form) { QTest::keyClick(monthGrid(form), which); };
+}
+
+// However the grid's date changes, the lists, the grid and every figure show one date: the one a window
+// started on that date shows.
+class OneDate : public WindowTest, public testing::WithParamInterface<OneDateCase> {};
+
+TEST_P(OneDate, ListsGridAndFiguresShowOneDate) {
+    const OneDateCase &c = GetParam();
+    PreferenceLines lines = defaultLines();
+    lines[FishDaysLine] = "1"; // the marks follow the month too
+    writePreferences(lines);
+    const DateOnShow expected = dateOnShow(startAndTick(at(c.expected)));
+    EXPECT_EQ(expected.grid, c.expected);
+    TForm1 &form = startAndTick(at(c.start));
+    c.act(form);
+    EXPECT_EQ(dateOnShow(form), expected);
+    EXPECT_TRUE(sink->messages.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    App, OneDate,
+    testing::Values(
+        OneDateCase{
+            "LeapDayIntoCommonYear", {2020, 2, 29}, [](TForm1 &f) { chooseYear(f, 2021); }, {2021, 2, 28}},
+        OneDateCase{
+            "LeapDayIntoLeapYear", {2020, 2, 29}, [](TForm1 &f) { chooseYear(f, 2024); }, {2024, 2, 29}},
+        OneDateCase{"LeapDayThenJune",
+                    {2020, 2, 29},
+                    [](TForm1 &f) {
+                        chooseYear(f, 2021);
+                        chooseMonth(f, 6);
+                    },
+                    {2021, 6, 28}},
+        OneDateCase{"LeftOnDayOne", {2020, 6, 1}, key(Qt::Key_Left), {2020, 5, 31}},
+        OneDateCase{"UpInTheFirstRow", {2020, 6, 3}, key(Qt::Key_Up), {2020, 5, 31}},
+        OneDateCase{"DownInTheLastRow", {2020, 5, 31}, key(Qt::Key_Down), {2020, 6, 1}},
+        OneDateCase{"RightPastTheLastYear", {2500, 12, 31}, key(Qt::Key_Right), {2500, 12, 31}},
+        OneDateCase{"LeftBeforeTheFirstYear", {1700, 1, 1}, key(Qt::Key_Left), {1700, 1, 1}},
+        OneDateCase{"ClockBeforeTheFirstYear", {1699, 6, 15}, [](TForm1 &) {}, {1700, 1, 1}},
+        OneDateCase{"ClockAfterTheLastYear", {2501, 3, 1}, [](TForm1 &) {}, {2500, 12, 31}}),
+    [](const testing::TestParamInfo<OneDateCase> &info) { return std::string(info.param.name); });
 
 TEST_F(AppWindow, StartOfWeekSwapsAndGoesIntoLineNine)
 {

@@ -19,8 +19,11 @@
 #include <ostream>
 
 #include <array>
+#include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class RecordingSink : public MessageSink {
 public:
@@ -72,6 +75,14 @@ protected:
         environment.preferencesPath = preferencesPath();
         environment.relaunch = [this] { ++relaunches; };
         environment.trayAvailable = [this] { return trayAvailable; };
+        // The menu's dialogs: the file a test chose (none: cancelled), the printer a test set up.
+        environment.saveFileName = [this](QWidget *, const QString &, const QString &suggested, const QString &) {
+            suggestedFiles << suggested;
+            return chosenFile;
+        };
+        environment.choosePrinter = [this](QWidget *, QPrinter &printer) {
+            return choosePrinter && choosePrinter(printer);
+        };
         window = std::make_unique<TForm1>(environment);
         return *window;
     }
@@ -101,8 +112,25 @@ protected:
     QDateTime now;
     int relaunches = 0;
     bool trayAvailable = true;  // whether the desktop has a notification area
+    QString chosenFile;         // what the file dialog answers; empty: cancelled
+    QStringList suggestedFiles; // what each file dialog suggested
+    std::function<bool(QPrinter &)> choosePrinter; // the print dialog; none: cancelled
     std::unique_ptr<TForm1> window;
 };
+
+// The almanac's arguments for the window's place and zone: the grid's degrees (east positive for --lon) with
+// the digits that give the same 32-bit values back.
+inline std::vector<std::string> almanacPlaceOf(TForm1 &form)
+{
+    const auto degrees = [](double value) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.9g", value);
+        return std::string(text);
+    };
+    const TSRCalendar *grid = monthGrid(form);
+    return {"--lat", degrees(grid->Latitude()), "--lon", degrees(-static_cast<double>(grid->Longitude())), "--zone",
+            degrees(insides(form).ZoneOffsetHours)};
+}
 
 // Readable QStrings in failure messages.
 inline void PrintTo(const QString &text, std::ostream *out)

@@ -54,6 +54,8 @@ TEST(AlmanacArguments, BadArgumentsAreRefusedWithOneLine)
         {{"--format", "xml"}, "xml", "text, csv, json, ics or pdf"},
         {{"--format=yaml"}, "yaml", "text, csv, json, ics or pdf"},
         {{"--paper", "a5"}, "a5", "a4 or letter"},
+        {{"--day", "utc"}, "utc", "ut (the universal-time day) or local"},
+        {{"--day"}, "--day", "ut (the universal-time day) or local"},
         {{"--output"}, "--output", "a file name"},
         {{"--output="}, "--output", "a file name"},
     };

@@ -1,6 +1,7 @@
 #include "AlmanacTestSupport.h"
 
 #include "astro/TimeOfDay.h"
+#include "tests/support/LondonTimes.h"
 
 #include <gtest/gtest.h>
 
@@ -137,9 +138,10 @@ TEST(AlmanacDay, FullDayRow)
                                         "moon_set", "moon_transit", "sun_rise", "sun_set", "sun_transit",
                                         "moon_rise_serial", "moon_set_serial", "moon_transit_serial",
                                         "sun_rise_serial", "sun_set_serial", "sun_transit_serial"}));
-    EXPECT_EQ(row.values.at("sun_rise"), "04:43:03");
-    EXPECT_EQ(row.values.at("sun_set"), "21:21:25");
-    EXPECT_EQ(row.values.at("sun_transit"), "13:02:15");
+    constexpr auto& times = noctarion::test_support::London2020June21;  // the Sun's times of any instant
+    EXPECT_EQ(row.values.at("sun_rise"), times.sunRise);
+    EXPECT_EQ(row.values.at("sun_set"), times.sunSet);
+    EXPECT_EQ(row.values.at("sun_transit"), times.sunTransit);
     EXPECT_EQ(row.values.at("illumination_percent"), "0");  // new moon
     EXPECT_LT(std::stod(row.values.at("moon_illumination")), 0.002);
 
@@ -211,7 +213,9 @@ TEST(AlmanacFormats, CsvHasAHeaderAndOneLinePerDay)
     const auto count = [](const std::string& s, char c) { return std::count(s.begin(), s.end(), c); };
     EXPECT_EQ(count(fullLines[0], ','), 22);
     EXPECT_EQ(count(fullLines[1], ','), 22);
-    EXPECT_NE(fullLines[1].find(",04:43:03,21:21:25,13:02:15,"), std::string::npos) << fullLines[1];
+    constexpr auto& times = noctarion::test_support::London2020June21;
+    const std::string sunTimes = std::string(",") + times.sunRise + "," + times.sunSet + "," + times.sunTransit + ",";
+    EXPECT_NE(fullLines[1].find(sunTimes), std::string::npos) << fullLines[1];
 }
 
 TEST(AlmanacFormats, TextTableWithThePhaseDaysUnderIt)

@@ -50,6 +50,7 @@ class Calendar(unittest.TestCase):
             (["2020-06", "--lat", "80", "--lon", "0", "--zone", "0"], 0),  # midnight sun: no sunrise, no sunset
             (["2023-08", "--lat", "-33.9", "--lon", "151.2", "--zone", "10"], 10),  # full moon on the 1st and 31st
             (["2021-06-30..2021-08-01", *LONDON], 1),  # one whole month inside the range
+            (["2021-06", "--lat", "-33.9", "--lon", "151.2", "--zone", "10", "--day", "local"], 10),  # local days
         ]
         summaries = {"new_moon": "New moon", "first_quarter": "First quarter", "full_moon": "Full moon",
                      "last_quarter": "Last quarter"}

@@ -24,12 +24,26 @@ struct Place {
 // Day fraction of an expected moonrise or moonset that is missing.
 constexpr double Missing = -99;
 
+// Places near the polar circles, where the Moon's rise and set are hard to find.
+const Place reykjavik{"Reykjavik", 64.15, 21.94}, tromso{"Tromso", 69.65, -18.96},
+    mcmurdo{"McMurdo", -77.85, -166.67}, murmansk{"Murmansk", 68.97, -33.08},
+    anchorage{"Anchorage", 61.22, 149.90};
+
+// A day at a place and the day fractions of the Moon's rise and set there, or Missing.
+struct MoonDay {
+    Place place;
+    int year, month, day;
+    double rise, set;
+};
+
 // The Moon's rise and set of a day at a place: near the expected day fractions (1e-3 day), at h0 (1e-4
 // degree) and crossing it in their own direction; or, where expected Missing, rise == set == transit.
-void ExpectMoonRiseAndSet(const Place &place, int year, int month, int dayOfMonth, double rise, double set) {
-    const double D0 = EncodeDate(year, month, dayOfMonth);
-    const std::string where = std::string(place.name) + " " + std::to_string(year) + "-" +
-                              std::to_string(month) + "-" + std::to_string(dayOfMonth);
+void ExpectMoonRiseAndSet(const MoonDay &c) {
+    const Place &place = c.place;
+    const double rise = c.rise, set = c.set;
+    const double D0 = EncodeDate(c.year, c.month, c.day);
+    const std::string where = std::string(place.name) + " " + std::to_string(c.year) + "-" +
+                              std::to_string(c.month) + "-" + std::to_string(c.day);
     const DayEvents e = RiseSetTransitAll(Body::Moon, D0 + 0.5, place.latitude, place.longitude);
     if (rise == Missing) {
         EXPECT_EQ(e.Rise, e.Set) << where << ": a missing event shows as rise == set";
@@ -223,13 +237,7 @@ TEST(AstroRiseSetTransit, EventCorrectionFailsOnAZeroDivisorOrAnArcsineBeyondOne
 // search of the day's altitude instead: it lies around its day, at h0, in its own direction; or, when the
 // Moon has no crossing of that direction, rise and set are missing together.
 TEST(AstroRiseSetTransit, MoonNearThePolarCirclesRisesAndSetsAroundItsDayOrIsMissing) {
-    const Place reykjavik{"Reykjavik", 64.15, 21.94}, tromso{"Tromso", 69.65, -18.96},
-        mcmurdo{"McMurdo", -77.85, -166.67};
-    struct Case {
-        Place place;
-        int year, month, day;
-        double rise, set; // day fractions of the result, or Missing
-    } cases[] = {
+    const MoonDay cases[] = {
         {reykjavik, 2002, 9, 30, 0.9002, 0.8031},   // the passes alone: rise -3.164 days
         {reykjavik, 2003, 9, 18, -0.1685, -0.2971}, // rise +11.83 days, set wavering around a graze at 0.8
         {tromso, 2000, 6, 3, 0.0039, -0.0787},      // set +4.050 days
@@ -238,22 +246,15 @@ TEST(AstroRiseSetTransit, MoonNearThePolarCirclesRisesAndSetsAroundItsDayOrIsMis
         {tromso, 2000, 4, 23, Missing, Missing},    // set +41.95 days
         {mcmurdo, 2000, 10, 15, Missing, Missing},  // rise -4.097 days, set +2.263 days
     };
-    for (const auto &c : cases)
-        ExpectMoonRiseAndSet(c.place, c.year, c.month, c.day, c.rise, c.set);
+    for (const MoonDay &c : cases)
+        ExpectMoonRiseAndSet(c);
 }
 
 // On other days there the corrections of a moonrise do settle, but on a crossing where the Moon sinks (or
 // those of a moonset where it climbs), often the very crossing the other event settled on. Such an event is
 // searched for like one that does not settle.
 TEST(AstroRiseSetTransit, MoonriseOrMoonsetSettledOnACrossingOfTheOtherDirectionIsSearched) {
-    const Place reykjavik{"Reykjavik", 64.15, 21.94}, tromso{"Tromso", 69.65, -18.96},
-        mcmurdo{"McMurdo", -77.85, -166.67}, murmansk{"Murmansk", 68.97, -33.08},
-        anchorage{"Anchorage", 61.22, 149.90};
-    struct Case {
-        Place place;
-        int year, month, day;
-        double rise, set; // day fractions of the result, or Missing
-    } cases[] = {
+    const MoonDay cases[] = {
         // the passes alone settle on:
         {reykjavik, 2002, 9, 3, 1.0146, 0.8766},   // rise at the moonset 0.877 (1e-4 s from the set)
         {murmansk, 2000, 7, 3, 1.0966, 0.9177},    // rise at the moonset 0.918
@@ -264,8 +265,8 @@ TEST(AstroRiseSetTransit, MoonriseOrMoonsetSettledOnACrossingOfTheOtherDirection
         {tromso, 2004, 10, 16, Missing, Missing},  // rise at the moonset -0.408; no moonrise in -0.5..1.5
         {mcmurdo, 2002, 12, 2, Missing, Missing},  // set at the moonrise -0.450; no moonset in -0.5..1.5
     };
-    for (const auto &c : cases)
-        ExpectMoonRiseAndSet(c.place, c.year, c.month, c.day, c.rise, c.set);
+    for (const MoonDay &c : cases)
+        ExpectMoonRiseAndSet(c);
 }
 
 // A hundredth of a degree from a pole, on days the Moon does not cross h0, the rise and set corrections run

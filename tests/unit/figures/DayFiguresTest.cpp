@@ -36,6 +36,7 @@ TEST(DayFigures, PercentKilometresAndMilesOfTheShownKilometres) {
     } cases[] = {
         {0.125, 384400.5, "12%", "384400 km", "238855 miles"},
         {0.135, 384401.5, "14%", "384402 km", "238856 miles"},
+        {0.375, 384402.5, "38%", "384402 km", "238856 miles"},
         {0.0006, 356500.0, "0%", "356500 km", "221519 miles"},
         {1.0, 406700.49, "100%", "406700 km", "252712 miles"},
         // 3.5 km round to 4 (not 3.5 x 0.621371 = 2.17 rounded to 2): the miles come from the shown km.

@@ -13,13 +13,16 @@ struct RowTextCase {
     const char* text;
 };
 
+// A row of a whole-degree list, its text and the whole degrees it stands for.
+struct DegreeRowCase {
+    int row;
+    const char* text;
+    int whole;
+};
+
 TEST(LocationRows, LatitudeRowTextsAndWholeDegrees)
 {
-    const struct {
-        int row;
-        const char* text;
-        int whole;
-    } cases[] = {
+    const DegreeRowCase cases[] = {
         {0, "89\u00B0N", 89}, {84, "05\u00B0N", 5}, {89, "00\u00B0N", 0},
         {90, "00\u00B0S", 0}, {95, "05\u00B0S", -5}, {179, "89\u00B0S", -89},
     };
@@ -34,11 +37,7 @@ TEST(LocationRows, LatitudeRowTextsAndWholeDegrees)
 
 TEST(LocationRows, LongitudeRowTextsAndWholeDegrees)
 {
-    const struct {
-        int row;
-        const char* text;
-        int whole;
-    } cases[] = {
+    const DegreeRowCase cases[] = {
         {0, "180\u00B0W", 180}, {80, "100\u00B0W", 100}, {81, "99\u00B0W", 99}, {175, "05\u00B0W", 5},
         {180, "00\u00B0W", 0},  {181, "00\u00B0E", 0},   {198, "17\u00B0E", -17}, {280, "99\u00B0E", -99},
         {281, "100\u00B0E", -100}, {361, "180\u00B0E", -180},

@@ -86,27 +86,26 @@ TEST(LocationMarker, DashesStartAtTheMarkerAndRunOutward)
 TEST(LocationMarker, DashesRestartPastTheirLimit)
 {
     const loc::MarkerPosition m{98, 38};
-    loc::DashPositions d = loc::DashStartPositions(m);
-    d.leftDashLeft = m.left - 101;
-    d.rightDashLeft = m.left + 4 + 101;
-    d.upDashTop = m.top - 101;
-    d.downDashTop = m.top + 4 + 101;
-    const loc::DashPositions next = loc::StepDashes(m, d);
-    EXPECT_EQ(next.leftDashLeft, m.left - 6);
-    EXPECT_EQ(next.rightDashLeft, m.left + 10);
-    EXPECT_EQ(next.upDashTop, m.top - 21);
-    EXPECT_EQ(next.downDashTop, m.top + 5);
-
-    // Exactly at the limit they still move on.
-    d.leftDashLeft = m.left - 100;
-    d.rightDashLeft = m.left + 4 + 100;
-    d.upDashTop = m.top - 100;
-    d.downDashTop = m.top + 4 + 100;
-    const loc::DashPositions atLimit = loc::StepDashes(m, d);
-    EXPECT_EQ(atLimit.leftDashLeft, m.left - 101);
-    EXPECT_EQ(atLimit.rightDashLeft, m.left + 105);
-    EXPECT_EQ(atLimit.upDashTop, m.top - 101);
-    EXPECT_EQ(atLimit.downDashTop, m.top + 105);
+    // Each dash `run` pixels out from the marker's edge, and where the next step puts them.
+    const struct {
+        int run;
+        int left, right, up, down; // the next positions, relative to the marker's corner
+    } cases[] = {
+        {101, -6, 10, -21, 5},       // restarted
+        {100, -101, 105, -101, 105}, // exactly at the limit they still move on
+    };
+    for (const auto& c : cases) {
+        loc::DashPositions d = loc::DashStartPositions(m);
+        d.leftDashLeft = m.left - c.run;
+        d.rightDashLeft = m.left + 4 + c.run;
+        d.upDashTop = m.top - c.run;
+        d.downDashTop = m.top + 4 + c.run;
+        const loc::DashPositions next = loc::StepDashes(m, d);
+        EXPECT_EQ(next.leftDashLeft, m.left + c.left) << c.run;
+        EXPECT_EQ(next.rightDashLeft, m.left + c.right) << c.run;
+        EXPECT_EQ(next.upDashTop, m.top + c.up) << c.run;
+        EXPECT_EQ(next.downDashTop, m.top + c.down) << c.run;
+    }
 }
 
 TEST(LocationMarker, BlinksOneSecondShownTwoHidden)

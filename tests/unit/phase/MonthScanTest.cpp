@@ -1,6 +1,7 @@
 // The month scan: principal phase days, good fish days and the calls it makes to the calendar's marks.
 #include "phase/MonthScan.h"
 
+#include "astro/CivilDate.h"
 #include "phase/PhaseModel.h"
 
 #include <gtest/gtest.h>
@@ -36,14 +37,19 @@ struct MarkRecorder {
     }
 };
 
-TEST(PhaseMonthScan, ScannedMonthLength)
+// The scan walks every day of the month and no further: with the marks hidden it clears days 1..n.
+TEST(PhaseMonthScan, WalksTheDaysOfTheMonth)
 {
     struct {
         int year, month, length;
     } const cases[] = {{2023, 1, 31}, {2023, 4, 30}, {2023, 12, 31}, {2023, 2, 28}, {2024, 2, 29},
                        {2000, 2, 29}, {1900, 2, 28}, {1700, 2, 28}, {2400, 2, 29}, {2023, 13, 0}};
-    for (const auto& c : cases)
-        EXPECT_EQ(ScannedMonthLength(c.year, c.month), c.length) << c.year << "-" << c.month;
+    for (const auto& c : cases) {
+        MarkRecorder hidden(true);
+        ScanMonth(c.year, c.month, false, hidden.sink());
+        const auto last = std::max_element(hidden.touchedDays.begin(), hidden.touchedDays.end());
+        EXPECT_EQ(last == hidden.touchedDays.end() ? 0 : *last, c.length) << c.year << "-" << c.month;
+    }
 }
 
 struct MonthCase {
@@ -113,7 +119,7 @@ TEST(PhaseMonthScan, HiddenFishDaysLeaveNoMarkButTheSameLabels)
         MarkRecorder hidden(true);
         const PrincipalPhaseDays withMarks = ScanMonth(year, month, true, shown.sink());
         EXPECT_EQ(ScanMonth(year, month, false, hidden.sink()), withMarks) << year << "-" << month;
-        const int n = ScannedMonthLength(year, month);
+        const int n = TimeFunc::DaysInMonth(year, month);
         for (int d = 1; d <= n; ++d)
             EXPECT_FALSE(hidden.marks[static_cast<std::size_t>(d)]) << year << "-" << month << "-" << d;
     }

@@ -34,7 +34,7 @@ protected:
         std::string pattern = (fs::temp_directory_path() / "prefs-test-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         folder = pattern;
-        file = folder / "ncpref.ini";
+        file = folder / name;
     }
     void TearDown() override
     {
@@ -62,6 +62,7 @@ protected:
         return names;
     }
 
+    const std::string name{DefaultPreferencesFileName}; // the file's name, as the window gives it
     fs::path folder;
     fs::path file;
 };
@@ -128,7 +129,7 @@ TEST_F(PrefsFile, NoRegularFileNeitherLoadsNorBlocksNorIsReplaced) {
 
         EXPECT_FALSE(returnsAtOnce([&] { return savePreferencesFile(store, file); }, file));
         EXPECT_EQ(fs::status(file).type(), kind.type);
-        EXPECT_EQ(entries(), std::vector<std::string>{"ncpref.ini"});
+        EXPECT_EQ(entries(), std::vector<std::string>{name});
     }
     for (const fs::directory_entry &entry : fs::directory_iterator("/dev"))
         EXPECT_NE(entry.path().filename().string().rfind("null.tmp-", 0), 0U) << entry.path();
@@ -139,7 +140,7 @@ TEST_F(PrefsFile, SaveWithoutAFileCreatesTwelveLines)
     const PreferencesStore defaults;
     ASSERT_TRUE(savePreferencesFile(defaults, file));
     EXPECT_EQ(readBytes(file), "59\r\n199\r\n0\r\n12\r\n0\r\n0\r\n0\r\n00\r\n00\r\n0\r\n0\r\n0\r\n");
-    EXPECT_EQ(entries(), std::vector<std::string>{"ncpref.ini"});
+    EXPECT_EQ(entries(), std::vector<std::string>{name});
 }
 
 TEST_F(PrefsFile, RoundTripWithEveryLineEnd)
@@ -191,12 +192,12 @@ TEST_F(PrefsFile, ShortFileIsSavedWithEveryLine)
 TEST_F(PrefsFile, SaveThatCannotBeginFails)
 {
     const PreferencesStore store;
-    EXPECT_FALSE(savePreferencesFile(store, folder / "missing" / "ncpref.ini"));
+    EXPECT_FALSE(savePreferencesFile(store, folder / "missing" / name));
 
     fs::create_directory(file);  // a folder stands where the file should go
     EXPECT_FALSE(savePreferencesFile(store, file));
     EXPECT_TRUE(fs::is_directory(file));
-    EXPECT_EQ(entries(), std::vector<std::string>{"ncpref.ini"});
+    EXPECT_EQ(entries(), std::vector<std::string>{name});
 }
 
 TEST_F(PrefsFile, SaveIntoReadOnlyFolderKeepsTheOldFile)
@@ -208,7 +209,7 @@ TEST_F(PrefsFile, SaveIntoReadOnlyFolderKeepsTheOldFile)
     EXPECT_FALSE(savePreferencesFile(PreferencesStore(), file));
     fs::permissions(folder, fs::perms::owner_all);
     EXPECT_EQ(readBytes(file), "old\r\n");
-    EXPECT_EQ(entries(), std::vector<std::string>{"ncpref.ini"});
+    EXPECT_EQ(entries(), std::vector<std::string>{name});
 }
 
 // A disk that fills up midway: the file size limit makes the write fail after a few bytes.
@@ -229,7 +230,7 @@ TEST_F(PrefsFile, WriteFailingMidwayKeepsTheOldFileAndRemovesTheTemporary)
 
     EXPECT_FALSE(saved_ok);
     EXPECT_EQ(readBytes(file), old);
-    EXPECT_EQ(entries(), std::vector<std::string>{"ncpref.ini"});
+    EXPECT_EQ(entries(), std::vector<std::string>{name});
 }
 
 TEST_F(PrefsFile, SaveKeepsThePermissionBitsAndLetsTheOwnerReadAndWrite) {
@@ -261,7 +262,7 @@ TEST_F(PrefsFile, SaveOverAFileTheUserCannotWriteFails) {
         EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, mode);
         fs::permissions(file, fs::perms(0600));
         EXPECT_EQ(readBytes(file), "old\r\n");
-        EXPECT_EQ(entries(), std::vector<std::string>{"ncpref.ini"});
+        EXPECT_EQ(entries(), std::vector<std::string>{name});
     }
 }
 
@@ -275,7 +276,7 @@ TEST_F(PrefsFile, SaveRemovesTheLeftoversOfKilledSaves) {
     ASSERT_EQ(::waitpid(child, nullptr, 0), child);
     const std::string ended = std::to_string(child);
     const std::string running = std::to_string(::getpid());
-    const auto leftover = [&](const std::string &suffix) { return "ncpref.ini.tmp-" + suffix; };
+    const auto leftover = [&](const std::string &suffix) { return name + ".tmp-" + suffix; };
 
     const std::vector<std::string> removed = {leftover(ended + "-0"), leftover(ended + "-17")};
     std::vector<std::string> kept = {leftover(running + "-3"),
@@ -285,7 +286,7 @@ TEST_F(PrefsFile, SaveRemovesTheLeftoversOfKilledSaves) {
                                      leftover(ended),
                                      leftover(ended + "-"),
                                      "other.ini.tmp-" + ended + "-0",
-                                     "ncpref.ini.tmp" + ended + "-0"};
+                                     name + ".tmp" + ended + "-0"};
     for (const std::string &name : removed)
         writeBytes(folder / name, "59\r\n");
     for (const std::string &name : kept)
@@ -301,7 +302,7 @@ TEST_F(PrefsFile, SaveRemovesTheLeftoversOfKilledSaves) {
     }
 
     ASSERT_TRUE(savePreferencesFile(PreferencesStore(), file));
-    kept.push_back("ncpref.ini");
+    kept.push_back(name);
     std::sort(kept.begin(), kept.end());
     EXPECT_EQ(entries(), kept);
 }
@@ -318,7 +319,7 @@ TEST_F(PrefsFile, SaveKeepsPermissionsAndFollowsALink)
     EXPECT_EQ(readBytes(real).substr(0, 4), "59\r\n");
     EXPECT_EQ(fs::status(real).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    EXPECT_EQ(entries(), (std::vector<std::string>{"ncpref.ini", "real.ini"}));
+    EXPECT_EQ(entries(), (std::vector<std::string>{name, "real.ini"}));
 }
 
 } // namespace

@@ -1,0 +1,155 @@
+// TForm1: the month grid's menu: the shown month to a calendar file (.ics), a PDF or a printer, made by the
+// almanac's own writers with the window's place, zone, start of the week and day rule.
+#include "app/main_window.h"
+
+#include "app/MessageSink.h"
+#include "app/TSRCalendar.h"
+#include "app/TimeText.h"
+#include "astro/CivilDate.h"
+#include "tools/almanac/Almanac.h"
+#include "tools/almanac/PrintedMonth.h"
+#include "tools/almanac/pdf/MonthPages.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLocale>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace almanac = noctarion::almanac;
+
+// The month the grid shows, as the almanac's options and settings, with the window's day rule.
+struct ShownMonth {
+    almanac::AlmanacOptions options;
+    almanac::DateSpan span;
+    almanac::SavedSettings settings;
+};
+
+ShownMonth ShownMonthOf(const TSRCalendar &grid, double zoneOffsetHours, bool localDay,
+                        almanac::OutputFormat format) {
+    ShownMonth shown;
+    const int year = grid.Year();
+    const int month = grid.Month();
+    shown.span = {{year, month, 1}, {year, month, TimeFunc::DaysInMonth(year, month)}, true, false};
+    shown.options.when = shown.span;
+    shown.options.format = format;
+    shown.options.day = localDay ? almanac::DayRule::Local : almanac::DayRule::UniversalTime;
+    // The clock time the grid carries with its date (the Moon's illumination and distance depend on it).
+    const double serial = grid.SelectedDateTime();
+    shown.options.secondsOfDay =
+        std::clamp(static_cast<int>(std::lround((serial - std::floor(serial)) * 86400)), 0, 86399);
+    shown.options.paper = QLocale().measurementSystem() == QLocale::ImperialUSSystem
+                              ? almanac::PaperSize::Letter
+                              : almanac::PaperSize::A4;
+    shown.settings.observer = {{grid.Latitude(), grid.Longitude()}, zoneOffsetHours};
+    shown.settings.weekStartsMonday = grid.StartOfWeek() == TSRCalendar::dowMonday;
+    return shown;
+}
+
+// The almanac's error lines without the command's name.
+QString FailureText(const std::string &lines) {
+    QString text = fromStd(lines).trimmed();
+    text.remove(fromStd(std::string(almanac::ProgramName) + ": "));
+    return text;
+}
+
+} // namespace
+
+QString AskSaveFileName(QWidget *parent, const QString &caption, const QString &suggestedPath,
+                        const QString &filter) {
+    QFileDialog dialog(parent, caption, suggestedPath, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QFileInfo(suggestedPath).suffix());
+    dialog.selectFile(suggestedPath);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+bool AskPrinter(QWidget *parent, QPrinter &printer) {
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void TForm1::createMonthMenu() {
+    MonthMenu = new QMenu(this);
+    MonthMenu->setObjectName(QStringLiteral("MonthMenu"));
+    const auto add = [this](const char *name, const QString &text, void (TForm1::*handler)()) {
+        QAction *action = MonthMenu->addAction(text);
+        action->setObjectName(QLatin1String(name));
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+    ExportMonthIcs = add("ExportMonthIcs", QStringLiteral("Export month to calendar (.ics)\u2026"),
+                         &TForm1::ExportMonthIcsClick);
+    SaveMonthPdf = add("SaveMonthPdf", QStringLiteral("Save month as PDF\u2026"), &TForm1::SaveMonthPdfClick);
+    PrintMonth = add("PrintMonth", QStringLiteral("Print month\u2026"), &TForm1::PrintMonthClick);
+    connect(SRCalendar, &TSRCalendar::ContextMenuRequested, this, &TForm1::SRCalendarContextMenu);
+}
+
+void TForm1::SRCalendarContextMenu(QPoint globalPos) {
+    MonthMenu->popup(globalPos);
+}
+
+void TForm1::ExportMonthIcsClick() {
+    SaveShownMonth(false);
+}
+
+void TForm1::SaveMonthPdfClick() {
+    SaveShownMonth(true);
+}
+
+void TForm1::SaveShownMonth(bool pdf) {
+    ShownMonth shown = ShownMonthOf(*SRCalendar, ZoneOffsetHours, CheckLocalDay->isChecked(),
+                                    pdf ? almanac::OutputFormat::Pdf : almanac::OutputFormat::Ics);
+    const QString suggested =
+        QDir::current().filePath(QStringLiteral("moon-%1-%2.%3")
+                                     .arg(shown.span.first.year)
+                                     .arg(shown.span.first.month, 2, 10, QLatin1Char('0'))
+                                     .arg(pdf ? QStringLiteral("pdf") : QStringLiteral("ics")));
+    const QString path = pdf ? environment_.saveFileName(this, QStringLiteral("Save month as PDF"), suggested,
+                                                         QStringLiteral("PDF (*.pdf)"))
+                             : environment_.saveFileName(this, QStringLiteral("Export month to calendar"),
+                                                         suggested, QStringLiteral("iCalendar (*.ics)"));
+    if (path.isEmpty())
+        return;
+    shown.options.outputFile = QFile::encodeName(path).toStdString();
+    almanac::AlmanacContext context;
+    context.now = environment_.now().toSecsSinceEpoch();
+    context.openMonthSheets = almanac::OpenPdfMonthSheets;
+    std::ostringstream out;
+    std::ostringstream err;
+    if (almanac::WriteAlmanac(shown.options, shown.span, shown.settings, context, out, err) != 0)
+        environment_.messages->ShowMessage(
+            QStringLiteral("The month could not be saved: %1").arg(FailureText(err.str())));
+}
+
+void TForm1::PrintMonthClick() {
+    const ShownMonth shown =
+        ShownMonthOf(*SRCalendar, ZoneOffsetHours, CheckLocalDay->isChecked(), almanac::OutputFormat::Pdf);
+    const almanac::SheetMonth sheet = almanac::MakeSheetMonth(shown.span.first.year, shown.span.first.month,
+                                                              shown.options, shown.settings.observer);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("Noctarion %1").arg(fromStd(sheet.title)));
+    if (!environment_.choosePrinter(this, printer))
+        return;
+    almanac::MonthPagePainter pages(
+        almanac::MakeSheetOptions(shown.options, shown.settings.observer, shown.settings.weekStartsMonday),
+        printer);
+    std::string error = "the printer could not start a page";
+    if (!pages.AddMonth(sheet) || !pages.Finish(error))
+        environment_.messages->ShowMessage(
+            QStringLiteral("The month could not be printed: %1").arg(fromStd(error)));
+}

@@ -1,0 +1,196 @@
+// The month grid's menu: the shown month exported as a calendar, saved as a PDF and printed, with the
+// dialogs answered by the test; a failed write is told and keeps the old file.
+#include "tests/ui/app/window_fixture.h"
+
+#include "tools/almanac/Almanac.h"
+
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QProcess>
+#include <QTest>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <sstream>
+
+namespace {
+
+QByteArray readFile(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &content) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+}
+
+// A poppler tool's output for a PDF ("pdfinfo", "pdftotext").
+QString poppler(const QString &tool, const QString &pdf) {
+    QProcess process;
+    QStringList arguments{pdf};
+    if (tool == QLatin1String("pdftotext"))
+        arguments << QStringLiteral("-");
+    process.start(tool, arguments);
+    process.waitForFinished();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// A calendar without its DTSTAMP lines (the moment of the export).
+QByteArray withoutStamps(const QByteArray &calendar) {
+    QByteArray kept;
+    for (const QByteArray &line : calendar.split('\n'))
+        if (!line.startsWith("DTSTAMP:") && !line.isEmpty())
+            kept += line + '\n';
+    return kept;
+}
+
+// What the command prints for the same month, place, zone, clock time and day rule.
+QByteArray almanacCalendar(TForm1 &form, const std::string &month, const std::string &dayRule) {
+    std::vector<std::string> args = {month, "--at", "12:00", "--format", "ics", "--day", dayRule};
+    const std::vector<std::string> place = almanacPlaceOf(form);
+    args.insert(args.end(), place.begin(), place.end());
+    std::ostringstream out;
+    std::ostringstream err;
+    const noctarion::almanac::AlmanacContext context{{2020, 6, 21}, "/nonexistent/ncpref.ini"};
+    noctarion::almanac::RunAlmanac(args, out, err, context);
+    return QByteArray::fromStdString(out.str());
+}
+
+class MonthMenuTest : public WindowTest {
+protected:
+    QMenu *menu(TForm1 &form) { return control<QMenu>(form, "MonthMenu"); }
+    QAction *entry(TForm1 &form, const char *name) { return control<QAction>(form, name); }
+};
+
+// A right-click, the context-menu key and Shift+F10 open the menu with its three entries.
+TEST_F(MonthMenuTest, OpensWithItsThreeEntriesFromMouseAndKeys) {
+    TForm1 &form = startAndTick();
+    TSRCalendar *grid = monthGrid(form);
+    const std::function<void()> requests[] = {
+        [grid] {
+            QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 40),
+                                    grid->mapToGlobal(QPoint(20, 40)));
+            QCoreApplication::sendEvent(grid, &event);
+        },
+        [grid] { QTest::keyClick(grid, Qt::Key_Menu); },
+        [grid] { QTest::keyClick(grid, Qt::Key_F10, Qt::ShiftModifier); },
+    };
+    for (std::size_t i = 0; i < std::size(requests); ++i) {
+        menu(form)->hide();
+        requests[i]();
+        EXPECT_TRUE(menu(form)->isVisible()) << "request " << i;
+    }
+    QStringList texts;
+    for (const QAction *action : menu(form)->actions())
+        texts << action->text();
+    EXPECT_EQ(texts,
+              (QStringList{QStringLiteral("Export month to calendar (.ics)\u2026"),
+                           QStringLiteral("Save month as PDF\u2026"), QStringLiteral("Print month\u2026")}));
+    menu(form)->hide();
+    // F10 alone, and the day keys, open nothing.
+    QTest::keyClick(grid, Qt::Key_F10);
+    EXPECT_FALSE(menu(form)->isVisible());
+}
+
+// The calendar file is the almanac's for the shown month, place, zone, clock time and day rule.
+TEST_F(MonthMenuTest, ExportsTheShownMonthAsTheAlmanacsCalendar) {
+    TForm1 &form = startAndTick();
+    chosenFile = folder.filePath(QStringLiteral("june.ics"));
+    entry(form, "ExportMonthIcs")->trigger();
+    ASSERT_TRUE(sink->messages.isEmpty()) << sink->messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(suggestedFiles, QStringList{QDir::current().filePath(QStringLiteral("moon-2020-06.ics"))});
+    const QByteArray calendar = readFile(chosenFile);
+    EXPECT_TRUE(calendar.startsWith("BEGIN:VCALENDAR\r\n"));
+    EXPECT_TRUE(calendar.contains("SUMMARY:Full moon\r\n"));
+    EXPECT_EQ(withoutStamps(calendar), withoutStamps(almanacCalendar(form, "2020-06", "ut")));
+    // With "Local day", the local days' events.
+    control<QCheckBox>(form, "CheckLocalDay")->setChecked(true);
+    entry(form, "ExportMonthIcs")->trigger();
+    const QByteArray local = readFile(chosenFile);
+    EXPECT_NE(withoutStamps(local), withoutStamps(calendar));
+    EXPECT_EQ(withoutStamps(local), withoutStamps(almanacCalendar(form, "2020-06", "local")));
+    EXPECT_EQ(
+        QDir(folder.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).filter(QStringLiteral(".tmp-")),
+        QStringList{});
+}
+
+// The saved PDF and the printout: one page, the month's title, its days and the phase labels as text.
+TEST_F(MonthMenuTest, SavesAndPrintsTheShownMonth) {
+    TForm1 &form = startAndTick();
+    const QString saved = folder.filePath(QStringLiteral("june.pdf"));
+    const QString printed = folder.filePath(QStringLiteral("printed.pdf"));
+    chosenFile = saved;
+    entry(form, "SaveMonthPdf")->trigger();
+    choosePrinter = [&printed](QPrinter &printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printed);
+        return true;
+    };
+    entry(form, "PrintMonth")->trigger();
+    ASSERT_TRUE(sink->messages.isEmpty()) << sink->messages.join(QLatin1Char('\n')).toStdString();
+    for (const QString &pdf : {saved, printed}) {
+        EXPECT_TRUE(poppler(QStringLiteral("pdfinfo"), pdf)
+                        .contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))))
+            << pdf.toStdString();
+        const QString text = poppler(QStringLiteral("pdftotext"), pdf);
+        for (const QString &expected : {QStringLiteral("June 2020"), QStringLiteral("30"),
+                                        QStringLiteral("Full moon 6"), QStringLiteral("Moonrise ")})
+            EXPECT_TRUE(text.contains(expected)) << pdf.toStdString() << " lacks " << expected.toStdString();
+    }
+}
+
+// Cancelled dialogs write nothing and say nothing.
+TEST_F(MonthMenuTest, CancelledDialogsWriteNothing) {
+    TForm1 &form = startAndTick();
+    entry(form, "ExportMonthIcs")->trigger();
+    entry(form, "SaveMonthPdf")->trigger();
+    entry(form, "PrintMonth")->trigger();
+    EXPECT_EQ(suggestedFiles.size(), 2);
+    EXPECT_TRUE(sink->messages.isEmpty());
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("ncpref.ini")});
+}
+
+// A write that fails midway (the file size limit stands for a full disk), a missing folder and a full device
+// are told in a message box; the old file stays as it was, and no temporary file is left.
+TEST_F(MonthMenuTest, AFailedWriteIsToldAndKeepsTheOldFile) {
+    TForm1 &form = startAndTick();
+    const QString old = folder.filePath(QStringLiteral("june.ics"));
+    writeFile(old, "the old file\n");
+
+    chosenFile = old;
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    setrlimit(RLIMIT_FSIZE, &small);
+    entry(form, "ExportMonthIcs")->trigger();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    chosenFile = QStringLiteral("/nonexistent/june.pdf");
+    entry(form, "SaveMonthPdf")->trigger();
+    chosenFile = QStringLiteral("/dev/full");
+    entry(form, "ExportMonthIcs")->trigger();
+
+    ASSERT_EQ(sink->messages.size(), 3) << sink->messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(sink->messages[0],
+              QStringLiteral("The month could not be saved: cannot write %1: File too large").arg(old));
+    EXPECT_EQ(
+        sink->messages[1],
+        QStringLiteral(
+            "The month could not be saved: cannot write /nonexistent/june.pdf: No such file or directory"));
+    EXPECT_EQ(
+        sink->messages[2],
+        QStringLiteral("The month could not be saved: cannot write /dev/full: No space left on device"));
+    EXPECT_EQ(readFile(old), QByteArray("the old file\n"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files),
+              (QStringList{QStringLiteral("june.ics"), QStringLiteral("ncpref.ini")}));
+}
+
+} // namespace

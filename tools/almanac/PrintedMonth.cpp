@@ -1,0 +1,71 @@
+#include "tools/almanac/PrintedMonth.h"
+
+#include "tools/almanac/AlmanacText.h"
+
+#include "astro/CivilDate.h"
+#include "astro/TimeOfDay.h"
+#include "phase/PhaseModel.h"
+
+#include <cmath>
+#include <string_view>
+#include <utility>
+
+namespace noctarion::almanac {
+
+namespace {
+
+using figures::Event;
+
+// Which day the times belong to, as the printed month says it.
+constexpr std::string_view UniversalDayText =
+    "Moonrise and moonset: the events of the universal-time day of each date, on the zone's clock.";
+constexpr std::string_view LocalDayText =
+    "Moonrise and moonset: the events of each date's local day, midnight to midnight on the zone's clock.";
+
+} // namespace
+
+SheetMonth MakeSheetMonth(int year, int month, const AlmanacOptions &options, const Observer &observer) {
+    const bool astronomy = !options.phaseOnly;
+    const MonthRow monthRow = ComputeMonthRow(year, month);
+    const std::array<bool, 32> fishMarks = phase::FishDayMarks(year, month);
+    SheetMonth sheet;
+    sheet.title = std::string(MonthName(month)) + " " + IntText(year);
+    sheet.firstWeekday = TimeFunc::DayOfWeek(TimeFunc::EncodeDate(year, month, 1));
+    const int days = TimeFunc::DaysInMonth(year, month);
+    for (int d = 1; d <= days; ++d) {
+        const DayRow row =
+            ComputeDayRow({year, month, d}, options.secondsOfDay, observer, astronomy, options.day, fishMarks);
+        SheetDay day;
+        day.day = d;
+        day.picture = phase::PictureOfSlot[static_cast<std::size_t>(row.pictureIndex)];
+        day.fishDay = row.fishDay;
+        const auto shown = [&row](Event event) {
+            return std::string(figures::EventTitle(event)) + " " +
+                   row.figures.eventText(event, TimeFunc::FormatTimeOfDay24);
+        };
+        if (row.hasAstronomy) {
+            day.moonRise = shown(Event::MoonRise);
+            day.moonSet = shown(Event::MoonSet);
+        }
+        sheet.days.push_back(std::move(day));
+    }
+    const auto labels = PhaseDayLabels(monthRow);
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        sheet.phaseDays[i] = std::string(PhaseDayNames[i]) + " " + (labels[i]->empty() ? "-" : *labels[i]);
+    return sheet;
+}
+
+SheetOptions MakeSheetOptions(const AlmanacOptions &options, const Observer &observer,
+                              bool weekStartsMonday) {
+    SheetOptions sheetOptions;
+    sheetOptions.paper = options.paper;
+    sheetOptions.weekStartsMonday = weekStartsMonday;
+    sheetOptions.mirrored = std::signbit(observer.location.latitude);
+    sheetOptions.footer = "Moon and Sun at " + PlaceText(observer) + ", zone " + ZoneText(observer) +
+                          ". Good fish days are green.";
+    if (!options.phaseOnly)
+        (sheetOptions.footer += ' ') += options.day == DayRule::Local ? LocalDayText : UniversalDayText;
+    return sheetOptions;
+}
+
+} // namespace noctarion::almanac

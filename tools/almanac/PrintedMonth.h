@@ -1,0 +1,19 @@
+// The printed month's content, made from the almanac's rows: each day's number, Moon picture, good fish
+// day and the Moon's rise and set as shown, the month's phase days, and the footer naming the place, the
+// zone and which day the times belong to. Used by the almanac's PDF and by the window's PDF and printout.
+#pragma once
+
+#include "tools/almanac/AlmanacArguments.h"
+#include "tools/almanac/AlmanacRows.h"
+#include "tools/almanac/MonthSheet.h"
+
+namespace noctarion::almanac {
+
+// The page of month `month` of `year` (the clock time carried with each date is `secondsOfDay`); the
+// Moon's rise and set only with astronomy.
+SheetMonth MakeSheetMonth(int year, int month, const AlmanacOptions &options, const Observer &observer);
+
+// The drawing options: paper, start of the week, the pictures mirrored south of the equator, the footer.
+SheetOptions MakeSheetOptions(const AlmanacOptions &options, const Observer &observer, bool weekStartsMonday);
+
+} // namespace noctarion::almanac
