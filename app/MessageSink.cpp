@@ -3,8 +3,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 
-void MessageBoxSink::ShowMessage(const QString &text)
-{
+void MessageBoxSink::ShowMessage(const QString &text) {
     QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok,
                     parent_);
     box.exec();

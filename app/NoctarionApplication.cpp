@@ -4,8 +4,7 @@
 
 #include <exception>
 
-bool deliverShowingFailures(const std::function<bool()> &deliver, MessageSink &errors)
-{
+bool deliverShowingFailures(const std::function<bool()> &deliver, MessageSink &errors) {
     try {
         return deliver();
     } catch (const std::exception &failure) {
@@ -17,20 +16,17 @@ bool deliverShowingFailures(const std::function<bool()> &deliver, MessageSink &e
 }
 
 NoctarionApplication::NoctarionApplication(int &argc, char **argv, std::shared_ptr<MessageSink> errors)
-    : QApplication(argc, argv), errors_(std::move(errors))
-{
+    : QApplication(argc, argv), errors_(std::move(errors)) {
     setApplicationName(QStringLiteral("Noctarion"));
     setApplicationDisplayName(QString::fromLatin1(ApplicationTitle));
     fontDatabaseRead_ = std::async(std::launch::async, [] { QFontDatabase::families(); });
 }
 
-NoctarionApplication::~NoctarionApplication()
-{
+NoctarionApplication::~NoctarionApplication() {
     if (fontDatabaseRead_.valid())
         fontDatabaseRead_.wait();
 }
 
-bool NoctarionApplication::notify(QObject *receiver, QEvent *event)
-{
+bool NoctarionApplication::notify(QObject *receiver, QEvent *event) {
     return deliverShowingFailures([&] { return QApplication::notify(receiver, event); }, *errors_);
 }

@@ -4,17 +4,14 @@
 #include <QDir>
 #include <QProcess>
 
-ProgramStart ownExecutableStart()
-{
+ProgramStart ownExecutableStart() {
     return {QCoreApplication::applicationFilePath(), {}, QDir::currentPath()};
 }
 
-bool startDetached(const ProgramStart &start)
-{
+bool startDetached(const ProgramStart &start) {
     return QProcess::startDetached(start.program, start.arguments, start.workingDirectory);
 }
 
-void relaunchOwnExecutable()
-{
-    startDetached(ownExecutableStart());  // the result is not examined: the old instance ends anyway
+void relaunchOwnExecutable() {
+    startDetached(ownExecutableStart()); // the result is not examined: the old instance ends anyway
 }

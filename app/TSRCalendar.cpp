@@ -21,22 +21,20 @@
 namespace {
 
 constexpr int Columns = 7;
-constexpr int Rows = 7;  // the heading row and six week rows
+constexpr int Rows = 7; // the heading row and six week rows
 constexpr int GridLine = 1;
 
 // Fixed colours of the grid's cell kinds.
 const QColor Maroon(0x80, 0x00, 0x00);
 const QColor Blue(0x00, 0x00, 0xFF);
 const QColor Lime(0x00, 0xFF, 0x00);
-const QColor Gray(0x55, 0x55, 0x55);  // darker than the classic grey: 5.4 : 1 on lime
+const QColor Gray(0x55, 0x55, 0x55); // darker than the classic grey: 5.4 : 1 on lime
 
-double timeOfDayFraction(const QDateTime &moment)
-{
+double timeOfDayFraction(const QDateTime &moment) {
     return moment.time().msecsSinceStartOfDay() / 86400000.0;
 }
 
-bool dateExists(int year, int month, int day)
-{
+bool dateExists(int year, int month, int day) {
     return year >= 1 && month >= 1 && month <= 12 && day >= 1 && day <= TimeFunc::DaysInMonth(year, month);
 }
 
@@ -52,8 +50,7 @@ struct RecalculatingScope {
 } // namespace
 
 TSRCalendar::TSRCalendar(std::function<QDateTime()> now, QWidget *parent)
-    : QWidget(parent), now_(std::move(now))
-{
+    : QWidget(parent), now_(std::move(now)) {
     setObjectName(QStringLiteral("SRCalendar"));
     installAccessibleInterface();
     setFocusPolicy(Qt::StrongFocus);
@@ -67,8 +64,7 @@ TSRCalendar::TSRCalendar(std::function<QDateTime()> now, QWidget *parent)
     RecalcDay(0);
 }
 
-void TSRCalendar::writeDate(int year, int month, int day, PartChanged part)
-{
+void TSRCalendar::writeDate(int year, int month, int day, PartChanged part) {
     if (dateExists(year, month, day)) {
         year_ = year;
         month_ = month;
@@ -84,22 +80,19 @@ void TSRCalendar::writeDate(int year, int month, int day, PartChanged part)
     emit OnChange();
 }
 
-void TSRCalendar::SetYear(int year)
-{
+void TSRCalendar::SetYear(int year) {
     if (year < 1 || year == year_)
         return;
     writeDate(year, month_, day_, PartChanged::MonthOrYear);
 }
 
-void TSRCalendar::SetMonth(int month)
-{
+void TSRCalendar::SetMonth(int month) {
     if (month < 1 || month == month_ || month > 12)
         return;
     writeDate(year_, month, day_, PartChanged::MonthOrYear);
 }
 
-void TSRCalendar::SetDay(int day)
-{
+void TSRCalendar::SetDay(int day) {
     if (day < 1 || day == day_ || day > TimeFunc::DaysInMonth(year_, month_))
         return;
     writeDate(year_, month_, day, PartChanged::Day);
@@ -112,27 +105,23 @@ void TSRCalendar::SetDate(int year, int month, int day) {
               year == year_ && month == month_ ? PartChanged::Day : PartChanged::MonthOrYear);
 }
 
-void TSRCalendar::SetDayMark(int day, bool marked)
-{
+void TSRCalendar::SetDayMark(int day, bool marked) {
     if (day < 1 || day > 31 || marks_[day] == marked)
         return;
     marks_[day] = marked;
     update();
 }
 
-bool TSRCalendar::DayMark(int day) const
-{
+bool TSRCalendar::DayMark(int day) const {
     return day >= 1 && day <= 31 && marks_[day];
 }
 
-void TSRCalendar::SetDayNote(int day, const QString &note)
-{
+void TSRCalendar::SetDayNote(int day, const QString &note) {
     if (day >= 1 && day <= 31)
         notes_[day] = note;
 }
 
-QString TSRCalendar::DayDescription(int day) const
-{
+QString TSRCalendar::DayDescription(int day) const {
     if (day < 1 || day > 31)
         return {};
     QStringList parts;
@@ -145,68 +134,57 @@ QString TSRCalendar::DayDescription(int day) const
     return parts.join(QStringLiteral(", "));
 }
 
-QString TSRCalendar::WeekdayName(int column, QLocale::FormatType format) const
-{
+QString TSRCalendar::WeekdayName(int column, QLocale::FormatType format) const {
     // Qt numbers the weekdays 1 = Monday .. 7 = Sunday.
     const int qtWeekday = startOfWeek_ == dowSunday ? (column == 0 ? 7 : column) : column + 1;
     return QLocale().dayName(qtWeekday, format);
 }
 
-QString TSRCalendar::HeadingText(int column) const
-{
+QString TSRCalendar::HeadingText(int column) const {
     return WeekdayName(column, headingFormat());
 }
 
-QLocale::FormatType TSRCalendar::headingFormat() const
-{
+QLocale::FormatType TSRCalendar::headingFormat() const {
     QFont bold = font();
     bold.setBold(true);
     const QFontMetrics metrics(bold);
-    const int room = cellRect(0, 0).width() - 4;  // inside the heading's bevel
+    const int room = cellRect(0, 0).width() - 4; // inside the heading's bevel
     for (int day = 0; day < Columns; ++day)
         if (metrics.horizontalAdvance(WeekdayName(day, QLocale::ShortFormat)) > room)
             return QLocale::NarrowFormat;
     return QLocale::ShortFormat;
 }
 
-template <class Value>
-void TSRCalendar::setAndRecalc(Value &field, Value value)
-{
+template <class Value> void TSRCalendar::setAndRecalc(Value &field, Value value) {
     if (value == field)
         return;
     field = value;
     RecalcDay(0);
 }
 
-void TSRCalendar::SetStartOfWeek(TDayOfWeek start)
-{
+void TSRCalendar::SetStartOfWeek(TDayOfWeek start) {
     setAndRecalc(startOfWeek_, start);
 }
 
-void TSRCalendar::SetLatitude(float latitude)
-{
+void TSRCalendar::SetLatitude(float latitude) {
     setAndRecalc(latitude_, latitude);
 }
 
-void TSRCalendar::SetLongitude(float longitude)
-{
+void TSRCalendar::SetLongitude(float longitude) {
     setAndRecalc(longitude_, longitude);
 }
 
-void TSRCalendar::SetLocation(float latitude, float longitude, double offsetHours)
-{
+void TSRCalendar::SetLocation(float latitude, float longitude, double offsetHours) {
     latitude_ = latitude;
     longitude_ = longitude;
     RecalcDay(offsetHours);
 }
 
-void TSRCalendar::SetCalendarOptions(TCalendarOptions options)
-{
+void TSRCalendar::SetCalendarOptions(TCalendarOptions options) {
     setAndRecalc(options_, options);
 }
 
-void TSRCalendar::RecalcDay(double offsetHours)
-{
+void TSRCalendar::RecalcDay(double offsetHours) {
     RecalculatingScope scope(recalculating_);
     if (options_ & coCalcAstroData) {
         CalcMoonData(astroDay_, selectedDateTime_, latitude_, longitude_, offsetHours);
@@ -219,21 +197,18 @@ void TSRCalendar::RecalcDay(double offsetHours)
 
 // ---- Layout -------------------------------------------------------------------------------------------
 
-int TSRCalendar::firstDayColumn() const
-{
-    const int weekday = TimeFunc::DayOfWeek(TimeFunc::EncodeDate(year_, month_, 1));  // 0 = Sunday
+int TSRCalendar::firstDayColumn() const {
+    const int weekday = TimeFunc::DayOfWeek(TimeFunc::EncodeDate(year_, month_, 1)); // 0 = Sunday
     return startOfWeek_ == dowSunday ? weekday : (weekday + 6) % 7;
 }
 
-QRect TSRCalendar::cellRect(int column, int row) const
-{
+QRect TSRCalendar::cellRect(int column, int row) const {
     const int cellWidth = (width() - (Columns - 1) * GridLine) / Columns;
     const int cellHeight = (height() - (Rows - 1) * GridLine) / Rows;
     return {column * (cellWidth + GridLine), row * (cellHeight + GridLine), cellWidth, cellHeight};
 }
 
-int TSRCalendar::dayAt(int column, int row) const
-{
+int TSRCalendar::dayAt(int column, int row) const {
     if (column < 0 || column >= Columns || row < 1 || row >= Rows)
         return 0;
     const int day = (row - 1) * Columns + column - firstDayColumn() + 1;
@@ -242,8 +217,7 @@ int TSRCalendar::dayAt(int column, int row) const
 
 // ---- Painting ---------------------------------------------------------------------------------------
 
-void TSRCalendar::paintEvent(QPaintEvent *)
-{
+void TSRCalendar::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     const QPalette &pal = palette();
     // Grid lines show between the cells; the strip below the last row is window colour.
@@ -301,7 +275,7 @@ void TSRCalendar::paintEvent(QPaintEvent *)
                 text = Gray;
             }
             if (selected && (options_ & coFrameSelection)) {
-                painter.fillRect(cell, pal.color(QPalette::Highlight));  // a frame 2 pixels wide
+                painter.fillRect(cell, pal.color(QPalette::Highlight)); // a frame 2 pixels wide
                 painter.fillRect(cell.adjusted(2, 2, -2, -2), background);
             } else {
                 painter.fillRect(cell, background);
@@ -318,14 +292,12 @@ void TSRCalendar::paintEvent(QPaintEvent *)
 
 // ---- Selection by the user ----------------------------------------------------------------------
 
-void TSRCalendar::selectDayByUser(int day)
-{
+void TSRCalendar::selectDayByUser(int day) {
     emit OnClick(day);
     SetDay(day);
 }
 
-void TSRCalendar::moveToPreviousMonthEnd()
-{
+void TSRCalendar::moveToPreviousMonthEnd() {
     const int year = month_ == 1 ? year_ - 1 : year_;
     const int month = month_ == 1 ? 12 : month_ - 1;
     if (year < 1)
@@ -333,15 +305,13 @@ void TSRCalendar::moveToPreviousMonthEnd()
     writeDate(year, month, TimeFunc::DaysInMonth(year, month), PartChanged::MonthOrYear);
 }
 
-void TSRCalendar::moveToNextMonthStart()
-{
+void TSRCalendar::moveToNextMonthStart() {
     const int year = month_ == 12 ? year_ + 1 : year_;
     const int month = month_ == 12 ? 1 : month_ + 1;
     writeDate(year, month, 1, PartChanged::MonthOrYear);
 }
 
-void TSRCalendar::moveByMonths(int months)
-{
+void TSRCalendar::moveByMonths(int months) {
     const int index = year_ * 12 + (month_ - 1) + months;
     const int year = index / 12;
     const int month = index % 12 + 1;
@@ -350,21 +320,18 @@ void TSRCalendar::moveByMonths(int months)
     writeDate(year, month, std::min(day_, TimeFunc::DaysInMonth(year, month)), PartChanged::MonthOrYear);
 }
 
-void TSRCalendar::focusInEvent(QFocusEvent *event)
-{
+void TSRCalendar::focusInEvent(QFocusEvent *event) {
     QWidget::focusInEvent(event);
     announceSelectedDay();
     update();
 }
 
-void TSRCalendar::focusOutEvent(QFocusEvent *event)
-{
+void TSRCalendar::focusOutEvent(QFocusEvent *event) {
     QWidget::focusOutEvent(event);
     update();
 }
 
-void TSRCalendar::mousePressEvent(QMouseEvent *event)
-{
+void TSRCalendar::mousePressEvent(QMouseEvent *event) {
     setFocus(Qt::MouseFocusReason);
     if (event->button() != Qt::LeftButton)
         return;
@@ -380,14 +347,14 @@ void TSRCalendar::mousePressEvent(QMouseEvent *event)
     }
 }
 
-void TSRCalendar::keyPressEvent(QKeyEvent *event)
-{
+void TSRCalendar::keyPressEvent(QKeyEvent *event) {
     const int last = TimeFunc::DaysInMonth(year_, month_);
     const int cell = day_ - 1 + firstDayColumn();
     const int column = cell % Columns;
     const int row = cell / Columns + 1;
     const bool menuKeyAnswered = std::exchange(menuKeyAnswered_, false);
-    if (event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
+    if (event->key() == Qt::Key_Menu ||
+        (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
         if (!(event->key() == Qt::Key_Menu && menuKeyAnswered))
             emit ContextMenuRequested(selectedCellOnScreen());
         return;
@@ -397,7 +364,7 @@ void TSRCalendar::keyPressEvent(QKeyEvent *event)
         if (day_ == 1)
             moveToPreviousMonthEnd();
         else if (column == 0)
-            SetDay(day_ - 1);  // to the end of the week row above, without OnClick
+            SetDay(day_ - 1); // to the end of the week row above, without OnClick
         else
             selectDayByUser(day_ - 1);
         break;
@@ -405,7 +372,7 @@ void TSRCalendar::keyPressEvent(QKeyEvent *event)
         if (day_ == last)
             moveToNextMonthStart();
         else if (column == Columns - 1)
-            SetDay(day_ + 1);  // to the start of the week row below, without OnClick
+            SetDay(day_ + 1); // to the start of the week row below, without OnClick
         else
             selectDayByUser(day_ + 1);
         break;
@@ -414,15 +381,15 @@ void TSRCalendar::keyPressEvent(QKeyEvent *event)
             moveToPreviousMonthEnd();
         else if (day_ - Columns >= 1)
             selectDayByUser(day_ - Columns);
-        break;  // an empty cell above cannot be selected
+        break; // an empty cell above cannot be selected
     case Qt::Key_Down:
         if (row == Rows - 1)
             moveToNextMonthStart();
         else if (day_ + Columns <= last)
             selectDayByUser(day_ + Columns);
-        break;  // an empty cell below cannot be selected
+        break; // an empty cell below cannot be selected
     case Qt::Key_PageUp:
-        moveByMonths(-1);  // the same day of the previous month, or its last day
+        moveByMonths(-1); // the same day of the previous month, or its last day
         break;
     case Qt::Key_PageDown:
         moveByMonths(1);
@@ -441,8 +408,7 @@ namespace {
 
 constexpr int HeadingCount = Columns;
 
-int childOfDay(int day)
-{
+int childOfDay(int day) {
     return HeadingCount + day - 1;
 }
 
@@ -453,14 +419,17 @@ public:
     bool isValid() const override { return grid_ && (isHeading() || day() <= daysShown()); }
     QObject *object() const override { return nullptr; }
     QWindow *window() const override { return grid_ ? grid_->window()->windowHandle() : nullptr; }
-    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(grid_.data()); }
+    QAccessibleInterface *parent() const override {
+        return QAccessible::queryAccessibleInterface(grid_.data());
+    }
     QAccessibleInterface *child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface *) const override { return -1; }
     QAccessibleInterface *childAt(int, int) const override { return nullptr; }
-    QAccessible::Role role() const override { return isHeading() ? QAccessible::ColumnHeader : QAccessible::Cell; }
-    QString text(QAccessible::Text t) const override
-    {
+    QAccessible::Role role() const override {
+        return isHeading() ? QAccessible::ColumnHeader : QAccessible::Cell;
+    }
+    QString text(QAccessible::Text t) const override {
         if (!isValid())
             return {};
         if (t == QAccessible::Name)
@@ -470,15 +439,13 @@ public:
         return {};
     }
     void setText(QAccessible::Text, const QString &) override {}
-    QRect rect() const override
-    {
+    QRect rect() const override {
         if (!isValid())
             return {};
         const QRect cell = grid_->cellRect(column(), row());
         return QRect(grid_->mapToGlobal(cell.topLeft()), cell.size());
     }
-    QAccessible::State state() const override
-    {
+    QAccessible::State state() const override {
         QAccessible::State s;
         if (!isValid() || isHeading())
             return s;
@@ -495,8 +462,7 @@ private:
     int day() const { return index_ - HeadingCount + 1; }
     int daysShown() const { return TimeFunc::DaysInMonth(grid_->Year(), grid_->Month()); }
     // The cell of the day: its row and column follow from the column of day 1.
-    int firstColumn() const
-    {
+    int firstColumn() const {
         for (int column = 0; column < Columns; ++column)
             if (grid_->dayAt(column, 1) == 1)
                 return column;
@@ -512,8 +478,7 @@ private:
 class CalendarAccessible : public QAccessibleWidget {
 public:
     explicit CalendarAccessible(TSRCalendar *grid) : QAccessibleWidget(grid, QAccessible::Table) {}
-    ~CalendarAccessible() override
-    {
+    ~CalendarAccessible() override {
         for (QAccessible::Id id : cells_)
             if (id)
                 QAccessible::deleteAccessibleInterface(id);
@@ -521,12 +486,10 @@ public:
 
     TSRCalendar *grid() const { return static_cast<TSRCalendar *>(widget()); }
 
-    int childCount() const override
-    {
+    int childCount() const override {
         return HeadingCount + TimeFunc::DaysInMonth(grid()->Year(), grid()->Month());
     }
-    QAccessibleInterface *child(int index) const override
-    {
+    QAccessibleInterface *child(int index) const override {
         if (index < 0 || index >= childCount())
             return nullptr;
         QAccessible::Id &id = cells_[static_cast<std::size_t>(index)];
@@ -534,15 +497,13 @@ public:
             id = QAccessible::registerAccessibleInterface(new CalendarCellAccessible(grid(), index));
         return QAccessible::accessibleInterface(id);
     }
-    int indexOfChild(const QAccessibleInterface *child) const override
-    {
+    int indexOfChild(const QAccessibleInterface *child) const override {
         for (std::size_t i = 0; i < cells_.size(); ++i)
             if (cells_[i] && QAccessible::accessibleInterface(cells_[i]) == child)
                 return static_cast<int>(i);
         return -1;
     }
-    QAccessibleInterface *childAt(int x, int y) const override
-    {
+    QAccessibleInterface *childAt(int x, int y) const override {
         const QPoint at = grid()->mapFromGlobal(QPoint(x, y));
         for (int row = 0; row < Rows; ++row)
             for (int column = 0; column < Columns; ++column)
@@ -554,20 +515,18 @@ public:
                 }
         return nullptr;
     }
-    QAccessibleInterface *focusChild() const override
-    {
+    QAccessibleInterface *focusChild() const override {
         return grid()->hasFocus() ? child(childOfDay(grid()->Day())) : nullptr;
     }
     // The value is the selected date, as the locale writes it in full.
-    QString text(QAccessible::Text t) const override
-    {
+    QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value)
-            return QLocale().toString(QDate(grid()->Year(), grid()->Month(), grid()->Day()), QLocale::LongFormat);
+            return QLocale().toString(QDate(grid()->Year(), grid()->Month(), grid()->Day()),
+                                      QLocale::LongFormat);
         return QAccessibleWidget::text(t);
     }
 
-    accessibility::Relations relations(QAccessible::Relation match) const override
-    {
+    accessibility::Relations relations(QAccessible::Relation match) const override {
         return QAccessibleWidget::relations(match) + accessibility::relationsOf(widget(), match);
     }
 
@@ -575,8 +534,7 @@ private:
     mutable std::array<QAccessible::Id, HeadingCount + 31> cells_{};
 };
 
-QAccessibleInterface *calendarInterface(const QString &, QObject *object)
-{
+QAccessibleInterface *calendarInterface(const QString &, QObject *object) {
     if (auto *grid = qobject_cast<TSRCalendar *>(object))
         return new CalendarAccessible(grid);
     return nullptr;
@@ -584,8 +542,7 @@ QAccessibleInterface *calendarInterface(const QString &, QObject *object)
 
 } // namespace
 
-void TSRCalendar::installAccessibleInterface()
-{
+void TSRCalendar::installAccessibleInterface() {
     static const bool installed = [] {
         QAccessible::installFactory(calendarInterface);
         return true;
@@ -593,8 +550,7 @@ void TSRCalendar::installAccessibleInterface()
     (void)installed;
 }
 
-void TSRCalendar::announceSelectedDay()
-{
+void TSRCalendar::announceSelectedDay() {
     if (!QAccessible::isActive())
         return;
     QAccessibleEvent selection(this, QAccessible::Selection);
@@ -609,14 +565,12 @@ void TSRCalendar::announceSelectedDay()
 
 // ---- The context menu -----------------------------------------------------------------------------------
 
-QPoint TSRCalendar::selectedCellOnScreen() const
-{
+QPoint TSRCalendar::selectedCellOnScreen() const {
     const int cell = day_ - 1 + firstDayColumn();
     return mapToGlobal(cellRect(cell % Columns, cell / Columns + 1).center());
 }
 
-void TSRCalendar::contextMenuEvent(QContextMenuEvent *event)
-{
+void TSRCalendar::contextMenuEvent(QContextMenuEvent *event) {
     if (event->reason() == QContextMenuEvent::Keyboard) {
         menuKeyAnswered_ = true;
         emit ContextMenuRequested(selectedCellOnScreen());

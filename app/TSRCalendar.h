@@ -1,7 +1,8 @@
 // TSRCalendar: the month grid that holds the program's selected date. 7 x 7 cells: a fixed row of the
 // locale's abbreviated weekday names above six week rows. A screen reader finds it as a table of the
-// headings and the month's day cells, the selected day selected, each day described by its marks. Besides the date it holds the observer's place
-// and the selected day's astronomical record (AstroDay), which RecalcDay computes.
+// headings and the month's day cells, the selected day selected, each day described by its marks. Besides the
+// date it holds the observer's place and the selected day's astronomical record (AstroDay), which RecalcDay
+// computes.
 #pragma once
 
 #include "astro/AstroDay.h"
@@ -21,14 +22,14 @@ public:
 
     // Options of the grid (a set of flags).
     enum TCalendarOption : unsigned {
-        coAutoDeleteMarks = 1U << 0,  // a change of month or year clears every day mark
-        coCalcAstroData = 1U << 1,    // RecalcDay computes the AstroDay
-        coCalcHolidays = 1U << 2,     // (not used by the program)
-        coFrameSelection = 1U << 3,   // the selected cell is framed instead of filled
+        coAutoDeleteMarks = 1U << 0, // a change of month or year clears every day mark
+        coCalcAstroData = 1U << 1,   // RecalcDay computes the AstroDay
+        coCalcHolidays = 1U << 2,    // (not used by the program)
+        coFrameSelection = 1U << 3,  // the selected cell is framed instead of filled
         coGridLines = 1U << 4,
         coReadOnly = 1U << 5,
-        coShowMarks = 1U << 6,        // marked days are painted in the marked colours
-        coUseCurrentDate = 1U << 7,   // today's date is painted bold in the today colours
+        coShowMarks = 1U << 6,      // marked days are painted in the marked colours
+        coUseCurrentDate = 1U << 7, // today's date is painted bold in the today colours
     };
     using TCalendarOptions = unsigned;
 
@@ -105,8 +106,8 @@ public:
     static void installAccessibleInterface();
 
 signals:
-    void OnChange();  // after every accepted write of Year, Month or Day
-    void OnClick(int day);  // when the user selects a day cell, before the day is written: the day chosen
+    void OnChange();       // after every accepted write of Year, Month or Day
+    void OnClick(int day); // when the user selects a day cell, before the day is written: the day chosen
     // The user asks for the grid's menu: a right-click, the context-menu key or Shift+F10. The menu's place
     // on the screen: the pointer's, or the selected day's cell for a key.
     void ContextMenuRequested(QPoint globalPos);
@@ -121,8 +122,7 @@ protected:
 
 private:
     // The setters of the layout and the place: a changed value is taken and the day recomputed.
-    template <class Value>
-    void setAndRecalc(Value &field, Value value);
+    template <class Value> void setAndRecalc(Value &field, Value value);
     enum class PartChanged { Day, MonthOrYear };
     // Sets the whole date (kept when it does not exist), stamps the current time of day, recomputes and
     // emits OnChange.
@@ -151,8 +151,8 @@ private:
     TDayOfWeek startOfWeek_ = dowSunday;
     float latitude_ = 51.6F;
     float longitude_ = -7.5F;
-    TCalendarOptions options_ = coAutoDeleteMarks | coCalcAstroData | coGridLines | coFrameSelection |
-                                coShowMarks | coUseCurrentDate;
+    TCalendarOptions options_ =
+        coAutoDeleteMarks | coCalcAstroData | coGridLines | coFrameSelection | coShowMarks | coUseCurrentDate;
     bool recalculating_ = false;
     // The platform turned the context-menu key into a menu request already; its key press asks no more.
     bool menuKeyAnswered_ = false;

@@ -4,8 +4,7 @@
 
 #include <QTime>
 
-QString longTimeFormatWithoutZone(const QLocale &locale)
-{
+QString longTimeFormatWithoutZone(const QLocale &locale) {
     const QString format = locale.timeFormat(QLocale::LongFormat);
     // Drop every time-zone field ('t' outside quoted text), then the blanks it leaves.
     QString result;
@@ -20,8 +19,7 @@ QString longTimeFormatWithoutZone(const QLocale &locale)
     return result.simplified();
 }
 
-QString formatTimeOfDay(double serial, const QLocale &locale)
-{
+QString formatTimeOfDay(double serial, const QLocale &locale) {
     const QTime time = QTime(0, 0).addSecs(TimeFunc::RoundedSecondOfDay(serial));
     return locale.toString(time, longTimeFormatWithoutZone(locale));
 }

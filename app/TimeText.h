@@ -10,8 +10,7 @@
 #include <string_view>
 
 // A UTF-8 text of the libraries as shown by the window.
-inline QString fromStd(std::string_view text)
-{
+inline QString fromStd(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 

@@ -4,8 +4,7 @@
 #include "app/NoctarionApplication.h"
 #include "app/main_window.h"
 
-int main(int, char **argv)
-{
+int main(int, char **argv) {
     // Only the program's own name reaches the toolkit, so no command-line option changes what it does.
     int argumentCount = 1;
     char *arguments[] = {argv[0], nullptr};

@@ -45,8 +45,7 @@ constexpr int ListItemHeight = 13;
 
 const QString BackgroundPicture = QStringLiteral(":/background/Image29.png");
 const QString ProgramIcon = QStringLiteral(":/icons/noctarion32.png");
-QString phasePicture(const char *name)
-{
+QString phasePicture(const char *name) {
     return QStringLiteral(":/phase/%1.png").arg(QLatin1String(name));
 }
 const char *const PhasePictureNames[] = {"newimg", "firstimg", "fullimg", "lastimg"};
@@ -59,8 +58,7 @@ namespace {
 // caption fits the box's given width; the focus shows as the ring.
 class CompactCheckBoxStyle : public FocusRingStyle {
 public:
-    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
-    {
+    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override {
         switch (metric) {
         case PM_IndicatorWidth:
         case PM_IndicatorHeight:
@@ -76,8 +74,7 @@ public:
 // Condenses the captions that would reach into the value labels beside them (the window's font is wider
 // than the one the layout was drawn for) just enough that each ends a few pixels before its value. They are
 // condensed alike, by the most any of them needs, so that they read as one column in one font.
-void fitCaptionsBefore(std::initializer_list<QLabel *> captions, int valueLeft)
-{
+void fitCaptionsBefore(std::initializer_list<QLabel *> captions, int valueLeft) {
     constexpr int Gap = 3;
     constexpr int NarrowestStretch = 75;
     int stretch = 100;
@@ -100,8 +97,7 @@ void fitCaptionsBefore(std::initializer_list<QLabel *> captions, int valueLeft)
 
 // Centred on the available area; where the window does not fit, its top left corner stays on the area, so
 // that the title bar and the controls at the left and top are reachable.
-QPoint placementOnScreen(const QRect &available)
-{
+QPoint placementOnScreen(const QRect &available) {
     const QPoint centred = available.center() - QPoint(ClientWidth / 2, ClientHeight / 2);
     return {std::max(available.left(), centred.x()), std::max(available.top(), centred.y())};
 }
@@ -114,8 +110,7 @@ WindowEnvironment::WindowEnvironment()
       trayAvailable([] { return QSystemTrayIcon::isSystemTrayAvailable(); }) {}
 
 TForm1::TForm1(WindowEnvironment environment, QWidget *parent)
-    : QWidget(parent), environment_(std::move(environment))
-{
+    : QWidget(parent), environment_(std::move(environment)) {
     // A screen reader finds a window (given before anything asks for the window's interface).
     accessibility::installControlInterfaces();
     accessibility::setRole(this, QAccessible::Window);
@@ -128,7 +123,8 @@ TForm1::TForm1(WindowEnvironment environment, QWidget *parent)
     // shown (the program icon stays as it is: the desktop scales it).
     const QScreen *screen = QGuiApplication::primaryScreen();
     for (qsizetype i = 1; i < firstFrame.size(); ++i)
-        firstFrame[i] = noctarion::pictureAtPixelRatio(firstFrame[i], screen ? screen->devicePixelRatio() : 1.0);
+        firstFrame[i] =
+            noctarion::pictureAtPixelRatio(firstFrame[i], screen ? screen->devicePixelRatio() : 1.0);
     PicturePreloader::start(firstFrame);
 
     setObjectName(QStringLiteral("Form1"));
@@ -156,22 +152,19 @@ TForm1::TForm1(WindowEnvironment environment, QWidget *parent)
     CompleteStartup();
 }
 
-TForm1::~TForm1()
-{
+TForm1::~TForm1() {
     PicturePreloader::finish();
 }
 
 // ---- Controls -------------------------------------------------------------------------------------------
 
-void TForm1::SetCaption(QLabel *label, const QString &text)
-{
+void TForm1::SetCaption(QLabel *label, const QString &text) {
     label->setText(text);
     if (labelsSized_)
-        label->adjustSize();  // labels grow with their text
+        label->adjustSize(); // labels grow with their text
 }
 
-void TForm1::showEvent(QShowEvent *event)
-{
+void TForm1::showEvent(QShowEvent *event) {
     if (!labelsSized_) {
         labelsSized_ = true;
         setWindowIcon(QIcon(QPixmap::fromImage(PicturePreloader::take(ProgramIcon))));
@@ -187,9 +180,8 @@ void TForm1::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
 }
 
-QLabel *TForm1::createLabel(QWidget *parent, const char *name, const QString &text, QPoint at, const QFont &font,
-                            const QColor &colour)
-{
+QLabel *TForm1::createLabel(QWidget *parent, const char *name, const QString &text, QPoint at,
+                            const QFont &font, const QColor &colour) {
     auto *label = new PlainLabel(text, parent);
     label->setObjectName(QLatin1String(name));
     label->setTextFormat(Qt::PlainText);
@@ -199,15 +191,14 @@ QLabel *TForm1::createLabel(QWidget *parent, const char *name, const QString &te
     return label;
 }
 
-QLabel *TForm1::createLabel(const char *name, const QString &text, int x, int y, bool bold, Qt::GlobalColor colour)
-{
+QLabel *TForm1::createLabel(const char *name, const QString &text, int x, int y, bool bold,
+                            Qt::GlobalColor colour) {
     QFont labelFont = font();
     labelFont.setBold(bold);
     return createLabel(this, name, text, {x, y}, labelFont, colour);
 }
 
-QTimer *TForm1::createTimer(const char *name, int intervalMs, void (TForm1::*tick)())
-{
+QTimer *TForm1::createTimer(const char *name, int intervalMs, void (TForm1::*tick)()) {
     auto *timer = new QTimer(this);
     timer->setObjectName(QLatin1String(name));
     timer->setInterval(intervalMs);
@@ -215,17 +206,15 @@ QTimer *TForm1::createTimer(const char *name, int intervalMs, void (TForm1::*tic
     return timer;
 }
 
-TImage *TForm1::createPicture(QWidget *parent, const char *name, const QString &resource, const QRect &geometry,
-                              PictureMouse mouse)
-{
+TImage *TForm1::createPicture(QWidget *parent, const char *name, const QString &resource,
+                              const QRect &geometry, PictureMouse mouse) {
     auto *picture = new TImage(QLatin1String(name), resource, parent);
     picture->setAttribute(Qt::WA_TransparentForMouseEvents, mouse == PictureMouse::PassesThrough);
     picture->setGeometry(geometry);
     return picture;
 }
 
-QCheckBox *TForm1::createCheckBox(const char *name, const QString &text, const QRect &geometry)
-{
+QCheckBox *TForm1::createCheckBox(const char *name, const QString &text, const QRect &geometry) {
     if (!checkBoxStyle_) {
         checkBoxStyle_ = new CompactCheckBoxStyle;
         checkBoxStyle_->setParent(this);
@@ -241,16 +230,14 @@ QCheckBox *TForm1::createCheckBox(const char *name, const QString &text, const Q
     return box;
 }
 
-QPushButton *TForm1::createHiddenButton(const char *name, const QString &text)
-{
+QPushButton *TForm1::createHiddenButton(const char *name, const QString &text) {
     auto *button = new QPushButton(text, this);
     button->setObjectName(QLatin1String(name));
     button->hide();
     return button;
 }
 
-void TForm1::createControls()
-{
+void TForm1::createControls() {
     // The 800 x 480 background shows 1:1 over the 799 x 479 client area (a stretch of one pixel would
     // not be seen, and would cost a scaled drawing on every paint).
     Image29 = createPicture(this, "Image29", BackgroundPicture, {0, 0, 800, 480});
@@ -274,7 +261,7 @@ void TForm1::createControls()
     fullmoon = createLabel("fullmoon", QString(), 114, 400, true, Qt::white);
     lastq = createLabel("lastq", QString(), 114, 440, true, Qt::white);
     TImage *TForm1::*const phasePictures[] = {&TForm1::newimg, &TForm1::firstimg, &TForm1::fullimg,
-                                                &TForm1::lastimg};
+                                              &TForm1::lastimg};
     for (int i = 0; i < 4; ++i) {
         const char *name = PhasePictureNames[i];
         this->*phasePictures[i] = createPicture(this, name, phasePicture(name), {8, 311 + 40 * i, 30, 30});
@@ -302,7 +289,8 @@ void TForm1::createControls()
 
     Checkfiske = createCheckBox("Checkfiske", QStringLiteral("Show Good Fish Days"), QRect(520, 88, 150, 14));
     connect(Checkfiske, &QCheckBox::toggled, this, &TForm1::CheckfiskeClick);
-    CheckStart = createCheckBox("CheckStart", QStringLiteral("Start Program Minimized"), QRect(516, 88, 156, 14));
+    CheckStart =
+        createCheckBox("CheckStart", QStringLiteral("Start Program Minimized"), QRect(516, 88, 156, 14));
     CheckStart->hide();
     connect(CheckStart, &QCheckBox::toggled, this, &TForm1::CheckStartClick);
 
@@ -319,8 +307,7 @@ void TForm1::createControls()
     Timer4 = createTimer("Timer4", 1000, &TForm1::Timer4Timer);
 }
 
-void TForm1::createTimeZoneControls()
-{
+void TForm1::createTimeZoneControls() {
     Label17 = createLabel("Label17", QStringLiteral("Time Zone:"), 313, 7, true, Qt::white);
     ListBox3 = new ListBox(QStringLiteral("ListBox3"), ListItemHeight, this);
     ListBox3->setRows(noctarion::location::ZoneRowCount,
@@ -334,8 +321,7 @@ void TForm1::createTimeZoneControls()
     createLocalDayControl();
 }
 
-void TForm1::createDateControls()
-{
+void TForm1::createDateControls() {
     Label1 = createLabel("Label1", QStringLiteral("Year:"), 311, 87, true, Qt::white);
     Label2 = createLabel("Label2", QStringLiteral("Month:"), 363, 87, true, Qt::white);
     Label4 = createLabel("Label4", QStringLiteral("Day:"), 409, 87, true, Qt::white);
@@ -362,8 +348,7 @@ void TForm1::createDateControls()
     createMonthMenu();
 }
 
-void TForm1::createPictureControls()
-{
+void TForm1::createPictureControls() {
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(0, 0, 310, 310);
@@ -371,8 +356,9 @@ void TForm1::createPictureControls()
     for (int n = 1; n <= 28; ++n) {
         const QByteArray name = QByteArrayLiteral("Image") + QByteArray::number(n);
         const int top = n == 25 ? 8 : n == 28 ? 2 : 5;
-        Image[n] = createPicture(Panel1, name.constData(), QStringLiteral(":/moon/%1.png").arg(QLatin1String(name)),
-                                 {5, top, 300, 300});
+        Image[n] =
+            createPicture(Panel1, name.constData(), QStringLiteral(":/moon/%1.png").arg(QLatin1String(name)),
+                          {5, top, 300, 300});
         Image[n]->hide();
     }
     Label9 = createLabel(Panel1, "Label9", QStringLiteral("+/- 1 day"), {2, 294}, font(), Qt::white);
@@ -383,21 +369,33 @@ void TForm1::createPictureControls()
 
 // ---- The keyboard -----------------------------------------------------------------------------------------
 
-void TForm1::setReadingOrder()
-{
+void TForm1::setReadingOrder() {
     // Tab follows the window's lines top to bottom, each line left to right (a hidden control is passed
     // over: the minutes lists take the hundredths lists' turn when they are shown).
     QWidget *const order[] = {
-        Check05, Checksommar, CheckLocalDay, exitknapp,  // the zone's options, EXIT
-        ListBox3,                                        // the zone list
-        saveknapp,                                       // SAVE SETTINGS
-        Checkfiske,                                      // "Show Good Fish Days"
-        ListBox1, ListBox2, SRCalendar, changeknapp,     // year, month, day; CHANGE START OF WEEK
-        helpknapp,                                       // HELP
-        ListLat1, ListLat2, Listlatdeg,                  // latitude
-        ListLong1, ListLong2, Listlongdeg,               // longitude
-        RadioGroup1->item(0), RadioGroup1->item(1),      // the display format
-        UrlLabel1, UrlLabel3, UrlLabel2,                 // the links of the bottom lines
+        Check05,
+        Checksommar,
+        CheckLocalDay,
+        exitknapp,  // the zone's options, EXIT
+        ListBox3,   // the zone list
+        saveknapp,  // SAVE SETTINGS
+        Checkfiske, // "Show Good Fish Days"
+        ListBox1,
+        ListBox2,
+        SRCalendar,
+        changeknapp, // year, month, day; CHANGE START OF WEEK
+        helpknapp,   // HELP
+        ListLat1,
+        ListLat2,
+        Listlatdeg, // latitude
+        ListLong1,
+        ListLong2,
+        Listlongdeg, // longitude
+        RadioGroup1->item(0),
+        RadioGroup1->item(1), // the display format
+        UrlLabel1,
+        UrlLabel3,
+        UrlLabel2, // the links of the bottom lines
     };
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
@@ -405,8 +403,7 @@ void TForm1::setReadingOrder()
     ListBox3->setFocus(Qt::OtherFocusReason);
 }
 
-void TForm1::describeForScreenReaders()
-{
+void TForm1::describeForScreenReaders() {
     using accessibility::setLabelFor;
     accessibility::installControlInterfaces();
     const std::pair<QWidget *, const char *> names[] = {
@@ -443,18 +440,17 @@ void TForm1::describeForScreenReaders()
 
     // Each caption labels the value beside or below it.
     const std::pair<QWidget *, QWidget *> captions[] = {
-        {Label17, ListBox3},   {Label1, ListBox1},       {Label2, ListBox2},        {Label4, SRCalendar},
-        {Label5, newmoon},     {Label6, firstq},         {Label7, fullmoon},        {Label8, lastq},
-        {Label11, uppgang},    {Label14, hogstupp},      {Label13, nedgang},        {Label19, ManFasVarde},
-        {Label22, mandistans}, {Label22, mandistmiles},  {Label16, soluppgang},     {Label21, solhogstupp},
-        {Label18, solnedgang}, {Labeldec, latlongdec},   {Labeldeg, latlongdeg},
+        {Label17, ListBox3},   {Label1, ListBox1},      {Label2, ListBox2},     {Label4, SRCalendar},
+        {Label5, newmoon},     {Label6, firstq},        {Label7, fullmoon},     {Label8, lastq},
+        {Label11, uppgang},    {Label14, hogstupp},     {Label13, nedgang},     {Label19, ManFasVarde},
+        {Label22, mandistans}, {Label22, mandistmiles}, {Label16, soluppgang},  {Label21, solhogstupp},
+        {Label18, solnedgang}, {Labeldec, latlongdec},  {Labeldeg, latlongdeg},
     };
     for (const auto &[caption, value] : captions)
         setLabelFor(caption, value);
 }
 
-void TForm1::createShortcuts()
-{
+void TForm1::createShortcuts() {
     const auto shortcut = [this](QKeySequence keys, void (TForm1::*command)()) {
         auto *action = new QShortcut(keys, this);
         action->setContext(Qt::WindowShortcut);
@@ -467,13 +463,11 @@ void TForm1::createShortcuts()
 
 // ---- Start-up -------------------------------------------------------------------------------------------
 
-void TForm1::ShowMessage(const char *text)
-{
+void TForm1::ShowMessage(const char *text) {
     environment_.messages->ShowMessage(QString::fromUtf8(text));
 }
 
-void TForm1::FormCreate()
-{
+void TForm1::FormCreate() {
     using namespace noctarion::prefs;
     MirrorPending = RestartPending = FromMap = StartupDone = StartMinimizedPending = false;
     LastLatitudeRow = 1;
@@ -507,7 +501,7 @@ void TForm1::FormCreate()
         MirrorPending = true;
 
     Button1Click();
-    ListLat1Click();  // the location step turns the pictures to a southern view
+    ListLat1Click(); // the location step turns the pictures to a southern view
     if (restored.degreesMinutes) {
         RadioGroup1->setItemIndex(1);
         RadioGroup1Click();
@@ -515,16 +509,14 @@ void TForm1::FormCreate()
     Timer4->start();
 }
 
-void TForm1::CompleteStartup()
-{
+void TForm1::CompleteStartup() {
     if (!PictureTable[1])
         FillPictureTable();
     if (!Timer4->isActive())
         Timer4->start();
 }
 
-void TForm1::Timer4Timer()
-{
+void TForm1::Timer4Timer() {
     BlinkMarker();
     if (StartMinimizedPending) {
         StartMinimizedPending = false;

@@ -112,8 +112,8 @@ public:
     void ListBox2Click();
     void ButtonweekClick();
 
-    // ---- The month grid's menu: the shown month to a calendar, a PDF, a printer (main_window_export.cpp) ----
-    // The month is the grid's, with the window's place, zone, start of the week and day rule.
+    // ---- The month grid's menu: the shown month to a calendar, a PDF, a printer (main_window_export.cpp)
+    // ---- The month is the grid's, with the window's place, zone, start of the week and day rule.
     void SRCalendarContextMenu(QPoint globalPos);
     void ExportMonthIcsClick();
     void SaveMonthPdfClick();
@@ -156,14 +156,14 @@ public:
     void ButtonSparaClick();
 
     // ---- The tray, hiding and restoring, leaving, the restart (main_window_tray.cpp) ----
-    void Open1Click();         // "Open": the window shown in normal state
-    void Close1Click();        // "Exit"
-    void Button2Click();       // Hide: only the tray icon remains
-    void Button3Click();       // Exit: the window closes and the program ends
-    void FormClose();          // the window is closing: starts the new instance when a restart asked for it
+    void Open1Click();   // "Open": the window shown in normal state
+    void Close1Click();  // "Exit"
+    void Button2Click(); // Hide: only the tray icon remains
+    void Button3Click(); // Exit: the window closes and the program ends
+    void FormClose();    // the window is closing: starts the new instance when a restart asked for it
     // The restart: RestartPending, then the window closes; while a message box is open, once it has closed.
     void TimerstartaomTimer();
-    void CheckStartClick();    // "Start Program Minimized": line 10
+    void CheckStartClick(); // "Start Program Minimized": line 10
     // The window has closed (its close box, Exit, or the restart): the program ends on it.
     Q_SIGNAL void closed();
     // Whether `closed` has been emitted (it may come while start-up shows a message box).
@@ -315,7 +315,7 @@ private:
     QLabel *Label17 = nullptr;        // "Time Zone:"
     ListBox *ListBox3 = nullptr;      // the 25 time zones
     QCheckBox *Checksommar = nullptr, *Check05 = nullptr;
-    QCheckBox *CheckLocalDay = nullptr; // "Local day"
+    QCheckBox *CheckLocalDay = nullptr;                             // "Local day"
     QLabel *Label1 = nullptr, *Label2 = nullptr, *Label4 = nullptr; // "Year:", "Month:", "Day:"
     ListBox *ListBox1 = nullptr;                                    // years 1700 .. 2500
     ListBox *ListBox2 = nullptr;                                    // months 1 .. 12

@@ -22,15 +22,15 @@ const char *const DayErrorMessage = "Day error, please choose day manually";
 
 } // namespace
 
-void TForm1::WriteTimeLabels()
-{
+void TForm1::WriteTimeLabels() {
     namespace figures = noctarion::figures;
     const ::AstroDay &day = SRCalendar->AstroDay();
     // The events of the universal-time day, or with "Local day" those of the date's own local day.
     const figures::DayFigures shown =
         CheckLocalDay->isChecked()
-            ? figures::MakeDayFigures(CalcLocalDayEvents(SRCalendar->SelectedDateTime(), SRCalendar->Latitude(),
-                                                         SRCalendar->Longitude(), ZoneOffsetHours),
+            ? figures::MakeDayFigures(CalcLocalDayEvents(SRCalendar->SelectedDateTime(),
+                                                         SRCalendar->Latitude(), SRCalendar->Longitude(),
+                                                         ZoneOffsetHours),
                                       day.MoonIllumination, day.MoonDistance)
             : figures::DayFiguresOf(day);
     const figures::TimeFormatter format = windowTimeFormatter();
@@ -63,8 +63,7 @@ void TForm1::ShowYearAndMonth(int year, int month, int lastDay) {
     SRCalendar->SetDate(year, month, std::min(SRCalendar->Day(), lastDay));
 }
 
-void TForm1::CalendarChange()
-{
+void TForm1::CalendarChange() {
     // The grid stepped past the years the program shows (an arrow key): back to the nearest day in range,
     // whose change refreshes.
     if (BringGridIntoRange())
@@ -79,16 +78,14 @@ void TForm1::CalendarChange()
     }
 }
 
-void TForm1::SRCalendarClick(int day)
-{
+void TForm1::SRCalendarClick(int day) {
     // A new day is shown by the change that follows, whose CalendarChange runs the phase display; a click
     // on the day the grid holds brings no change: then the display runs here.
     if (day == SRCalendar->Day())
         Button1Click();
 }
 
-void TForm1::ListBox1Click()
-{
+void TForm1::ListBox1Click() {
     try {
         const int year = ListBox1->selectedNumber();
         ShowYearAndMonth(year, SRCalendar->Month(), TimeFunc::DaysInMonth(year, SRCalendar->Month()));
@@ -99,8 +96,7 @@ void TForm1::ListBox1Click()
     }
 }
 
-void TForm1::ListBox2Click()
-{
+void TForm1::ListBox2Click() {
     const int month = ListBox2->selectedNumber();
     try {
         // February is lowered to the 28th in every year, leap years too.
@@ -113,8 +109,7 @@ void TForm1::ListBox2Click()
     }
 }
 
-void TForm1::ButtonweekClick()
-{
+void TForm1::ButtonweekClick() {
     using noctarion::prefs::WeekStartLine;
     if (SRCalendar->StartOfWeek() == TSRCalendar::dowMonday) {
         SRCalendar->SetStartOfWeek(TSRCalendar::dowSunday);

@@ -32,24 +32,29 @@ const TForm1::HelpLine TForm1::HelpLines[] = {
      "1. Choose Time Zone (hint from the numbers under the map)"},
     {&TForm1::Label33, "Label33", 10, 72, HelpStyle::Regular,
      "Examples: New York:-4, Great Britain:0 Moscow:+3, Japan:+9"},
-    {&TForm1::Label27, "Label27", 8, 88, HelpStyle::Regular, "2. Mark +0.5 h (+30 min) if you are in for example:"},
+    {&TForm1::Label27, "Label27", 8, 88, HelpStyle::Regular,
+     "2. Mark +0.5 h (+30 min) if you are in for example:"},
     {&TForm1::Label28, "Label28", 21, 104, HelpStyle::Regular,
      "Middle Australia, India, Burma, Afghanistan or Venezuela"},
-    {&TForm1::Label29, "Label29", 8, 120, HelpStyle::Regular, "3. Mark Summer Time (added 1 h) if daylight saving time"},
+    {&TForm1::Label29, "Label29", 8, 120, HelpStyle::Regular,
+     "3. Mark Summer Time (added 1 h) if daylight saving time"},
     {&TForm1::Label24, "Label24", 8, 136, HelpStyle::Regular, "4. Click on map where you are located"},
-    {&TForm1::Label30, "Label30", 8, 152, HelpStyle::Regular, "5. Look in map book or search the Internet and refine"},
-    {&TForm1::Label31, "Label31", 20, 168, HelpStyle::Regular, "latitude and longitude to the left of the  map"},
+    {&TForm1::Label30, "Label30", 8, 152, HelpStyle::Regular,
+     "5. Look in map book or search the Internet and refine"},
+    {&TForm1::Label31, "Label31", 20, 168, HelpStyle::Regular,
+     "latitude and longitude to the left of the  map"},
     {&TForm1::Label32, "Label32", 8, 184, HelpStyle::Regular, "6. Click on \"Save settings\""},
     {&TForm1::LabelLocalDayHelp, "LabelLocalDayHelp", 8, 200, HelpStyle::Regular,
      "7. Mark \"Local day\" for the times of the day on your clock"},
     {&TForm1::Label12, "Label12", 8, 216, HelpStyle::Underlined, "Button \"Change start of week\":"},
-    {&TForm1::Label20, "Label20", 8, 232, HelpStyle::Regular, " A week starts with Sunday or Monday in different countries"},
+    {&TForm1::Label20, "Label20", 8, 232, HelpStyle::Regular,
+     " A week starts with Sunday or Monday in different countries"},
     {&TForm1::Label34, "Label34", 8, 264, HelpStyle::Underlined, "Mark \"Show Good Fish Days\":"},
-    {&TForm1::Label35, "Label35", 8, 280, HelpStyle::Regular, "Shows a Fish Calendar (good fish days are marked green)"},
+    {&TForm1::Label35, "Label35", 8, 280, HelpStyle::Regular,
+     "Shows a Fish Calendar (good fish days are marked green)"},
 };
 
-void TForm1::createHelpPanel()
-{
+void TForm1::createHelpPanel() {
     PanelHelp = new QWidget(Panel1);
     PanelHelp->setObjectName(QStringLiteral("PanelHelp"));
     PanelHelp->setGeometry(2, 3, 307, 305);
@@ -65,17 +70,16 @@ void TForm1::createHelpPanel()
             lineFont.setPixelSize(13);
         }
         lineFont.setUnderline(line.style == HelpStyle::Underlined);
-        this->*line.label =
-            createLabel(PanelHelp, line.name, fromStd(line.caption), {line.left, line.top}, lineFont, Qt::white);
+        this->*line.label = createLabel(PanelHelp, line.name, fromStd(line.caption), {line.left, line.top},
+                                        lineFont, Qt::white);
     }
 }
 
-void TForm1::ButtonHelpknappClick()
-{
+void TForm1::ButtonHelpknappClick() {
     if (!PanelHelp->isHidden()) {
         PanelHelp->hide();
-    ButtonHelpknapp = createHiddenButton("ButtonHelpknapp", QStringLiteral("Help"));
-    connect(ButtonHelpknapp, &QPushButton::clicked, this, &TForm1::ButtonHelpknappClick);
+        ButtonHelpknapp = createHiddenButton("ButtonHelpknapp", QStringLiteral("Help"));
+        connect(ButtonHelpknapp, &QPushButton::clicked, this, &TForm1::ButtonHelpknappClick);
         return;
     }
     if (!helpLinesFitted_)
@@ -83,8 +87,7 @@ void TForm1::ButtonHelpknappClick()
     PanelHelp->show();
 }
 
-void TForm1::fitHelpLines()
-{
+void TForm1::fitHelpLines() {
     helpLinesFitted_ = true;
     constexpr int RightMargin = 2;
     constexpr int NarrowestStretch = 75;

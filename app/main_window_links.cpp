@@ -10,8 +10,8 @@
 
 namespace {
 
-TUrlLabel *createLink(QWidget *parent, const char *name, const char *caption, const char *url, const QRect &geometry)
-{
+TUrlLabel *createLink(QWidget *parent, const char *name, const char *caption, const char *url,
+                      const QRect &geometry) {
     auto *link = new TUrlLabel(fromStd(caption), parent);
     link->setObjectName(QLatin1String(name));
     link->setURL(fromStd(url));
@@ -21,18 +21,17 @@ TUrlLabel *createLink(QWidget *parent, const char *name, const char *caption, co
 
 } // namespace
 
-void TForm1::createLinkLabels()
-{
+void TForm1::createLinkLabels() {
     namespace texts = noctarion::chrome_texts;
     QFont bold = font();
     bold.setBold(true);
     Label10 = createLabel(this, "Label10", fromStd(texts::TitleLine), {314, 448}, bold, Qt::white);
     Label3 = createLabel(this, "Label3",
-                         fromStd(texts::HomePageLead) + fromStd(texts::HomePageCaption) + fromStd(texts::MailLead) +
-                             fromStd(texts::MailCaption),
+                         fromStd(texts::HomePageLead) + fromStd(texts::HomePageCaption) +
+                             fromStd(texts::MailLead) + fromStd(texts::MailCaption),
                          {314, 461}, font(), Qt::white);
-    Label15 = createLabel(this, "Label15", fromStd(texts::CreditLead) + fromStd(texts::CreditCaption), {678, 454},
-                          font(), Qt::white);
+    Label15 = createLabel(this, "Label15", fromStd(texts::CreditLead) + fromStd(texts::CreditCaption),
+                          {678, 454}, font(), Qt::white);
     Label15->setToolTip(fromStd(texts::ImageryCredit));
 
     UrlLabel1 = createLink(this, "UrlLabel1", texts::HomePageCaption, texts::HomePageUrl, {372, 461, 79, 13});
@@ -41,8 +40,7 @@ void TForm1::createLinkLabels()
     UrlLabel2->setToolTip(fromStd(texts::ImageryCredit));
 }
 
-void TForm1::fitLinkLabels()
-{
+void TForm1::fitLinkLabels() {
     namespace texts = noctarion::chrome_texts;
     // Each link starts where its address starts in the white line and is as wide as the address, so the
     // yellow text lies exactly over the white.

@@ -30,25 +30,21 @@ namespace {
 constexpr int ListItemHeight = 13;
 constexpr int PositionTextsRightEdge = 671;
 const QColor Bright(0xFF, 0xFF, 0xFF);
-const QColor Dim(0xC0, 0xC0, 0xC0);  // silver
+const QColor Dim(0xC0, 0xC0, 0xC0); // silver
 
 // A list's row texts, formed when a row is shown or read.
-template <std::string (*Text)(int)>
-QString rowText(int row)
-{
+template <std::string (*Text)(int)> QString rowText(int row) {
     return fromStd(Text(row));
 }
 
-QFont boldFont(QFont font, int pixelSize)
-{
+QFont boldFont(QFont font, int pixelSize) {
     font.setBold(true);
     font.setPixelSize(pixelSize);
     return font;
 }
 
 // A plain solid white piece over the map (a guide line or a dash); the map under it keeps the mouse.
-QWidget *whitePiece(const char *name, QWidget *panel, int width, int height)
-{
+QWidget *whitePiece(const char *name, QWidget *panel, int width, int height) {
     auto *piece = new QWidget(panel);
     piece->setObjectName(QLatin1String(name));
     fillBackground(piece, Qt::white);
@@ -57,22 +53,19 @@ QWidget *whitePiece(const char *name, QWidget *panel, int width, int height)
     return piece;
 }
 
-location::MarkerPosition markerOf(const QWidget *prick)
-{
+location::MarkerPosition markerOf(const QWidget *prick) {
     return {prick->x(), prick->y()};
 }
 
 // The dashes in the order left, right, up, down.
 using Dashes = std::array<QWidget *, 4>;
 
-location::DashPositions dashPositions(const Dashes &dash)
-{
+location::DashPositions dashPositions(const Dashes &dash) {
     return {dash[0]->x(), dash[0]->y(), dash[1]->x(), dash[1]->y(),
             dash[2]->x(), dash[2]->y(), dash[3]->x(), dash[3]->y()};
 }
 
-void moveDashes(const Dashes &dash, const location::DashPositions &d)
-{
+void moveDashes(const Dashes &dash, const location::DashPositions &d) {
     dash[0]->move(d.leftDashLeft, d.leftDashTop);
     dash[1]->move(d.rightDashLeft, d.rightDashTop);
     dash[2]->move(d.upDashLeft, d.upDashTop);
@@ -83,8 +76,7 @@ void moveDashes(const Dashes &dash, const location::DashPositions &d)
 
 // ---- Controls -------------------------------------------------------------------------------------------
 
-void TForm1::createLocationControls()
-{
+void TForm1::createLocationControls() {
     const auto list = [this](const char *name, int count, ListBox::RowText text, int x, int y, int width) {
         auto *box = new ListBox(QLatin1String(name), ListItemHeight, this);
         box->setRows(count, std::move(text));
@@ -92,12 +84,17 @@ void TForm1::createLocationControls()
         return box;
     };
     ListLat1 = list("ListLat1", location::LatitudeRowCount, rowText<location::LatitudeRowText>, 179, 310, 73);
-    ListLat2 = list("ListLat2", location::HundredthsRowCount, rowText<location::HundredthsRowText>, 253, 310, 56);
-    ListLong1 = list("ListLong1", location::LongitudeRowCount, rowText<location::LongitudeRowText>, 179, 362, 73);
-    ListLong2 = list("ListLong2", location::HundredthsRowCount, rowText<location::HundredthsRowText>, 253, 362, 56);
+    ListLat2 =
+        list("ListLat2", location::HundredthsRowCount, rowText<location::HundredthsRowText>, 253, 310, 56);
+    ListLong1 =
+        list("ListLong1", location::LongitudeRowCount, rowText<location::LongitudeRowText>, 179, 362, 73);
+    ListLong2 =
+        list("ListLong2", location::HundredthsRowCount, rowText<location::HundredthsRowText>, 253, 362, 56);
     // The minutes lists lie over the hundredths lists and are shown in the degrees-and-minutes format.
-    Listlatdeg = list("Listlatdeg", location::MinutesRowCount, rowText<location::MinutesRowText>, 253, 310, 56);
-    Listlongdeg = list("Listlongdeg", location::MinutesRowCount, rowText<location::MinutesRowText>, 253, 362, 56);
+    Listlatdeg =
+        list("Listlatdeg", location::MinutesRowCount, rowText<location::MinutesRowText>, 253, 310, 56);
+    Listlongdeg =
+        list("Listlongdeg", location::MinutesRowCount, rowText<location::MinutesRowText>, 253, 362, 56);
     Listlatdeg->hide();
     Listlongdeg->hide();
     connect(ListLat1, &ListBox::Click, this, &TForm1::ListLat1Click);
@@ -108,11 +105,14 @@ void TForm1::createLocationControls()
     connect(Listlongdeg, &ListBox::Click, this, &TForm1::ListlongdegClick);
 
     Imagelat = createPicture(this, "Imagelat", QStringLiteral(":/markers/Imagelat.png"), {166, 311, 9, 45});
-    Imagelong = createPicture(this, "Imagelong", QStringLiteral(":/markers/Imagelong.png"), {166, 359, 11, 56});
+    Imagelong =
+        createPicture(this, "Imagelong", QStringLiteral(":/markers/Imagelong.png"), {166, 359, 11, 56});
 
-    RadioGroup1 = new RadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("Show Lat. / Long."),
-                                 {QStringLiteral("Decimal Degrees"), QStringLiteral("Degrees, Minutes")}, this);
-    setColours(RadioGroup1, {{QPalette::WindowText, Qt::black}, {QPalette::Base, Qt::white}, {QPalette::Text, Qt::black}});
+    RadioGroup1 =
+        new RadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("Show Lat. / Long."),
+                       {QStringLiteral("Decimal Degrees"), QStringLiteral("Degrees, Minutes")}, this);
+    setColours(RadioGroup1,
+               {{QPalette::WindowText, Qt::black}, {QPalette::Base, Qt::white}, {QPalette::Text, Qt::black}});
     fillBackground(RadioGroup1, Qt::white);
     RadioGroup1->setGeometry(176, 415, 133, 59);
     connect(RadioGroup1, &RadioGroup::Click, this, &TForm1::RadioGroup1Click);
@@ -132,8 +132,7 @@ void TForm1::createLocationControls()
     createMapControls();
 }
 
-void TForm1::createMapControls()
-{
+void TForm1::createMapControls() {
     Panelmap = new QWidget(this);
     Panelmap->setObjectName(QStringLiteral("Panelmap"));
     Panelmap->setGeometry(311, 235, location::MapWidth, location::MapHeight);
@@ -150,7 +149,8 @@ void TForm1::createMapControls()
     });
     connect(map, &TImage::OnClick, this, &TForm1::mapClick);
 
-    latlongmap = createLabel(Panelmap, "latlongmap", QStringLiteral("----"), {0, 160}, boldFont(font(), 16), Qt::white);
+    latlongmap = createLabel(Panelmap, "latlongmap", QStringLiteral("----"), {0, 160}, boldFont(font(), 16),
+                             Qt::white);
     fillBackground(latlongmap, Qt::black);
     latlongmap->setAttribute(Qt::WA_TransparentForMouseEvents);
     latlongmap->hide();
@@ -183,14 +183,13 @@ TForm1::CoordinateRows TForm1::DefaultCoordinateRows() {
             defaults.longitudeHundredths};
 }
 
-TForm1::CoordinateRows TForm1::SelectedCoordinateRows()
-{
+TForm1::CoordinateRows TForm1::SelectedCoordinateRows() {
     const auto keep = [](ListBox *list, int &lastValid) {
         const int row = list->selectedRow();
         if (row >= 0)
             lastValid = row;
         else
-            list->selectRow(lastValid);  // no row selected: the last valid position stays
+            list->selectRow(lastValid); // no row selected: the last valid position stays
     };
     keep(ListLat1, lastValidRows_.latitude);
     keep(ListLat2, lastValidRows_.latitudeHundredths);
@@ -199,16 +198,14 @@ TForm1::CoordinateRows TForm1::SelectedCoordinateRows()
     return lastValidRows_;
 }
 
-void TForm1::FormWholeDegreesFromLists()
-{
+void TForm1::FormWholeDegreesFromLists() {
     FromMap = false;
     const CoordinateRows rows = SelectedCoordinateRows();
     WholeLatitude = location::WholeLatitude(rows.latitude);
     WholeLongitude = location::WholeLongitude(rows.longitude);
 }
 
-void TForm1::ListLat1Click()
-{
+void TForm1::ListLat1Click() {
     FormWholeDegreesFromLists();
     // Only a change of the latitude degrees can cross the equator.
     const int row = ListLat1->selectedRow();
@@ -218,26 +215,22 @@ void TForm1::ListLat1Click()
     mapClick();
 }
 
-void TForm1::ListLong1Click()
-{
+void TForm1::ListLong1Click() {
     FormWholeDegreesFromLists();
     mapClick();
 }
 
-void TForm1::ListLat2Click()
-{
+void TForm1::ListLat2Click() {
     FormWholeDegreesFromLists();
     mapClick();
 }
 
-void TForm1::ListLong2Click()
-{
+void TForm1::ListLong2Click() {
     FormWholeDegreesFromLists();
     mapClick();
 }
 
-void TForm1::ListlatdegClick()
-{
+void TForm1::ListlatdegClick() {
     const int minutes = Listlatdeg->selectedRow();
     if (!location::IsMinutesRow(minutes))
         return;
@@ -245,8 +238,7 @@ void TForm1::ListlatdegClick()
     ListLat2Click();
 }
 
-void TForm1::ListlongdegClick()
-{
+void TForm1::ListlongdegClick() {
     const int minutes = Listlongdeg->selectedRow();
     if (!location::IsMinutesRow(minutes))
         return;
@@ -254,16 +246,14 @@ void TForm1::ListlongdegClick()
     ListLong2Click();
 }
 
-void TForm1::SetPositionTextColours(bool degreesMinutes)
-{
+void TForm1::SetPositionTextColours(bool degreesMinutes) {
     setTextColour(latlongdec, degreesMinutes ? Dim : Bright);
     setTextColour(Labeldec, degreesMinutes ? Dim : Bright);
     setTextColour(latlongdeg, degreesMinutes ? Bright : Dim);
     setTextColour(Labeldeg, degreesMinutes ? Bright : Dim);
 }
 
-void TForm1::RadioGroup1Click()
-{
+void TForm1::RadioGroup1Click() {
     const int format = RadioGroup1->ItemIndex();
     const bool degreesMinutes = format == 1;
     Listlatdeg->setVisible(degreesMinutes);
@@ -278,8 +268,7 @@ void TForm1::RadioGroup1Click()
 
 // ---- The location step ----------------------------------------------------------------------------------
 
-void TForm1::mapClick()
-{
+void TForm1::mapClick() {
     using namespace noctarion::prefs;
     // 1. A click on the map chooses the degree rows under the pointer; the hundredths stay.
     if (FromMap) {
@@ -304,12 +293,12 @@ void TForm1::mapClick()
     PlaceMarker();
 
     // 4. The place in degrees, for the calendar (it takes it with the day's record in 8.).
-    const location::Location place =
-        location::LocationFromRows(rows.latitude, rows.latitudeHundredths, rows.longitude, rows.longitudeHundredths);
+    const location::Location place = location::LocationFromRows(rows.latitude, rows.latitudeHundredths,
+                                                                rows.longitude, rows.longitudeHundredths);
 
     // 5.-7. Both position texts, and the minutes rows that go with the hundredths.
-    SetCaption(latlongdec, fromStd(location::DecimalText(rows.latitude, rows.latitudeHundredths, rows.longitude,
-                                                         rows.longitudeHundredths)));
+    SetCaption(latlongdec, fromStd(location::DecimalText(rows.latitude, rows.latitudeHundredths,
+                                                         rows.longitude, rows.longitudeHundredths)));
     Listlatdeg->selectRow(location::HundredthsToMinutes(rows.latitudeHundredths));
     Listlongdeg->selectRow(location::HundredthsToMinutes(rows.longitudeHundredths));
     SetCaption(latlongdeg, fromStd(location::DegreesMinutesText(rows.latitude, rows.latitudeHundredths,
@@ -328,8 +317,7 @@ void TForm1::mapClick()
 
 // ---- The world map --------------------------------------------------------------------------------------
 
-void TForm1::mapMouseMove(int X, int Y)
-{
+void TForm1::mapMouseMove(int X, int Y) {
     // While a button is held the pointer may leave the map; it counts at the map's nearest edge.
     X = std::clamp(X, 0, location::MapWidth - 1);
     Y = std::clamp(Y, 0, location::MapHeight - 1);
@@ -337,7 +325,7 @@ void TForm1::mapMouseMove(int X, int Y)
     for (QWidget *item : {vansterhoger1, vansterhoger2, uppner1, uppner2, static_cast<QWidget *>(latlongmap)})
         item->show();
     if (!Timer3->isActive())
-        Timer3->start();  // a running timer keeps its time
+        Timer3->start(); // a running timer keeps its time
     const location::WholeDegrees degrees = location::MapPixelToDegrees(X, Y);
     WholeLatitude = degrees.latitude;
     WholeLongitude = degrees.longitude;
@@ -349,28 +337,24 @@ void TForm1::mapMouseMove(int X, int Y)
     SetCaption(latlongmap, fromStd(location::MapHoverText(degrees)));
 }
 
-void TForm1::Timer3Timer()
-{
+void TForm1::Timer3Timer() {
     for (QWidget *item : {vansterhoger1, vansterhoger2, uppner1, uppner2, static_cast<QWidget *>(latlongmap)})
         item->hide();
     Timer3->stop();
 }
 
-void TForm1::SetBlinkInterval(int milliseconds)
-{
+void TForm1::SetBlinkInterval(int milliseconds) {
     // A new interval starts the period anew; the same interval lets the running period go on.
     if (Timer4->interval() != milliseconds)
         Timer4->setInterval(milliseconds);
 }
 
-void TForm1::StartDashes()
-{
+void TForm1::StartDashes() {
     const Dashes dashes{prickvanst, prickhoger, prickupp, prickner};
     moveDashes(dashes, location::DashStartPositions(markerOf(prick), dashPositions(dashes)));
 }
 
-void TForm1::PlaceMarker()
-{
+void TForm1::PlaceMarker() {
     const location::MarkerPosition marker = location::MarkerPlacement({WholeLatitude, WholeLongitude});
     prick->move(marker.left, marker.top);
     // The dashes' cross positions, which the dash timer keeps, are laid on the marker at once, so that no
@@ -384,8 +368,7 @@ void TForm1::PlaceMarker()
     SetBlinkInterval(location::MarkerShownMs);
 }
 
-void TForm1::BlinkMarker()
-{
+void TForm1::BlinkMarker() {
     const location::BlinkState next = location::BlinkTick(!prick->isHidden());
     prick->setVisible(next.markerShown);
     SetBlinkInterval(next.intervalMs);
@@ -393,8 +376,7 @@ void TForm1::BlinkMarker()
         StartDashes();
 }
 
-void TForm1::TimerprickrorligTimer()
-{
+void TForm1::TimerprickrorligTimer() {
     const Dashes dashes{prickvanst, prickhoger, prickupp, prickner};
     moveDashes(dashes, location::StepDashes(markerOf(prick), dashPositions(dashes)));
 }

@@ -17,24 +17,22 @@
 #include <algorithm>
 #include <set>
 
-void TForm1::FillPictureTable()
-{
+void TForm1::FillPictureTable() {
     for (int slot = 1; slot <= noctarion::phase::PictureSlotCount; ++slot)
         PictureTable[slot] = Image[noctarion::phase::PictureOfSlot[slot]];
 }
 
-void TForm1::HideAllPictures()
-{
+void TForm1::HideAllPictures() {
     for (int slot = 1; slot <= noctarion::phase::PictureSlotCount; ++slot)
         if (PictureTable[slot])
             PictureTable[slot]->hide();
 }
 
-void TForm1::Button1Click()
-{
+void TForm1::Button1Click() {
     namespace phase = noctarion::phase;
     HideAllPictures();
-    DisplayDate = {static_cast<std::uint16_t>(SRCalendar->Year()), static_cast<std::uint16_t>(SRCalendar->Month()),
+    DisplayDate = {static_cast<std::uint16_t>(SRCalendar->Year()),
+                   static_cast<std::uint16_t>(SRCalendar->Month()),
                    static_cast<std::uint16_t>(SRCalendar->Day())};
     const noctarion::figures::DayFigures shown = noctarion::figures::DayFiguresOf(SRCalendar->AstroDay());
     SetCaption(ManFasVarde, fromStd(shown.illuminationText()));
@@ -51,7 +49,7 @@ void TForm1::Button1Click()
 
     const int h = phase::PhaseValue(DisplayDate.Year, DisplayDate.Month, DisplayDate.Day);
     const int hn = phase::NextDayPhaseValue(DisplayDate.Year, DisplayDate.Month, DisplayDate.Day);
-    ++DisplayDate.Day;  // it holds the next day now, until the next display copies the calendar again
+    ++DisplayDate.Day; // it holds the next day now, until the next display copies the calendar again
 
     TargetPicture = 1;
     const phase::PrincipalPhaseDays phaseDays =
@@ -89,28 +87,25 @@ void TForm1::Button1Click()
         Timer1->start();
 }
 
-void TForm1::DescribeMoonPicture()
-{
+void TForm1::DescribeMoonPicture() {
     // Slot 1 is the new Moon, slots 16 and 17 the full Moon; the slots between wax, those after wane.
-    const char *course = TargetPicture == 1                          ? "new Moon"
+    const char *course = TargetPicture == 1                           ? "new Moon"
                          : TargetPicture == 16 || TargetPicture == 17 ? "full Moon"
                          : TargetPicture < 16                         ? "waxing"
                                                                       : "waning";
     const QDate day(SRCalendar->Year(), SRCalendar->Month(), SRCalendar->Day());
-    Panel1->setAccessibleName(QStringLiteral("The Moon on %1: %2 illuminated, %3")
-                                  .arg(QLocale().toString(day, QLocale::LongFormat), ManFasVarde->text(),
-                                       QLatin1String(course)));
+    Panel1->setAccessibleName(
+        QStringLiteral("The Moon on %1: %2 illuminated, %3")
+            .arg(QLocale().toString(day, QLocale::LongFormat), ManFasVarde->text(), QLatin1String(course)));
 }
 
-void TForm1::CheckfiskeClick()
-{
+void TForm1::CheckfiskeClick() {
     Memospara.put(noctarion::prefs::FishDaysLine, Checkfiske->isChecked() ? "1" : "0");
     if (StartupDone)
         CalendarChange();
 }
 
-void TForm1::Timer1Timer()
-{
+void TForm1::Timer1Timer() {
     HideAllPictures();
     if (ShownPicture < TargetPicture)
         ++ShownPicture;
@@ -128,8 +123,7 @@ void TForm1::Timer1Timer()
     }
 }
 
-void TForm1::ButtonsnurraClick()
-{
+void TForm1::ButtonsnurraClick() {
     // Each distinct picture once: a picture that fills two slots is mirrored only once.
     std::set<TImage *> mirrored;
     for (int slot = 1; slot <= noctarion::phase::PictureSlotCount; ++slot)
@@ -137,4 +131,3 @@ void TForm1::ButtonsnurraClick()
             PictureTable[slot]->Mirror();
     MirrorPending = false;
 }
-

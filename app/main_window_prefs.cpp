@@ -5,8 +5,7 @@
 
 #include <QFile>
 
-void TForm1::ButtonSparaClick()
-{
+void TForm1::ButtonSparaClick() {
     const std::filesystem::path file = QFile::encodeName(environment_.preferencesPath).toStdString();
     if (noctarion::prefs::savePreferencesFile(Memospara, file))
         ShowMessage("Settings saved");

@@ -18,13 +18,12 @@
 
 namespace {
 
-constexpr int RestartIntervalMs = 14'400'000;  // four hours
-constexpr int RestartRetryMs = 1000;           // while a message box waits for its answer
+constexpr int RestartIntervalMs = 14'400'000; // four hours
+constexpr int RestartRetryMs = 1000;          // while a message box waits for its answer
 
 } // namespace
 
-void TForm1::createTray()
-{
+void TForm1::createTray() {
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     Open1 = PopupMenu1->addAction(QStringLiteral("Open"));
@@ -60,7 +59,7 @@ void TForm1::createTray()
     connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
 
     Timerstartaom = createTimer("Timerstartaom", RestartIntervalMs, &TForm1::TimerstartaomTimer);
-    Timerstartaom->setTimerType(Qt::VeryCoarseTimer);  // to the second is close enough for four hours
+    Timerstartaom->setTimerType(Qt::VeryCoarseTimer); // to the second is close enough for four hours
     // Armed by ArmRestart once start-up has finished.
 }
 
@@ -68,8 +67,7 @@ void TForm1::ArmRestart() {
     Timerstartaom->start(RestartIntervalMs);
 }
 
-void TForm1::UpdateTrayIcon(int pictureIndex)
-{
+void TForm1::UpdateTrayIcon(int pictureIndex) {
     TrayIconHolderShown = noctarion::phase::TrayIconHolder(pictureIndex);
     if (TrayIconHolderShown == 0)
         return;
@@ -81,22 +79,19 @@ void TForm1::UpdateTrayIcon(int pictureIndex)
     Traymoon->setIconVisible(true);
 }
 
-void TForm1::HideApplication()
-{
+void TForm1::HideApplication() {
     // Without a notification area the tray component minimizes the window to the task bar instead.
     Traymoon->HideApplication(this);
 }
 
-void TForm1::Button2Click()
-{
+void TForm1::Button2Click() {
     HiddenToTray = true;
     if (!Traymoon->trayAvailable())
         Traymoon->setTrayAvailable(environment_.trayAvailable());
     HideApplication();
 }
 
-void TForm1::Open1Click()
-{
+void TForm1::Open1Click() {
     // The tray component restores a window it did not hide as well, so a window on show is not hidden
     // first (it would blink).
     Traymoon->RestoreApplication(this);
@@ -104,18 +99,15 @@ void TForm1::Open1Click()
     HiddenToTray = false;
 }
 
-void TForm1::Close1Click()
-{
+void TForm1::Close1Click() {
     close();
 }
 
-void TForm1::Button3Click()
-{
+void TForm1::Button3Click() {
     close();
 }
 
-void TForm1::TimerstartaomTimer()
-{
+void TForm1::TimerstartaomTimer() {
     // A restart under an open message box would take the box away unanswered: it follows the box instead.
     if (QApplication::activeModalWidget()) {
         Timerstartaom->start(RestartRetryMs);
@@ -126,16 +118,14 @@ void TForm1::TimerstartaomTimer()
     close();
 }
 
-void TForm1::FormClose()
-{
+void TForm1::FormClose() {
     if (RestartPending) {
-        RestartPending = false;  // one restart, one new instance
+        RestartPending = false; // one restart, one new instance
         environment_.relaunch();
     }
 }
 
-void TForm1::closeEvent(QCloseEvent *event)
-{
+void TForm1::closeEvent(QCloseEvent *event) {
     FormClose();
     event->accept();
     closed_ = true;
@@ -160,14 +150,12 @@ void TForm1::RunViewTimers(bool inView) {
     }
 }
 
-void TForm1::changeEvent(QEvent *event)
-{
+void TForm1::changeEvent(QEvent *event) {
     if (event->type() == QEvent::WindowStateChange && HiddenToTray && !isMinimized() && !isHidden())
         HiddenToTray = false;
     QWidget::changeEvent(event);
 }
 
-void TForm1::CheckStartClick()
-{
+void TForm1::CheckStartClick() {
     Memospara.put(noctarion::prefs::StartMinimizedLine, CheckStart->isChecked() ? "1" : "0");
 }

@@ -11,8 +11,7 @@
 
 #include <stdexcept>
 
-void TForm1::ListBox3Click()
-{
+void TForm1::ListBox3Click() {
     namespace location = noctarion::location;
     using namespace noctarion::prefs;
     const int zoneRow = ListBox3->selectedRow();
@@ -29,29 +28,24 @@ void TForm1::ListBox3Click()
         CalendarChange();
 }
 
-void TForm1::ChecksommarClick()
-{
+void TForm1::ChecksommarClick() {
     Memospara.put(noctarion::prefs::SummerTimeLine,
                   std::string(noctarion::location::SummerTimeLineText(Checksommar->isChecked())));
     ListBox3Click();
 }
 
-void TForm1::Check05Click()
-{
+void TForm1::Check05Click() {
     Memospara.put(noctarion::prefs::HalfHourLine,
                   std::string(noctarion::location::HalfHourLineText(Check05->isChecked())));
     ListBox3Click();
 }
 
-void TForm1::createLocalDayControl()
-{
+void TForm1::createLocalDayControl() {
     CheckLocalDay = createCheckBox("CheckLocalDay", QStringLiteral("Local day"), QRect(618, 8, 70, 14));
     connect(CheckLocalDay, &QCheckBox::toggled, this, &TForm1::CheckLocalDayClick);
 }
 
-void TForm1::CheckLocalDayClick()
-{
+void TForm1::CheckLocalDayClick() {
     Memospara.putLocalDay(CheckLocalDay->isChecked());
     ListBox3Click();
 }
-

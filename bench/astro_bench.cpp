@@ -46,10 +46,14 @@ void Events(benchmark::State &state, TimeFunc::Body body) {
     OverInstants(state, [body](double S) { return TimeFunc::RiseSetTransitAll(body, S, 51.5, 0.1); });
 }
 
-void BM_MoonEvents(benchmark::State &state) { Events(state, TimeFunc::Body::Moon); }
+void BM_MoonEvents(benchmark::State &state) {
+    Events(state, TimeFunc::Body::Moon);
+}
 BENCHMARK(BM_MoonEvents);
 
-void BM_SunEvents(benchmark::State &state) { Events(state, TimeFunc::Body::Sun); }
+void BM_SunEvents(benchmark::State &state) {
+    Events(state, TimeFunc::Body::Sun);
+}
 BENCHMARK(BM_SunEvents);
 
 // One whole day record as the calendar computes it: the Moon part and the Sun part.

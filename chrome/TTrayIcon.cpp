@@ -7,8 +7,7 @@
 #include <QMenu>
 #include <QWidget>
 
-TTrayIcon::TTrayIcon(QObject *parent, bool trayAvailable)
-    : QObject(parent), trayAvailable_(trayAvailable) {}
+TTrayIcon::TTrayIcon(QObject *parent, bool trayAvailable) : QObject(parent), trayAvailable_(trayAvailable) {}
 
 TTrayIcon::~TTrayIcon() {
     if (trayIcon_) {
@@ -44,18 +43,26 @@ void TTrayIcon::setIconVisible(bool visible) {
     updateTray();
 }
 
-void TTrayIcon::setPopupMenu(QMenu *menu) { popupMenu_ = menu; }
+void TTrayIcon::setPopupMenu(QMenu *menu) {
+    popupMenu_ = menu;
+}
 
-void TTrayIcon::setLeftPopup(bool left) { leftPopup_ = left; }
+void TTrayIcon::setLeftPopup(bool left) {
+    leftPopup_ = left;
+}
 
 void TTrayIcon::setTrayAvailable(bool available) {
     trayAvailable_ = available;
     updateTray();
 }
 
-QString TTrayIcon::toolTip() const { return showHint_ ? hint_ : QString(); }
+QString TTrayIcon::toolTip() const {
+    return showHint_ ? hint_ : QString();
+}
 
-bool TTrayIcon::isInTray() const { return trayIcon_ && trayIcon_->isVisible(); }
+bool TTrayIcon::isInTray() const {
+    return trayIcon_ && trayIcon_->isVisible();
+}
 
 void TTrayIcon::updateTray() {
     const bool wanted = iconVisible_ && trayAvailable_;

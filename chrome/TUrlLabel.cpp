@@ -7,8 +7,8 @@
 #include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QGuiApplication>
-#include <QMenu>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -55,7 +55,9 @@ void TUrlLabel::openLink() {
         opener_(target());
 }
 
-void TUrlLabel::copyCaption() { QGuiApplication::clipboard()->setText(text()); }
+void TUrlLabel::copyCaption() {
+    QGuiApplication::clipboard()->setText(text());
+}
 
 void TUrlLabel::mousePressEvent(QMouseEvent *event) {
     if (event->button() == Qt::LeftButton) {

@@ -3,8 +3,8 @@
 // (with the focus ring in its colour) and Enter opens it.
 #pragma once
 
-#include <QColor>
 #include "controls/PlainLabel.h"
+#include <QColor>
 
 #include <QString>
 #include <QUrl>

@@ -17,13 +17,12 @@
 
 namespace {
 
-constexpr int FrameWidth = 1;  // the sunken frame around the rows and the scroll bar
+constexpr int FrameWidth = 1; // the sunken frame around the rows and the scroll bar
 
 } // namespace
 
 ListBox::ListBox(const QString &objectName, int itemHeight, QWidget *parent)
-    : QWidget(parent), itemHeight_(std::max(1, itemHeight))
-{
+    : QWidget(parent), itemHeight_(std::max(1, itemHeight)) {
     setObjectName(objectName);
     setFocusPolicy(Qt::StrongFocus);
     setBackgroundRole(QPalette::Base);
@@ -37,8 +36,7 @@ ListBox::ListBox(const QString &objectName, int itemHeight, QWidget *parent)
     });
 }
 
-void ListBox::setRows(int count, RowText text)
-{
+void ListBox::setRows(int count, RowText text) {
     count_ = std::max(0, count);
     text_ = std::move(text);
     current_ = selected_ = pressedRow_ = -1;
@@ -48,13 +46,11 @@ void ListBox::setRows(int count, RowText text)
     update();
 }
 
-QString ListBox::rowText(int row) const
-{
+QString ListBox::rowText(int row) const {
     return row >= 0 && row < count_ && text_ ? text_(row) : QString();
 }
 
-void ListBox::selectRow(int row)
-{
+void ListBox::selectRow(int row) {
     if (row < 0 || row >= count_) {
         current_ = selected_ = -1;
         update();
@@ -68,8 +64,7 @@ void ListBox::selectRow(int row)
     update();
 }
 
-int ListBox::selectedNumber() const
-{
+int ListBox::selectedNumber() const {
     const QString text = rowText(selected_);
     bool ok = false;
     const int number = text.trimmed() == text ? text.toInt(&ok) : 0;
@@ -80,27 +75,23 @@ int ListBox::selectedNumber() const
 
 // ---- Geometry -------------------------------------------------------------------------------------------
 
-QRect ListBox::viewportRect() const
-{
+QRect ListBox::viewportRect() const {
     QRect area = rect().adjusted(FrameWidth, FrameWidth, -FrameWidth, -FrameWidth);
     if (!scrollBar_->isHidden())
         area.setRight(scrollBar_->x() - 1);
     return area;
 }
 
-int ListBox::wholeRowsInView() const
-{
+int ListBox::wholeRowsInView() const {
     return std::max(1, (height() - 2 * FrameWidth) / itemHeight_);
 }
 
-QRect ListBox::rowRect(int row) const
-{
+QRect ListBox::rowRect(int row) const {
     const QRect area = viewportRect();
     return {area.left(), area.top() + (row - top_) * itemHeight_, area.width(), itemHeight_};
 }
 
-int ListBox::rowAt(const QPoint &point) const
-{
+int ListBox::rowAt(const QPoint &point) const {
     const QRect area = viewportRect();
     if (!area.contains(point))
         return -1;
@@ -108,8 +99,7 @@ int ListBox::rowAt(const QPoint &point) const
     return row < count_ ? row : -1;
 }
 
-void ListBox::updateScrollBar()
-{
+void ListBox::updateScrollBar() {
     const int last = std::max(0, count_ - wholeRowsInView());
     const QSignalBlocker blocker(scrollBar_);
     scrollBar_->setRange(0, last);
@@ -121,13 +111,11 @@ void ListBox::updateScrollBar()
     scrollBar_->setVisible(last > 0);
 }
 
-void ListBox::setTopRow(int row)
-{
-    scrollBar_->setValue(std::clamp(row, 0, scrollBar_->maximum()));  // moves top_ through valueChanged
+void ListBox::setTopRow(int row) {
+    scrollBar_->setValue(std::clamp(row, 0, scrollBar_->maximum())); // moves top_ through valueChanged
 }
 
-void ListBox::scrollToRow(int row)
-{
+void ListBox::scrollToRow(int row) {
     const int rows = wholeRowsInView();
     if (row < top_)
         setTopRow(row);
@@ -135,8 +123,7 @@ void ListBox::scrollToRow(int row)
         setTopRow(row - rows + 1);
 }
 
-void ListBox::resizeEvent(QResizeEvent *event)
-{
+void ListBox::resizeEvent(QResizeEvent *event) {
     QWidget::resizeEvent(event);
     updateScrollBar();
     if (scrollPending_ && current_ >= 0)
@@ -146,12 +133,11 @@ void ListBox::resizeEvent(QResizeEvent *event)
 
 // ---- Painting -------------------------------------------------------------------------------------------
 
-void ListBox::paintEvent(QPaintEvent *)
-{
+void ListBox::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     const QRect area = viewportRect();
     const QPalette &pal = palette();
-    const QPalette::ColorGroup group = !isEnabled() ? QPalette::Disabled
+    const QPalette::ColorGroup group = !isEnabled()       ? QPalette::Disabled
                                        : isActiveWindow() ? QPalette::Active
                                                           : QPalette::Inactive;
     painter.fillRect(area, pal.brush(group, QPalette::Base));
@@ -196,21 +182,18 @@ void ListBox::paintEvent(QPaintEvent *)
         drawFocusRing(painter, rect(), pal.color(group, QPalette::Highlight));
 }
 
-void ListBox::focusInEvent(QFocusEvent *event)
-{
+void ListBox::focusInEvent(QFocusEvent *event) {
     QWidget::focusInEvent(event);
     announceCurrentRow();
     update();
 }
 
-void ListBox::focusOutEvent(QFocusEvent *event)
-{
+void ListBox::focusOutEvent(QFocusEvent *event) {
     QWidget::focusOutEvent(event);
     update();
 }
 
-void ListBox::changeEvent(QEvent *event)
-{
+void ListBox::changeEvent(QEvent *event) {
     if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)
         updateScrollBar();
     QWidget::changeEvent(event);
@@ -218,15 +201,13 @@ void ListBox::changeEvent(QEvent *event)
 
 // ---- Mouse ----------------------------------------------------------------------------------------------
 
-void ListBox::chooseRow(int row)
-{
+void ListBox::chooseRow(int row) {
     current_ = selected_ = row;
     announceCurrentRow();
     update();
 }
 
-void ListBox::announceCurrentRow()
-{
+void ListBox::announceCurrentRow() {
     if (!QAccessible::isActive() || current_ < 0)
         return;
     QAccessibleEvent selection(this, QAccessible::Selection);
@@ -239,8 +220,7 @@ void ListBox::announceCurrentRow()
     }
 }
 
-int ListBox::rowUnder(const QPoint &point) const
-{
+int ListBox::rowUnder(const QPoint &point) const {
     const QRect area = viewportRect();
     if (point.x() < area.left() || point.x() > area.right())
         return -1;
@@ -249,8 +229,7 @@ int ListBox::rowUnder(const QPoint &point) const
     return row >= 0 && row < count_ ? row : -1;
 }
 
-void ListBox::pressRow(QMouseEvent *event)
-{
+void ListBox::pressRow(QMouseEvent *event) {
     delayedScroll_.stop();
     const int row = rowAt(event->position().toPoint());
     pressedRow_ = event->button() == Qt::LeftButton ? row : -1;
@@ -268,14 +247,12 @@ void ListBox::pressRow(QMouseEvent *event)
         delayedScroll_.start(QApplication::doubleClickInterval() + 100, this);
 }
 
-void ListBox::mousePressEvent(QMouseEvent *event)
-{
+void ListBox::mousePressEvent(QMouseEvent *event) {
     pressRow(event);
     event->accept();
 }
 
-void ListBox::mouseDoubleClickEvent(QMouseEvent *event)
-{
+void ListBox::mouseDoubleClickEvent(QMouseEvent *event) {
     // The second press of a double click on the same row changes nothing; elsewhere it is a press.
     const int row = rowAt(event->position().toPoint());
     if (row >= 0 && row == current_ && event->button() == Qt::LeftButton) {
@@ -288,8 +265,7 @@ void ListBox::mouseDoubleClickEvent(QMouseEvent *event)
     event->accept();
 }
 
-void ListBox::mouseMoveEvent(QMouseEvent *event)
-{
+void ListBox::mouseMoveEvent(QMouseEvent *event) {
     if (!(event->buttons() & Qt::LeftButton))
         return;
     // With the left button held the selection follows the pointer, also past the top or bottom edge,
@@ -302,8 +278,7 @@ void ListBox::mouseMoveEvent(QMouseEvent *event)
     scrollToRow(row);
 }
 
-void ListBox::mouseReleaseEvent(QMouseEvent *event)
-{
+void ListBox::mouseReleaseEvent(QMouseEvent *event) {
     if (selectOnRelease_) {
         // The release chooses the row under the pointer; beside the rows it leaves none selected, and with
         // Ctrl on the selected row it takes the selection away.
@@ -319,8 +294,7 @@ void ListBox::mouseReleaseEvent(QMouseEvent *event)
     event->accept();
 }
 
-void ListBox::timerEvent(QTimerEvent *event)
-{
+void ListBox::timerEvent(QTimerEvent *event) {
     if (event->timerId() == delayedScroll_.timerId()) {
         delayedScroll_.stop();
         if (current_ >= 0)
@@ -330,8 +304,7 @@ void ListBox::timerEvent(QTimerEvent *event)
     }
 }
 
-void ListBox::wheelEvent(QWheelEvent *event)
-{
+void ListBox::wheelEvent(QWheelEvent *event) {
     // The scroll bar turns the wheel into rows (three per notch, a page with Ctrl or Shift).
     if (!scrollBar_->isHidden())
         QCoreApplication::sendEvent(scrollBar_, event);
@@ -341,12 +314,12 @@ void ListBox::wheelEvent(QWheelEvent *event)
 
 // ---- Keyboard -------------------------------------------------------------------------------------------
 
-int ListBox::searchRow(const QString &typed)
-{
+int ListBox::searchRow(const QString &typed) {
     if (count_ == 0)
         return -1;
     // Keys typed in quick succession search together; a new search starts after the row it left.
-    const bool continued = typedTimer_.isValid() && typedTimer_.elapsed() <= QApplication::keyboardInputInterval();
+    const bool continued =
+        typedTimer_.isValid() && typedTimer_.elapsed() <= QApplication::keyboardInputInterval();
     typedTimer_.start();
     bool skipCurrent = false;
     if (typed.isEmpty() || !continued) {
@@ -356,7 +329,7 @@ int ListBox::searchRow(const QString &typed)
         typed_ += typed;
     }
     if (typed_.size() > 1 && typed_.count(typed_.back()) == typed_.size())
-        skipCurrent = true;  // the same key again steps through the rows starting with it
+        skipCurrent = true; // the same key again steps through the rows starting with it
     int start = current_ >= 0 ? current_ : 0;
     if (skipCurrent)
         start = start < count_ - 1 ? start + 1 : 0;
@@ -368,23 +341,21 @@ int ListBox::searchRow(const QString &typed)
     return -1;
 }
 
-void ListBox::keyPressEvent(QKeyEvent *event)
-{
+void ListBox::keyPressEvent(QKeyEvent *event) {
     const int before = selected_;
     handleKey(event);
     if (selected_ != before && selected_ >= 0)
         emit Click();
 }
 
-void ListBox::handleKey(QKeyEvent *event)
-{
+void ListBox::handleKey(QKeyEvent *event) {
     if (count_ == 0) {
         event->ignore();
         return;
     }
     // A page moves so that the row left is the last whole row in view, or the first.
     const int page = std::max(1, wholeRowsInView() - 1);
-    int target = -1;  // -1: the key moves nothing
+    int target = -1; // -1: the key moves nothing
     switch (event->key()) {
     case Qt::Key_Up:
         target = current_ < 0 ? 0 : std::max(0, current_ - 1);
@@ -406,7 +377,7 @@ void ListBox::handleKey(QKeyEvent *event)
         break;
     case Qt::Key_Left:
     case Qt::Key_Right:
-        event->accept();  // one column: nothing to move to
+        event->accept(); // one column: nothing to move to
         return;
     default:
         break;
@@ -431,7 +402,8 @@ void ListBox::handleKey(QKeyEvent *event)
         update();
     }
     const QString text = event->text();
-    if (!text.isEmpty() && text.at(0).isPrint() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    if (!text.isEmpty() && text.at(0).isPrint() &&
+        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
         const int found = searchRow(text);
         if (found >= 0) {
             chooseRow(found);

@@ -97,10 +97,10 @@ private:
     int top_ = 0;
     int current_ = -1;
     int selected_ = -1;
-    int pressedRow_ = -1;           // the row of the last left press, until its release
-    bool selectOnRelease_ = false;  // the press left the choice of the selection to the release
-    bool scrollPending_ = false;    // a row selected before the box had its size
-    QBasicTimer delayedScroll_;     // brings a pressed, partly visible row into view after a pause
-    QString typed_;                 // the keyboard search text
+    int pressedRow_ = -1;          // the row of the last left press, until its release
+    bool selectOnRelease_ = false; // the press left the choice of the selection to the release
+    bool scrollPending_ = false;   // a row selected before the box had its size
+    QBasicTimer delayedScroll_;    // brings a pressed, partly visible row into view after a pause
+    QString typed_;                // the keyboard search text
     QElapsedTimer typedTimer_;
 };

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int CaptionHeight = 14;  // the caption's band at the top
+constexpr int CaptionHeight = 14; // the caption's band at the top
 constexpr int CaptionIndent = 8;
 constexpr int ItemIndent = 8;
 constexpr int MaxItemHeight = 17;
@@ -19,11 +19,10 @@ constexpr int MaxItemHeight = 17;
 
 RadioGroup::RadioGroup(const QString &objectName, const QString &caption, const QStringList &items,
                        QWidget *parent)
-    : QWidget(parent), caption_(caption)
-{
+    : QWidget(parent), caption_(caption) {
     setObjectName(objectName);
     auto *exclusive = new QButtonGroup(this);
-    auto *focusStyle = new FocusRingStyle;  // the items show the focus as the ring
+    auto *focusStyle = new FocusRingStyle; // the items show the focus as the ring
     focusStyle->setParent(this);
     for (int i = 0; i < items.size(); ++i) {
         auto *button = new QRadioButton(items[i], this);
@@ -42,21 +41,18 @@ RadioGroup::RadioGroup(const QString &objectName, const QString &caption, const 
     });
 }
 
-void RadioGroup::setItemIndex(int index)
-{
+void RadioGroup::setItemIndex(int index) {
     if (index < 0 || index >= itemCount())
         return;
     itemIndex_ = index;
-    items_[static_cast<std::size_t>(index)]->setChecked(true);  // the toggle finds the index already taken
+    items_[static_cast<std::size_t>(index)]->setChecked(true); // the toggle finds the index already taken
 }
 
-QRadioButton *RadioGroup::item(int index) const
-{
+QRadioButton *RadioGroup::item(int index) const {
     return index >= 0 && index < itemCount() ? items_[static_cast<std::size_t>(index)] : nullptr;
 }
 
-void RadioGroup::paintEvent(QPaintEvent *)
-{
+void RadioGroup::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     // An etched frame from the middle of the caption's band down, the caption standing in a gap of it.
     const int frameTop = CaptionHeight / 2;
@@ -72,20 +68,19 @@ void RadioGroup::paintEvent(QPaintEvent *)
     painter.drawText(caption, Qt::AlignCenter, caption_);
 }
 
-void RadioGroup::resizeEvent(QResizeEvent *event)
-{
+void RadioGroup::resizeEvent(QResizeEvent *event) {
     QWidget::resizeEvent(event);
     layOutItems();
 }
 
 // The items share the height below the caption evenly, each centred in its share.
-void RadioGroup::layOutItems()
-{
+void RadioGroup::layOutItems() {
     if (items_.empty())
         return;
     const int share = (height() - CaptionHeight - 2) / itemCount();
     const int itemHeight = std::min(share, MaxItemHeight);
     for (int i = 0; i < itemCount(); ++i)
-        items_[static_cast<std::size_t>(i)]->setGeometry(ItemIndent, CaptionHeight + i * share + (share - itemHeight) / 2,
-                                                          width() - 2 * ItemIndent, itemHeight);
+        items_[static_cast<std::size_t>(i)]->setGeometry(ItemIndent,
+                                                         CaptionHeight + i * share + (share - itemHeight) / 2,
+                                                         width() - 2 * ItemIndent, itemHeight);
 }

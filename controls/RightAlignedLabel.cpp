@@ -1,14 +1,12 @@
 #include "controls/RightAlignedLabel.h"
 
 RightAlignedLabel::RightAlignedLabel(const QString &text, int rightEdge, int top, QWidget *parent)
-    : PlainLabel(text, parent), rightEdge_(rightEdge)
-{
+    : PlainLabel(text, parent), rightEdge_(rightEdge) {
     setAlignment(Qt::AlignRight | Qt::AlignTop);
     move(rightEdge_ - width(), top);
 }
 
-void RightAlignedLabel::resizeEvent(QResizeEvent *event)
-{
+void RightAlignedLabel::resizeEvent(QResizeEvent *event) {
     PlainLabel::resizeEvent(event);
     if (x() + width() != rightEdge_)
         move(rightEdge_ - width(), y());

@@ -36,7 +36,8 @@ public:
     TImage(const QString &objectName, const QString &resource, QWidget *parent = nullptr);
 
     // The picture as it is shown (mirrored when Mirror has run an odd number of times, of device pixel
-    // ratio 2 when its @2x picture was taken); a null image when there is none. Drawn at the top left in its own size, or scaled to the control when Stretch is set.
+    // ratio 2 when its @2x picture was taken); a null image when there is none. Drawn at the top left in its
+    // own size, or scaled to the control when Stretch is set.
     const QImage &Picture() const;
     void setPicture(const QImage &picture);
     bool Stretch() const { return stretch_; }

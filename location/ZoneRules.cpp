@@ -35,57 +35,73 @@ constexpr std::array<std::string_view, ZoneRowCount> ZoneRowTexts = {
     "+12 Kamchatka (Russia), Fiji, New Zealand ",
 };
 
-}  // namespace
+} // namespace
 
-bool IsZoneRow(int row) { return row >= 0 && row < ZoneRowCount; }
+bool IsZoneRow(int row) {
+    return row >= 0 && row < ZoneRowCount;
+}
 
-std::string_view ZoneRowText(int row) { return IsZoneRow(row) ? ZoneRowTexts[row] : std::string_view{}; }
+std::string_view ZoneRowText(int row) {
+    return IsZoneRow(row) ? ZoneRowTexts[row] : std::string_view{};
+}
 
-std::optional<int> ParseWholeNumber(std::string_view text)
-{
+std::optional<int> ParseWholeNumber(std::string_view text) {
     bool negative = false;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
         negative = text.front() == '-';
         text.remove_prefix(1);
     }
-    if (text.empty()) return std::nullopt;
+    if (text.empty())
+        return std::nullopt;
     long long value = 0;
     for (const char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
+        if (c < '0' || c > '9')
+            return std::nullopt;
         value = value * 10 + (c - '0');
-        if (value > 2147483648LL) return std::nullopt;
+        if (value > 2147483648LL)
+            return std::nullopt;
     }
-    if (negative) value = -value;
-    if (value > 2147483647LL) return std::nullopt;
+    if (negative)
+        value = -value;
+    if (value > 2147483647LL)
+        return std::nullopt;
     return static_cast<int>(value);
 }
 
 std::optional<double> ZoneOffsetFromLines(int zoneRow, std::string_view summerTimeLine,
-                                          std::string_view halfHourLine)
-{
+                                          std::string_view halfHourLine) {
     const double halfHour = halfHourLine == "0" ? 0.0 : 0.5;
     const std::optional<int> summerHours = ParseWholeNumber(summerTimeLine);
-    if (!summerHours) return std::nullopt;
+    if (!summerHours)
+        return std::nullopt;
     // in double: a hand-edited line 4 may hold any 32-bit whole number
     return static_cast<double>(*summerHours) + (zoneRow - UtcZoneRow) + halfHour;
 }
 
-double ZoneOffsetFromOptions(int zoneRow, bool summerTime, bool halfHour)
-{
+double ZoneOffsetFromOptions(int zoneRow, bool summerTime, bool halfHour) {
     return (summerTime ? 1 : 0) + (zoneRow - UtcZoneRow) + (halfHour ? 0.5 : 0.0);
 }
 
-std::string ZoneHoursLineText(double zoneOffsetHours)
-{
+std::string ZoneHoursLineText(double zoneOffsetHours) {
     return std::to_string(static_cast<long long>(std::trunc(zoneOffsetHours)));
 }
 
-std::string ZoneRowLineText(int zoneRow) { return std::to_string(zoneRow); }
+std::string ZoneRowLineText(int zoneRow) {
+    return std::to_string(zoneRow);
+}
 
-std::string_view SummerTimeLineText(bool checked) { return checked ? "1" : "0"; }
-std::string_view HalfHourLineText(bool checked) { return checked ? "0.5" : "0"; }
+std::string_view SummerTimeLineText(bool checked) {
+    return checked ? "1" : "0";
+}
+std::string_view HalfHourLineText(bool checked) {
+    return checked ? "0.5" : "0";
+}
 
-bool SummerTimeChecked(std::string_view summerTimeLine) { return summerTimeLine == "1"; }
-bool HalfHourChecked(std::string_view halfHourLine) { return halfHourLine == "0.5"; }
+bool SummerTimeChecked(std::string_view summerTimeLine) {
+    return summerTimeLine == "1";
+}
+bool HalfHourChecked(std::string_view halfHourLine) {
+    return halfHourLine == "0.5";
+}
 
-}  // namespace noctarion::location
+} // namespace noctarion::location

@@ -11,7 +11,7 @@
 
 namespace noctarion::location {
 
-inline constexpr int ZoneRowCount = 25;  // ListBox3: row i is i - 12 whole hours
+inline constexpr int ZoneRowCount = 25; // ListBox3: row i is i - 12 whole hours
 inline constexpr int UtcZoneRow = 12;
 inline constexpr double MinZoneOffsetHours = -12.0;
 inline constexpr double MaxZoneOffsetHours = 13.5;
@@ -33,13 +33,14 @@ std::optional<double> ZoneOffsetFromLines(int zoneRow, std::string_view summerTi
 double ZoneOffsetFromOptions(int zoneRow, bool summerTime, bool halfHour);
 
 // Preference line texts the zone handlers write.
-std::string ZoneHoursLineText(double zoneOffsetHours);  // line 2: truncated toward zero; -3.5 -> "-3", 13.5 -> "13"
-std::string ZoneRowLineText(int zoneRow);               // line 3: "12"
-std::string_view SummerTimeLineText(bool checked);      // line 4: "1" / "0"
-std::string_view HalfHourLineText(bool checked);        // line 6: "0.5" / "0"
+std::string
+ZoneHoursLineText(double zoneOffsetHours); // line 2: truncated toward zero; -3.5 -> "-3", 13.5 -> "13"
+std::string ZoneRowLineText(int zoneRow);  // line 3: "12"
+std::string_view SummerTimeLineText(bool checked); // line 4: "1" / "0"
+std::string_view HalfHourLineText(bool checked);   // line 6: "0.5" / "0"
 
 // Start-up check-box states: checked exactly when the line is "1" (summer) / "0.5" (half hour).
 bool SummerTimeChecked(std::string_view summerTimeLine);
 bool HalfHourChecked(std::string_view halfHourLine);
 
-}  // namespace noctarion::location
+} // namespace noctarion::location

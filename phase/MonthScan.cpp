@@ -21,14 +21,13 @@ struct FishBand {
 };
 constexpr FishBand FishBands[] = {
     {FullMoonPhaseValue, FishMark::Unchanged},
-    {8414, FishMark::Mark},  // around full moon
+    {8414, FishMark::Mark}, // around full moon
     {3495, FishMark::Clear},
-    {1735, FishMark::Mark},  // the crescent, waxing or waning
+    {1735, FishMark::Mark}, // the crescent, waxing or waning
 };
 
-FishMark fishMark(int f, int g)
-{
-    for (const FishBand& band : FishBands)
+FishMark fishMark(int f, int g) {
+    for (const FishBand &band : FishBands)
         if (f >= band.lowest)
             return band.mark;
     return f < g ? FishMark::Mark : FishMark::Clear;
@@ -43,12 +42,15 @@ constexpr int QuarterAbove = 4000, QuarterBelow = 6000, HalfLit = 5000;
 constexpr int SecondQuarterAfterDays = 20;
 
 // A label holds one day number while its text is shorter than 3 characters.
-bool holdsAtMostOneDay(const std::string& text) { return text.size() < 3; }
-int heldDay(const std::string& text) { return std::atoi(text.c_str()); }
+bool holdsAtMostOneDay(const std::string &text) {
+    return text.size() < 3;
+}
+int heldDay(const std::string &text) {
+    return std::atoi(text.c_str());
+}
 
 // New and full moon: the first day, or a second event that is not the day after the first.
-void listSyzygy(std::string& label, int d)
-{
+void listSyzygy(std::string &label, int d) {
     if (label.empty())
         label = std::to_string(d);
     else if (d != heldDay(label) + 1)
@@ -56,8 +58,7 @@ void listSyzygy(std::string& label, int d)
 }
 
 // Quarters: the first day, or a second event more than 20 days after the first.
-void listQuarter(std::string& label, int d, int f, int g)
-{
+void listQuarter(std::string &label, int d, int f, int g) {
     const int df = std::abs(f - HalfLit);
     const int dg = std::abs(g - HalfLit);
     if (!holdsAtMostOneDay(label) || df > dg)
@@ -70,8 +71,7 @@ void listQuarter(std::string& label, int d, int f, int g)
 
 } // namespace
 
-PrincipalPhaseDays ScanMonth(int year, int month, bool showFishDays, const SetDayMark& setDayMark)
-{
+PrincipalPhaseDays ScanMonth(int year, int month, bool showFishDays, const SetDayMark &setDayMark) {
     PrincipalPhaseDays labels;
     const int n = TimeFunc::DaysInMonth(year, month);
     int g = n > 0 ? PhaseValue(year, month, 1) : 0;
@@ -80,9 +80,14 @@ PrincipalPhaseDays ScanMonth(int year, int month, bool showFishDays, const SetDa
         g = d + 1 <= n ? PhaseValue(year, month, d + 1) : f;
 
         switch (fishMark(f, g)) {
-        case FishMark::Mark: setDayMark(d, true); break;
-        case FishMark::Clear: setDayMark(d, false); break;
-        case FishMark::Unchanged: break;
+        case FishMark::Mark:
+            setDayMark(d, true);
+            break;
+        case FishMark::Clear:
+            setDayMark(d, false);
+            break;
+        case FishMark::Unchanged:
+            break;
         }
 
         if (f < NewMoonBelow && holdsAtMostOneDay(labels.newMoon) && g >= f)
@@ -101,10 +106,10 @@ PrincipalPhaseDays ScanMonth(int year, int month, bool showFishDays, const SetDa
     return labels;
 }
 
-std::array<bool, 32> FishDayMarks(int year, int month)
-{
+std::array<bool, 32> FishDayMarks(int year, int month) {
     std::array<bool, 32> marks{};
-    ScanMonth(year, month, true, [&marks](int day, bool marked) { marks[static_cast<std::size_t>(day)] = marked; });
+    ScanMonth(year, month, true,
+              [&marks](int day, bool marked) { marks[static_cast<std::size_t>(day)] = marked; });
     return marks;
 }
 

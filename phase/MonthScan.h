@@ -15,7 +15,7 @@ struct PrincipalPhaseDays {
     std::string firstQuarter; // label firstq
     std::string fullMoon;     // label fullmoon
     std::string lastQuarter;  // label lastq
-    friend bool operator==(const PrincipalPhaseDays&, const PrincipalPhaseDays&) = default;
+    friend bool operator==(const PrincipalPhaseDays &, const PrincipalPhaseDays &) = default;
 };
 
 // The calendar's SetDayMark(day, marked): day 1..31. A day the scan leaves unchanged gets no call.
@@ -25,7 +25,7 @@ using SetDayMark = std::function<void(int day, bool marked)>;
 // month outside 1..12): returns the four label texts and marks the fish days through setDayMark. With
 // showFishDays false, days 1..n are cleared after each day, so none stays marked. A day with PhaseValue
 // 10000 keeps whatever mark it had.
-PrincipalPhaseDays ScanMonth(int year, int month, bool showFishDays, const SetDayMark& setDayMark);
+PrincipalPhaseDays ScanMonth(int year, int month, bool showFishDays, const SetDayMark &setDayMark);
 
 // Good fish days of a month as the calendar shows them after a change of month (marks start clear) with
 // the fish days shown: element d (1..31) true when day d is marked; element 0 unused.

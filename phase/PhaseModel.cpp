@@ -20,20 +20,18 @@ constexpr long double InverseSynodicMonth = 1.0L / 29.53058L;
 constexpr int HeldSignificandBits = 40;
 
 // x rounded to 40 significant bits, ties away from zero.
-long double roundToHeldPrecision(long double x)
-{
+long double roundToHeldPrecision(long double x) {
     if (x == 0.0L || !std::isfinite(x))
         return x;
     int exponent = 0;
-    const long double significand = std::frexp(x, &exponent);  // 0.5 <= |significand| < 1
-    const long double scaled = std::ldexp(significand, HeldSignificandBits);  // exact
+    const long double significand = std::frexp(x, &exponent);                // 0.5 <= |significand| < 1
+    const long double scaled = std::ldexp(significand, HeldSignificandBits); // exact
     return std::ldexp(std::round(scaled), exponent - HeldSignificandBits);
 }
 
 } // namespace
 
-std::int32_t JulianDayNumber(int year, int month, int day)
-{
+std::int32_t JulianDayNumber(int year, int month, int day) {
     const int m = month > 2 ? month - 3 : month + 9;
     const int y = month > 2 ? year : year - 1;
     const int c = y / 100;
@@ -41,8 +39,7 @@ std::int32_t JulianDayNumber(int year, int month, int day)
     return (146097 * c) / 4 + (1461 * a) / 4 + (153 * m + 2) / 5 + day + 1721119;
 }
 
-long double PhaseRatio(int year, int month, int day)
-{
+long double PhaseRatio(int year, int month, int day) {
     // Mean lunations since the epoch, in the model's precision.
     const long double sum = static_cast<long double>(JulianDayNumber(year, month, day)) + NewMoonEpochOffset;
     const long double product = sum * InverseSynodicMonth;
@@ -51,18 +48,18 @@ long double PhaseRatio(int year, int month, int day)
     return std::fabs(2.0L * frac - 1.0L);
 }
 
-int PhaseValue(int year, int month, int day)
-{
+int PhaseValue(int year, int month, int day) {
     // The product has at most 55 significant bits, so it is exact; lrint rounds ties to even.
     return static_cast<int>(std::lrint(PhaseRatio(year, month, day) * 10000.0L));
 }
 
-int NextDayPhaseValue(int year, int month, int day) { return PhaseValue(year, month, day + 1); }
+int NextDayPhaseValue(int year, int month, int day) {
+    return PhaseValue(year, month, day + 1);
+}
 
-int PictureIndex(int h, int hn)
-{
+int PictureIndex(int h, int hn) {
     struct Rung {
-        int lowest;  // first h of the rung, inclusive; a rung runs up to the next rung's lowest - 1
+        int lowest; // first h of the rung, inclusive; a rung runs up to the next rung's lowest - 1
         int index;
     };
     // Waxing ladder: slots 1..16 (13 skipped).
@@ -73,9 +70,9 @@ int PictureIndex(int h, int hn)
     static constexpr Rung waning[] = {{0, 1},     {350, 31},  {792, 30},  {1584, 29}, {2376, 28},
                                       {3168, 27}, {3960, 26}, {4752, 25}, {5544, 24}, {6336, 23},
                                       {7128, 22}, {7920, 21}, {8712, 19}, {9295, 17}};
-    const auto pick = [h](const auto& ladder) {
+    const auto pick = [h](const auto &ladder) {
         int index = ladder[0].index;
-        for (const Rung& rung : ladder)
+        for (const Rung &rung : ladder)
             if (h >= rung.lowest)
                 index = rung.index;
         return index;

@@ -11,7 +11,7 @@
 
 namespace noctarion::phase {
 
-inline constexpr double MeanSynodicMonth = 29.53058;  // days
+inline constexpr double MeanSynodicMonth = 29.53058; // days
 inline constexpr int NewMoonPhaseValue = 0;
 inline constexpr int FullMoonPhaseValue = 10000;
 inline constexpr int PictureSlotCount = 31;    // PictureIndex 1..31
@@ -31,7 +31,9 @@ int PhaseValue(int year, int month, int day);
 int NextDayPhaseValue(int year, int month, int day);
 
 // Waxing test: h is the PhaseValue of a day, hn that of the next day; waxing when h < hn (equal is waning).
-constexpr bool IsWaxing(int h, int hn) { return h < hn; }
+constexpr bool IsWaxing(int h, int hn) {
+    return h < hn;
+}
 
 // Picture slot 1..31 for (h, hn), both 0..10000: the waxing ladder when h < hn, else the waning ladder.
 // Slots 13, 18 and 20 are never chosen.
@@ -50,8 +52,7 @@ inline constexpr std::array<int, PictureSlotCount + 1> PictureOfSlot = {
 inline constexpr const std::array<int, PictureSlotCount + 1> &TrayIconTable = PictureOfSlot;
 
 // Holder number 1..28 for a PictureIndex 1..31; 0 for anything else.
-constexpr int TrayIconHolder(int pictureIndex)
-{
+constexpr int TrayIconHolder(int pictureIndex) {
     return pictureIndex >= 1 && pictureIndex <= PictureSlotCount ? TrayIconTable[pictureIndex] : 0;
 }
 

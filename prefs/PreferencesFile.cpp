@@ -23,14 +23,13 @@ namespace {
 class FileDescriptor {
 public:
     explicit FileDescriptor(int fd) : fd_(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    FileDescriptor(const FileDescriptor &) = delete;
+    FileDescriptor &operator=(const FileDescriptor &) = delete;
     ~FileDescriptor() { close(); }
     int get() const { return fd_; }
     bool valid() const { return fd_ >= 0; }
     // Closes now; false when closing reports an error (a delayed write failure).
-    bool close()
-    {
+    bool close() {
         const int fd = fd_;
         fd_ = -1;
         return fd < 0 || ::close(fd) == 0;
@@ -40,8 +39,7 @@ private:
     int fd_;
 };
 
-bool writeAll(int fd, const std::string& bytes)
-{
+bool writeAll(int fd, const std::string &bytes) {
     std::size_t written = 0;
     while (written < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
@@ -60,8 +58,7 @@ constexpr std::string_view TemporaryMarker = ".tmp-";
 
 // A new, empty file beside target with a name no other file has. Its descriptor goes to fdOut; an empty path
 // when no such file can be created.
-std::filesystem::path createTemporaryBeside(const std::filesystem::path& target, int& fdOut)
-{
+std::filesystem::path createTemporaryBeside(const std::filesystem::path &target, int &fdOut) {
     static std::atomic<unsigned> counter{0};
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::filesystem::path candidate = target;

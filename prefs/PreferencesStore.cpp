@@ -11,10 +11,11 @@ constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
 
 PreferencesStore::PreferencesStore() : lines_(DefaultPreferenceLines.begin(), DefaultPreferenceLines.end()) {}
 
-std::string PreferencesStore::get(std::size_t i) const { return i < lines_.size() ? lines_[i] : std::string(); }
+std::string PreferencesStore::get(std::size_t i) const {
+    return i < lines_.size() ? lines_[i] : std::string();
+}
 
-void PreferencesStore::put(std::size_t i, std::string text)
-{
+void PreferencesStore::put(std::size_t i, std::string text) {
     if (i < lines_.size())
         lines_[i] = std::move(text);
 }
@@ -28,8 +29,7 @@ void PreferencesStore::putLocalDay(bool on) {
     }
 }
 
-void PreferencesStore::loadText(std::string_view text)
-{
+void PreferencesStore::loadText(std::string_view text) {
     const bool cut = text.size() > PreferencesFileBound; // a longer file: its first bytes only
     if (cut)
         text = text.substr(0, PreferencesFileBound);
@@ -69,8 +69,7 @@ void PreferencesStore::loadText(std::string_view text)
     lines_ = std::move(lines);
 }
 
-std::string PreferencesStore::text() const
-{
+std::string PreferencesStore::text() const {
     std::string text;
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         if (i >= PreferenceLineCount && text.size() + lines_[i].size() + 2 > PreferencesFileBound)

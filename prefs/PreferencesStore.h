@@ -100,10 +100,10 @@ constexpr bool defaultPreferenceFlag(PreferenceLine line) {
 
 class PreferencesStore {
 public:
-    PreferencesStore();  // holds the twelve defaults
+    PreferencesStore(); // holds the twelve defaults
 
     std::size_t lineCount() const { return lines_.size(); }
-    const std::vector<std::string>& lines() const { return lines_; }
+    const std::vector<std::string> &lines() const { return lines_; }
 
     // Text of line i without its line end; empty when the store has fewer than i + 1 lines.
     std::string get(std::size_t i) const;
@@ -140,7 +140,7 @@ bool loadPreferencesFile(PreferencesStore &store, const std::filesystem::path &f
 // opened for writing (so where writing it in place would fail); the old file is then untouched and the
 // temporary removed (the window shows "Settings saved" or "An error occurred during saving settings"). A
 // link is followed and kept.
-bool savePreferencesFile(const PreferencesStore& store, const std::filesystem::path& file);
+bool savePreferencesFile(const PreferencesStore &store, const std::filesystem::path &file);
 
 // Every value the window restores at start, valid for its control; each starts as its line's default
 // gives it.
@@ -160,8 +160,7 @@ struct RestoredPreferences {
     bool degreesMinutes = defaultPreferenceFlag(DisplayFormatLine);
     bool localDay = defaultPreferenceFlag(LocalDayLine);
     // First zone offset in hours: line 2 + line 4 as integers (before a restored check box re-forms it).
-    double initialZoneOffsetHours() const
-    {
+    double initialZoneOffsetHours() const {
         return static_cast<double>(zoneWholeHours) + static_cast<double>(summerTimeHours);
     }
     std::vector<std::size_t> rewrittenLines; // lines that held no valid value and now hold their default

@@ -16,4 +16,4 @@ QString trayIconResource(int number);
 // 2), where resources.qrc has it; otherwise the resource itself. Only looks the name up, decodes nothing.
 QString pictureAtPixelRatio(const QString &resource, double ratio);
 
-}  // namespace noctarion
+} // namespace noctarion

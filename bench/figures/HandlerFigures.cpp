@@ -74,22 +74,21 @@ std::vector<FigureRow> measureHandlers(const Scratch &scratch) {
     // A day of the shown month, alternating between two.
     TSRCalendar *calendar = monthGrid(form);
     const int days[2] = {10, 20};
-    const double dayClick = medianMilliseconds(
-        [](int) {},
-        [&](int i) {
-            form.Button1Click();                  // the grid's click, for the day it holds
-            calendar->SetDay(days[i & 1]);        // the new day: its change runs CalendarChange
-        });
+    const double dayClick =
+        medianMilliseconds([](int) {},
+                           [&](int i) {
+                               form.Button1Click();           // the grid's click, for the day it holds
+                               calendar->SetDay(days[i & 1]); // the new day: its change runs CalendarChange
+                           });
 
     // The same with "Local day": the events of the local day from the universal-time days around it.
     const auto localDay = control<QCheckBox>(form, QStringLiteral("CheckLocalDay"));
     localDay->setChecked(true);
-    const double localDayClick = medianMilliseconds(
-        [](int) {},
-        [&](int i) {
-            form.Button1Click();
-            calendar->SetDay(days[i & 1]);
-        });
+    const double localDayClick = medianMilliseconds([](int) {},
+                                                    [&](int i) {
+                                                        form.Button1Click();
+                                                        calendar->SetDay(days[i & 1]);
+                                                    });
     localDay->setChecked(false);
 
     // The map: the pointer moves over a pixel (untimed), then the click chooses it. Two places in the

@@ -22,7 +22,6 @@ inline void Require(bool ok, const char *what) {
     std::abort();
 }
 
-
 // A folder of this process's own, removed at exit; in memory (/dev/shm) where there is one, because a save
 // flushes its file to disk on every input.
 inline const std::filesystem::path &ScratchFolder() {

@@ -32,8 +32,7 @@ template <class Control> Control *control(const TForm1 &form, const QString &nam
 }
 
 // SRCalendar, the month grid, which most tests of the window read.
-inline TSRCalendar *monthGrid(const TForm1 &form)
-{
+inline TSRCalendar *monthGrid(const TForm1 &form) {
     return control<TSRCalendar>(form, QStringLiteral("SRCalendar"));
 }
 

@@ -20,8 +20,8 @@
 #include <ctime>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <span>
+#include <sstream>
 #include <system_error>
 #include <utility>
 
@@ -41,10 +41,11 @@ const figures::TimeFormatter ClockText = TimeFunc::FormatTimeOfDay24;
 // A cell in JSON (strings quoted) or in CSV (as it stands).
 enum class CellStyle { Json, Csv };
 
-void AppendBool(std::string& out, bool value) { out += value ? "true" : "false"; }
+void AppendBool(std::string &out, bool value) {
+    out += value ? "true" : "false";
+}
 
-void AppendText(std::string& out, std::string_view text, CellStyle style)
-{
+void AppendText(std::string &out, std::string_view text, CellStyle style) {
     if (style == CellStyle::Json)
         AppendJsonString(out, text);
     else
@@ -53,67 +54,95 @@ void AppendText(std::string& out, std::string_view text, CellStyle style)
 
 struct DayColumn {
     std::string key;
-    bool astronomy = false;  // present only with astronomy; these come after the phase model's
-    Event event{};           // the event of an event column
-    void (*append)(std::string& out, const DayRow& row, Event event, CellStyle style) = nullptr;
+    bool astronomy = false; // present only with astronomy; these come after the phase model's
+    Event event{};          // the event of an event column
+    void (*append)(std::string &out, const DayRow &row, Event event, CellStyle style) = nullptr;
 };
 
 // The day row's columns, in the order of JSON keys and CSV fields: the phase model's, then the astronomy's,
 // the six shown times and the six record serials.
-std::vector<DayColumn> MakeDayColumns()
-{
-    using Row = const DayRow&;
+std::vector<DayColumn> MakeDayColumns() {
+    using Row = const DayRow &;
     std::vector<DayColumn> columns = {
-        {"date", false, {}, [](std::string& out, Row row, Event, CellStyle style) {
-             if (style == CellStyle::Json) out += '"';
+        {"date",
+         false,
+         {},
+         [](std::string &out, Row row, Event, CellStyle style) {
+             if (style == CellStyle::Json)
+                 out += '"';
              AppendDate(out, row.date);
-             if (style == CellStyle::Json) out += '"';
+             if (style == CellStyle::Json)
+                 out += '"';
          }},
-        {"phase_value", false, {}, [](std::string& out, Row row, Event, CellStyle) { AppendInt(out, row.phaseValue); }},
-        {"next_phase_value", false, {},
-         [](std::string& out, Row row, Event, CellStyle) { AppendInt(out, row.nextPhaseValue); }},
-        {"waxing", false, {}, [](std::string& out, Row row, Event, CellStyle) { AppendBool(out, row.waxing); }},
-        {"picture_index", false, {},
-         [](std::string& out, Row row, Event, CellStyle) { AppendInt(out, row.pictureIndex); }},
-        {"fish_day", false, {}, [](std::string& out, Row row, Event, CellStyle) { AppendBool(out, row.fishDay); }},
-        {"moon_illumination", true, {},
-         [](std::string& out, Row row, Event, CellStyle) { AppendRaw(out, row.figures.moonIllumination); }},
-        {"moon_distance_km", true, {},
-         [](std::string& out, Row row, Event, CellStyle) { AppendRaw(out, row.figures.moonDistanceKm); }},
-        {"illumination_percent", true, {},
-         [](std::string& out, Row row, Event, CellStyle) { AppendInt(out, row.figures.illuminationPercent); }},
-        {"distance_km", true, {},
-         [](std::string& out, Row row, Event, CellStyle) { AppendInt(out, row.figures.distanceKm); }},
-        {"distance_miles", true, {},
-         [](std::string& out, Row row, Event, CellStyle) { AppendInt(out, row.figures.distanceMiles); }},
+        {"phase_value",
+         false,
+         {},
+         [](std::string &out, Row row, Event, CellStyle) { AppendInt(out, row.phaseValue); }},
+        {"next_phase_value",
+         false,
+         {},
+         [](std::string &out, Row row, Event, CellStyle) { AppendInt(out, row.nextPhaseValue); }},
+        {"waxing",
+         false,
+         {},
+         [](std::string &out, Row row, Event, CellStyle) { AppendBool(out, row.waxing); }},
+        {"picture_index",
+         false,
+         {},
+         [](std::string &out, Row row, Event, CellStyle) { AppendInt(out, row.pictureIndex); }},
+        {"fish_day",
+         false,
+         {},
+         [](std::string &out, Row row, Event, CellStyle) { AppendBool(out, row.fishDay); }},
+        {"moon_illumination",
+         true,
+         {},
+         [](std::string &out, Row row, Event, CellStyle) { AppendRaw(out, row.figures.moonIllumination); }},
+        {"moon_distance_km",
+         true,
+         {},
+         [](std::string &out, Row row, Event, CellStyle) { AppendRaw(out, row.figures.moonDistanceKm); }},
+        {"illumination_percent",
+         true,
+         {},
+         [](std::string &out, Row row, Event, CellStyle) {
+             AppendInt(out, row.figures.illuminationPercent);
+         }},
+        {"distance_km",
+         true,
+         {},
+         [](std::string &out, Row row, Event, CellStyle) { AppendInt(out, row.figures.distanceKm); }},
+        {"distance_miles",
+         true,
+         {},
+         [](std::string &out, Row row, Event, CellStyle) { AppendInt(out, row.figures.distanceMiles); }},
     };
     for (const Event event : figures::AllEvents)
         columns.push_back({std::string(figures::EventKey(event)), true, event,
-                           [](std::string& out, Row row, Event which, CellStyle style) {
+                           [](std::string &out, Row row, Event which, CellStyle style) {
                                AppendText(out, row.figures.eventText(which, ClockText), style);
                            }});
     for (const Event event : figures::AllEvents)
         columns.push_back({std::string(figures::EventKey(event)) + "_serial", true, event,
-                           [](std::string& out, Row row, Event which, CellStyle) {
+                           [](std::string &out, Row row, Event which, CellStyle) {
                                AppendRaw(out, row.eventSerials[figures::EventIndex(which)]);
                            }});
     return columns;
 }
 
 // The columns of a row: the phase model's, and with astronomy all of them.
-std::span<const DayColumn> DayColumns(bool astronomy)
-{
+std::span<const DayColumn> DayColumns(bool astronomy) {
     static const std::vector<DayColumn> columns = MakeDayColumns();
-    static const std::size_t phaseColumns = static_cast<std::size_t>(
-        std::find_if(columns.begin(), columns.end(), [](const DayColumn& column) { return column.astronomy; }) -
-        columns.begin());
+    static const std::size_t phaseColumns =
+        static_cast<std::size_t>(std::find_if(columns.begin(), columns.end(),
+                                              [](const DayColumn &column) { return column.astronomy; }) -
+                                 columns.begin());
     return {columns.data(), astronomy ? columns.size() : phaseColumns};
 }
 
-void AppendJsonDay(std::string& out, const DayRow& row)
-{
+void AppendJsonDay(std::string &out, const DayRow &row) {
     char separator = '{';
-    for (const DayColumn& column : DayColumns(row.hasAstronomy)) {
+    for (const DayColumn &column : DayColumns(row.hasAstronomy)) {
         out += separator;
         separator = ',';
         out += '"';
@@ -124,15 +153,14 @@ void AppendJsonDay(std::string& out, const DayRow& row)
     out += "}\n";
 }
 
-void AppendCsvHeader(std::string& out, bool astronomy)
-{
-    for (const DayColumn& column : DayColumns(astronomy)) (out += column.key) += ',';
+void AppendCsvHeader(std::string &out, bool astronomy) {
+    for (const DayColumn &column : DayColumns(astronomy))
+        (out += column.key) += ',';
     out.back() = '\n';
 }
 
-void AppendCsvDay(std::string& out, const DayRow& row)
-{
-    for (const DayColumn& column : DayColumns(row.hasAstronomy)) {
+void AppendCsvDay(std::string &out, const DayRow &row) {
+    for (const DayColumn &column : DayColumns(row.hasAstronomy)) {
         column.append(out, row, column.event, CellStyle::Csv);
         out += ',';
     }
@@ -141,8 +169,7 @@ void AppendCsvDay(std::string& out, const DayRow& row)
 
 // ---- The month rows and the text table ------------------------------------------------------------------
 
-void AppendJsonMonth(std::string& out, const MonthRow& row)
-{
+void AppendJsonMonth(std::string &out, const MonthRow &row) {
     out += "{\"month\":\"";
     AppendYearMonth(out, row.year, row.month);
     out += "\",\"new_moon\":";
@@ -155,35 +182,33 @@ void AppendJsonMonth(std::string& out, const MonthRow& row)
     AppendJsonString(out, row.phaseDays.lastQuarter);
     out += ",\"fish_days\":[";
     for (std::size_t i = 0; i < row.fishDays.size(); ++i) {
-        if (i > 0) out += ',';
+        if (i > 0)
+            out += ',';
         AppendInt(out, row.fishDays[i]);
     }
     out += "]}\n";
 }
 
 // "Moon and Sun at 51.500°N  0.128°W  zone UTC+1  clock 00:00:00"
-void AppendTextHeading(std::string& out, const Observer& observer, int secondsOfDay)
-{
+void AppendTextHeading(std::string &out, const Observer &observer, int secondsOfDay) {
     char buffer[128];
     out += "Moon and Sun at ";
     out += PlaceText(observer);
     out += "  zone ";
     out += ZoneText(observer);
-    std::snprintf(buffer, sizeof buffer, "  clock %02d:%02d:%02d\n", secondsOfDay / 3600, secondsOfDay / 60 % 60,
-                  secondsOfDay % 60);
+    std::snprintf(buffer, sizeof buffer, "  clock %02d:%02d:%02d\n", secondsOfDay / 3600,
+                  secondsOfDay / 60 % 60, secondsOfDay % 60);
     out += buffer;
 }
 
-void AppendTextTableHeader(std::string& out, bool astronomy)
-{
+void AppendTextTableHeader(std::string &out, bool astronomy) {
     out += "Date        Phase  Next  Waxing  Picture  Fish";
     if (astronomy)
         out += "   Lit  Distance km   Miles  Moonrise  Moonset   Transit   Sunrise   Sunset    Transit";
     out += '\n';
 }
 
-void AppendTextDay(std::string& out, const DayRow& row)
-{
+void AppendTextDay(std::string &out, const DayRow &row) {
     AppendDate(out, row.date);
     AppendPadded(out, IntText(row.phaseValue), 7, true);
     AppendPadded(out, IntText(row.nextPhaseValue), 6, true);
@@ -197,24 +222,26 @@ void AppendTextDay(std::string& out, const DayRow& row)
         out += "  ";
         for (const Event event : figures::AllEvents)
             AppendPadded(out, row.figures.eventText(event, ClockText), 10, false);
-        while (!out.empty() && out.back() == ' ') out.pop_back();
+        while (!out.empty() && out.back() == ' ')
+            out.pop_back();
     } else {
-        while (!out.empty() && out.back() == ' ') out.pop_back();
+        while (!out.empty() && out.back() == ' ')
+            out.pop_back();
     }
     out += '\n';
 }
 
-void AppendTextMonth(std::string& out, const MonthRow& row)
-{
-    const auto orDash = [](const std::string& text) { return text.empty() ? std::string("-") : text; };
+void AppendTextMonth(std::string &out, const MonthRow &row) {
+    const auto orDash = [](const std::string &text) { return text.empty() ? std::string("-") : text; };
     out += '\n';
     out += MonthName(row.month);
     out += ' ';
     AppendInt(out, row.year);
-    out += ":  new moon " + orDash(row.phaseDays.newMoon) + "   first quarter " + orDash(row.phaseDays.firstQuarter) +
-           "   full moon " + orDash(row.phaseDays.fullMoon) + "   last quarter " + orDash(row.phaseDays.lastQuarter) +
-           "\n  good fish days:";
-    if (row.fishDays.empty()) out += " none";
+    out += ":  new moon " + orDash(row.phaseDays.newMoon) + "   first quarter " +
+           orDash(row.phaseDays.firstQuarter) + "   full moon " + orDash(row.phaseDays.fullMoon) +
+           "   last quarter " + orDash(row.phaseDays.lastQuarter) + "\n  good fish days:";
+    if (row.fishDays.empty())
+        out += " none";
     for (const int day : row.fishDays) {
         out += ' ';
         AppendInt(out, day);
@@ -222,8 +249,7 @@ void AppendTextMonth(std::string& out, const MonthRow& row)
     out += "\n\n";
 }
 
-std::string HelpText()
-{
+std::string HelpText() {
     return std::string(UsageLine()) + "\n" +
            "  WHEN       YYYY-MM-DD (one day), YYYY-MM (a month), or YYYY-MM-DD..YYYY-MM-DD; default: today\n"
            "  --at       clock time carried with each date, default 00:00:00\n"
@@ -235,17 +261,18 @@ std::string HelpText()
            "  --output   the file to write, replaced only once all is written; default: standard output\n"
            "             (a PDF is not written to a terminal)\n"
            "  --paper    a4 (default) or letter, for pdf\n"
-           "  --day      which day the times belong to: ut (default), the universal-time day of each date, or\n"
+           "  --day      which day the times belong to: ut (default), the universal-time day of each date, "
+           "or\n"
            "             local, the date on the zone's clock from midnight to midnight\n"
            "  --phase-only   only the phase model's columns, no astronomy\n"
-           "Place and zone not given, and the start of the week for pdf, come from ncpref.ini in the working\n"
+           "Place and zone not given, and the start of the week for pdf, come from ncpref.ini in the "
+           "working\n"
            "directory.\n";
 }
 
 // Writes the buffer out when it has grown, so that long ranges stream with little memory. False once the
 // output has failed.
-bool FlushIfLarge(std::string& buffer, std::ostream& out)
-{
+bool FlushIfLarge(std::string &buffer, std::ostream &out) {
     if (buffer.size() >= (1U << 16)) {
         out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
         buffer.clear();
@@ -255,8 +282,7 @@ bool FlushIfLarge(std::string& buffer, std::ostream& out)
 
 // Writes the rest of the output and makes sure it reached its place: the exit code, 1 with a line on err
 // when a write failed (a full disk, a closed standard output).
-int FinishOutput(std::string_view rest, std::ostream& out, std::ostream& err)
-{
+int FinishOutput(std::string_view rest, std::ostream &out, std::ostream &err) {
     out.write(rest.data(), static_cast<std::streamsize>(rest.size()));
     out.flush();
     if (!out) {
@@ -267,34 +293,41 @@ int FinishOutput(std::string_view rest, std::ostream& out, std::ostream& err)
 }
 
 // The first and the last whole month of the span (as their first days), if it covers one.
-std::optional<std::pair<CivilDay, CivilDay>> WholeMonths(const DateSpan& span)
-{
-    if (span.singleDay) return std::nullopt;
+std::optional<std::pair<CivilDay, CivilDay>> WholeMonths(const DateSpan &span) {
+    if (span.singleDay)
+        return std::nullopt;
     CivilDay first{span.first.year, span.first.month, 1};
-    if (span.first.day != 1) first = NextMonth(first);
+    if (span.first.day != 1)
+        first = NextMonth(first);
     CivilDay last{span.last.year, span.last.month, 1};
-    if (!IsLastDayOfMonth(span.last)) last = PreviousMonth(last);
-    if (last < first) return std::nullopt;
+    if (!IsLastDayOfMonth(span.last))
+        last = PreviousMonth(last);
+    if (last < first)
+        return std::nullopt;
     return std::pair{first, last};
 }
 
 // The rows of text, CSV, JSON or iCalendar: one per day, and after every whole month its month row.
-int WriteRows(const AlmanacOptions& options, const DateSpan& span, const Observer& observer,
-              const AlmanacContext& context, std::ostream& out, std::ostream& err)
-{
+int WriteRows(const AlmanacOptions &options, const DateSpan &span, const Observer &observer,
+              const AlmanacContext &context, std::ostream &out, std::ostream &err) {
     const bool astronomy = !options.phaseOnly;
     const IcsCalendar calendar(observer, context.now);
     std::string buffer;
     buffer.reserve(1U << 17);
     switch (options.format) {
-    case OutputFormat::Csv: AppendCsvHeader(buffer, astronomy); break;
+    case OutputFormat::Csv:
+        AppendCsvHeader(buffer, astronomy);
+        break;
     case OutputFormat::Text:
         AppendTextHeading(buffer, observer, options.secondsOfDay);
         AppendTextTableHeader(buffer, astronomy);
         break;
-    case OutputFormat::Ics: calendar.AppendBegin(buffer); break;
+    case OutputFormat::Ics:
+        calendar.AppendBegin(buffer);
+        break;
     case OutputFormat::Json:
-    case OutputFormat::Pdf: break;
+    case OutputFormat::Pdf:
+        break;
     }
 
     std::array<bool, 32> fishMarks{};
@@ -306,47 +339,56 @@ int WriteRows(const AlmanacOptions& options, const DateSpan& span, const Observe
             marksYear = day.year;
             marksMonth = day.month;
         }
-        const DayRow row = ComputeDayRow(day, options.secondsOfDay, observer, astronomy, options.day, fishMarks);
+        const DayRow row =
+            ComputeDayRow(day, options.secondsOfDay, observer, astronomy, options.day, fishMarks);
         // A month row after the last day of every whole month the span covers.
-        const bool monthCovered = !span.singleDay && IsLastDayOfMonth(day) &&
-                                  CivilDay{day.year, day.month, 1} >= span.first;
+        const bool monthCovered =
+            !span.singleDay && IsLastDayOfMonth(day) && CivilDay{day.year, day.month, 1} >= span.first;
         const auto month = [&day] { return ComputeMonthRow(day.year, day.month); };
         switch (options.format) {
         case OutputFormat::Json:
             AppendJsonDay(buffer, row);
-            if (monthCovered) AppendJsonMonth(buffer, month());
+            if (monthCovered)
+                AppendJsonMonth(buffer, month());
             break;
-        case OutputFormat::Csv: AppendCsvDay(buffer, row); break;
+        case OutputFormat::Csv:
+            AppendCsvDay(buffer, row);
+            break;
         case OutputFormat::Text:
             AppendTextDay(buffer, row);
             if (monthCovered) {
                 AppendTextMonth(buffer, month());
-                if (day < span.last) AppendTextTableHeader(buffer, astronomy);
+                if (day < span.last)
+                    AppendTextTableHeader(buffer, astronomy);
             }
             break;
         case OutputFormat::Ics:
             calendar.AppendDay(buffer, row);
-            if (monthCovered) calendar.AppendMonth(buffer, month());
+            if (monthCovered)
+                calendar.AppendMonth(buffer, month());
             break;
-        case OutputFormat::Pdf: break;
+        case OutputFormat::Pdf:
+            break;
         }
-        if (!FlushIfLarge(buffer, out) || !(day < span.last)) break;
+        if (!FlushIfLarge(buffer, out) || !(day < span.last))
+            break;
     }
-    if (options.format == OutputFormat::Ics) calendar.AppendEnd(buffer);
+    if (options.format == OutputFormat::Ics)
+        calendar.AppendEnd(buffer);
     return FinishOutput(buffer, out, err);
 }
 
 // One page per whole month of the span, drawn by the PDF writer: the context's, or the module's.
-int WritePdf(const AlmanacOptions& options, const DateSpan& span, const SavedSettings& settings,
-             const AlmanacContext& context, std::ostream& out, std::ostream& err)
-{
+int WritePdf(const AlmanacOptions &options, const DateSpan &span, const SavedSettings &settings,
+             const AlmanacContext &context, std::ostream &out, std::ostream &err) {
     std::string error;
-    const OpenMonthSheetsFunction open = context.openMonthSheets ? context.openMonthSheets : LoadPdfModule(error);
+    const OpenMonthSheetsFunction open =
+        context.openMonthSheets ? context.openMonthSheets : LoadPdfModule(error);
     if (!open) {
         err << ProgramName << ": " << error << '\n';
         return 1;
     }
-    const Observer& observer = settings.observer;
+    const Observer &observer = settings.observer;
     const std::unique_ptr<MonthSheetWriter> writer(
         open(MakeSheetOptions(options, observer, settings.weekStartsMonday), out, error));
     if (!writer) {
@@ -362,7 +404,8 @@ int WritePdf(const AlmanacOptions& options, const DateSpan& span, const SavedSet
     const auto [first, last] = *months;
     for (CivilDay month = first; !(last < month); month = NextMonth(month)) {
         writer->AddMonth(MakeSheetMonth(month.year, month.month, options, observer));
-        if (!out) break;
+        if (!out)
+            break;
     }
     if (!writer->Finish(error)) {
         err << ProgramName << ": " << error << '\n';
@@ -371,27 +414,24 @@ int WritePdf(const AlmanacOptions& options, const DateSpan& span, const SavedSet
     return FinishOutput({}, out, err);
 }
 
-}  // namespace
+} // namespace
 
-CivilDay LocalToday()
-{
+CivilDay LocalToday() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
-Observer ResolveObserver(const AlmanacOptions& options, const std::filesystem::path& preferencesFile,
-                         std::ostream& err)
-{
+Observer ResolveObserver(const AlmanacOptions &options, const std::filesystem::path &preferencesFile,
+                         std::ostream &err) {
     return ResolveSettings(options, preferencesFile, err, false).observer;
 }
 
-SavedSettings ResolveSettings(const AlmanacOptions& options, const std::filesystem::path& preferencesFile,
-                              std::ostream& err, bool needsWeekStart)
-{
+SavedSettings ResolveSettings(const AlmanacOptions &options, const std::filesystem::path &preferencesFile,
+                              std::ostream &err, bool needsWeekStart) {
     SavedSettings settings;
-    Observer& observer = settings.observer;
+    Observer &observer = settings.observer;
     const bool needsPreferences =
         needsWeekStart || !options.latitude || !options.eastLongitude || !options.zoneOffsetHours;
     if (needsPreferences) {
@@ -409,7 +449,8 @@ SavedSettings ResolveSettings(const AlmanacOptions& options, const std::filesyst
 
         observer.location = location::LocationFromRows(restored.latitudeRow, restored.latitudeHundredths,
                                                        restored.longitudeRow, restored.longitudeHundredths);
-        // As the window starts: line 2 + line 4, formed again by the zone rule when a check box starts checked.
+        // As the window starts: line 2 + line 4, formed again by the zone rule when a check box starts
+        // checked.
         double zone = restored.initialZoneOffsetHours();
         if (restored.summerTime || restored.halfHour)
             zone = location::ZoneOffsetFromLines(restored.zoneRow, store.get(prefs::SummerTimeLine),
@@ -425,43 +466,49 @@ SavedSettings ResolveSettings(const AlmanacOptions& options, const std::filesyst
         observer.zoneOffsetHours = zone;
         settings.weekStartsMonday = restored.weekStartsMonday;
     }
-    if (options.latitude) observer.location.latitude = static_cast<float>(*options.latitude);
-    if (options.eastLongitude) observer.location.longitude = static_cast<float>(-*options.eastLongitude);
-    if (options.zoneOffsetHours) observer.zoneOffsetHours = *options.zoneOffsetHours;
+    if (options.latitude)
+        observer.location.latitude = static_cast<float>(*options.latitude);
+    if (options.eastLongitude)
+        observer.location.longitude = static_cast<float>(-*options.eastLongitude);
+    if (options.zoneOffsetHours)
+        observer.zoneOffsetHours = *options.zoneOffsetHours;
     return settings;
 }
 
-int RunAlmanac(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-               const AlmanacContext& context)
-{
+int RunAlmanac(const std::vector<std::string> &args, std::ostream &out, std::ostream &err,
+               const AlmanacContext &context) {
     const auto parsed = ParseAlmanacArguments(args);
-    if (const auto* error = std::get_if<ArgumentError>(&parsed)) {
+    if (const auto *error = std::get_if<ArgumentError>(&parsed)) {
         err << ProgramName << ": " << error->message << '\n';
         return 2;
     }
-    const AlmanacOptions& options = std::get<AlmanacOptions>(parsed);
-    if (options.help) return FinishOutput(HelpText(), out, err);
+    const AlmanacOptions &options = std::get<AlmanacOptions>(parsed);
+    if (options.help)
+        return FinishOutput(HelpText(), out, err);
 
     DateSpan span;
     if (options.when) {
         span = *options.when;
     } else {
         if (!figures::IsYearInRange(context.today.year)) {
-            err << ProgramName << ": today lies outside the years 1700..2500; give WHEN as YYYY-MM-DD, YYYY-MM "
-                                  "or YYYY-MM-DD..YYYY-MM-DD\n";
+            err << ProgramName
+                << ": today lies outside the years 1700..2500; give WHEN as YYYY-MM-DD, YYYY-MM "
+                   "or YYYY-MM-DD..YYYY-MM-DD\n";
             return 2;
         }
         span = {context.today, context.today, false, true};
     }
     const bool pdf = options.format == OutputFormat::Pdf;
     if (pdf && !WholeMonths(span)) {
-        err << ProgramName << ": --format pdf draws whole months, and WHEN covers none; give WHEN as YYYY-MM or "
-                              "a range from the first of a month to the last of one\n";
+        err << ProgramName
+            << ": --format pdf draws whole months, and WHEN covers none; give WHEN as YYYY-MM or "
+               "a range from the first of a month to the last of one\n";
         return 2;
     }
     if (pdf && !options.outputFile && context.standardOutputIsTerminal) {
-        err << ProgramName << ": --format pdf is not written to a terminal; give --output FILE or redirect "
-                              "standard output\n";
+        err << ProgramName
+            << ": --format pdf is not written to a terminal; give --output FILE or redirect "
+               "standard output\n";
         return 2;
     }
 
@@ -469,14 +516,15 @@ int RunAlmanac(const std::vector<std::string>& args, std::ostream& out, std::ost
     return WriteAlmanac(options, span, settings, context, out, err);
 }
 
-int WriteAlmanac(const AlmanacOptions& options, const DateSpan& span, const SavedSettings& settings,
-                 const AlmanacContext& context, std::ostream& out, std::ostream& err)
-{
-    const auto write = [&](std::ostream& sink, std::ostream& failures) {
-        return options.format == OutputFormat::Pdf ? WritePdf(options, span, settings, context, sink, failures)
-                                                   : WriteRows(options, span, settings.observer, context, sink, failures);
+int WriteAlmanac(const AlmanacOptions &options, const DateSpan &span, const SavedSettings &settings,
+                 const AlmanacContext &context, std::ostream &out, std::ostream &err) {
+    const auto write = [&](std::ostream &sink, std::ostream &failures) {
+        return options.format == OutputFormat::Pdf
+                   ? WritePdf(options, span, settings, context, sink, failures)
+                   : WriteRows(options, span, settings.observer, context, sink, failures);
     };
-    if (!options.outputFile) return write(out, err);
+    if (!options.outputFile)
+        return write(out, err);
 
     std::string error;
     const std::unique_ptr<OutputFile> file = OutputFile::Open(*options.outputFile, error);
@@ -498,12 +546,11 @@ int WriteAlmanac(const AlmanacOptions& options, const DateSpan& span, const Save
     return code;
 }
 
-int RunAlmanac(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
-{
+int RunAlmanac(const std::vector<std::string> &args, std::ostream &out, std::ostream &err) {
     AlmanacContext context{LocalToday(), std::filesystem::path(prefs::DefaultPreferencesFileName)};
     context.now = std::time(nullptr);
     context.standardOutputIsTerminal = isatty(STDOUT_FILENO) == 1;
     return RunAlmanac(args, out, err, context);
 }
 
-}  // namespace noctarion::almanac
+} // namespace noctarion::almanac

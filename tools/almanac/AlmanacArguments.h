@@ -17,13 +17,13 @@ namespace noctarion::almanac {
 
 using figures::FirstYear;
 using figures::LastYear;
-inline constexpr double MaxLongitudeMagnitude = 180.991;  // the largest the coordinate lists can give
+inline constexpr double MaxLongitudeMagnitude = 180.991; // the largest the coordinate lists can give
 
 struct CivilDay {
     int year = 2000;
     int month = 1;
     int day = 1;
-    friend auto operator<=>(const CivilDay&, const CivilDay&) = default;
+    friend auto operator<=>(const CivilDay &, const CivilDay &) = default;
 };
 
 enum class OutputFormat { Text, Csv, Json, Ics, Pdf };
@@ -38,8 +38,8 @@ enum class DayRule { UniversalTime, Local };
 struct DateSpan {
     CivilDay first;
     CivilDay last;
-    bool wholeMonth = false;  // WHEN was YYYY-MM
-    bool singleDay = false;   // WHEN was YYYY-MM-DD
+    bool wholeMonth = false; // WHEN was YYYY-MM
+    bool singleDay = false;  // WHEN was YYYY-MM-DD
 };
 
 struct AlmanacOptions {
@@ -64,14 +64,14 @@ std::string_view UsageLine();
 struct ArgumentError {
     std::string message;
 };
-std::variant<AlmanacOptions, ArgumentError> ParseAlmanacArguments(const std::vector<std::string>& args);
+std::variant<AlmanacOptions, ArgumentError> ParseAlmanacArguments(const std::vector<std::string> &args);
 
 // The pieces, for reuse and tests. Each gives nullopt when the text is not of its accepted form or range.
-std::optional<CivilDay> ParseCivilDay(std::string_view text);             // YYYY-MM-DD, years 1700..2500
-std::optional<DateSpan> ParseWhen(std::string_view text);                 // the three forms of WHEN
-std::optional<int> ParseClockTime(std::string_view text);                 // HH:MM or HH:MM:SS -> seconds
-std::optional<double> ParseLatitude(std::string_view text);               // 51.5, -33.9, 51.5N, 33.9S
-std::optional<double> ParseEastLongitude(std::string_view text);          // -0.1, 0.1W, 151.2E
-std::optional<double> ParseZoneHours(std::string_view text);              // -12..13.5, steps of 0.5
+std::optional<CivilDay> ParseCivilDay(std::string_view text);    // YYYY-MM-DD, years 1700..2500
+std::optional<DateSpan> ParseWhen(std::string_view text);        // the three forms of WHEN
+std::optional<int> ParseClockTime(std::string_view text);        // HH:MM or HH:MM:SS -> seconds
+std::optional<double> ParseLatitude(std::string_view text);      // 51.5, -33.9, 51.5N, 33.9S
+std::optional<double> ParseEastLongitude(std::string_view text); // -0.1, 0.1W, 151.2E
+std::optional<double> ParseZoneHours(std::string_view text);     // -12..13.5, steps of 0.5
 
-}  // namespace noctarion::almanac
+} // namespace noctarion::almanac

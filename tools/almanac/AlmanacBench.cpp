@@ -15,20 +15,17 @@ public:
     std::size_t bytes = 0;
 
 protected:
-    std::streamsize xsputn(const char*, std::streamsize count) override
-    {
+    std::streamsize xsputn(const char *, std::streamsize count) override {
         bytes += static_cast<std::size_t>(count);
         return count;
     }
-    int_type overflow(int_type c) override
-    {
+    int_type overflow(int_type c) override {
         ++bytes;
         return traits_type::not_eof(c);
     }
 };
 
-void RunAndCount(benchmark::State& state, const std::vector<std::string>& args)
-{
+void RunAndCount(benchmark::State &state, const std::vector<std::string> &args) {
     const noctarion::almanac::AlmanacContext context{{2020, 6, 21}, "/nonexistent/ncpref.ini"};
     std::size_t bytes = 0;
     for (auto _ : state) {
@@ -41,26 +38,24 @@ void RunAndCount(benchmark::State& state, const std::vector<std::string>& args)
     state.counters["bytes"] = static_cast<double>(bytes);
 }
 
-void WholeRangePhaseOnlyCsv(benchmark::State& state)
-{
-    RunAndCount(state, {"1700-01-01..2500-12-31", "--phase-only", "--format", "csv", "--lat", "0", "--lon", "0",
-                        "--zone", "0"});
+void WholeRangePhaseOnlyCsv(benchmark::State &state) {
+    RunAndCount(state, {"1700-01-01..2500-12-31", "--phase-only", "--format", "csv", "--lat", "0", "--lon",
+                        "0", "--zone", "0"});
 }
 BENCHMARK(WholeRangePhaseOnlyCsv)->Unit(benchmark::kMillisecond);
 
-void YearWithAstronomyJson(benchmark::State& state)
-{
-    RunAndCount(state, {"2021-01-01..2021-12-31", "--format", "json", "--lat", "51.5", "--lon", "-0.1", "--zone", "1"});
+void YearWithAstronomyJson(benchmark::State &state) {
+    RunAndCount(state, {"2021-01-01..2021-12-31", "--format", "json", "--lat", "51.5", "--lon", "-0.1",
+                        "--zone", "1"});
 }
 BENCHMARK(YearWithAstronomyJson)->Unit(benchmark::kMillisecond);
 
-void YearWithAstronomyLocalDayJson(benchmark::State& state)
-{
-    RunAndCount(state, {"2021-01-01..2021-12-31", "--format", "json", "--lat", "33.9S", "--lon", "151.2E", "--zone",
-                        "10", "--day", "local"});
+void YearWithAstronomyLocalDayJson(benchmark::State &state) {
+    RunAndCount(state, {"2021-01-01..2021-12-31", "--format", "json", "--lat", "33.9S", "--lon", "151.2E",
+                        "--zone", "10", "--day", "local"});
 }
 BENCHMARK(YearWithAstronomyLocalDayJson)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();

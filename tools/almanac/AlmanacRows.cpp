@@ -14,28 +14,31 @@ namespace {
 
 constexpr double SecondsPerDay = 86400.0;
 
-}  // namespace
+} // namespace
 
-DayAstronomy ComputeDayAstronomy(const CivilDay& date, int secondsOfDay, const Observer& observer, DayRule rule)
-{
-    const double selected = TimeFunc::EncodeDate(date.year, date.month, date.day) + secondsOfDay / SecondsPerDay;
+DayAstronomy ComputeDayAstronomy(const CivilDay &date, int secondsOfDay, const Observer &observer,
+                                 DayRule rule) {
+    const double selected =
+        TimeFunc::EncodeDate(date.year, date.month, date.day) + secondsOfDay / SecondsPerDay;
     AstroDay record;
-    CalcMoonData(record, selected, observer.location.latitude, observer.location.longitude, observer.zoneOffsetHours);
-    CalcSunData(record, selected, observer.location.latitude, observer.location.longitude, observer.zoneOffsetHours);
+    CalcMoonData(record, selected, observer.location.latitude, observer.location.longitude,
+                 observer.zoneOffsetHours);
+    CalcSunData(record, selected, observer.location.latitude, observer.location.longitude,
+                observer.zoneOffsetHours);
     if (rule == DayRule::UniversalTime)
         return {figures::DayFiguresOf(record),
-                {record.MoonRise, record.MoonSet, record.MoonTransit, record.SunRise, record.SunSet, record.SunTransit}};
-    const figures::DayEvents events = CalcLocalDayEvents(selected, observer.location.latitude,
-                                                         observer.location.longitude, observer.zoneOffsetHours);
+                {record.MoonRise, record.MoonSet, record.MoonTransit, record.SunRise, record.SunSet,
+                 record.SunTransit}};
+    const figures::DayEvents events = CalcLocalDayEvents(
+        selected, observer.location.latitude, observer.location.longitude, observer.zoneOffsetHours);
     DayAstronomy astronomy{figures::MakeDayFigures(events, record.MoonIllumination, record.MoonDistance), {}};
     for (std::size_t i = 0; i < figures::EventCount; ++i)
         astronomy.eventSerials[i] = events[i].value_or(std::numeric_limits<double>::quiet_NaN());
     return astronomy;
 }
 
-DayRow ComputeDayRow(const CivilDay& date, int secondsOfDay, const Observer& observer, bool withAstronomy,
-                     DayRule rule, const std::array<bool, 32>& fishMarks)
-{
+DayRow ComputeDayRow(const CivilDay &date, int secondsOfDay, const Observer &observer, bool withAstronomy,
+                     DayRule rule, const std::array<bool, 32> &fishMarks) {
     DayRow row;
     row.date = date;
     row.phaseValue = phase::PhaseValue(date.year, date.month, date.day);
@@ -43,7 +46,8 @@ DayRow ComputeDayRow(const CivilDay& date, int secondsOfDay, const Observer& obs
     row.waxing = phase::IsWaxing(row.phaseValue, row.nextPhaseValue);
     row.pictureIndex = phase::PictureIndex(row.phaseValue, row.nextPhaseValue);
     row.fishDay = date.day >= 1 && date.day <= 31 && fishMarks[static_cast<std::size_t>(date.day)];
-    if (!withAstronomy) return row;
+    if (!withAstronomy)
+        return row;
 
     DayAstronomy astronomy = ComputeDayAstronomy(date, secondsOfDay, observer, rule);
     row.hasAstronomy = true;
@@ -52,16 +56,16 @@ DayRow ComputeDayRow(const CivilDay& date, int secondsOfDay, const Observer& obs
     return row;
 }
 
-MonthRow ComputeMonthRow(int year, int month)
-{
+MonthRow ComputeMonthRow(int year, int month) {
     MonthRow row;
     row.year = year;
     row.month = month;
     row.phaseDays = phase::ScanMonth(year, month, true, [](int, bool) {});
     const std::array<bool, 32> marks = phase::FishDayMarks(year, month);
     for (int d = 1; d <= 31; ++d)
-        if (marks[static_cast<std::size_t>(d)]) row.fishDays.push_back(d);
+        if (marks[static_cast<std::size_t>(d)])
+            row.fishDays.push_back(d);
     return row;
 }
 
-}  // namespace noctarion::almanac
+} // namespace noctarion::almanac

@@ -2,8 +2,8 @@
 // window shows it) and one per whole month (its phase-day labels and good fish days).
 #pragma once
 
-#include "location/LocationRules.h"
 #include "figures/DayFigures.h"
+#include "location/LocationRules.h"
 #include "phase/MonthScan.h"
 #include "tools/almanac/AlmanacArguments.h"
 
@@ -27,10 +27,10 @@ struct DayRow {
     int nextPhaseValue = 0;
     bool waxing = false;
     int pictureIndex = 1;
-    bool fishDay = false;  // marked by the month scan, marks starting clear
+    bool fishDay = false; // marked by the month scan, marks starting clear
 
-    bool hasAstronomy = false;  // the fields below are filled only with astronomy
-    figures::DayFigures figures;  // the day's figures as the window shows them
+    bool hasAstronomy = false;   // the fields below are filled only with astronomy
+    figures::DayFigures figures; // the day's figures as the window shows them
     // The six event instants as the record holds them (local SerialDateTime values), also where the figures
     // show "-"; indexed by figures::EventIndex.
     std::array<double, figures::EventCount> eventSerials{};
@@ -43,19 +43,20 @@ struct DayAstronomy {
 };
 // With DayRule::Local the six events are those of the date's local day; the serials of the missing ones are
 // NaN.
-DayAstronomy ComputeDayAstronomy(const CivilDay& date, int secondsOfDay, const Observer& observer, DayRule rule);
+DayAstronomy ComputeDayAstronomy(const CivilDay &date, int secondsOfDay, const Observer &observer,
+                                 DayRule rule);
 
 // Day row of `date` at `secondsOfDay` (the clock time carried with the date). fishMarks is the month's
 // phase::FishDayMarks. The engine runs only when withAstronomy is set; `rule` says which day its six
 // events belong to.
-DayRow ComputeDayRow(const CivilDay& date, int secondsOfDay, const Observer& observer, bool withAstronomy,
-                     DayRule rule, const std::array<bool, 32>& fishMarks);
+DayRow ComputeDayRow(const CivilDay &date, int secondsOfDay, const Observer &observer, bool withAstronomy,
+                     DayRule rule, const std::array<bool, 32> &fishMarks);
 
 struct MonthRow {
     int year = 0;
     int month = 0;
-    phase::PrincipalPhaseDays phaseDays;  // the four label texts as the window shows them
-    std::vector<int> fishDays;            // day numbers, ascending
+    phase::PrincipalPhaseDays phaseDays; // the four label texts as the window shows them
+    std::vector<int> fishDays;           // day numbers, ascending
 };
 
 MonthRow ComputeMonthRow(int year, int month);
@@ -63,9 +64,9 @@ MonthRow ComputeMonthRow(int year, int month);
 // The names of the four phase days, and the labels of a month in the same order.
 inline constexpr std::array<std::string_view, 4> PhaseDayNames = {"New moon", "First quarter", "Full moon",
                                                                   "Last quarter"};
-inline std::array<const std::string*, 4> PhaseDayLabels(const MonthRow& row)
-{
-    return {&row.phaseDays.newMoon, &row.phaseDays.firstQuarter, &row.phaseDays.fullMoon, &row.phaseDays.lastQuarter};
+inline std::array<const std::string *, 4> PhaseDayLabels(const MonthRow &row) {
+    return {&row.phaseDays.newMoon, &row.phaseDays.firstQuarter, &row.phaseDays.fullMoon,
+            &row.phaseDays.lastQuarter};
 }
 
-}  // namespace noctarion::almanac
+} // namespace noctarion::almanac

@@ -33,8 +33,8 @@ SheetMonth MakeSheetMonth(int year, int month, const AlmanacOptions &options, co
     sheet.firstWeekday = TimeFunc::DayOfWeek(TimeFunc::EncodeDate(year, month, 1));
     const int days = TimeFunc::DaysInMonth(year, month);
     for (int d = 1; d <= days; ++d) {
-        const DayRow row =
-            ComputeDayRow({year, month, d}, options.secondsOfDay, observer, astronomy, options.day, fishMarks);
+        const DayRow row = ComputeDayRow({year, month, d}, options.secondsOfDay, observer, astronomy,
+                                         options.day, fishMarks);
         SheetDay day;
         day.day = d;
         day.picture = phase::PictureOfSlot[static_cast<std::size_t>(row.pictureIndex)];

@@ -17,7 +17,7 @@ std::array<float, 256> makeDecodeTable() {
     return table;
 }
 
-}  // namespace
+} // namespace
 
 float linearFromSrgb8(std::uint8_t value) {
     static const std::array<float, 256> table = makeDecodeTable();
@@ -30,4 +30,4 @@ std::uint8_t srgb8FromLinear(float linear) {
     return static_cast<std::uint8_t>(std::lround(encoded * 255.0));
 }
 
-}  // namespace pictures
+} // namespace pictures

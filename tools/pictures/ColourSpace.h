@@ -15,4 +15,4 @@ struct LinearColour {
     float r = 0, g = 0, b = 0;
 };
 
-}  // namespace pictures
+} // namespace pictures

@@ -13,8 +13,8 @@ EquirectangularMap::EquirectangularMap(const QImage &image, double westEdgeLongi
         const uchar *line = rgb.constScanLine(y);
         for (int x = 0; x < width_; ++x) {
             texels_[static_cast<size_t>(y) * width_ + x] = {linearFromSrgb8(line[3 * x]),
-                                                             linearFromSrgb8(line[3 * x + 1]),
-                                                             linearFromSrgb8(line[3 * x + 2])};
+                                                            linearFromSrgb8(line[3 * x + 1]),
+                                                            linearFromSrgb8(line[3 * x + 2])};
         }
     }
 }
@@ -43,10 +43,12 @@ LinearColour EquirectangularMap::boxAverage(double x0, double y0, double x1, dou
     double weightSum = 0;
     for (int y = static_cast<int>(std::floor(y0)); y < static_cast<int>(std::ceil(y1)); ++y) {
         const double wy = std::min<double>(y + 1, y1) - std::max<double>(y, y0);
-        if (wy <= 0 || y < 0 || y >= height_) continue;
+        if (wy <= 0 || y < 0 || y >= height_)
+            continue;
         for (int x = static_cast<int>(std::floor(x0)); x < static_cast<int>(std::ceil(x1)); ++x) {
             const double wx = std::min<double>(x + 1, x1) - std::max<double>(x, x0);
-            if (wx <= 0) continue;
+            if (wx <= 0)
+                continue;
             const LinearColour &t = texel(((x % width_) + width_) % width_, y);
             const double w = wx * wy;
             sum.r += static_cast<float>(w * t.r);
@@ -63,4 +65,4 @@ LinearColour EquirectangularMap::boxAverage(double x0, double y0, double x1, dou
     return sum;
 }
 
-}  // namespace pictures
+} // namespace pictures

@@ -33,4 +33,4 @@ private:
     std::vector<LinearColour> texels_;
 };
 
-}  // namespace pictures
+} // namespace pictures

@@ -24,7 +24,8 @@ void addRim(QImage &icon, double centre, double radius, int scale, QColor rim) {
             const double d = std::hypot(x + 0.5 - centre, y + 0.5 - centre);
             const double ring =
                 std::clamp(1.0 - std::abs(d - (radius - 0.6 * scale)) / (0.9 * scale), 0.0, 1.0);
-            if (ring <= 0) continue;
+            if (ring <= 0)
+                continue;
             const QColor c = QColor::fromRgba(icon.pixel(x, y));
             const double a = ring * rim.alphaF();
             // keep whichever is brighter: the Moon's own pixel or the rim
@@ -37,7 +38,7 @@ void addRim(QImage &icon, double centre, double radius, int scale, QColor rim) {
 }
 
 struct Rgba {
-    double r, g, b, a;  // premultiplied, 0..255
+    double r, g, b, a; // premultiplied, 0..255
 };
 
 double distance2(const Rgba &p, const Rgba &q) {
@@ -45,7 +46,7 @@ double distance2(const Rgba &p, const Rgba &q) {
     return dr * dr + dg * dg + db * db + 2 * da * da;
 }
 
-}  // namespace
+} // namespace
 
 bool hasDarkTrayIcon(int pictureNumber) {
     return pictureNumber == 1 || pictureNumber == 24 || pictureNumber == 25 || pictureNumber == 28;
@@ -128,13 +129,14 @@ QImage reduceToPalette(const QImage &image, int colours) {
     std::vector<Rgba> palette(static_cast<size_t>(colours), Rgba{0, 0, 0, 0});
     std::vector<Rgba> visible;
     for (const Rgba &p : pixels)
-        if (p.a > 8) visible.push_back(p);
-    std::sort(visible.begin(), visible.end(), [](const Rgba &p, const Rgba &q) {
-        return p.r + p.g + p.b + p.a < q.r + q.g + q.b + q.a;
-    });
+        if (p.a > 8)
+            visible.push_back(p);
+    std::sort(visible.begin(), visible.end(),
+              [](const Rgba &p, const Rgba &q) { return p.r + p.g + p.b + p.a < q.r + q.g + q.b + q.a; });
     for (int k = 1; k < colours; ++k)
-        palette[k] = visible.empty() ? Rgba{0, 0, 0, 255}
-                                     : visible[(visible.size() - 1) * static_cast<size_t>(k - 1) / (colours - 2)];
+        palette[k] = visible.empty()
+                         ? Rgba{0, 0, 0, 255}
+                         : visible[(visible.size() - 1) * static_cast<size_t>(k - 1) / (colours - 2)];
     std::vector<int> assignment(pixels.size(), 0);
     for (int round = 0; round < 40; ++round) {
         for (size_t i = 0; i < pixels.size(); ++i) {
@@ -161,21 +163,25 @@ QImage reduceToPalette(const QImage &image, int colours) {
         }
         for (int k = 1; k < colours; ++k)
             if (counts[k] > 0)
-                palette[k] = {sums[k].r / counts[k], sums[k].g / counts[k], sums[k].b / counts[k], sums[k].a / counts[k]};
+                palette[k] = {sums[k].r / counts[k], sums[k].g / counts[k], sums[k].b / counts[k],
+                              sums[k].a / counts[k]};
     }
 
     QImage indexed(source.size(), QImage::Format_Indexed8);
     QList<QRgb> table;
     for (const Rgba &entry : palette) {
         const int a = std::clamp(static_cast<int>(std::lround(entry.a)), 0, 255);
-        auto unpremultiply = [&](double c) { return a == 0 ? 0 : std::clamp(static_cast<int>(std::lround(c * 255.0 / a)), 0, 255); };
+        auto unpremultiply = [&](double c) {
+            return a == 0 ? 0 : std::clamp(static_cast<int>(std::lround(c * 255.0 / a)), 0, 255);
+        };
         table.push_back(qRgba(unpremultiply(entry.r), unpremultiply(entry.g), unpremultiply(entry.b), a));
     }
     indexed.setColorTable(table);
     for (int y = 0; y < source.height(); ++y)
         for (int x = 0; x < source.width(); ++x)
-            indexed.setPixel(x, y, static_cast<uint>(assignment[static_cast<size_t>(y) * source.width() + x]));
+            indexed.setPixel(x, y,
+                             static_cast<uint>(assignment[static_cast<size_t>(y) * source.width() + x]));
     return indexed;
 }
 
-}  // namespace pictures
+} // namespace pictures

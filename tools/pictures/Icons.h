@@ -1,8 +1,8 @@
 // Icons: the 28 phase icons of the tray (16 x 16, 16 colours) and the program's icon.
 #pragma once
 
-#include "tools/pictures/MoonRenderer.h"
 #include "tools/pictures/MoonPictureSet.h"
+#include "tools/pictures/MoonRenderer.h"
 
 #include <QImage>
 
@@ -23,4 +23,4 @@ QImage renderProgramIcon(const MoonSurface &moon, int size, int scale = 1);
 // Reduces an ARGB picture to an indexed one of at most `colours` entries, entry 0 transparent.
 QImage reduceToPalette(const QImage &image, int colours);
 
-}  // namespace pictures
+} // namespace pictures

@@ -9,8 +9,8 @@
 namespace pictures {
 
 struct LitMeasure {
-    double share = 0;          // lit pixels over disc pixels, 0..1
-    double centroidX = 0;      // mean x offset of the lit pixels from the disc centre, pixels
+    double share = 0;     // lit pixels over disc pixels, 0..1
+    double centroidX = 0; // mean x offset of the lit pixels from the disc centre, pixels
 };
 
 inline LitMeasure measureLit(const QImage &image, double centreX, double centreY, double radius) {
@@ -20,7 +20,8 @@ inline LitMeasure measureLit(const QImage &image, double centreX, double centreY
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const double dx = x + 0.5 - centreX, dy = y + 0.5 - centreY;
-            if (dx * dx + dy * dy > inner * inner) continue;
+            if (dx * dx + dy * dy > inner * inner)
+                continue;
             ++disc;
             const QRgb c = image.pixel(x, y);
             if (std::max({qRed(c), qGreen(c), qBlue(c)}) > litLevel) {
@@ -30,8 +31,10 @@ inline LitMeasure measureLit(const QImage &image, double centreX, double centreY
         }
     }
     LitMeasure m;
-    if (disc > 0) m.share = static_cast<double>(lit) / static_cast<double>(disc);
-    if (lit > 0) m.centroidX = offsetSum / static_cast<double>(lit);
+    if (disc > 0)
+        m.share = static_cast<double>(lit) / static_cast<double>(disc);
+    if (lit > 0)
+        m.centroidX = offsetSum / static_cast<double>(lit);
     return m;
 }
 
@@ -40,4 +43,4 @@ inline LitMeasure measureLit(const QImage &image, const MoonPicture &picture, in
     return measureLit(image, moonDiscCentreX * scale, picture.discCentreY * scale, moonDiscRadius * scale);
 }
 
-}  // namespace pictures
+} // namespace pictures

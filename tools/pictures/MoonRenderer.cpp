@@ -10,9 +10,9 @@ namespace pictures {
 namespace {
 
 constexpr double degree = std::numbers::pi / 180.0;
-constexpr float albedoContrast = 1.25f;    // exponent on the albedo, relative to a mid grey
-constexpr double terminatorRelief = 0.03;  // how far rims and floors move the terminator (cosine units)
-constexpr double lowSunContrast = 1.2;     // relief contrast gained as the Sun sinks to the horizon
+constexpr float albedoContrast = 1.25f;   // exponent on the albedo, relative to a mid grey
+constexpr double terminatorRelief = 0.03; // how far rims and floors move the terminator (cosine units)
+constexpr double lowSunContrast = 1.2;    // relief contrast gained as the Sun sinks to the horizon
 
 // Limb-darkening weight of the lunar-Lambert function as a function of phase angle (degrees), after
 // McEwen, "Photometric functions for photoclinometry and other applications", Icarus 92 (1991).
@@ -23,21 +23,21 @@ double lunarLambertWeight(double phaseDegrees) {
 }
 
 struct PixelLight {
-    LinearColour lit;         // sunlit radiance, summed over the samples
-    LinearColour albedo;      // albedo of the disc samples, summed (for earthshine)
-    float coverage = 0;       // share of the pixel inside the disc
+    LinearColour lit;    // sunlit radiance, summed over the samples
+    LinearColour albedo; // albedo of the disc samples, summed (for earthshine)
+    float coverage = 0;  // share of the pixel inside the disc
 };
 
 QImage reduced(const QImage &map, int width) {
-    if (map.width() <= width) return map;
+    if (map.width() <= width)
+        return map;
     return map.scaled(width, width / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-}  // namespace
+} // namespace
 
 MoonSurface::MoonSurface(const QImage &albedoMap)
-    : albedo_(albedoMap, -180.0),
-      fine_(reduced(albedoMap, 1024), -180.0),
+    : albedo_(albedoMap, -180.0), fine_(reduced(albedoMap, 1024), -180.0),
       smooth_(reduced(albedoMap, 128), -180.0) {}
 
 double MoonSurface::detail(double longitude, double latitude) const {
@@ -68,14 +68,16 @@ QImage renderMoon(const MoonSurface &surface, const MoonView &view) {
             // Skip pixels wholly outside the disc.
             const double dx = std::max({0.0, view.centreX - (px + 1), px - view.centreX});
             const double dy = std::max({0.0, view.centreY - (py + 1), py - view.centreY});
-            if (dx * dx + dy * dy > view.radius * view.radius) continue;
+            if (dx * dx + dy * dy > view.radius * view.radius)
+                continue;
             for (int sy = 0; sy < n; ++sy) {
                 for (int sx = 0; sx < n; ++sx) {
                     const double u = (px + (sx + 0.5) / n - view.centreX) / view.radius;
                     const double v = (view.centreY - (py + (sy + 0.5) / n)) / view.radius;
                     const double rr = u * u + v * v;
-                    if (rr >= 1.0) continue;
-                    const double z = std::sqrt(1.0 - rr);  // cosine of emission, mu
+                    if (rr >= 1.0)
+                        continue;
+                    const double z = std::sqrt(1.0 - rr); // cosine of emission, mu
                     const double latitude = std::asin(v) / degree;
                     const double longitude = std::atan2(u, z) / degree;
                     LinearColour a = albedo.sample(longitude, latitude);
@@ -86,7 +88,7 @@ QImage renderMoon(const MoonSurface &surface, const MoonView &view) {
                     pixel.albedo.r += a.r * sampleShare;
                     pixel.albedo.g += a.g * sampleShare;
                     pixel.albedo.b += a.b * sampleShare;
-                    double mu0 = u * sunX + z * sunZ;  // cosine of incidence
+                    double mu0 = u * sunX + z * sunZ; // cosine of incidence
                     if (mu0 < 0.3) {
                         // Along the terminator the relief decides: rims catch the light early, floors
                         // stay in shadow, and low sunlight deepens every contrast.
@@ -95,13 +97,14 @@ QImage renderMoon(const MoonSurface &surface, const MoonView &view) {
                         const double nearness =
                             (1.0 - std::clamp(mu0 / 0.3, 0.0, 1.0)) * std::clamp(z / 0.1, 0.0, 1.0);
                         mu0 += terminatorRelief * d * nearness;
-                        if (mu0 <= 0) continue;
+                        if (mu0 <= 0)
+                            continue;
                         mu0 *= std::max(0.0, 1.0 + lowSunContrast * d * nearness);
                     }
-                    if (mu0 <= 0) continue;
+                    if (mu0 <= 0)
+                        continue;
                     // lunar-Lambert: a Lommel-Seeliger part and a Lambert part
-                    const double shade =
-                        2.0 * lambertWeight * mu0 / (mu0 + z) + (1.0 - lambertWeight) * mu0;
+                    const double shade = 2.0 * lambertWeight * mu0 / (mu0 + z) + (1.0 - lambertWeight) * mu0;
                     const float s = static_cast<float>(shade) * sampleShare;
                     pixel.lit.r += a.r * s;
                     pixel.lit.g += a.g * s;
@@ -138,7 +141,8 @@ QImage renderMoon(const MoonSurface &surface, const MoonView &view) {
     for (int py = 0; py < view.height; ++py) {
         for (int px = 0; px < view.width; ++px) {
             const PixelLight &p = pixels[static_cast<size_t>(py) * view.width + px];
-            if (p.coverage <= 0) continue;
+            if (p.coverage <= 0)
+                continue;
             // Radiance of the whole pixel (sky counted black), or of its disc part when the sky is
             // transparent and the coverage becomes the alpha.
             const float divisor = view.transparent ? p.coverage : 1.0f;
@@ -152,7 +156,9 @@ QImage renderMoon(const MoonSurface &surface, const MoonView &view) {
             const int g = channel(p.lit.g, p.albedo.g);
             const int b = channel(p.lit.b, p.albedo.b);
             if (view.transparent)
-                image.setPixel(px, py, qRgba(r, g, b, std::clamp(static_cast<int>(std::lround(p.coverage * 255)), 0, 255)));
+                image.setPixel(
+                    px, py,
+                    qRgba(r, g, b, std::clamp(static_cast<int>(std::lround(p.coverage * 255)), 0, 255)));
             else
                 image.setPixel(px, py, qRgb(r, g, b));
         }
@@ -160,4 +166,4 @@ QImage renderMoon(const MoonSurface &surface, const MoonView &view) {
     return image;
 }
 
-}  // namespace pictures
+} // namespace pictures

@@ -13,14 +13,14 @@ namespace pictures {
 struct MoonView {
     int width = moonPictureSize;
     int height = moonPictureSize;
-    double centreX = moonDiscCentreX;  // disc centre in pixel-edge coordinates
+    double centreX = moonDiscCentreX; // disc centre in pixel-edge coordinates
     double centreY = 150.0;
     double radius = moonDiscRadius;
-    double phaseAngle = 0;        // Sun-Moon-Earth angle in radians: 0 full Moon, pi new Moon
-    LitSide side = LitSide::Right;  // which limb faces the Sun (Right: waxing, northern view)
-    double earthshine = 0;        // linear brightness of average ground on the unlit side (0..1)
-    bool transparent = false;     // ARGB with the sky transparent, else RGB on black
-    int samplesPerAxis = 6;       // supersampling grid per pixel
+    double phaseAngle = 0;         // Sun-Moon-Earth angle in radians: 0 full Moon, pi new Moon
+    LitSide side = LitSide::Right; // which limb faces the Sun (Right: waxing, northern view)
+    double earthshine = 0;         // linear brightness of average ground on the unlit side (0..1)
+    bool transparent = false;      // ARGB with the sky transparent, else RGB on black
+    int samplesPerAxis = 6;        // supersampling grid per pixel
 };
 
 // The Moon's surface as the renderer reads it: the albedo map, and two smoothed copies (a third of a
@@ -44,4 +44,4 @@ double phaseAngleForLitShare(double share);
 
 QImage renderMoon(const MoonSurface &surface, const MoonView &view);
 
-}  // namespace pictures
+} // namespace pictures

@@ -29,4 +29,4 @@ bool writePicture(const QString &folder, const RenderedPicture &picture, QString
     return true;
 }
 
-}  // namespace pictures
+} // namespace pictures

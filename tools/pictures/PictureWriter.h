@@ -7,11 +7,11 @@
 namespace pictures {
 
 struct RenderedPicture {
-    QString path;  // relative to the output folder, as the resource file lists it ("moon/Image1.png")
+    QString path; // relative to the output folder, as the resource file lists it ("moon/Image1.png")
     QImage image;
 };
 
 // Writes image as PNG to folder/path, creating folders as needed. On failure returns false and sets error.
 bool writePicture(const QString &folder, const RenderedPicture &picture, QString &error);
 
-}  // namespace pictures
+} // namespace pictures

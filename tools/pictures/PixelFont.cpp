@@ -37,19 +37,24 @@ constexpr std::array<Glyph, 18> glyphs{{
 
 const Glyph *glyphFor(QChar c) {
     for (const Glyph &g : glyphs)
-        if (g.character == c.unicode()) return &g;
+        if (g.character == c.unicode())
+            return &g;
     return nullptr;
 }
 
-int glyphWidth(const Glyph &g) { return static_cast<int>(std::strlen(g.rows[0])); }
+int glyphWidth(const Glyph &g) {
+    return static_cast<int>(std::strlen(g.rows[0]));
+}
 
 void blend(QImage &image, int x, int y, QColor colour) {
-    if (x < 0 || y < 0 || x >= image.width() || y >= image.height()) return;
+    if (x < 0 || y < 0 || x >= image.width() || y >= image.height())
+        return;
     const QRgb under = image.pixel(x, y);
     const double a = colour.alphaF();
     auto mix = [&](int base, int over) { return static_cast<int>(base + (over - base) * a + 0.5); };
-    image.setPixel(x, y, qRgba(mix(qRed(under), colour.red()), mix(qGreen(under), colour.green()),
-                               mix(qBlue(under), colour.blue()), std::max(qAlpha(under), colour.alpha())));
+    image.setPixel(x, y,
+                   qRgba(mix(qRed(under), colour.red()), mix(qGreen(under), colour.green()),
+                         mix(qBlue(under), colour.blue()), std::max(qAlpha(under), colour.alpha())));
 }
 
 // The mask at twice its size. Where two set pixels touch only at a corner (a slanted stroke), the empty
@@ -73,17 +78,19 @@ QImage doubledSmoothly(const QImage &mask) {
             const bool quarters[4] = {
                 p || slant(up, left, down, right, -1, -1), p || slant(up, right, down, left, 1, -1),
                 p || slant(down, left, up, right, -1, 1), p || slant(down, right, up, left, 1, 1)};
-            for (int q = 0; q < 4; ++q) doubled.setPixel(2 * x + q % 2, 2 * y + q / 2, quarters[q] ? 255 : 0);
+            for (int q = 0; q < 4; ++q)
+                doubled.setPixel(2 * x + q % 2, 2 * y + q / 2, quarters[q] ? 255 : 0);
         }
     return doubled;
 }
 
-}  // namespace
+} // namespace
 
 int pixelTextWidth(const QString &text) {
     int width = 0;
     for (QChar c : text)
-        if (const Glyph *g = glyphFor(c)) width += glyphWidth(*g) + 1;
+        if (const Glyph *g = glyphFor(c))
+            width += glyphWidth(*g) + 1;
     return std::max(0, width - 1);
 }
 
@@ -95,13 +102,16 @@ void drawPixelText(QImage &image, const QString &text, int left, int top, QColor
     int x = 1;
     for (QChar c : text) {
         const Glyph *g = glyphFor(c);
-        if (!g) continue;
+        if (!g)
+            continue;
         for (int row = 0; row < pixelFontHeight; ++row)
             for (int column = 0; column < glyphWidth(*g); ++column)
-                if (g->rows[row][column] == '#') mask.setPixel(x + column, row + 1, 255);
+                if (g->rows[row][column] == '#')
+                    mask.setPixel(x + column, row + 1, 255);
         x += glyphWidth(*g) + 1;
     }
-    if (scale == 2) mask = doubledSmoothly(mask);
+    if (scale == 2)
+        mask = doubledSmoothly(mask);
     auto set = [&](int mx, int my) {
         return mx >= 0 && my >= 0 && mx < mask.width() && my < mask.height() && qGray(mask.pixel(mx, my)) > 0;
     };
@@ -109,16 +119,19 @@ void drawPixelText(QImage &image, const QString &text, int left, int top, QColor
     const int reach = scale;
     for (int my = 0; my < mask.height(); ++my)
         for (int mx = 0; mx < mask.width(); ++mx) {
-            if (set(mx, my)) continue;
+            if (set(mx, my))
+                continue;
             bool ring = false;
             for (int dy = -reach; dy <= reach && !ring; ++dy)
                 for (int dx = -reach; dx <= reach && !ring; ++dx)
                     ring = dx * dx + dy * dy <= reach * reach + reach && set(mx + dx, my + dy);
-            if (ring) blend(image, left - reach + mx, top - reach + my, outline);
+            if (ring)
+                blend(image, left - reach + mx, top - reach + my, outline);
         }
     for (int my = 0; my < mask.height(); ++my)
         for (int mx = 0; mx < mask.width(); ++mx)
-            if (set(mx, my)) blend(image, left - reach + mx, top - reach + my, fill);
+            if (set(mx, my))
+                blend(image, left - reach + mx, top - reach + my, fill);
 }
 
-}  // namespace pictures
+} // namespace pictures

@@ -19,4 +19,4 @@ int pixelTextWidth(const QString &text);
 void drawPixelText(QImage &image, const QString &text, int left, int top, QColor fill, QColor outline,
                    int scale = 1);
 
-}  // namespace pictures
+} // namespace pictures

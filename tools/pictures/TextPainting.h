@@ -24,4 +24,4 @@ void drawOutlinedText(QImage &target, const QFont &font, const QString &text, QP
 void drawShadowedText(QImage &target, const QFont &font, const QString &text, QPointF point, Anchor anchor,
                       QColor fill, QColor shadow, int reach = 1);
 
-}  // namespace pictures
+} // namespace pictures

@@ -24,20 +24,21 @@ double smoothstep(double edge0, double edge1, double x) {
 // Where the window writes text straight onto the background: no stars there.
 const std::vector<QRect> &textAreas() {
     static const std::vector<QRect> areas{
-        {313, 7, 70, 13},    {311, 87, 160, 13},  {40, 318, 140, 136}, {0, 310, 40, 170},
+        {313, 7, 70, 13},     {311, 87, 160, 13},   {40, 318, 140, 136}, {0, 310, 40, 170},
         {698, 169, 102, 170}, {160, 308, 150, 170}, {314, 413, 360, 66}, {678, 452, 122, 18},
-        {516, 86, 160, 18},  {688, 12, 112, 140},
+        {516, 86, 160, 18},   {688, 12, 112, 140},
     };
     return areas;
 }
 
 bool nearText(int x, int y) {
     for (const QRect &r : textAreas())
-        if (r.adjusted(-6, -6, 6, 6).contains(x, y)) return true;
+        if (r.adjusted(-6, -6, 6, 6).contains(x, y))
+            return true;
     return false;
 }
 
-}  // namespace
+} // namespace
 
 QImage renderBackground(int scale) {
     constexpr int width = 800, height = 480;
@@ -61,8 +62,10 @@ QImage renderBackground(int scale) {
     QRandomGenerator random(20240229);
     for (int i = 0; i < 260; ++i) {
         const int x = random.bounded(width), y = random.bounded(height);
-        if (nearText(x, y)) continue;
-        if (x >= daylightLeft - 8 && y >= daylightTop - 8 && y <= daylightBottom + 8) continue;
+        if (nearText(x, y))
+            continue;
+        if (x >= daylightLeft - 8 && y >= daylightTop - 8 && y <= daylightBottom + 8)
+            continue;
         const double brightness = 0.25 + 0.55 * std::pow(random.generateDouble(), 3.0);
         auto lift = [&](int base, int star) { return static_cast<int>(base + (star - base) * brightness); };
         for (int py = y * scale; py < (y + 1) * scale; ++py)
@@ -79,11 +82,14 @@ QImage renderBackground(int scale) {
             const double inside = smoothstep(daylightLeft - 4, daylightLeft, x) *
                                   smoothstep(daylightTop - 4, daylightTop, y) *
                                   (1 - smoothstep(daylightBottom, daylightBottom + 4, y));
-            if (inside <= 0) continue;
+            if (inside <= 0)
+                continue;
             const double t = (y - daylightTop) / (daylightBottom - daylightTop);
             const double r = 176 + 62 * t, g = 212 + 20 * t, b = 246 - 40 * t;
             const QRgb under = sky.pixel(px, py);
-            auto mix = [&](int base, double day) { return static_cast<int>(base + (day - base) * inside + 0.5); };
+            auto mix = [&](int base, double day) {
+                return static_cast<int>(base + (day - base) * inside + 0.5);
+            };
             sky.setPixel(px, py, qRgb(mix(qRed(under), r), mix(qGreen(under), g), mix(qBlue(under), b)));
         }
     }
@@ -94,7 +100,10 @@ std::vector<ButtonBar> buttonBars() {
     return {
         {QStringLiteral("exitimg"), QStringLiteral("exitimg2"), 99, 16, {QStringLiteral("EXIT")}},
         {QStringLiteral("saveimg"), QStringLiteral("saveimg2"), 99, 16, {QStringLiteral("SAVE SETTINGS")}},
-        {QStringLiteral("changeimg"), QStringLiteral("changeimg2"), 98, 18,
+        {QStringLiteral("changeimg"),
+         QStringLiteral("changeimg2"),
+         98,
+         18,
          {QStringLiteral("CHANGE START"), QStringLiteral("OF WEEK")}},
         {QStringLiteral("Helpimg"), QStringLiteral("helpimg2"), 99, 16, {QStringLiteral("HELP (on / off)")}},
         {QStringLiteral("hideimg"), QStringLiteral("hideimg2"), 99, 16, {QStringLiteral("MINIMIZE")}},
@@ -106,9 +115,13 @@ QImage renderButtonBar(const ButtonBar &bar, bool hover, int scale) {
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    if (scale != 1) painter.scale(scale, scale);
+    if (scale != 1)
+        painter.scale(scale, scale);
     const int lift = hover ? 46 : 0;
-    auto grey = [&](int level, int alpha = 255) { return QColor(std::min(255, level + lift), std::min(255, level + lift), std::min(255, level + lift + 6), alpha); };
+    auto grey = [&](int level, int alpha = 255) {
+        return QColor(std::min(255, level + lift), std::min(255, level + lift),
+                      std::min(255, level + lift + 6), alpha);
+    };
 
     // Horizontal fade from the dark left end towards the lettered right end, a metal sheen top to bottom.
     const QRectF body(0.5, 0.5, bar.width - 1.0, bar.height - 1.0);
@@ -151,17 +164,12 @@ QImage renderApproxMarker(int scale) {
     if (scale == 1) {
         // Two tildes drawn by hand, pixel by pixel, for a crisp sign at this size.
         static const char *const rows[7] = {
-            "..##....#.",
-            ".#..#..#..",
-            "#....##...",
-            "..........",
-            "..##....#.",
-            ".#..#..#..",
-            "#....##...",
+            "..##....#.", ".#..#..#..", "#....##...", "..........", "..##....#.", ".#..#..#..", "#....##...",
         };
         for (int y = 0; y < 7; ++y)
             for (int x = 0; x < 10; ++x)
-                if (rows[y][x] == '#') image.setPixel(x, y, qRgba(255, 255, 255, 255));
+                if (rows[y][x] == '#')
+                    image.setPixel(x, y, qRgba(255, 255, 255, 255));
         return image;
     }
     // Larger, the same two tildes as smooth waves along the hand-drawn pixels' centres.
@@ -174,8 +182,10 @@ QImage renderApproxMarker(int scale) {
         for (int step = 0; step <= 40; ++step) {
             const double x = 0.5 + 8.25 * step / 40;
             const QPointF point(x, top + 1.5 + std::cos(2 * std::numbers::pi * (x - 0.5) / 5.5));
-            if (step == 0) wave.moveTo(point);
-            else wave.lineTo(point);
+            if (step == 0)
+                wave.moveTo(point);
+            else
+                wave.lineTo(point);
         }
         painter.drawPath(wave);
     }
@@ -190,9 +200,10 @@ QImage renderPositionMarker(int scale) {
             const int column = x / scale, row = y / scale;
             const bool corner = (column == 0 || column == 3) && (row == 0 || row == 3);
             const bool centre = (column == 1 || column == 2) && (row == 1 || row == 2);
-            image.setPixel(x, y, corner   ? qRgba(0, 0, 0, 0)
-                                 : centre ? qRgba(0, 0, 0, 255)
-                                          : qRgba(255, 255, 255, 255));
+            image.setPixel(x, y,
+                           corner   ? qRgba(0, 0, 0, 0)
+                           : centre ? qRgba(0, 0, 0, 255)
+                                    : qRgba(255, 255, 255, 255));
         }
     return image;
 }
@@ -209,4 +220,4 @@ QImage renderVerticalWord(const QString &word, int width, int height, int scale)
     return strip.transformed(turn).convertToFormat(QImage::Format_ARGB32);
 }
 
-}  // namespace pictures
+} // namespace pictures

@@ -18,11 +18,11 @@ QImage renderBackground(int scale = 1);
 inline constexpr int daylightLeft = 689, daylightTop = 338, daylightRight = 800, daylightBottom = 436;
 
 struct ButtonBar {
-    QString name;       // base picture; the hover picture is hoverName
+    QString name; // base picture; the hover picture is hoverName
     QString hoverName;
     int width;
     int height;
-    QStringList lines;  // lettering, one or two lines
+    QStringList lines; // lettering, one or two lines
 };
 
 // The five image buttons of the window's right edge.
@@ -40,4 +40,4 @@ QImage renderPositionMarker(int scale = 1);
 // A word written vertically (reading upwards), white on transparent.
 QImage renderVerticalWord(const QString &word, int width, int height, int scale = 1);
 
-}  // namespace pictures
+} // namespace pictures

@@ -11,28 +11,34 @@ namespace {
 
 // "150°W", "0°", "30°E": a longitude in degrees east.
 QString longitudeLabel(int east) {
-    if (east == 0) return QStringLiteral("0\u00B0");
-    return QString::number(std::abs(east)) + (east < 0 ? QStringLiteral("\u00B0W") : QStringLiteral("\u00B0E"));
+    if (east == 0)
+        return QStringLiteral("0\u00B0");
+    return QString::number(std::abs(east)) +
+           (east < 0 ? QStringLiteral("\u00B0W") : QStringLiteral("\u00B0E"));
 }
 
 QString latitudeLabel(int north) {
-    if (north == 0) return QStringLiteral("0\u00B0");
-    return QString::number(std::abs(north)) + (north < 0 ? QStringLiteral("\u00B0S") : QStringLiteral("\u00B0N"));
+    if (north == 0)
+        return QStringLiteral("0\u00B0");
+    return QString::number(std::abs(north)) +
+           (north < 0 ? QStringLiteral("\u00B0S") : QStringLiteral("\u00B0N"));
 }
 
 QString zoneLabel(int zone) {
-    if (zone == 0) return QStringLiteral("0");
+    if (zone == 0)
+        return QStringLiteral("0");
     return (zone < 0 ? QStringLiteral("-") : QStringLiteral("+")) + QString::number(std::abs(zone));
 }
 
 void blendPixel(QImage &image, int x, int y, QColor colour, double alpha) {
     const QRgb under = image.pixel(x, y);
     auto mix = [&](int base, int over) { return static_cast<int>(base + (over - base) * alpha + 0.5); };
-    image.setPixel(x, y, qRgb(mix(qRed(under), colour.red()), mix(qGreen(under), colour.green()),
-                              mix(qBlue(under), colour.blue())));
+    image.setPixel(x, y,
+                   qRgb(mix(qRed(under), colour.red()), mix(qGreen(under), colour.green()),
+                        mix(qBlue(under), colour.blue())));
 }
 
-}  // namespace
+} // namespace
 
 QImage renderWorldMap(const EquirectangularMap &earth, int scale) {
     const int width = worldMapWidth * scale, height = worldMapHeight * scale;
@@ -54,11 +60,13 @@ QImage renderWorldMap(const EquirectangularMap &earth, int scale) {
     const QColor gridColour(255, 255, 255);
     for (int x = 30 * scale; x < width; x += 30 * scale)
         for (int y = 0; y < height; ++y)
-            for (int i = 0; i < scale; ++i) blendPixel(map, x + i, y, gridColour, 0.28);
+            for (int i = 0; i < scale; ++i)
+                blendPixel(map, x + i, y, gridColour, 0.28);
     for (int y = 30 * scale; y < height; y += 30 * scale)
         for (int x = 0; x < width; ++x)
             if (x / scale % 30 != 0)
-                for (int i = 0; i < scale; ++i) blendPixel(map, x, y + i, gridColour, 0.28);
+                for (int i = 0; i < scale; ++i)
+                    blendPixel(map, x, y + i, gridColour, 0.28);
 
     // Labels centred on their meridian or parallel: longitudes along the top, latitudes along the left,
     // the whole-hour zone numbers along the bottom at each zone's central meridian (zone n at 15 n E).
@@ -81,4 +89,4 @@ QImage renderWorldMap(const EquirectangularMap &earth, int scale) {
     return map;
 }
 
-}  // namespace pictures
+} // namespace pictures

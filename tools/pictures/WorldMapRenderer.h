@@ -16,4 +16,4 @@ inline constexpr int worldMapHeight = 180;
 // map at 720 x 360, two pixels per degree, for screens of twice the pixel density.
 QImage renderWorldMap(const EquirectangularMap &earth, int scale = 1);
 
-}  // namespace pictures
+} // namespace pictures

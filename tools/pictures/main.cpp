@@ -27,12 +27,15 @@ using namespace pictures;
 
 namespace {
 
-void fail(const QString &message) { std::fprintf(stderr, "noctarion-pictures: %s\n", qPrintable(message)); }
+void fail(const QString &message) {
+    std::fprintf(stderr, "noctarion-pictures: %s\n", qPrintable(message));
+}
 
 std::optional<QImage> loadTexture(const QDir &folder, const QStringList &names) {
     for (const QString &name : names) {
         const QString path = folder.filePath(name);
-        if (!QFileInfo::exists(path)) continue;
+        if (!QFileInfo::exists(path))
+            continue;
         QImageReader reader(path);
         reader.setAllocationLimit(0);
         QImage image = reader.read();
@@ -42,7 +45,9 @@ std::optional<QImage> loadTexture(const QDir &folder, const QStringList &names) 
         }
         if (image.width() != 2 * image.height()) {
             fail(QStringLiteral("%1 is %2 x %3; a map of the whole globe is twice as wide as high")
-                     .arg(path).arg(image.width()).arg(image.height()));
+                     .arg(path)
+                     .arg(image.width())
+                     .arg(image.height()));
             return std::nullopt;
         }
         std::printf("read %s (%d x %d)\n", qPrintable(path), image.width(), image.height());
@@ -54,8 +59,8 @@ std::optional<QImage> loadTexture(const QDir &folder, const QStringList &names) 
 
 struct MoonRendering {
     QImage image;
-    double phaseAngle;         // as rendered, radians
-    double nominalPhaseAngle;  // from k = (1 + cos i) / 2 alone
+    double phaseAngle;        // as rendered, radians
+    double nominalPhaseAngle; // from k = (1 + cos i) / 2 alone
 };
 
 // The Moon picture at the phase angle whose rendering shows the wanted lit share as the tests measure
@@ -79,8 +84,9 @@ MoonRendering renderMoonPicture(const MoonSurface &moon, const MoonPicture &pict
     double low = std::max(0.0, nominal - 0.2), high = std::min(std::numbers::pi, nominal + 0.2);
     for (int step = 0; step < 20; ++step) {
         const double error = measureLit(image, picture, scale).share - wanted;
-        if (std::abs(error) < 0.002) break;
-        (error > 0 ? low : high) = view.phaseAngle;  // too much light: a larger phase angle
+        if (std::abs(error) < 0.002)
+            break;
+        (error > 0 ? low : high) = view.phaseAngle; // too much light: a larger phase angle
         view.phaseAngle = (low + high) / 2;
         image = renderMoon(moon, view);
     }
@@ -89,9 +95,12 @@ MoonRendering renderMoonPicture(const MoonSurface &moon, const MoonPicture &pict
 
 bool sideIsRight(const LitMeasure &m, const MoonPicture &p) {
     switch (p.side) {
-    case LitSide::Right: return m.centroidX > 0;
-    case LitSide::Left: return m.centroidX < 0;
-    default: return true;
+    case LitSide::Right:
+        return m.centroidX > 0;
+    case LitSide::Left:
+        return m.centroidX < 0;
+    default:
+        return true;
     }
 }
 
@@ -171,21 +180,24 @@ bool renderPictures(const MoonSurface &moon, const EquirectangularMap &earth, in
 
     // The window and title-bar icon; the 256-pixel icon already serves every larger size.
     add(QStringLiteral("icons/noctarion32"), reduceToPalette(renderProgramIcon(moon, 32, scale), 16));
-    if (scale == 1) add(QStringLiteral("icons/noctarion256"), renderProgramIcon(moon, 256));
+    if (scale == 1)
+        add(QStringLiteral("icons/noctarion256"), renderProgramIcon(moon, 256));
     return allShown;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     if (argc != 3) {
         std::fprintf(stderr, "usage: noctarion-pictures <textures folder> <output folder>\n");
         return 2;
     }
     if (argv[1][0] == '\0' || argv[2][0] == '\0') {
-        fail(QStringLiteral("a folder name is empty; usage: noctarion-pictures <textures folder> <output folder>"));
+        fail(QStringLiteral(
+            "a folder name is empty; usage: noctarion-pictures <textures folder> <output folder>"));
         return 2;
     }
     const QDir textures(QString::fromLocal8Bit(argv[1]));
@@ -198,16 +210,19 @@ int main(int argc, char **argv) {
         fail(QStringLiteral("the output folder %1 does not exist").arg(output));
         return 1;
     }
-    const auto moonImage = loadTexture(textures, {QStringLiteral("moon_4096x2048.jpg"), QStringLiteral("moon_1024x512.png")});
+    const auto moonImage =
+        loadTexture(textures, {QStringLiteral("moon_4096x2048.jpg"), QStringLiteral("moon_1024x512.png")});
     const auto earthImage = loadTexture(textures, {QStringLiteral("earth_2048x1024.jpg")});
-    if (!moonImage || !earthImage) return 1;
+    if (!moonImage || !earthImage)
+        return 1;
     // The Earth map has 180 degrees west at its left edge (the Moon map has longitude 0 at its middle).
     const MoonSurface moon(*moonImage);
     const EquirectangularMap earth(*earthImage, -180.0);
 
     std::vector<RenderedPicture> rendered;
     bool allShown = true;
-    for (int scale : {1, 2}) allShown = renderPictures(moon, earth, scale, rendered) && allShown;
+    for (int scale : {1, 2})
+        allShown = renderPictures(moon, earth, scale, rendered) && allShown;
     if (!allShown) {
         fail(QStringLiteral("a Moon picture does not show its lit share; nothing written"));
         return 1;

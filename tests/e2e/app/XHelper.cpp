@@ -14,8 +14,7 @@
 #include <cstdio>
 #include <cstring>
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     if (argc != 3 || (std::strcmp(argv[1], "tray-ready") != 0 && std::strcmp(argv[1], "message-box") != 0)) {
         std::fprintf(stderr, "usage: %s tray-ready SECONDS | message-box TEXT\n", argv[0]);
         return 2;

@@ -113,7 +113,8 @@ TEST(ChromeTrayE2E, TheIconIsDockedItsMenuOpensAndItLeavesTheTrayWhenDestroyed) 
     ASSERT_TRUE(xdotool({"mousemove", x, y, "mousedown", "3", "mouseup", "3"}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return menu.isVisible(); }, 3000));
     const QPoint exitAt = menu.mapToGlobal(menu.actionGeometry(exit).center());
-    ASSERT_TRUE(xdotool({"mousemove", QString::number(exitAt.x()), QString::number(exitAt.y()), "click", "1"}));
+    ASSERT_TRUE(
+        xdotool({"mousemove", QString::number(exitAt.x()), QString::number(exitAt.y()), "click", "1"}));
     EXPECT_TRUE(QTest::qWaitFor([&] { return exited == 1; }, 3000)) << "choosing Exit did nothing";
     EXPECT_EQ(opened, 0);
 

@@ -31,15 +31,13 @@ namespace {
 
 class AppChrome : public WindowTest {
 protected:
-    TForm1 &startShown()
-    {
+    TForm1 &startShown() {
         TForm1 &form = start();
         form.show();
         return form;
     }
 
-    TForm1 &startMinimized()
-    {
+    TForm1 &startMinimized() {
         PreferenceLines lines = defaultLines();
         lines[StartMinimizedLine] = "1";
         writePreferences(lines);
@@ -47,8 +45,7 @@ protected:
     }
 
     // The phase icon the tray shows, by its holder: 1..28, 0 for none of them.
-    static int trayHolderShown(const TForm1 &form)
-    {
+    static int trayHolderShown(const TForm1 &form) {
         for (int n = 1; n <= noctarion::phase::TrayIconHolderCount; ++n)
             if (trayIconHolder(form, n)->Icon().cacheKey() ==
                 control<TTrayIcon>(form, "Traymoon")->Icon().cacheKey())
@@ -57,8 +54,7 @@ protected:
     }
 
     // Runs the picture animation to its end, as Timer1 would.
-    static void finishAnimation(TForm1 &form)
-    {
+    static void finishAnimation(TForm1 &form) {
         for (int tick = 0; tick < 64 && control<QTimer>(form, "Timer1")->isActive(); ++tick)
             form.Timer1Timer();
         ASSERT_FALSE(control<QTimer>(form, "Timer1")->isActive());
@@ -66,30 +62,24 @@ protected:
 
     // A mouse event on a control as the window system delivers it (after a press the pressed control
     // holds the mouse, so the release comes to it wherever the pointer is).
-    static void send(QWidget *control, QEvent::Type type, Qt::MouseButton button, QPoint at)
-    {
-        const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton;
+    static void send(QWidget *control, QEvent::Type type, Qt::MouseButton button, QPoint at) {
+        const Qt::MouseButtons held =
+            type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton;
         QMouseEvent event(type, QPointF(at), QPointF(control->mapToGlobal(at)), button, held, Qt::NoModifier);
         QApplication::sendEvent(control, &event);
     }
-    static void press(QWidget *control, Qt::MouseButton button = Qt::LeftButton, QPoint at = {5, 5})
-    {
+    static void press(QWidget *control, Qt::MouseButton button = Qt::LeftButton, QPoint at = {5, 5}) {
         send(control, QEvent::MouseButtonPress, button, at);
     }
-    static void release(QWidget *control, Qt::MouseButton button = Qt::LeftButton, QPoint at = {5, 5})
-    {
+    static void release(QWidget *control, Qt::MouseButton button = Qt::LeftButton, QPoint at = {5, 5}) {
         send(control, QEvent::MouseButtonRelease, button, at);
     }
-    static void moveOver(QWidget *control)
-    {
-        send(control, QEvent::MouseMove, Qt::NoButton, {5, 5});
-    }
+    static void moveOver(QWidget *control) { send(control, QEvent::MouseMove, Qt::NoButton, {5, 5}); }
 };
 
 // ---- The tray icon and its menu -------------------------------------------------------------------------
 
-TEST_F(AppChrome, TrayIconHasItsHintAndMenuAndShowsTodaysPhase)
-{
+TEST_F(AppChrome, TrayIconHasItsHintAndMenuAndShowsTodaysPhase) {
     TForm1 &form = start();
     const TTrayIcon &tray = *control<TTrayIcon>(form, "Traymoon");
     EXPECT_EQ(tray.Hint(), "Noctarion");
@@ -122,9 +112,8 @@ TEST_F(AppChrome, TrayIconHasItsHintAndMenuAndShowsTodaysPhase)
     EXPECT_EQ(tray.systemTrayIcon()->icon().cacheKey(), trayIconHolder(form, holder)->Icon().cacheKey());
 }
 
-TEST_F(AppChrome, TrayIconChangesWithTheDayOnlyWhileHidden)
-{
-    TForm1 &form = startAndTick(QDateTime(QDate(2020, 6, 21), QTime(12, 0)));  // new moon
+TEST_F(AppChrome, TrayIconChangesWithTheDayOnlyWhileHidden) {
+    TForm1 &form = startAndTick(QDateTime(QDate(2020, 6, 21), QTime(12, 0))); // new moon
     const int today = trayHolderShown(form);
     monthGrid(form)->SetDay(5); // a waxing crescent
     EXPECT_EQ(trayHolderShown(form), today);
@@ -140,8 +129,7 @@ TEST_F(AppChrome, TrayIconChangesWithTheDayOnlyWhileHidden)
     EXPECT_TRUE(control<TTrayIcon>(form, "Traymoon")->isInTray());
 }
 
-TEST_F(AppChrome, OpenShowsTheWindowInNormalStateFromEveryState)
-{
+TEST_F(AppChrome, OpenShowsTheWindowInNormalStateFromEveryState) {
     struct Case {
         const char *name;
         std::function<void(TForm1 &)> before;
@@ -165,8 +153,7 @@ TEST_F(AppChrome, OpenShowsTheWindowInNormalStateFromEveryState)
 
 // ---- Leaving and the four-hour restart ------------------------------------------------------------------
 
-TEST_F(AppChrome, ExitAndTheCloseBoxEndTheProgramAndStartNothing)
-{
+TEST_F(AppChrome, ExitAndTheCloseBoxEndTheProgramAndStartNothing) {
     struct Case {
         const char *name;
         bool hiddenFirst;
@@ -233,8 +220,7 @@ TEST(AppEndSignals, EachEndSignalArrivesThroughTheEventLoop) {
     }
 }
 
-TEST_F(AppChrome, HidingDoesNotEndTheProgram)
-{
+TEST_F(AppChrome, HidingDoesNotEndTheProgram) {
     TForm1 &form = startShown();
     QSignalSpy closed(&form, &TForm1::closed);
     form.Button2Click();
@@ -242,8 +228,7 @@ TEST_F(AppChrome, HidingDoesNotEndTheProgram)
     EXPECT_EQ(closed.count(), 0);
 }
 
-TEST_F(AppChrome, TheFourHourTimerClosesTheWindowAndStartsOneNewInstance)
-{
+TEST_F(AppChrome, TheFourHourTimerClosesTheWindowAndStartsOneNewInstance) {
     TForm1 &form = startShown();
     // Armed only once start-up has finished (the first tick of Timer4).
     EXPECT_FALSE(control<QTimer>(form, "Timerstartaom")->isActive());
@@ -255,7 +240,7 @@ TEST_F(AppChrome, TheFourHourTimerClosesTheWindowAndStartsOneNewInstance)
     EXPECT_EQ(relaunches, 1);
     EXPECT_EQ(closed.count(), 1);
     EXPECT_FALSE(form.isVisible());
-    form.close();  // a second close starts nothing more
+    form.close(); // a second close starts nothing more
     EXPECT_EQ(relaunches, 1);
 }
 
@@ -284,8 +269,7 @@ TEST_F(AppChrome, TheRestartWaitsUntilTheOpenMessageBoxHasClosed) {
     EXPECT_FALSE(restart->isActive());
 }
 
-TEST_F(AppChrome, TheNewInstanceIsTheProgramsOwnExecutableWhateverTheWorkingFolderHolds)
-{
+TEST_F(AppChrome, TheNewInstanceIsTheProgramsOwnExecutableWhateverTheWorkingFolderHolds) {
     const QString before = QDir::currentPath();
     // An empty file under the older executable's name: this test only forms the command, and nothing may
     // ever run the file.
@@ -306,12 +290,11 @@ TEST_F(AppChrome, TheNewInstanceIsTheProgramsOwnExecutableWhateverTheWorkingFold
 
 // ---- Start minimized ------------------------------------------------------------------------------------
 
-TEST_F(AppChrome, StartMinimizedHidesToTheTrayOrWithoutOneMinimizes)
-{
+TEST_F(AppChrome, StartMinimizedHidesToTheTrayOrWithoutOneMinimizes) {
     struct Case {
         const char *name;
         bool trayAtStart, trayAtFirstTick;
-        bool hidden;  // hidden with only the tray icon left, or else minimized to the task bar
+        bool hidden; // hidden with only the tray icon left, or else minimized to the task bar
     } cases[] = {
         {"tray", true, true, true},
         {"no tray", false, false, false},
@@ -321,7 +304,7 @@ TEST_F(AppChrome, StartMinimizedHidesToTheTrayOrWithoutOneMinimizes)
         SCOPED_TRACE(c.name);
         trayAvailable = c.trayAtStart;
         TForm1 &form = startMinimized();
-        EXPECT_TRUE(form.isVisible());  // shown for the first second
+        EXPECT_TRUE(form.isVisible()); // shown for the first second
         trayAvailable = c.trayAtFirstTick;
         form.Timer4Timer();
         EXPECT_TRUE(insides(form).HiddenToTray);
@@ -330,7 +313,7 @@ TEST_F(AppChrome, StartMinimizedHidesToTheTrayOrWithoutOneMinimizes)
         EXPECT_EQ(control<TTrayIcon>(form, "Traymoon")->isInTray(), c.hidden);
         EXPECT_TRUE(control<QTimer>(form, "Timer1")->isActive()); // the animation runs hidden ...
         finishAnimation(form);
-        EXPECT_EQ(form.isHidden(), c.hidden);  // ... and ends with the program hidden again
+        EXPECT_EQ(form.isHidden(), c.hidden); // ... and ends with the program hidden again
         EXPECT_EQ(form.isMinimized(), !c.hidden);
         if (c.hidden) {
             EXPECT_EQ(trayHolderShown(form), noctarion::phase::TrayIconHolder(insides(form).TargetPicture));
@@ -338,24 +321,21 @@ TEST_F(AppChrome, StartMinimizedHidesToTheTrayOrWithoutOneMinimizes)
     }
 }
 
-TEST_F(AppChrome, WithoutATrayAWindowRestoredFromTheTaskBarStaysOpen)
-{
+TEST_F(AppChrome, WithoutATrayAWindowRestoredFromTheTaskBarStaysOpen) {
     trayAvailable = false;
     TForm1 &form = startMinimized();
     form.Timer4Timer();
     finishAnimation(form);
     ASSERT_TRUE(form.isMinimized());
-    form.setWindowState(Qt::WindowNoState);  // the user restores it from the task bar
+    form.setWindowState(Qt::WindowNoState); // the user restores it from the task bar
     EXPECT_FALSE(insides(form).HiddenToTray);
-    monthGrid(form)
-        ->SetDay(3); // the next animation ends with the window where it is
+    monthGrid(form)->SetDay(3); // the next animation ends with the window where it is
     finishAnimation(form);
     EXPECT_FALSE(form.isMinimized());
     EXPECT_TRUE(form.isVisible());
 }
 
-TEST_F(AppChrome, StartMinimizedBoxWritesLineTen)
-{
+TEST_F(AppChrome, StartMinimizedBoxWritesLineTen) {
     TForm1 &form = start();
     for (const bool checked : {true, false, true}) {
         control<QCheckBox>(form, "CheckStart")->setChecked(checked);
@@ -384,8 +364,7 @@ const ImageButton ShownButtons[] = {
     {"help", "Helpimg", "helpimg2", "helpknapp", {690, 130, 99, 16}, {688, 129, 105, 20}},
 };
 
-TEST_F(AppChrome, FourImageButtonsShowTheirBarsUnderTheirClickAreasAndTheHideButtonNone)
-{
+TEST_F(AppChrome, FourImageButtonsShowTheirBarsUnderTheirClickAreasAndTheHideButtonNone) {
     TForm1 &form = startShown();
     for (const ImageButton &b : ShownButtons) {
         SCOPED_TRACE(b.name);
@@ -413,8 +392,7 @@ TEST_F(AppChrome, FourImageButtonsShowTheirBarsUnderTheirClickAreasAndTheHideBut
         EXPECT_TRUE(button->isHidden()) << button->objectName().toStdString();
 }
 
-TEST_F(AppChrome, AClickOnEachImageButtonAndMarkerRunsItsCommand)
-{
+TEST_F(AppChrome, AClickOnEachImageButtonAndMarkerRunsItsCommand) {
     struct Case {
         const char *name;
         const char *clicked;
@@ -425,28 +403,20 @@ TEST_F(AppChrome, AClickOnEachImageButtonAndMarkerRunsItsCommand)
         {"save", "saveknapp", "saveimg",
          [this](TForm1 &) { return sink->messages == QStringList{"Settings saved"}; }},
         {"change start of week", "changeknapp", "changeimg",
-         [](TForm1 &form) {
-             return monthGrid(form)->StartOfWeek() == TSRCalendar::dowMonday;
-         }},
+         [](TForm1 &form) { return monthGrid(form)->StartOfWeek() == TSRCalendar::dowMonday; }},
         {"help", "helpknapp", "Helpimg",
          [](TForm1 &form) { return control<QWidget>(form, "PanelHelp")->isVisible(); }},
         {"phase marker", "Imagestrack2", "changeimg",
-         [](TForm1 &form) {
-             return monthGrid(form)->StartOfWeek() == TSRCalendar::dowMonday;
-         }},
+         [](TForm1 &form) { return monthGrid(form)->StartOfWeek() == TSRCalendar::dowMonday; }},
         {"kilometres marker", "Imagedstrack", "changeimg",
-         [](TForm1 &form) {
-             return monthGrid(form)->StartOfWeek() == TSRCalendar::dowMonday;
-         }},
+         [](TForm1 &form) { return monthGrid(form)->StartOfWeek() == TSRCalendar::dowMonday; }},
         {"miles marker", "Image30", "changeimg",
-         [](TForm1 &form) {
-             return monthGrid(form)->StartOfWeek() == TSRCalendar::dowMonday;
-         }},
+         [](TForm1 &form) { return monthGrid(form)->StartOfWeek() == TSRCalendar::dowMonday; }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         sink->messages.clear();
-        TForm1 &form = startShown();  // the week starts on Sunday by default
+        TForm1 &form = startShown(); // the week starts on Sunday by default
         ASSERT_EQ(monthGrid(form)->StartOfWeek(), TSRCalendar::dowSunday);
         press(control<TImage>(form, c.clicked));
         EXPECT_TRUE(control<TImage>(form, c.bar)->isHidden());
@@ -458,8 +428,7 @@ TEST_F(AppChrome, AClickOnEachImageButtonAndMarkerRunsItsCommand)
     }
 }
 
-TEST_F(AppChrome, APressReleasedOutsideOrAnotherButtonsClickRunsNothing)
-{
+TEST_F(AppChrome, APressReleasedOutsideOrAnotherButtonsClickRunsNothing) {
     struct Case {
         const char *name;
         Qt::MouseButton button;
@@ -489,8 +458,7 @@ TEST_F(AppChrome, APressReleasedOutsideOrAnotherButtonsClickRunsNothing)
     }
 }
 
-TEST_F(AppChrome, ARightPressReleasedOutsideKeepsTheBarHiddenUntilAReleaseOverIt)
-{
+TEST_F(AppChrome, ARightPressReleasedOutsideKeepsTheBarHiddenUntilAReleaseOverIt) {
     TForm1 &form = startShown();
     press(control<TImage>(form, "saveknapp"), Qt::RightButton);
     release(control<TImage>(form, "saveknapp"), Qt::RightButton, {200, 5});
@@ -500,8 +468,7 @@ TEST_F(AppChrome, ARightPressReleasedOutsideKeepsTheBarHiddenUntilAReleaseOverIt
     EXPECT_TRUE(sink->messages.isEmpty());
 }
 
-TEST_F(AppChrome, HoverShowsOnAMoveWhileTheBarShowsAndGoesAtTheNextTick)
-{
+TEST_F(AppChrome, HoverShowsOnAMoveWhileTheBarShowsAndGoesAtTheNextTick) {
     TForm1 &form = startShown();
     QTimer *reset = control<QTimer>(form, "Timer5");
     EXPECT_EQ(reset->interval(), 300);
@@ -532,8 +499,7 @@ TEST_F(AppChrome, HoverShowsOnAMoveWhileTheBarShowsAndGoesAtTheNextTick)
 
 // ---- The help panel -------------------------------------------------------------------------------------
 
-TEST_F(AppChrome, HelpPanelHoldsItsSixteenLinesAndTheHelpButtonTogglesIt)
-{
+TEST_F(AppChrome, HelpPanelHoldsItsSixteenLinesAndTheHelpButtonTogglesIt) {
     struct Line {
         const char *label;
         QPoint at;
@@ -551,7 +517,10 @@ TEST_F(AppChrome, HelpPanelHoldsItsSixteenLinesAndTheHelpButtonTogglesIt)
         {"Label30", {8, 152}, "5. Look in map book or search the Internet and refine", false},
         {"Label31", {20, 168}, "latitude and longitude to the left of the  map", false},
         {"Label32", {8, 184}, "6. Click on \"Save settings\"", false},
-        {"LabelLocalDayHelp", {8, 200}, "7. Mark \"Local day\" for the times of the day on your clock", false},
+        {"LabelLocalDayHelp",
+         {8, 200},
+         "7. Mark \"Local day\" for the times of the day on your clock",
+         false},
         {"Label12", {8, 216}, "Button \"Change start of week\":", true},
         {"Label20", {8, 232}, " A week starts with Sunday or Monday in different countries", false},
         {"Label34", {8, 264}, "Mark \"Show Good Fish Days\":", true},
@@ -591,8 +560,7 @@ TEST_F(AppChrome, HelpPanelHoldsItsSixteenLinesAndTheHelpButtonTogglesIt)
 
 // ---- The bottom lines and their links -------------------------------------------------------------------
 
-TEST_F(AppChrome, EachLinkLiesOverItsAddressAndOpensItsTarget)
-{
+TEST_F(AppChrome, EachLinkLiesOverItsAddressAndOpensItsTarget) {
     struct Case {
         const char *link;
         const char *line;
@@ -638,8 +606,7 @@ TEST_F(AppChrome, EachLinkLiesOverItsAddressAndOpensItsTarget)
     }
 }
 
-TEST_F(AppChrome, CopyOnALinkPutsItsCaptionOnTheClipboard)
-{
+TEST_F(AppChrome, CopyOnALinkPutsItsCaptionOnTheClipboard) {
     TForm1 &form = startShown();
     const QList<QAction *> items = control<TUrlLabel>(form, "UrlLabel3")->contextMenu()->actions();
     ASSERT_EQ(items.size(), 1);

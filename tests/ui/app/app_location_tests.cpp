@@ -17,24 +17,22 @@
 
 namespace {
 
-QString utf8(const char *text)
-{
+QString utf8(const char *text) {
     return QString::fromUtf8(text);
 }
 
 class AppLocation : public WindowTest {
 protected:
     static QColor textColour(const QWidget *widget) { return widget->palette().color(QPalette::WindowText); }
-    static bool mirrored(TForm1 &form)
-    {
-        const QImage original(QStringLiteral(":/moon/Image5.png"));  // waxing, lit on the right
+    static bool mirrored(TForm1 &form) {
+        const QImage original(QStringLiteral(":/moon/Image5.png")); // waxing, lit on the right
         return moonPicture(form, 5)->Picture() == original.mirrored(true, false);
     }
     static QPoint topLeft(const QWidget *widget) { return widget->pos(); }
     // A pointer move over a widget of the window (which is not shown, so QTest's moves do not reach it).
-    static void movePointer(QWidget *widget, QPoint at)
-    {
-        QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    static void movePointer(QWidget *widget, QPoint at) {
+        QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
         QApplication::sendEvent(widget, &move);
     }
 };
@@ -47,18 +45,25 @@ struct ControlCase {
     bool shownAtStart;
 };
 
-TEST_F(AppLocation, ControlsLieAtTheirPlaces)
-{
+TEST_F(AppLocation, ControlsLieAtTheirPlaces) {
     TForm1 &form = start();
     const ControlCase controls[] = {
-        {"ListLat1", {179, 310, 73, 52}, true},      {"ListLat2", {253, 310, 56, 52}, true},
-        {"ListLong1", {179, 362, 73, 52}, true},     {"ListLong2", {253, 362, 56, 52}, true},
-        {"Listlatdeg", {253, 310, 56, 52}, false},   {"Listlongdeg", {253, 362, 56, 52}, false},
-        {"RadioGroup1", {176, 415, 133, 59}, true},  {"Imagelat", {166, 311, 9, 45}, true},
-        {"Imagelong", {166, 359, 11, 56}, true},     {"Panelmap", {311, 235, 360, 180}, true},
-        {"map", {0, 0, 360, 180}, true},             {"prick", {196, 58, 4, 4}, true},  // 30°N 18°E
-        {"vansterhoger1", {0, 0, 360, 1}, false},    {"uppner1", {0, 0, 1, 180}, false},
-        {"prickvanst", {191, 59, 5, 2}, true},       {"prickupp", {197, 53, 2, 5}, true},
+        {"ListLat1", {179, 310, 73, 52}, true},
+        {"ListLat2", {253, 310, 56, 52}, true},
+        {"ListLong1", {179, 362, 73, 52}, true},
+        {"ListLong2", {253, 362, 56, 52}, true},
+        {"Listlatdeg", {253, 310, 56, 52}, false},
+        {"Listlongdeg", {253, 362, 56, 52}, false},
+        {"RadioGroup1", {176, 415, 133, 59}, true},
+        {"Imagelat", {166, 311, 9, 45}, true},
+        {"Imagelong", {166, 359, 11, 56}, true},
+        {"Panelmap", {311, 235, 360, 180}, true},
+        {"map", {0, 0, 360, 180}, true},
+        {"prick", {196, 58, 4, 4}, true}, // 30°N 18°E
+        {"vansterhoger1", {0, 0, 360, 1}, false},
+        {"uppner1", {0, 0, 1, 180}, false},
+        {"prickvanst", {191, 59, 5, 2}, true},
+        {"prickupp", {197, 53, 2, 5}, true},
     };
     for (const ControlCase &c : controls) {
         const auto *control = form.findChild<QWidget *>(QLatin1String(c.name));
@@ -94,8 +99,7 @@ struct RowsCase {
     std::optional<std::pair<int, const char *>> inner;
 };
 
-TEST_F(AppLocation, ListsHoldTheirRowTexts)
-{
+TEST_F(AppLocation, ListsHoldTheirRowTexts) {
     TForm1 &form = start();
     const RowsCase lists[] = {
         {"ListLat1", 180, "89°N", "89°S", std::pair{89, "00°N"}},
@@ -117,8 +121,7 @@ TEST_F(AppLocation, ListsHoldTheirRowTexts)
     }
 }
 
-TEST_F(AppLocation, StartupAppliesTheStoredPlaceAndFormat)
-{
+TEST_F(AppLocation, StartupAppliesTheStoredPlaceAndFormat) {
     PreferenceLines lines = defaultLines();
     lines[LatitudeRowLine] = "40";   // 49°N
     lines[LongitudeRowLine] = "100"; // 80°W
@@ -158,8 +161,7 @@ struct ListChoiceCase {
 
 class ListChoice : public AppLocation, public testing::WithParamInterface<ListChoiceCase> {};
 
-TEST_P(ListChoice, MovesThePlaceTheTextsTheLinesAndTheMarker)
-{
+TEST_P(ListChoice, MovesThePlaceTheTextsTheLinesAndTheMarker) {
     const ListChoiceCase &c = GetParam();
     TForm1 &form = startAndTick();
     control<QLabel>(form, "ManFasVarde")->setText(QStringLiteral("x"));
@@ -183,25 +185,78 @@ TEST_P(ListChoice, MovesThePlaceTheTextsTheLinesAndTheMarker)
     EXPECT_EQ(text(form, "ManFasVarde"), QStringLiteral("x")); // no phase display
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    App, ListChoice,
-    testing::Values(
-        ListChoiceCase{"ThirtyNorthSeventeenEast", 59, 25, 198, 5, &TForm1::ListLat1Click, 30.251F, -17.051F,
-                       "30°N.25  17°E.05", "30°N°15  17°E°3", {195, 58}},
-        ListChoiceCase{"FiftyNineNorthEighteenWest", 30, 50, 162, 41, &TForm1::ListLong1Click, 59.501F, 18.411F,
-                       "59°N.50  18°W.41", "59°N°30  18°W°25", {160, 29}},
-        ListChoiceCase{"FarWestAndFarSouth", 179, 99, 0, 99, &TForm1::ListLat2Click, -89.991F, 180.991F,
-                       "89°S.99  180°W.99", "89°S°59  180°W°59", {-2, 177}},
-        ListChoiceCase{"ZeroNorthZeroWest", 89, 0, 180, 0, &TForm1::ListLong2Click, 0.001F, 0.001F,
-                       "00°N.00  00°W.00", "00°N°0  00°W°0", {178, 88}},
-        ListChoiceCase{"ZeroSouthZeroEast", 90, 0, 181, 0, &TForm1::ListLong2Click, -0.001F, -0.001F,
-                       "00°S.00  00°E.00", "00°S°0  00°E°0", {178, 88}},
-        ListChoiceCase{"FarEast", 60, 0, 361, 0, &TForm1::ListLong1Click, 29.001F, -180.001F,
-                       "29°N.00  180°E.00", "29°N°0  180°E°0", {358, 59}}),
-    [](const testing::TestParamInfo<ListChoiceCase> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(App, ListChoice,
+                         testing::Values(ListChoiceCase{"ThirtyNorthSeventeenEast",
+                                                        59,
+                                                        25,
+                                                        198,
+                                                        5,
+                                                        &TForm1::ListLat1Click,
+                                                        30.251F,
+                                                        -17.051F,
+                                                        "30°N.25  17°E.05",
+                                                        "30°N°15  17°E°3",
+                                                        {195, 58}},
+                                         ListChoiceCase{"FiftyNineNorthEighteenWest",
+                                                        30,
+                                                        50,
+                                                        162,
+                                                        41,
+                                                        &TForm1::ListLong1Click,
+                                                        59.501F,
+                                                        18.411F,
+                                                        "59°N.50  18°W.41",
+                                                        "59°N°30  18°W°25",
+                                                        {160, 29}},
+                                         ListChoiceCase{"FarWestAndFarSouth",
+                                                        179,
+                                                        99,
+                                                        0,
+                                                        99,
+                                                        &TForm1::ListLat2Click,
+                                                        -89.991F,
+                                                        180.991F,
+                                                        "89°S.99  180°W.99",
+                                                        "89°S°59  180°W°59",
+                                                        {-2, 177}},
+                                         ListChoiceCase{"ZeroNorthZeroWest",
+                                                        89,
+                                                        0,
+                                                        180,
+                                                        0,
+                                                        &TForm1::ListLong2Click,
+                                                        0.001F,
+                                                        0.001F,
+                                                        "00°N.00  00°W.00",
+                                                        "00°N°0  00°W°0",
+                                                        {178, 88}},
+                                         ListChoiceCase{"ZeroSouthZeroEast",
+                                                        90,
+                                                        0,
+                                                        181,
+                                                        0,
+                                                        &TForm1::ListLong2Click,
+                                                        -0.001F,
+                                                        -0.001F,
+                                                        "00°S.00  00°E.00",
+                                                        "00°S°0  00°E°0",
+                                                        {178, 88}},
+                                         ListChoiceCase{"FarEast",
+                                                        60,
+                                                        0,
+                                                        361,
+                                                        0,
+                                                        &TForm1::ListLong1Click,
+                                                        29.001F,
+                                                        -180.001F,
+                                                        "29°N.00  180°E.00",
+                                                        "29°N°0  180°E°0",
+                                                        {358, 59}}),
+                         [](const testing::TestParamInfo<ListChoiceCase> &info) {
+                             return std::string(info.param.name);
+                         });
 
-TEST_F(AppLocation, TheSixTimesFollowThePlace)
-{
+TEST_F(AppLocation, TheSixTimesFollowThePlace) {
     TForm1 &form = startAndTick(QDateTime(QDate(2020, 12, 21), QTime(12, 0)));
     const QString sunrise = text(form, "soluppgang");
     choose(control<ListBox>(form, "ListLong1"), 100, &TForm1::ListLong1Click, form); // 80°W
@@ -226,10 +281,10 @@ struct MinutesCase {
     int minutes, hundredths;
 };
 
-TEST_F(AppLocation, MinutesChooseTheNearestHundredthsAndComeBackUnchanged)
-{
+TEST_F(AppLocation, MinutesChooseTheNearestHundredthsAndComeBackUnchanged) {
     TForm1 &form = startAndTick();
-    const MinutesCase cases[] = {{true, 50, 84}, {true, 59, 99}, {true, 0, 0}, {false, 3, 5}, {false, 50, 84}};
+    const MinutesCase cases[] = {
+        {true, 50, 84}, {true, 59, 99}, {true, 0, 0}, {false, 3, 5}, {false, 50, 84}};
     for (const MinutesCase &c : cases) {
         ListBox *minutes =
             c.latitude ? control<ListBox>(form, "Listlatdeg") : control<ListBox>(form, "Listlongdeg");
@@ -245,8 +300,7 @@ TEST_F(AppLocation, MinutesChooseTheNearestHundredthsAndComeBackUnchanged)
     EXPECT_EQ(text(form, "latlongdeg"), utf8("30°N°0  18°E°50"));
 }
 
-TEST_F(AppLocation, FormatSwitchBrightensOneTextAndWritesLineEleven)
-{
+TEST_F(AppLocation, FormatSwitchBrightensOneTextAndWritesLineEleven) {
     TForm1 &form = startAndTick();
     const QString decimal = text(form, "latlongdec");
     const QString degreesMinutes = text(form, "latlongdeg");
@@ -278,8 +332,7 @@ TEST_F(AppLocation, FormatSwitchBrightensOneTextAndWritesLineEleven)
 
 // A list that has lost its row (the user can clear a list's selection with Ctrl and a click) keeps the
 // last valid position: the next step reselects it and stores nothing invalid.
-TEST_F(AppLocation, AListWithoutARowKeepsTheLastValidPosition)
-{
+TEST_F(AppLocation, AListWithoutARowKeepsTheLastValidPosition) {
     TForm1 &form = startAndTick();
     choose(control<ListBox>(form, "ListLat2"), 25, &TForm1::ListLat2Click, form);
     control<ListBox>(form, "ListLat2")->selectRow(-1);
@@ -312,8 +365,7 @@ struct MapCase {
 
 class MapPick : public AppLocation, public testing::WithParamInterface<MapCase> {};
 
-TEST_P(MapPick, PointerShowsTheDegreesAndAClickChoosesTheRows)
-{
+TEST_P(MapPick, PointerShowsTheDegreesAndAClickChoosesTheRows) {
     const MapCase &c = GetParam();
     TForm1 &form = startAndTick();
     control<ListBox>(form, "ListLat2")->selectRow(c.latitudeHundredths);
@@ -335,24 +387,23 @@ TEST_P(MapPick, PointerShowsTheDegreesAndAClickChoosesTheRows)
 
 INSTANTIATE_TEST_SUITE_P(
     App, MapPick,
-    testing::Values(MapCase{"Origin", {180, 90}, 25, 5, "0°  0°", 90, 181, {178, 88}, -0.251F, -0.051F},
-                    MapCase{"FiftyNorthEightyWest", {100, 40}, 0, 0, "50°N  80°W", 39, 100, {98, 38}, 50.001F,
-                            80.001F},
-                    MapCase{"LeftEdge", {0, 60}, 0, 0, "30°N  180°W", 59, 0, {-2, 58}, 30.001F, 180.001F},
-                    MapCase{"RightEdge", {359, 60}, 0, 0, "30°N  179°E", 59, 360, {357, 58}, 30.001F, -179.001F},
-                    MapCase{"BottomRow", {180, 179}, 0, 0, "89°S  0°", 179, 181, {178, 177}, -89.001F, -0.001F},
-                    MapCase{"SecondRow", {200, 1}, 0, 0, "89°N  20°E", 0, 201, {198, -1}, 89.001F, -20.001F},
-                    // The top row stands for 90°N, which has no row: it takes the northernmost, 89°N.
-                    MapCase{"TopRow", {200, 0}, 10, 0, "90°N  20°E", 0, 201, {198, -1}, 89.101F, -20.001F}),
+    testing::Values(
+        MapCase{"Origin", {180, 90}, 25, 5, "0°  0°", 90, 181, {178, 88}, -0.251F, -0.051F},
+        MapCase{"FiftyNorthEightyWest", {100, 40}, 0, 0, "50°N  80°W", 39, 100, {98, 38}, 50.001F, 80.001F},
+        MapCase{"LeftEdge", {0, 60}, 0, 0, "30°N  180°W", 59, 0, {-2, 58}, 30.001F, 180.001F},
+        MapCase{"RightEdge", {359, 60}, 0, 0, "30°N  179°E", 59, 360, {357, 58}, 30.001F, -179.001F},
+        MapCase{"BottomRow", {180, 179}, 0, 0, "89°S  0°", 179, 181, {178, 177}, -89.001F, -0.001F},
+        MapCase{"SecondRow", {200, 1}, 0, 0, "89°N  20°E", 0, 201, {198, -1}, 89.001F, -20.001F},
+        // The top row stands for 90°N, which has no row: it takes the northernmost, 89°N.
+        MapCase{"TopRow", {200, 0}, 10, 0, "90°N  20°E", 0, 201, {198, -1}, 89.101F, -20.001F}),
     [](const testing::TestParamInfo<MapCase> &info) { return std::string(info.param.name); });
 
-TEST_F(AppLocation, GuidesFrameThePointerAndVanishWhenTimer3Fires)
-{
+TEST_F(AppLocation, GuidesFrameThePointerAndVanishWhenTimer3Fires) {
     TForm1 &form = startAndTick();
     QWidget *const hoverItems[] = {control<QWidget>(form, "vansterhoger1"),
                                    control<QWidget>(form, "vansterhoger2"), control<QWidget>(form, "uppner1"),
                                    control<QWidget>(form, "uppner2"), control<QLabel>(form, "latlongmap")};
-    form.Timer3Timer();  // the tick 10 s after start finds nothing shown
+    form.Timer3Timer(); // the tick 10 s after start finds nothing shown
     EXPECT_FALSE(control<QTimer>(form, "Timer3")->isActive());
 
     form.mapMouseMove(100, 2);
@@ -365,21 +416,20 @@ TEST_F(AppLocation, GuidesFrameThePointerAndVanishWhenTimer3Fires)
     EXPECT_EQ(control<QLabel>(form, "latlongmap")->pos(), QPoint(0, 160));
     ASSERT_TRUE(control<QTimer>(form, "Timer3")->isActive());
     const int timer = control<QTimer>(form, "Timer3")->timerId();
-    form.mapMouseMove(101, 3);  // a further move does not extend the time
+    form.mapMouseMove(101, 3); // a further move does not extend the time
     EXPECT_EQ(control<QTimer>(form, "Timer3")->timerId(), timer);
 
     form.Timer3Timer();
     for (QWidget *item : hoverItems)
         EXPECT_TRUE(item->isHidden()) << item->objectName().toStdString();
     EXPECT_FALSE(control<QTimer>(form, "Timer3")->isActive());
-    form.mapMouseMove(102, 4);  // the next move shows them again
+    form.mapMouseMove(102, 4); // the next move shows them again
     EXPECT_FALSE(control<QLabel>(form, "latlongmap")->isHidden());
     EXPECT_TRUE(control<QTimer>(form, "Timer3")->isActive());
 }
 
-TEST_F(AppLocation, MarkerBlinksOneSecondShownTwoHiddenAndAClickShowsIt)
-{
-    TForm1 &form = startAndTick();  // the first tick has hidden the marker
+TEST_F(AppLocation, MarkerBlinksOneSecondShownTwoHiddenAndAClickShowsIt) {
+    TForm1 &form = startAndTick(); // the first tick has hidden the marker
     EXPECT_TRUE(control<TImage>(form, "prick")->isHidden());
     EXPECT_EQ(control<QTimer>(form, "Timer4")->interval(), 2000);
     form.Timer4Timer();
@@ -403,8 +453,7 @@ TEST_F(AppLocation, MarkerBlinksOneSecondShownTwoHiddenAndAClickShowsIt)
     EXPECT_TRUE(control<QTimer>(form, "Timer4")->isActive());
 }
 
-TEST_F(AppLocation, DashesRunOutwardAndStartAgainWhenTheMarkerShows)
-{
+TEST_F(AppLocation, DashesRunOutwardAndStartAgainWhenTheMarkerShows) {
     TForm1 &form = startAndTick();
     QTest::mouseClick(control<TImage>(form, "map"), Qt::LeftButton, {}, QPoint(100, 40)); // marker at 98,38
     const auto dashes = [&] {
@@ -428,8 +477,7 @@ TEST_F(AppLocation, DashesRunOutwardAndStartAgainWhenTheMarkerShows)
 
 // ---- The equator ----------------------------------------------------------------------------------------
 
-TEST_F(AppLocation, CrossingTheEquatorTurnsThePicturesOnceEachWay)
-{
+TEST_F(AppLocation, CrossingTheEquatorTurnsThePicturesOnceEachWay) {
     TForm1 &form = startAndTick();
     ASSERT_FALSE(mirrored(form));
     struct Step {

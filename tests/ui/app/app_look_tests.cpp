@@ -85,7 +85,7 @@ TEST_F(AppLook, LabelsStandOutFromTheBackgroundPicture) {
 
 TEST_F(AppLook, GridAndListTextsStandOutFromTheirCells) {
     PreferenceLines lines = defaultLines();
-    lines[FishDaysLine] = std::string("1");  // moved in: GCC 12 warns falsely (-Wrestrict) on the literal
+    lines[FishDaysLine] = std::string("1"); // moved in: GCC 12 warns falsely (-Wrestrict) on the literal
     writePreferences(lines);
     TForm1 &form = startAndTick(); // 21 June 2020: today, Sundays, good fish days, the selected day
     form.show();

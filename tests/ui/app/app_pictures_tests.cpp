@@ -15,8 +15,7 @@ struct AnimationCase {
 
 class Animation : public WindowTest, public testing::WithParamInterface<AnimationCase> {};
 
-TEST_P(Animation, StepsOneSlotPerTickAndStopsOnTheTarget)
-{
+TEST_P(Animation, StepsOneSlotPerTickAndStopsOnTheTarget) {
     const AnimationCase c = GetParam();
     TForm1 &form = start();
     control<QTimer>(form, "Timer1")->stop();
@@ -46,8 +45,7 @@ INSTANTIATE_TEST_SUITE_P(App, Animation,
                          testing::Values(AnimationCase{1, 16, 15}, AnimationCase{31, 1, 30},
                                          AnimationCase{14, 15, 1}, AnimationCase{9, 9, 1}));
 
-TEST_F(AppPictures, TableHoldsTheSlotsPictures)
-{
+TEST_F(AppPictures, TableHoldsTheSlotsPictures) {
     TForm1 &form = start();
     const int pictureOfSlot[32] = {0,  24, 25, 1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 12,
                                    13, 13, 14, 14, 15, 16, 17, 18, 19, 27, 20, 21, 22, 23, 26, 28};
@@ -59,18 +57,16 @@ TEST_F(AppPictures, TableHoldsTheSlotsPictures)
     EXPECT_EQ(moonPicture(form, 1)->pos(), QPoint(5, 5));
 }
 
-QImage original(int n)
-{
+QImage original(int n) {
     return QImage(QStringLiteral(":/moon/Image%1.png").arg(n));
 }
 
-TEST_F(AppPictures, MirroringTurnsEveryPictureOnceAndClearsThePendingFlag)
-{
+TEST_F(AppPictures, MirroringTurnsEveryPictureOnceAndClearsThePendingFlag) {
     TForm1 &form = start();
     insides(form).MirrorPending = true;
     form.ButtonsnurraClick();
     EXPECT_FALSE(insides(form).MirrorPending);
-    for (int n = 1; n <= 28; ++n)  // Image12, Image13 and Image14 fill two slots and turn only once
+    for (int n = 1; n <= 28; ++n) // Image12, Image13 and Image14 fill two slots and turn only once
         EXPECT_EQ(moonPicture(form, n)->Picture(), original(n).mirrored(true, false)) << "Image" << n;
     form.ButtonsnurraClick();
     for (int n = 1; n <= 28; ++n)
@@ -86,8 +82,7 @@ struct HemisphereCase {
 class StartHemisphere : public WindowTest, public testing::WithParamInterface<HemisphereCase> {};
 
 // A southern place (row 90 "00°S" and below) starts with the southern view: the waxing Moon lit on the left.
-TEST_P(StartHemisphere, StartsWithTheViewOfTheStoredHemisphere)
-{
+TEST_P(StartHemisphere, StartsWithTheViewOfTheStoredHemisphere) {
     PreferenceLines lines = defaultLines();
     lines[LatitudeRowLine] = GetParam().latitudeRow;
     writePreferences(lines);

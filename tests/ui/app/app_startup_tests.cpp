@@ -9,8 +9,7 @@ namespace {
 
 class AppStartup : public WindowTest {};
 
-TEST_F(AppStartup, WithoutAFileShowsTheLoadMessageAndStartsOnTheDefaults)
-{
+TEST_F(AppStartup, WithoutAFileShowsTheLoadMessageAndStartsOnTheDefaults) {
     ASSERT_TRUE(QFile::remove(preferencesPath()));
     TForm1 &form = start();
     EXPECT_EQ(sink->messages, QStringList{QStringLiteral("An error occurred while loading preferences")});
@@ -37,18 +36,18 @@ TEST_F(AppStartup, WithoutAFileShowsTheLoadMessageAndStartsOnTheDefaults)
     // Saving now writes the twelve lines, the hundredths as the location step rewrote them.
     form.ButtonSparaClick();
     EXPECT_EQ(sink->messages.last(), QStringLiteral("Settings saved"));
-    EXPECT_EQ(savedPreferences(), QByteArray("59\r\n199\r\n0\r\n12\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n"));
+    EXPECT_EQ(savedPreferences(),
+              QByteArray("59\r\n199\r\n0\r\n12\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n"));
 }
 
-TEST_F(AppStartup, FirstTickCompletesStartupOnce)
-{
+TEST_F(AppStartup, FirstTickCompletesStartupOnce) {
     TForm1 &form = start();
     control<QLabel>(form, "uppgang")->setText(QStringLiteral("x"));
     form.Timer4Timer();
     EXPECT_TRUE(insides(form).StartupDone);
     EXPECT_NE(control<QLabel>(form, "uppgang")->text(), QStringLiteral("x")); // the first full refresh ran
     control<QLabel>(form, "uppgang")->setText(QStringLiteral("x"));
-    form.Timer4Timer();  // later ticks have no start-up duties
+    form.Timer4Timer(); // later ticks have no start-up duties
     EXPECT_EQ(control<QLabel>(form, "uppgang")->text(), QStringLiteral("x"));
 }
 
@@ -63,8 +62,7 @@ struct ZoneRestoreCase {
 
 class StartupZone : public WindowTest, public testing::WithParamInterface<ZoneRestoreCase> {};
 
-TEST_P(StartupZone, RestoresTheOffsetAndTheBoxes)
-{
+TEST_P(StartupZone, RestoresTheOffsetAndTheBoxes) {
     const ZoneRestoreCase &c = GetParam();
     PreferenceLines lines = defaultLines();
     lines[ZoneWholeHoursLine] = c.line2;
@@ -92,8 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ZoneRestoreCase{"HalfHourLineOne", "3", "15", "0", "1", 3.0, false, false, "3"}),
     [](const testing::TestParamInfo<ZoneRestoreCase> &info) { return std::string(info.param.name); });
 
-TEST_F(AppStartup, StartMinimizedWaitsForTheFirstTick)
-{
+TEST_F(AppStartup, StartMinimizedWaitsForTheFirstTick) {
     PreferenceLines lines = defaultLines();
     lines[StartMinimizedLine] = "1";
     writePreferences(lines);
@@ -110,8 +107,7 @@ TEST_F(AppStartup, StartMinimizedWaitsForTheFirstTick)
     EXPECT_TRUE(insides(form).StartupDone);
 }
 
-TEST_F(AppStartup, InvalidLinesFallBackToTheirDefaultsAndStartupCompletes)
-{
+TEST_F(AppStartup, InvalidLinesFallBackToTheirDefaultsAndStartupCompletes) {
     PreferenceLines lines = defaultLines();
     lines[LatitudeRowLine] = "abc";  // no whole number
     lines[LongitudeRowLine] = "999"; // outside the longitude list
@@ -133,8 +129,7 @@ TEST_F(AppStartup, InvalidLinesFallBackToTheirDefaultsAndStartupCompletes)
         ASSERT_NE(insides(form).PictureTable[slot], nullptr);
 }
 
-TEST_F(AppStartup, ShortFileIsCompletedWithDefaults)
-{
+TEST_F(AppStartup, ShortFileIsCompletedWithDefaults) {
     QFile file(preferencesPath());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write("40\r\n200\r\n");
@@ -153,8 +148,7 @@ struct WeekStartCase {
 
 class StartupWeek : public WindowTest, public testing::WithParamInterface<WeekStartCase> {};
 
-TEST_P(StartupWeek, LineNineZeroMeansSundayAnythingElseMonday)
-{
+TEST_P(StartupWeek, LineNineZeroMeansSundayAnythingElseMonday) {
     PreferenceLines lines = defaultLines();
     lines[WeekStartLine] = GetParam().line9;
     writePreferences(lines);
@@ -167,8 +161,7 @@ INSTANTIATE_TEST_SUITE_P(App, StartupWeek,
                                          WeekStartCase{"2", TSRCalendar::dowMonday},
                                          WeekStartCase{"", TSRCalendar::dowMonday}));
 
-TEST_F(AppStartup, RestoredFishDaysMarkTheMonth)
-{
+TEST_F(AppStartup, RestoredFishDaysMarkTheMonth) {
     PreferenceLines lines = defaultLines();
     lines[FishDaysLine] = "1";
     writePreferences(lines);

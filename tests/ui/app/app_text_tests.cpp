@@ -16,8 +16,7 @@ struct TimeCase {
 // 2020-06-21 is serial 44003; 1850-06-20 is -18090 (before 1899-12-30 the count runs on linearly).
 class TimeOfDay : public testing::TestWithParam<TimeCase> {};
 
-TEST_P(TimeOfDay, IsRoundedToTheNearestSecondInTheLongFormat)
-{
+TEST_P(TimeOfDay, IsRoundedToTheNearestSecondInTheLongFormat) {
     EXPECT_EQ(formatTimeOfDay(GetParam().serial, QLocale(QLocale::English, QLocale::UnitedKingdom)),
               QString::fromLatin1(GetParam().text));
 }
@@ -32,8 +31,7 @@ INSTANTIATE_TEST_SUITE_P(App, TimeOfDay,
                                          TimeCase{-18090 + 0.25, "06:00:00"},
                                          TimeCase{-18090 + 0.75, "18:00:00"}));
 
-TEST(AppText, LongTimeFormatLeavesOutTheZoneName)
-{
+TEST(AppText, LongTimeFormatLeavesOutTheZoneName) {
     const QLocale british(QLocale::English, QLocale::UnitedKingdom);
     const QLocale american(QLocale::English, QLocale::UnitedStates);
     const QLocale german(QLocale::German, QLocale::Germany);
@@ -45,11 +43,10 @@ TEST(AppText, LongTimeFormatLeavesOutTheZoneName)
     EXPECT_TRUE(formatTimeOfDay(sevenPm, american).startsWith(QStringLiteral("7:00:05")));
 }
 
-TEST(AppErrorHandler, ShowsTheFailureAndGoesOn)
-{
+TEST(AppErrorHandler, ShowsTheFailureAndGoesOn) {
     RecordingSink sink;
-    EXPECT_TRUE(deliverShowingFailures([]() -> bool { throw std::runtime_error("'' is not a valid integer value"); },
-                                       sink));
+    EXPECT_TRUE(deliverShowingFailures(
+        []() -> bool { throw std::runtime_error("'' is not a valid integer value"); }, sink));
     EXPECT_FALSE(deliverShowingFailures([] { return false; }, sink));
     EXPECT_EQ(sink.messages, QStringList{QStringLiteral("'' is not a valid integer value")});
 }

@@ -19,20 +19,15 @@ struct Date {
     friend bool operator==(const Date &, const Date &) = default;
 };
 
-std::ostream &operator<<(std::ostream &out, const Date &d)
-{
+std::ostream &operator<<(std::ostream &out, const Date &d) {
     return out << d.year << '-' << d.month << '-' << d.day;
 }
 
-Date shown(const TForm1 &form)
-{
-    return {monthGrid(form)->Year(),
-            monthGrid(form)->Month(),
-            monthGrid(form)->Day()};
+Date shown(const TForm1 &form) {
+    return {monthGrid(form)->Year(), monthGrid(form)->Month(), monthGrid(form)->Day()};
 }
 
-QDateTime at(Date d)
-{
+QDateTime at(Date d) {
     return {QDate(d.year, d.month, d.day), QTime(12, 0)};
 }
 
@@ -51,8 +46,7 @@ struct RefreshCase {
 
 class Refresh : public WindowTest, public testing::WithParamInterface<RefreshCase> {};
 
-TEST_P(Refresh, ShowsTheDaysValues)
-{
+TEST_P(Refresh, ShowsTheDaysValues) {
     const RefreshCase &c = GetParam();
     PreferenceLines lines = defaultLines();
     lines[LatitudeRowLine] = c.latitudeRow;
@@ -79,7 +73,7 @@ TEST_P(Refresh, ShowsTheDaysValues)
         {control<QLabel>(form, "lastq"), c.lastQuarter},
     };
     for (const auto &[label, value] : expected)
-        if (value) {  // nullptr: not part of this case
+        if (value) { // nullptr: not part of this case
             EXPECT_EQ(text(label), QString::fromUtf8(value)) << label->objectName().toStdString();
         }
     EXPECT_TRUE(sink->messages.isEmpty());
@@ -90,18 +84,54 @@ TEST_P(Refresh, ShowsTheDaysValues)
 // times of day like any other.
 INSTANTIATE_TEST_SUITE_P(
     App, Refresh,
-    testing::Values(
-        RefreshCase{"London2020", at({2020, 6, 21}), "38", "50", "180", "10", "13",
-                    noctarion::test_support::London2020June21FromListRows, "0%", "387136 km", "240555 miles",
-                    "20", "28", "6", "13"},
-        RefreshCase{"Arctic2020", at({2020, 6, 21}), "9", "00", "180", "00", "12",
-                    {"-", "-", "-", "-", nullptr, "-"}, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                    nullptr},
-        RefreshCase{"April1992", QDateTime(QDate(1992, 4, 12), QTime(0, 0)), "38", "50", "180", "10", "12",
-                    {}, "68%", "368410 km", "228919 miles", "2", "10", "17", "24"},
-        RefreshCase{"London1850", at({1850, 6, 21}), "38", "50", "180", "10", "13",
-                    {nullptr, nullptr, nullptr, "04:42:20", nullptr, nullptr}, nullptr, nullptr, nullptr, nullptr,
-                    nullptr, nullptr, nullptr}),
+    testing::Values(RefreshCase{"London2020", at({2020, 6, 21}), "38", "50", "180", "10", "13",
+                                noctarion::test_support::London2020June21FromListRows, "0%", "387136 km",
+                                "240555 miles", "20", "28", "6", "13"},
+                    RefreshCase{"Arctic2020",
+                                at({2020, 6, 21}),
+                                "9",
+                                "00",
+                                "180",
+                                "00",
+                                "12",
+                                {"-", "-", "-", "-", nullptr, "-"},
+                                nullptr,
+                                nullptr,
+                                nullptr,
+                                nullptr,
+                                nullptr,
+                                nullptr,
+                                nullptr},
+                    RefreshCase{"April1992",
+                                QDateTime(QDate(1992, 4, 12), QTime(0, 0)),
+                                "38",
+                                "50",
+                                "180",
+                                "10",
+                                "12",
+                                {},
+                                "68%",
+                                "368410 km",
+                                "228919 miles",
+                                "2",
+                                "10",
+                                "17",
+                                "24"},
+                    RefreshCase{"London1850",
+                                at({1850, 6, 21}),
+                                "38",
+                                "50",
+                                "180",
+                                "10",
+                                "13",
+                                {nullptr, nullptr, nullptr, "04:42:20", nullptr, nullptr},
+                                nullptr,
+                                nullptr,
+                                nullptr,
+                                nullptr,
+                                nullptr,
+                                nullptr,
+                                nullptr}),
     [](const testing::TestParamInfo<RefreshCase> &info) { return std::string(info.param.name); });
 
 // ---- Date lists ------------------------------------------------------------------------------------
@@ -116,8 +146,7 @@ struct ClampCase {
 
 class MonthList : public WindowTest, public testing::WithParamInterface<ClampCase> {};
 
-TEST_P(MonthList, ClampsTheDayToTheNewMonth)
-{
+TEST_P(MonthList, ClampsTheDayToTheNewMonth) {
     const ClampCase &c = GetParam();
     TForm1 &form = startAndTick(at(c.start));
     choose(control<ListBox>(form, "ListBox2"), c.monthClicked - 1, &TForm1::ListBox2Click, form);
@@ -126,17 +155,17 @@ TEST_P(MonthList, ClampsTheDayToTheNewMonth)
     EXPECT_EQ(insides(form).DisplayDate.Month, c.expected.month); // the display follows
 }
 
-INSTANTIATE_TEST_SUITE_P(App, MonthList,
-                         testing::Values(ClampCase{"JanuaryToApril", {2020, 1, 31}, 4, {2020, 4, 30}},
-                                         ClampCase{"MarchToFebruaryCommonYear", {2021, 3, 31}, 2, {2021, 2, 28}},
-                                         ClampCase{"MarchToFebruaryLeapYear", {2020, 3, 31}, 2, {2020, 2, 28}},
-                                         ClampCase{"ThirtiethToFebruary", {2020, 1, 30}, 2, {2020, 2, 28}},
-                                         ClampCase{"LeapDayToFebruary", {2020, 2, 29}, 2, {2020, 2, 28}},
-                                         ClampCase{"SameMonth", {2020, 5, 15}, 5, {2020, 5, 15}}),
-                         [](const testing::TestParamInfo<ClampCase> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    App, MonthList,
+    testing::Values(ClampCase{"JanuaryToApril", {2020, 1, 31}, 4, {2020, 4, 30}},
+                    ClampCase{"MarchToFebruaryCommonYear", {2021, 3, 31}, 2, {2021, 2, 28}},
+                    ClampCase{"MarchToFebruaryLeapYear", {2020, 3, 31}, 2, {2020, 2, 28}},
+                    ClampCase{"ThirtiethToFebruary", {2020, 1, 30}, 2, {2020, 2, 28}},
+                    ClampCase{"LeapDayToFebruary", {2020, 2, 29}, 2, {2020, 2, 28}},
+                    ClampCase{"SameMonth", {2020, 5, 15}, 5, {2020, 5, 15}}),
+    [](const testing::TestParamInfo<ClampCase> &info) { return std::string(info.param.name); });
 
-TEST_F(AppWindow, SameMonthAgainRefreshesOnceWithoutAChange)
-{
+TEST_F(AppWindow, SameMonthAgainRefreshesOnceWithoutAChange) {
     TForm1 &form = startAndTick(at({2020, 5, 15}));
     QSignalSpy changes(monthGrid(form), &TSRCalendar::OnChange);
     control<QLabel>(form, "uppgang")->setText(QStringLiteral("x"));
@@ -145,8 +174,7 @@ TEST_F(AppWindow, SameMonthAgainRefreshesOnceWithoutAChange)
     EXPECT_NE(text(form, "uppgang"), QStringLiteral("x")); // the explicit CalendarChange
 }
 
-TEST_F(AppWindow, YearListBeforeTheFirstTickLeavesTheRefreshToTheGrid)
-{
+TEST_F(AppWindow, YearListBeforeTheFirstTickLeavesTheRefreshToTheGrid) {
     TForm1 &form = start(at({2020, 6, 21}));
     QSignalSpy changes(monthGrid(form), &TSRCalendar::OnChange);
     choose(control<ListBox>(form, "ListBox1"), 2019 - 1700, &TForm1::ListBox1Click, form);
@@ -155,8 +183,7 @@ TEST_F(AppWindow, YearListBeforeTheFirstTickLeavesTheRefreshToTheGrid)
     EXPECT_EQ(insides(form).DisplayDate.Year, 2019); // the grid's own change event refreshed the display
 }
 
-TEST_F(AppWindow, FarYearsAreSelectedInTheYearList)
-{
+TEST_F(AppWindow, FarYearsAreSelectedInTheYearList) {
     TForm1 &form = start(at({2450, 3, 1}));
     EXPECT_EQ(control<ListBox>(form, "ListBox1")->rowText(control<ListBox>(form, "ListBox1")->currentRow()),
               QStringLiteral("2450"));
@@ -164,27 +191,24 @@ TEST_F(AppWindow, FarYearsAreSelectedInTheYearList)
               QStringLiteral("3"));
 }
 
-TEST_F(AppWindow, MonthListWithoutSelectionFailsOutsideTheGuard)
-{
+TEST_F(AppWindow, MonthListWithoutSelectionFailsOutsideTheGuard) {
     TForm1 &form = startAndTick();
     control<ListBox>(form, "ListBox2")->selectRow(-1);
-    EXPECT_THROW(form.ListBox2Click(), std::runtime_error);  // reaches the default error handler
+    EXPECT_THROW(form.ListBox2Click(), std::runtime_error); // reaches the default error handler
     EXPECT_TRUE(sink->messages.isEmpty());
 }
 
 // ---- The grid inside the window -------------------------------------------------------------------
 
-TEST_F(AppWindow, ClickOnADayShowsThatDay)
-{
+TEST_F(AppWindow, ClickOnADayShowsThatDay) {
     TForm1 &form = startAndTick(at({2020, 6, 21}));
     std::vector<int> displayed;
     QObject::connect(monthGrid(form), &TSRCalendar::OnClick,
                      [&] { displayed.push_back(monthGrid(form)->Day()); });
     // 6 June 2020, the model's full Moon, stands in column 6 of the first week row (weeks start on Sunday).
     ASSERT_EQ(monthGrid(form)->dayAt(6, 1), 6);
-    QTest::mouseClick(monthGrid(form), Qt::LeftButton, {},
-                      monthGrid(form)->cellRect(6, 1).center());
-    EXPECT_EQ(displayed, std::vector<int>{21});  // the phase display ran first for the old day
+    QTest::mouseClick(monthGrid(form), Qt::LeftButton, {}, monthGrid(form)->cellRect(6, 1).center());
+    EXPECT_EQ(displayed, std::vector<int>{21}); // the phase display ran first for the old day
     EXPECT_EQ(monthGrid(form)->Day(), 6);
     EXPECT_EQ(insides(form).DisplayDate.Day, 7); // the display of the 6th leaves the next day behind
     EXPECT_EQ(insides(form).PictureTable[insides(form).TargetPicture],
@@ -192,18 +216,17 @@ TEST_F(AppWindow, ClickOnADayShowsThatDay)
     EXPECT_EQ(text(form, "fullmoon"), QStringLiteral("6"));
 }
 
-TEST_F(AppWindow, ClickOnTheHeldDayShowsItAgain)
-{
+TEST_F(AppWindow, ClickOnTheHeldDayShowsItAgain) {
     TForm1 &form = startAndTick(at({2020, 6, 21}));
     auto *calendar = monthGrid(form);
     auto *animation = control<QTimer>(form, "Timer1");
     while (animation->isActive())
         form.Timer1Timer();
     const int target = insides(form).TargetPicture;
-    ASSERT_EQ(calendar->dayAt(0, 4), 21);  // Sunday 21 June, first column of the fourth week row
+    ASSERT_EQ(calendar->dayAt(0, 4), 21); // Sunday 21 June, first column of the fourth week row
     QTest::mouseClick(calendar, Qt::LeftButton, {}, calendar->cellRect(0, 4).center());
     EXPECT_EQ(calendar->Day(), 21);
-    EXPECT_TRUE(animation->isActive());  // the display ran: the picture steps to the day's again
+    EXPECT_TRUE(animation->isActive()); // the display ran: the picture steps to the day's again
     EXPECT_EQ(insides(form).TargetPicture, target);
     EXPECT_EQ(insides(form).DisplayDate.Day, 22);
 }
@@ -305,8 +328,7 @@ INSTANTIATE_TEST_SUITE_P(
         OneDateCase{"ClockAfterTheLastYear", {2501, 3, 1}, [](TForm1 &) {}, {2500, 12, 31}}),
     [](const testing::TestParamInfo<OneDateCase> &info) { return std::string(info.param.name); });
 
-TEST_F(AppWindow, StartOfWeekSwapsAndGoesIntoLineNine)
-{
+TEST_F(AppWindow, StartOfWeekSwapsAndGoesIntoLineNine) {
     TForm1 &form = startAndTick(at({2020, 6, 21}));
     form.ButtonweekClick();
     EXPECT_EQ(monthGrid(form)->StartOfWeek(), TSRCalendar::dowMonday);
@@ -332,8 +354,7 @@ struct ZoneCase {
 
 class Zone : public WindowTest, public testing::WithParamInterface<ZoneCase> {};
 
-TEST_P(Zone, FormsTheOffsetAndItsLines)
-{
+TEST_P(Zone, FormsTheOffsetAndItsLines) {
     const ZoneCase &c = GetParam();
     TForm1 &form = startAndTick();
     control<QCheckBox>(form, "Checksommar")->setChecked(c.summer);
@@ -352,10 +373,11 @@ INSTANTIATE_TEST_SUITE_P(App, Zone,
                                          ZoneCase{"East12BothBoxes", 24, true, true, 13.5, "13"},
                                          ZoneCase{"West4HalfHour", 8, false, true, -3.5, "-3"},
                                          ZoneCase{"CetSummer", 13, true, false, 2.0, "2"}),
-                         [](const testing::TestParamInfo<ZoneCase> &info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<ZoneCase> &info) {
+                             return std::string(info.param.name);
+                         });
 
-TEST_F(AppWindow, ZoneListHoldsItsRowsExactly)
-{
+TEST_F(AppWindow, ZoneListHoldsItsRowsExactly) {
     TForm1 &form = start();
     ASSERT_EQ(control<ListBox>(form, "ListBox3")->count(), 25);
     EXPECT_EQ(control<ListBox>(form, "ListBox3")->rowText(0), QStringLiteral("-12 Pacific Ocean nations "));
@@ -365,8 +387,7 @@ TEST_F(AppWindow, ZoneListHoldsItsRowsExactly)
               QStringLiteral("+10 Papua New Guinea, Eastern Australia, Vladivostok (Russia), "));
 }
 
-TEST_F(AppWindow, SummerTimeShiftsTheTimesByOneHour)
-{
+TEST_F(AppWindow, SummerTimeShiftsTheTimesByOneHour) {
     TForm1 &form = startAndTick();
     const QString transit = text(form, "solhogstupp");
     control<QCheckBox>(form, "Checksommar")->setChecked(true);
@@ -378,8 +399,7 @@ TEST_F(AppWindow, SummerTimeShiftsTheTimesByOneHour)
     EXPECT_EQ(text(form, "solhogstupp"), transit);
 }
 
-TEST_F(AppWindow, ZoneChangeBeforeTheFirstTickDoesNotRefreshTheLabels)
-{
+TEST_F(AppWindow, ZoneChangeBeforeTheFirstTickDoesNotRefreshTheLabels) {
     TForm1 &form = start();
     control<QLabel>(form, "solhogstupp")->setText(QStringLiteral("x"));
     choose(control<ListBox>(form, "ListBox3"), 15, &TForm1::ListBox3Click, form);
@@ -387,8 +407,7 @@ TEST_F(AppWindow, ZoneChangeBeforeTheFirstTickDoesNotRefreshTheLabels)
     EXPECT_EQ(text(form, "solhogstupp"), QStringLiteral("x"));
 }
 
-TEST_F(AppWindow, SummerLineThatIsNoNumberFailsAndKeepsTheOffset)
-{
+TEST_F(AppWindow, SummerLineThatIsNoNumberFailsAndKeepsTheOffset) {
     TForm1 &form = startAndTick();
     insides(form).Memospara.put(SummerTimeLine, "x");
     EXPECT_THROW(choose(control<ListBox>(form, "ListBox3"), 15, &TForm1::ListBox3Click, form),
@@ -399,8 +418,7 @@ TEST_F(AppWindow, SummerLineThatIsNoNumberFailsAndKeepsTheOffset)
 
 // ---- Fish days and saving ------------------------------------------------------------------------
 
-TEST_F(AppWindow, FishDayBoxMarksAndClearsTheMonth)
-{
+TEST_F(AppWindow, FishDayBoxMarksAndClearsTheMonth) {
     TForm1 &form = startAndTick(at({2000, 1, 15}));
     EXPECT_FALSE(monthGrid(form)->DayMark(1));
     control<QCheckBox>(form, "Checkfiske")->setChecked(true);
@@ -413,8 +431,7 @@ TEST_F(AppWindow, FishDayBoxMarksAndClearsTheMonth)
     EXPECT_EQ(text(form, "newmoon"), QStringLiteral("6")); // the labels are filled all the same
 }
 
-TEST_F(AppWindow, SaveReportsFailureAndKeepsTheStore)
-{
+TEST_F(AppWindow, SaveReportsFailureAndKeepsTheStore) {
     TForm1 &form = startAndTick();
     sink->messages.clear();
     form.ButtonweekClick();
@@ -425,14 +442,13 @@ TEST_F(AppWindow, SaveReportsFailureAndKeepsTheStore)
     EXPECT_EQ(savedPreferences().toStdString(), before);
 
     QFile::remove(preferencesPath());
-    ASSERT_TRUE(QDir().mkdir(preferencesPath()));  // a folder where the file should be
+    ASSERT_TRUE(QDir().mkdir(preferencesPath())); // a folder where the file should be
     form.ButtonSparaClick();
     EXPECT_EQ(sink->messages.last(), QStringLiteral("An error occurred during saving settings"));
     EXPECT_EQ(insides(form).Memospara.text(), before);
 }
 
-TEST_F(AppWindow, WindowIsFixedWithItsTitleAndPlacedControls)
-{
+TEST_F(AppWindow, WindowIsFixedWithItsTitleAndPlacedControls) {
     TForm1 &form = start();
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Noctarion 3.4"));
     EXPECT_EQ(form.size(), QSize(799, 479));
@@ -442,10 +458,11 @@ TEST_F(AppWindow, WindowIsFixedWithItsTitleAndPlacedControls)
         const char *name;
         QRect geometry;
     } placed[] = {
-        {"ListBox1", {311, 104, 50, 129}}, {"ListBox2", {363, 104, 41, 129}}, {"SRCalendar", {406, 104, 265, 129}},
-        {"ListBox3", {310, 24, 360, 61}},  {"Check05", {388, 8, 110, 14}},   {"Checksommar", {516, 8, 100, 14}},
-        {"Checkfiske", {520, 88, 150, 14}}, {"Panel1", {0, 0, 310, 310}},     {"newimg", {8, 311, 30, 30}},
-        {"lastimg", {8, 431, 30, 30}},
+        {"ListBox1", {311, 104, 50, 129}},    {"ListBox2", {363, 104, 41, 129}},
+        {"SRCalendar", {406, 104, 265, 129}}, {"ListBox3", {310, 24, 360, 61}},
+        {"Check05", {388, 8, 110, 14}},       {"Checksommar", {516, 8, 100, 14}},
+        {"Checkfiske", {520, 88, 150, 14}},   {"Panel1", {0, 0, 310, 310}},
+        {"newimg", {8, 311, 30, 30}},         {"lastimg", {8, 431, 30, 30}},
     };
     for (const auto &control : placed) {
         const auto *widget = form.findChild<QWidget *>(QLatin1String(control.name));
@@ -457,10 +474,10 @@ TEST_F(AppWindow, WindowIsFixedWithItsTitleAndPlacedControls)
         QPoint at;
         const char *text;
     } labels[] = {
-        {"Label17", {313, 7}, "Time Zone:"}, {"Label4", {409, 87}, "Day:"},
+        {"Label17", {313, 7}, "Time Zone:"},    {"Label4", {409, 87}, "Day:"},
         {"Label8", {40, 440}, "Last Quarter:"}, {"Label22", {698, 296}, "Moon Distance:"},
-        {"Label18", {698, 406}, "Sun Set:"}, {"mandistmiles", {711, 320}, nullptr},
-        {"solnedgang", {698, 419}, nullptr}, {"Label9", {2, 294}, "+/- 1 day"},
+        {"Label18", {698, 406}, "Sun Set:"},    {"mandistmiles", {711, 320}, nullptr},
+        {"solnedgang", {698, 419}, nullptr},    {"Label9", {2, 294}, "+/- 1 day"},
     };
     for (const auto &label : labels) {
         const auto *widget = form.findChild<QLabel *>(QLatin1String(label.name));
@@ -474,10 +491,9 @@ TEST_F(AppWindow, WindowIsFixedWithItsTitleAndPlacedControls)
         EXPECT_TRUE(form.findChild<QWidget *>(QLatin1String(hidden))->isHidden()) << hidden;
 }
 
-TEST_F(AppWindow, PhaseCaptionsEndBeforeTheirValuesCondensedAlike)
-{
+TEST_F(AppWindow, PhaseCaptionsEndBeforeTheirValuesCondensedAlike) {
     TForm1 &form = start();
-    form.show();  // the captions are fitted when the window is first shown
+    form.show(); // the captions are fitted when the window is first shown
     std::vector<int> stretches;
     for (const QLabel *caption : {control<QLabel>(form, "Label5"), control<QLabel>(form, "Label6"),
                                   control<QLabel>(form, "Label7"), control<QLabel>(form, "Label8")}) {
@@ -487,7 +503,7 @@ TEST_F(AppWindow, PhaseCaptionsEndBeforeTheirValuesCondensedAlike)
         if (caption->font().stretch() != QFont::AnyStretch && caption->font().stretch() != 100)
             stretches.push_back(caption->font().stretch());
     }
-    ASSERT_FALSE(stretches.empty());  // the window's font is wider than the layout's: some are condensed
+    ASSERT_FALSE(stretches.empty()); // the window's font is wider than the layout's: some are condensed
     for (const int stretch : stretches)
         EXPECT_EQ(stretch, stretches.front());
 }

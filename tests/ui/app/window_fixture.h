@@ -36,8 +36,7 @@ using enum noctarion::prefs::PreferenceLine;
 
 // Preference lines, starting from the defaults.
 using PreferenceLines = std::array<std::string, 12>;
-inline PreferenceLines defaultLines()
-{
+inline PreferenceLines defaultLines() {
     PreferenceLines lines;
     for (std::size_t i = 0; i < lines.size(); ++i)
         lines[i] = std::string(noctarion::prefs::DefaultPreferenceLines[i]);
@@ -49,25 +48,24 @@ class WindowTest : public testing::Test {
 protected:
     void SetUp() override { writePreferences(defaultLines()); }
 
-    QString preferencesPath() const { return folder.filePath(fromStd(noctarion::prefs::DefaultPreferencesFileName)); }
+    QString preferencesPath() const {
+        return folder.filePath(fromStd(noctarion::prefs::DefaultPreferencesFileName));
+    }
 
-    void writePreferences(const PreferenceLines &lines)
-    {
+    void writePreferences(const PreferenceLines &lines) {
         QFile file(preferencesPath());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         for (const std::string &line : lines)
             file.write((line + "\r\n").c_str());
     }
 
-    QByteArray savedPreferences() const
-    {
+    QByteArray savedPreferences() const {
         QFile file(preferencesPath());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
     // Creates the window (FormCreate runs) with the clock fixed at `now`.
-    TForm1 &start(QDateTime at = QDateTime(QDate(2020, 6, 21), QTime(12, 0)))
-    {
+    TForm1 &start(QDateTime at = QDateTime(QDate(2020, 6, 21), QTime(12, 0))) {
         now = at;
         WindowEnvironment environment;
         environment.now = [this] { return now; };
@@ -76,7 +74,8 @@ protected:
         environment.relaunch = [this] { ++relaunches; };
         environment.trayAvailable = [this] { return trayAvailable; };
         // The menu's dialogs: the file a test chose (none: cancelled), the printer a test set up.
-        environment.saveFileName = [this](QWidget *, const QString &, const QString &suggested, const QString &) {
+        environment.saveFileName = [this](QWidget *, const QString &, const QString &suggested,
+                                          const QString &) {
             suggestedFiles << suggested;
             return chosenFile;
         };
@@ -88,16 +87,14 @@ protected:
     }
 
     // Creates the window and runs the first tick of Timer4, which completes start-up.
-    TForm1 &startAndTick(QDateTime at = QDateTime(QDate(2020, 6, 21), QTime(12, 0)))
-    {
+    TForm1 &startAndTick(QDateTime at = QDateTime(QDate(2020, 6, 21), QTime(12, 0))) {
         TForm1 &form = start(at);
         form.Timer4Timer();
         return form;
     }
 
     // Chooses a list row as a user does: select it, then run its handler.
-    static void choose(ListBox *list, int row, void (TForm1::*handler)(), TForm1 &form)
-    {
+    static void choose(ListBox *list, int row, void (TForm1::*handler)(), TForm1 &form) {
         list->selectRow(row);
         (form.*handler)();
     }
@@ -111,29 +108,28 @@ protected:
     std::shared_ptr<RecordingSink> sink = std::make_shared<RecordingSink>();
     QDateTime now;
     int relaunches = 0;
-    bool trayAvailable = true;  // whether the desktop has a notification area
-    QString chosenFile;         // what the file dialog answers; empty: cancelled
-    QStringList suggestedFiles; // what each file dialog suggested
+    bool trayAvailable = true;                     // whether the desktop has a notification area
+    QString chosenFile;                            // what the file dialog answers; empty: cancelled
+    QStringList suggestedFiles;                    // what each file dialog suggested
     std::function<bool(QPrinter &)> choosePrinter; // the print dialog; none: cancelled
     std::unique_ptr<TForm1> window;
 };
 
 // The almanac's arguments for the window's place and zone: the grid's degrees (east positive for --lon) with
 // the digits that give the same 32-bit values back.
-inline std::vector<std::string> almanacPlaceOf(TForm1 &form)
-{
+inline std::vector<std::string> almanacPlaceOf(TForm1 &form) {
     const auto degrees = [](double value) {
         char text[32];
         std::snprintf(text, sizeof text, "%.9g", value);
         return std::string(text);
     };
     const TSRCalendar *grid = monthGrid(form);
-    return {"--lat", degrees(grid->Latitude()), "--lon", degrees(-static_cast<double>(grid->Longitude())), "--zone",
-            degrees(insides(form).ZoneOffsetHours)};
+    return {"--lat",  degrees(grid->Latitude()),
+            "--lon",  degrees(-static_cast<double>(grid->Longitude())),
+            "--zone", degrees(insides(form).ZoneOffsetHours)};
 }
 
 // Readable QStrings in failure messages.
-inline void PrintTo(const QString &text, std::ostream *out)
-{
+inline void PrintTo(const QString &text, std::ostream *out) {
     *out << '"' << text.toStdString() << '"';
 }

@@ -2,9 +2,9 @@
 // be read.
 #include "chrome/ResourceIcon.h"
 
+#include <QFile>
 #include <QImage>
 #include <QPainter>
-#include <QFile>
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -65,7 +65,9 @@ TEST(ChromeResourceIcon, LargerSizesComeFromThePictureDrawnAtTwiceTheSize) {
     const struct {
         QSize asked, given;
         QColor left;
-    } cases[] = {{{16, 16}, {16, 16}, Qt::red}, {{32, 32}, {32, 32}, Qt::green}, {{22, 22}, {22, 22}, Qt::green},
+    } cases[] = {{{16, 16}, {16, 16}, Qt::red},
+                 {{32, 32}, {32, 32}, Qt::green},
+                 {{22, 22}, {22, 22}, Qt::green},
                  {{64, 64}, {32, 32}, Qt::green}};
     for (const auto &c : cases) {
         const QImage image = icon.pixmap(c.asked).toImage();

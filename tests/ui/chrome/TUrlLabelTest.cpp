@@ -20,7 +20,9 @@ void sendMouse(QWidget &widget, QEvent::Type type, Qt::MouseButton button, QPoin
     QApplication::sendEvent(&widget, &event);
 }
 
-QColor textColorOf(const TUrlLabel &label) { return label.palette().color(QPalette::WindowText); }
+QColor textColorOf(const TUrlLabel &label) {
+    return label.palette().color(QPalette::WindowText);
+}
 
 struct RecordingLabel {
     TUrlLabel label;

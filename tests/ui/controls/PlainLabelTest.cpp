@@ -7,8 +7,7 @@
 
 namespace {
 
-QFont windowFont(int pixelSize = 11, bool bold = false)
-{
+QFont windowFont(int pixelSize = 11, bool bold = false) {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(pixelSize);
     font.setBold(bold);
@@ -16,13 +15,12 @@ QFont windowFont(int pixelSize = 11, bool bold = false)
 }
 
 struct LabelCase {
-    const char *text;  // UTF-8
+    const char *text; // UTF-8
     QFont font;
-    std::function<void(QLabel &)> setUp;  // applied to both labels
+    std::function<void(QLabel &)> setUp; // applied to both labels
 };
 
-TEST(PlainLabelControl, MeasuresAsTheToolkitsLabel)
-{
+TEST(PlainLabelControl, MeasuresAsTheToolkitsLabel) {
     QFont condensed = windowFont(11, true);
     condensed.setStretch(83);
     QFont underlined = windowFont();
@@ -35,12 +33,13 @@ TEST(PlainLabelControl, MeasuresAsTheToolkitsLabel)
         {"-", windowFont(), none},
         {"First Quarter:", condensed, none},
         {"30\u00b0N.00 18\u00b0E.00", windowFont(13, true), none},
-        {"-12 Pacific Ocean nations ", windowFont(), none},  // a trailing blank
+        {"-12 Pacific Ocean nations ", windowFont(), none}, // a trailing blank
         {"Homepage: www.example.org", underlined, none},
-        {"Degrees, Minutes", windowFont(11, true), [](QLabel &l) { l.setAlignment(Qt::AlignRight | Qt::AlignTop); }},
+        {"Degrees, Minutes", windowFont(11, true),
+         [](QLabel &l) { l.setAlignment(Qt::AlignRight | Qt::AlignTop); }},
         {"Help", windowFont(13, true), [](QLabel &l) { l.setTextFormat(Qt::PlainText); }},
-        {"<b>rich</b> text", windowFont(), none},                                  // measured as rich text
-        {"two words", windowFont(), [](QLabel &l) { l.setWordWrap(true); }},      // measured with wrapping
+        {"<b>rich</b> text", windowFont(), none},                            // measured as rich text
+        {"two words", windowFont(), [](QLabel &l) { l.setWordWrap(true); }}, // measured with wrapping
         {"with a margin", windowFont(), [](QLabel &l) { l.setMargin(3); }},
         {"framed", windowFont(), [](QLabel &l) { l.setFrameStyle(QFrame::Box); }},
         {"a minimum", windowFont(), [](QLabel &l) { l.setMinimumWidth(120); }},
@@ -58,8 +57,7 @@ TEST(PlainLabelControl, MeasuresAsTheToolkitsLabel)
     }
 }
 
-TEST(PlainLabelControl, MeasuresAgainWhenTheTextOrFontChanges)
-{
+TEST(PlainLabelControl, MeasuresAgainWhenTheTextOrFontChanges) {
     QLabel reference(QStringLiteral("1-"));
     PlainLabel label(QStringLiteral("1-"));
     const auto same = [&] { return label.sizeHint() == reference.sizeHint(); };

@@ -13,9 +13,12 @@ namespace {
 
 QString buttonName(Qt::MouseButton button) {
     switch (button) {
-    case Qt::LeftButton: return "left";
-    case Qt::RightButton: return "right";
-    default: return "other";
+    case Qt::LeftButton:
+        return "left";
+    case Qt::RightButton:
+        return "right";
+    default:
+        return "other";
     }
 }
 
@@ -52,16 +55,26 @@ TEST(ImageControl, PressReleaseAndClickFollowTheButtonRules) {
         QPointF release;
         QStringList events;
     } cases[] = {
-        {"left click: the click before the release", Qt::LeftButton, {50, 12},
+        {"left click: the click before the release",
+         Qt::LeftButton,
+         {50, 12},
          {"down left 10,5", "click", "up left 50,12"}},
-        {"left press released outside: release, no click", Qt::LeftButton, {300, -40},
+        {"left press released outside: release, no click",
+         Qt::LeftButton,
+         {300, -40},
          {"down left 10,5", "up left 300,-40"}},
-        {"left press released on the last pixel", Qt::LeftButton, {104.5, 19.5},
+        {"left press released on the last pixel",
+         Qt::LeftButton,
+         {104.5, 19.5},
          {"down left 10,5", "click", "up left 104,19"}},
-        {"left press released just past the edge", Qt::LeftButton, {105, 10},
+        {"left press released just past the edge",
+         Qt::LeftButton,
+         {105, 10},
          {"down left 10,5", "up left 105,10"}},
         {"right click: no click", Qt::RightButton, {50, 12}, {"down right 10,5", "up right 50,12"}},
-        {"right press released outside: not even the release", Qt::RightButton, {300, 10},
+        {"right press released outside: not even the release",
+         Qt::RightButton,
+         {300, 10},
          {"down right 10,5"}},
         {"middle click: no click", Qt::MiddleButton, {11, 6}, {"down other 10,5", "up other 11,6"}},
     };
@@ -120,8 +133,7 @@ TEST(ImageControl, DrawsItsPictureOrNothing) {
 // A picture of 3 x 2 pixels with distinct colours, as a file.
 class ImagePicture : public testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         source = QImage(3, 2, QImage::Format_RGB32);
         for (int x = 0; x < 3; ++x)
             for (int y = 0; y < 2; ++y)
@@ -134,8 +146,7 @@ protected:
     QString path;
 };
 
-TEST_F(ImagePicture, MirrorSwapsColumnsAndTwiceRestores)
-{
+TEST_F(ImagePicture, MirrorSwapsColumnsAndTwiceRestores) {
     for (const bool decodedFirst : {true, false}) {
         TImage box(QStringLiteral("Image1"), path);
         if (decodedFirst) {
@@ -153,14 +164,13 @@ TEST_F(ImagePicture, MirrorSwapsColumnsAndTwiceRestores)
     }
 }
 
-TEST_F(ImagePicture, MissingPictureShowsNothing)
-{
+TEST_F(ImagePicture, MissingPictureShowsNothing) {
     TImage box(QStringLiteral("Image1"), QStringLiteral(":/no/such/picture.png"));
     box.Mirror();
     EXPECT_TRUE(box.Picture().isNull());
     box.resize(10, 10);
     QImage canvas(10, 10, QImage::Format_RGB32);
-    box.render(&canvas);  // paints nothing, does not fail
+    box.render(&canvas); // paints nothing, does not fail
 }
 
 } // namespace

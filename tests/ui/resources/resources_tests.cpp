@@ -1,7 +1,7 @@
 // The program's pictures as the window loads them, through the compiled-in resources.
+#include "phase/PhaseModel.h"
 #include "resources/PictureNames.h"
 #include "tools/pictures/LitShare.h"
-#include "phase/PhaseModel.h"
 #include "tools/pictures/MoonPictureSet.h"
 
 #include <QFile>
@@ -36,20 +36,23 @@ struct PngHeader {
 PngHeader readPngHeader(const QString &resource) {
     QFile file(resource);
     PngHeader header;
-    if (!file.open(QIODevice::ReadOnly)) return header;
+    if (!file.open(QIODevice::ReadOnly))
+        return header;
     const QByteArray bytes = file.readAll();
-    if (bytes.size() < 33 || !bytes.startsWith("\x89PNG\r\n\x1a\n") || bytes.mid(12, 4) != "IHDR") return header;
+    if (bytes.size() < 33 || !bytes.startsWith("\x89PNG\r\n\x1a\n") || bytes.mid(12, 4) != "IHDR")
+        return header;
     const auto *data = reinterpret_cast<const uchar *>(bytes.constData());
     header.width = static_cast<int>(qFromBigEndian<quint32>(data + 16));
     header.height = static_cast<int>(qFromBigEndian<quint32>(data + 20));
     header.bitDepth = data[24];
     header.colourType = data[25];
     const qsizetype plte = bytes.indexOf("PLTE");
-    if (plte >= 4) header.paletteEntries = static_cast<int>(qFromBigEndian<quint32>(data + plte - 4) / 3);
+    if (plte >= 4)
+        header.paletteEntries = static_cast<int>(qFromBigEndian<quint32>(data + plte - 4) / 3);
     return header;
 }
 
-}  // namespace
+} // namespace
 
 struct PictureFile {
     std::string resource;
@@ -96,17 +99,21 @@ std::vector<PictureFile> everyPictureFile() {
 std::string fileTestName(const testing::TestParamInfo<PictureFile> &info) {
     std::string name = info.param.resource.substr(2);
     for (char &c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
     return name;
 }
 
-double luminance(QRgb c) { return 0.2126 * qRed(c) + 0.7152 * qGreen(c) + 0.0722 * qBlue(c); }
+double luminance(QRgb c) {
+    return 0.2126 * qRed(c) + 0.7152 * qGreen(c) + 0.0722 * qBlue(c);
+}
 
 // Mean luminance over a rectangle of an opaque picture.
 double meanLuminance(const QImage &image, const QRect &area) {
     double sum = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) sum += luminance(image.pixel(x, y));
+        for (int x = area.left(); x <= area.right(); ++x)
+            sum += luminance(image.pixel(x, y));
     return sum / (area.width() * area.height());
 }
 
@@ -117,15 +124,21 @@ QImage load(const QString &resource) {
 }
 
 // A picture at 1x (scale 1) or its rendering at twice the size (scale 2).
-QImage load(const QString &resource, int scale) { return load(pictureAtPixelRatio(resource, scale)); }
+QImage load(const QString &resource, int scale) {
+    return load(pictureAtPixelRatio(resource, scale));
+}
 
-}  // namespace
+} // namespace
 
 namespace pictures {
-void PrintTo(const MoonPicture &picture, std::ostream *out) { *out << "Image" << picture.number; }
-}  // namespace pictures
+void PrintTo(const MoonPicture &picture, std::ostream *out) {
+    *out << "Image" << picture.number;
+}
+} // namespace pictures
 
-void PrintTo(const PictureFile &file, std::ostream *out) { *out << file.resource; }
+void PrintTo(const PictureFile &file, std::ostream *out) {
+    *out << file.resource;
+}
 
 // ---------------------------------------------------------------------------------------------------
 class PictureResource : public testing::TestWithParam<PictureFile> {};
@@ -168,7 +181,9 @@ std::vector<PictureFile> everyDoubledPictureFile() {
 }
 
 // The marker is a design in whole pixels: twice as large, each of them is a square of four.
-bool isPixelDesign(const std::string &resource) { return resource == ":/markers/prick.png"; }
+bool isPixelDesign(const std::string &resource) {
+    return resource == ":/markers/prick.png";
+}
 
 QImage opaqueArgb(const QImage &image) {
     QImage argb = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -205,7 +220,8 @@ QRect inkBox(const QImage &image) {
     QRect box;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(image.pixel(x, y)) >= 128) box |= QRect(x, y, 1, 1);
+            if (qAlpha(image.pixel(x, y)) >= 128)
+                box |= QRect(x, y, 1, 1);
     return box;
 }
 
@@ -227,14 +243,15 @@ TEST_P(DoubleSizePicture, IsTheSamePictureRenderedNotEnlarged) {
         auto blockMean = [](const QImage &image, int left, int top, int side, int shift) {
             double sum = 0;
             for (int y = top; y < top + side; ++y)
-                for (int x = left; x < left + side; ++x) sum += image.pixel(x, y) >> shift & 0xFF;
+                for (int x = left; x < left + side; ++x)
+                    sum += image.pixel(x, y) >> shift & 0xFF;
             return sum / (side * side);
         };
         double difference = 0;
         int blocks = 0;
         for (int y = 0; y + 2 <= small.height(); y += 2)
             for (int x = 0; x + 2 <= small.width(); x += 2, ++blocks)
-                for (int shift : {0, 8, 16, 24})  // blue, green, red, alpha (premultiplied)
+                for (int shift : {0, 8, 16, 24}) // blue, green, red, alpha (premultiplied)
                     difference +=
                         std::abs(blockMean(large, 2 * x, 2 * y, 4, shift) - blockMean(small, x, y, 2, shift));
         difference /= 4.0 * blocks;
@@ -244,9 +261,12 @@ TEST_P(DoubleSizePicture, IsTheSamePictureRenderedNotEnlarged) {
     const QImage doubled = small.scaled(large.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
     bool uniform = true;
     for (int y = 0; y < small.height() && uniform; ++y)
-        for (int x = 0; x < small.width() && uniform; ++x) uniform = small.pixel(x, y) == small.pixel(0, 0);
-    if (isPixelDesign(GetParam().resource) || uniform) EXPECT_EQ(large, doubled);
-    else EXPECT_NE(large, doubled);
+        for (int x = 0; x < small.width() && uniform; ++x)
+            uniform = small.pixel(x, y) == small.pixel(0, 0);
+    if (isPixelDesign(GetParam().resource) || uniform)
+        EXPECT_EQ(large, doubled);
+    else
+        EXPECT_NE(large, doubled);
 }
 
 INSTANTIATE_TEST_SUITE_P(Resources, DoubleSizePicture, testing::ValuesIn(everyDoubledPictureFile()),
@@ -288,7 +308,8 @@ void PrintTo(const ScaledMoonPicture &p, std::ostream *out) {
 std::vector<ScaledMoonPicture> everyMoonPicture() {
     std::vector<ScaledMoonPicture> pictures;
     for (int scale : {1, 2})
-        for (const MoonPicture &picture : moonPictures) pictures.push_back({picture, scale});
+        for (const MoonPicture &picture : moonPictures)
+            pictures.push_back({picture, scale});
     return pictures;
 }
 
@@ -300,10 +321,17 @@ TEST_P(MoonPhotograph, ShowsItsLitShareOnItsSide) {
     const LitMeasure measured = measureLit(image, picture, scale);
     EXPECT_NEAR(measured.share * 100.0, picture.litPercent, 2.0);
     switch (picture.side) {
-    case LitSide::Right: EXPECT_GT(measured.centroidX, 0.5 * scale) << "waxing: lit on the right"; break;
-    case LitSide::Left: EXPECT_LT(measured.centroidX, -0.5 * scale) << "waning: lit on the left"; break;
-    case LitSide::Whole: EXPECT_NEAR(measured.centroidX, 0.0, 2.0 * scale); break;
-    case LitSide::None: break;
+    case LitSide::Right:
+        EXPECT_GT(measured.centroidX, 0.5 * scale) << "waxing: lit on the right";
+        break;
+    case LitSide::Left:
+        EXPECT_LT(measured.centroidX, -0.5 * scale) << "waning: lit on the left";
+        break;
+    case LitSide::Whole:
+        EXPECT_NEAR(measured.centroidX, 0.0, 2.0 * scale);
+        break;
+    case LitSide::None:
+        break;
     }
 }
 
@@ -315,7 +343,8 @@ TEST_P(MoonPhotograph, IsOnBlackOutsideTheDisc) {
         for (int x = 0; x < image.width(); ++x) {
             const double r =
                 std::hypot(x + 0.5 - moonDiscCentreX * scale, y + 0.5 - picture.discCentreY * scale);
-            if (r > moonDiscRadius * scale + 1.0 && (image.pixel(x, y) & 0xFFFFFF) != 0) ++strayPixels;
+            if (r > moonDiscRadius * scale + 1.0 && (image.pixel(x, y) & 0xFFFFFF) != 0)
+                ++strayPixels;
         }
     EXPECT_EQ(strayPixels, 0);
 }
@@ -328,7 +357,8 @@ TEST_P(MoonPhotograph, StandsAtThePanelCentreWhereTheWindowPlacesIt) {
     if (picture.side == LitSide::None) {
         int shown = 0;
         for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x) shown += (image.pixel(x, y) & 0xFFFFFF) != 0;
+            for (int x = 0; x < image.width(); ++x)
+                shown += (image.pixel(x, y) & 0xFFFFFF) != 0;
         EXPECT_EQ(shown, 0) << "the new Moon is black";
         return;
     }
@@ -373,8 +403,10 @@ TEST(ResourcesMoonSlots, LitShareRisesToFullAndFallsBack) {
         shares.push_back(measureLit(load(moonPictureResource(number)), *picture).share);
     }
     for (size_t slot = 1; slot < shares.size(); ++slot) {
-        if (slot < 16) EXPECT_GE(shares[slot], shares[slot - 1]) << "slot " << slot + 1;
-        else EXPECT_LE(shares[slot], shares[slot - 1]) << "slot " << slot + 1;
+        if (slot < 16)
+            EXPECT_GE(shares[slot], shares[slot - 1]) << "slot " << slot + 1;
+        else
+            EXPECT_LE(shares[slot], shares[slot - 1]) << "slot " << slot + 1;
     }
     EXPECT_EQ(shares.front(), 0.0);
     EXPECT_GT(shares[15], 0.995);
@@ -388,7 +420,9 @@ struct MapPoint {
     bool water;
 };
 
-bool looksLikeWater(QRgb c) { return qBlue(c) > qRed(c) + 25 && qBlue(c) > qGreen(c); }
+bool looksLikeWater(QRgb c) {
+    return qBlue(c) > qRed(c) + 25 && qBlue(c) > qGreen(c);
+}
 
 // The map at 1x, or at 2x with two pixels a degree: pixel (X, Y) of the 1x map is the square of `scale`
 // pixels from (scale X, scale Y), and its colour their mean.
@@ -425,7 +459,8 @@ TEST_P(WorldMap, FollowsTheOnePixelPerDegreeLayout) {
     // The Strait of Gibraltar (5.6 W, 35.9 N): land and sea side by side around X 174, Y 54.
     int water = 0, land = 0;
     for (int y = 52; y <= 56; ++y)
-        for (int x = 172; x <= 176; ++x) (looksLikeWater(degree(x, y)) ? water : land)++;
+        for (int x = 172; x <= 176; ++x)
+            (looksLikeWater(degree(x, y)) ? water : land)++;
     EXPECT_GT(water, 3);
     EXPECT_GT(land, 3);
 }
@@ -445,7 +480,9 @@ TEST_P(WorldMap, CarriesAZoneNumberAtEveryCentralMeridian) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Resources, WorldMap, testing::Values(1, 2),
-                         [](const testing::TestParamInfo<int> &info) { return "at" + std::to_string(info.param) + "x"; });
+                         [](const testing::TestParamInfo<int> &info) {
+                             return "at" + std::to_string(info.param) + "x";
+                         });
 
 // ---------------------------------------------------------------------------------------------------
 // Where the window writes its texts onto the background: white ones need a dark sky behind them,
@@ -453,8 +490,8 @@ INSTANTIATE_TEST_SUITE_P(Resources, WorldMap, testing::Values(1, 2),
 TEST(ResourcesBackground, KeepsEveryLabelReadable) {
     const QImage sky = load(QStringLiteral(":/background/Image29.png"));
     const QRect whiteTexts[] = {
-        {313, 7, 70, 13},  {311, 87, 130, 13}, {40, 320, 120, 130}, {698, 169, 100, 164},
-        {314, 415, 357, 60}, {678, 454, 120, 14},
+        {313, 7, 70, 13},     {311, 87, 130, 13},  {40, 320, 120, 130},
+        {698, 169, 100, 164}, {314, 415, 357, 60}, {678, 454, 120, 14},
     };
     for (const QRect &area : whiteTexts) {
         double brightest = 0;
@@ -471,8 +508,11 @@ TEST(ResourcesBackground, KeepsEveryLabelReadable) {
 
 // ---------------------------------------------------------------------------------------------------
 TEST(ResourcesButtons, HoverBarIsLighterThanItsBase) {
-    const char *const pairs[][2] = {{"exitimg", "exitimg2"},   {"saveimg", "saveimg2"}, {"changeimg", "changeimg2"},
-                                    {"Helpimg", "helpimg2"}, {"hideimg", "hideimg2"}};
+    const char *const pairs[][2] = {{"exitimg", "exitimg2"},
+                                    {"saveimg", "saveimg2"},
+                                    {"changeimg", "changeimg2"},
+                                    {"Helpimg", "helpimg2"},
+                                    {"hideimg", "hideimg2"}};
     for (const auto &pair : pairs) {
         const QImage base = load(QStringLiteral(":/buttons/%1.png").arg(QLatin1String(pair[0])));
         const QImage hover = load(QStringLiteral(":/buttons/%1.png").arg(QLatin1String(pair[1])));
@@ -488,9 +528,12 @@ TEST(ResourcesMarkers, PositionMarkerIsAWhiteRingAroundABlackCentre) {
             const QRgb c = prick.pixel(x, y);
             const bool corner = (x == 0 || x == 3) && (y == 0 || y == 3);
             const bool centre = (x == 1 || x == 2) && (y == 1 || y == 2);
-            if (corner) EXPECT_EQ(qAlpha(c), 0) << x << "," << y;
-            else if (centre) EXPECT_EQ(c, qRgba(0, 0, 0, 255)) << x << "," << y;
-            else EXPECT_EQ(c, qRgba(255, 255, 255, 255)) << x << "," << y;
+            if (corner)
+                EXPECT_EQ(qAlpha(c), 0) << x << "," << y;
+            else if (centre)
+                EXPECT_EQ(c, qRgba(0, 0, 0, 255)) << x << "," << y;
+            else
+                EXPECT_EQ(c, qRgba(255, 255, 255, 255)) << x << "," << y;
         }
 }
 
@@ -501,10 +544,12 @@ TEST(ResourcesMarkers, ApproxMarkerAndVerticalWordsAreWhiteOnTransparent) {
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x) {
                 const QRgb c = image.pixel(x, y);
-                if (qAlpha(c) == 0) ++clear;
+                if (qAlpha(c) == 0)
+                    ++clear;
                 else if (qAlpha(c) > 128) {
                     ++ink;
-                    EXPECT_GT(std::min({qRed(c), qGreen(c), qBlue(c)}), 200) << name << " at " << x << "," << y;
+                    EXPECT_GT(std::min({qRed(c), qGreen(c), qBlue(c)}), 200)
+                        << name << " at " << x << "," << y;
                 }
             }
         EXPECT_GT(ink, 10) << name;
@@ -515,8 +560,10 @@ TEST(ResourcesMarkers, ApproxMarkerAndVerticalWordsAreWhiteOnTransparent) {
 // ---------------------------------------------------------------------------------------------------
 TEST(ResourcesTrayIcons, NewMoonAndThinnestCrescentsShareOneDarkIcon) {
     const QImage dark = load(trayIconResource(24)).convertToFormat(QImage::Format_ARGB32);
-    for (int n : {1, 25, 28}) EXPECT_EQ(load(trayIconResource(n)).convertToFormat(QImage::Format_ARGB32), dark) << n;
-    for (int n : {2, 7, 13, 20, 23}) EXPECT_NE(load(trayIconResource(n)).convertToFormat(QImage::Format_ARGB32), dark) << n;
+    for (int n : {1, 25, 28})
+        EXPECT_EQ(load(trayIconResource(n)).convertToFormat(QImage::Format_ARGB32), dark) << n;
+    for (int n : {2, 7, 13, 20, 23})
+        EXPECT_NE(load(trayIconResource(n)).convertToFormat(QImage::Format_ARGB32), dark) << n;
 }
 
 // Each phase icon is lit where its Moon picture is: on the right while waxing, on the left while
@@ -525,17 +572,24 @@ TEST(ResourcesTrayIcons, AreLitOnTheSideOfTheirMoonPicture) {
     auto halves = [](const QImage &icon) {
         double left = 0, right = 0;
         for (int y = 0; y < 16; ++y)
-            for (int x = 0; x < 16; ++x) (x < 8 ? left : right) += luminance(icon.pixel(x, y)) * qAlpha(icon.pixel(x, y)) / 255.0;
+            for (int x = 0; x < 16; ++x)
+                (x < 8 ? left : right) += luminance(icon.pixel(x, y)) * qAlpha(icon.pixel(x, y)) / 255.0;
         return std::pair{left, right};
     };
-    const auto [fullLeft, fullRight] = halves(load(trayIconResource(13)).convertToFormat(QImage::Format_ARGB32));
+    const auto [fullLeft, fullRight] =
+        halves(load(trayIconResource(13)).convertToFormat(QImage::Format_ARGB32));
     for (const MoonPicture &picture : moonPictures) {
-        if (picture.side != LitSide::Left && picture.side != LitSide::Right) continue;
-        if (picture.number == 1 || picture.number == 25 || picture.number == 28) continue;
-        const auto [left, right] = halves(load(trayIconResource(picture.number)).convertToFormat(QImage::Format_ARGB32));
+        if (picture.side != LitSide::Left && picture.side != LitSide::Right)
+            continue;
+        if (picture.number == 1 || picture.number == 25 || picture.number == 28)
+            continue;
+        const auto [left, right] =
+            halves(load(trayIconResource(picture.number)).convertToFormat(QImage::Format_ARGB32));
         if (picture.litPercent <= 90) {
-            if (picture.side == LitSide::Right) EXPECT_GT(right / fullRight, left / fullLeft) << "TrayIcon" << picture.number;
-            else EXPECT_GT(left / fullLeft, right / fullRight) << "TrayIcon" << picture.number;
+            if (picture.side == LitSide::Right)
+                EXPECT_GT(right / fullRight, left / fullLeft) << "TrayIcon" << picture.number;
+            else
+                EXPECT_GT(left / fullLeft, right / fullRight) << "TrayIcon" << picture.number;
         }
         EXPECT_LT(left + right, fullLeft + fullRight) << "TrayIcon" << picture.number;
     }

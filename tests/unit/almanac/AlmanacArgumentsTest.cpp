@@ -11,12 +11,11 @@ using almanac_test::RunCommand;
 namespace {
 
 // Every bad argument: exit code 2, nothing on stdout, one line on stderr naming the argument and the form.
-TEST(AlmanacArguments, BadArgumentsAreRefusedWithOneLine)
-{
+TEST(AlmanacArguments, BadArgumentsAreRefusedWithOneLine) {
     const struct {
         std::vector<std::string> args;
-        const char* named;  // the argument the message names
-        const char* form;   // a piece of the accepted form
+        const char *named; // the argument the message names
+        const char *form;  // a piece of the accepted form
     } cases[] = {
         {{"--frobnicate"}, "--frobnicate", "usage:"},
         {{"-x"}, "-x", "usage:"},
@@ -59,7 +58,7 @@ TEST(AlmanacArguments, BadArgumentsAreRefusedWithOneLine)
         {{"--output"}, "--output", "a file name"},
         {{"--output="}, "--output", "a file name"},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         const auto result = RunCommand(c.args);
         const std::string where = c.args.front() + (c.args.size() > 1 ? " " + c.args[1] : "");
         EXPECT_EQ(result.exitCode, 2) << where;
@@ -71,35 +70,37 @@ TEST(AlmanacArguments, BadArgumentsAreRefusedWithOneLine)
     }
 }
 
-TEST(AlmanacArguments, AcceptedCoordinateAndZoneForms)
-{
+TEST(AlmanacArguments, AcceptedCoordinateAndZoneForms) {
     const struct {
-        const char* text;
+        const char *text;
         double value;
     } latitudes[] = {{"51.5", 51.5}, {"51.5N", 51.5}, {"51.5n", 51.5}, {"33.9S", -33.9}, {"-33.9", -33.9},
-                     {"+10", 10.0},  {"90", 90.0},    {"90S", -90.0},  {"0", 0.0},        {"0.0001", 0.0001}};
-    for (const auto& c : latitudes) EXPECT_EQ(alm::ParseLatitude(c.text), c.value) << c.text;
+                     {"+10", 10.0},  {"90", 90.0},    {"90S", -90.0},  {"0", 0.0},       {"0.0001", 0.0001}};
+    for (const auto &c : latitudes)
+        EXPECT_EQ(alm::ParseLatitude(c.text), c.value) << c.text;
 
     const struct {
-        const char* text;
+        const char *text;
         double value;
-    } longitudes[] = {{"-0.1", -0.1}, {"0.1W", -0.1}, {"151.2E", 151.2}, {"151.2", 151.2},
-                      {"180.991", 180.991}, {"180.991W", -180.991}};
-    for (const auto& c : longitudes) EXPECT_EQ(alm::ParseEastLongitude(c.text), c.value) << c.text;
+    } longitudes[] = {{"-0.1", -0.1},   {"0.1W", -0.1},       {"151.2E", 151.2},
+                      {"151.2", 151.2}, {"180.991", 180.991}, {"180.991W", -180.991}};
+    for (const auto &c : longitudes)
+        EXPECT_EQ(alm::ParseEastLongitude(c.text), c.value) << c.text;
 
     const struct {
-        const char* text;
+        const char *text;
         double value;
-    } zones[] = {{"0", 0.0}, {"+1", 1.0}, {"-3.5", -3.5}, {"5.50", 5.5}, {"-12", -12.0}, {"13.5", 13.5}, {"2.0", 2.0}};
-    for (const auto& c : zones) EXPECT_EQ(alm::ParseZoneHours(c.text), c.value) << c.text;
+    } zones[] = {{"0", 0.0},     {"+1", 1.0},    {"-3.5", -3.5}, {"5.50", 5.5},
+                 {"-12", -12.0}, {"13.5", 13.5}, {"2.0", 2.0}};
+    for (const auto &c : zones)
+        EXPECT_EQ(alm::ParseZoneHours(c.text), c.value) << c.text;
 
     EXPECT_EQ(alm::ParseClockTime("00:00"), 0);
     EXPECT_EQ(alm::ParseClockTime("07:30"), 27000);
     EXPECT_EQ(alm::ParseClockTime("23:59:59"), 86399);
 }
 
-TEST(AlmanacArguments, WhenNamesADayAMonthOrARange)
-{
+TEST(AlmanacArguments, WhenNamesADayAMonthOrARange) {
     const auto day = alm::ParseWhen("2000-02-29");
     ASSERT_TRUE(day);
     EXPECT_TRUE(day->singleDay);
@@ -116,19 +117,18 @@ TEST(AlmanacArguments, WhenNamesADayAMonthOrARange)
     EXPECT_EQ(range->last, (alm::CivilDay{2500, 12, 31}));
 }
 
-TEST(AlmanacArguments, OptionsTakeTheirValueAfterAnEqualsSignToo)
-{
-    const auto spaced = RunCommand({"2020-06-21", "--lat", "51.5", "--lon", "-0.1", "--zone", "1", "--format", "json"});
+TEST(AlmanacArguments, OptionsTakeTheirValueAfterAnEqualsSignToo) {
+    const auto spaced =
+        RunCommand({"2020-06-21", "--lat", "51.5", "--lon", "-0.1", "--zone", "1", "--format", "json"});
     const auto joined = RunCommand({"2020-06-21", "--lat=51.5", "--lon=-0.1", "--zone=1", "--format=json"});
     ASSERT_EQ(spaced.exitCode, 0) << spaced.err;
     EXPECT_EQ(spaced.out, joined.out);
 }
 
-TEST(AlmanacArguments, HelpPrintsTheUsage)
-{
+TEST(AlmanacArguments, HelpPrintsTheUsage) {
     const auto result = RunCommand({"--help"});
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.out.rfind("usage: noctarion-almanac [WHEN]", 0), 0U) << result.out;
 }
 
-}  // namespace
+} // namespace

@@ -16,34 +16,32 @@ using almanac_test::RunCommand;
 
 namespace {
 
-std::vector<JsonObject> JsonRows(const std::vector<std::string>& args,
-                                 const std::filesystem::path& preferences = "/nonexistent/ncpref.ini")
-{
+std::vector<JsonObject> JsonRows(const std::vector<std::string> &args,
+                                 const std::filesystem::path &preferences = "/nonexistent/ncpref.ini") {
     std::vector<std::string> all = args;
     all.insert(all.end(), {"--format", "json"});
     const auto result = RunCommand(all, preferences);
     EXPECT_EQ(result.exitCode, 0) << result.err;
     std::vector<JsonObject> rows;
-    for (const std::string& line : Lines(result.out)) rows.push_back(ParseJsonLine(line));
+    for (const std::string &line : Lines(result.out))
+        rows.push_back(ParseJsonLine(line));
     return rows;
 }
 
 const std::vector<std::string> London = {"--lat", "51.5", "--lon", "0.1W", "--zone", "1"};
 
-std::vector<std::string> With(std::vector<std::string> args, const std::vector<std::string>& more)
-{
+std::vector<std::string> With(std::vector<std::string> args, const std::vector<std::string> &more) {
     args.insert(args.end(), more.begin(), more.end());
     return args;
 }
 
 // The worked months: the four phase-day texts as the window's labels show them and the fish days.
-TEST(AlmanacMonth, WorkedMonthsThroughJson)
-{
+TEST(AlmanacMonth, WorkedMonthsThroughJson) {
     const struct {
-        const char* month;
+        const char *month;
         int days;
         const char *newMoon, *firstQuarter, *fullMoon, *lastQuarter;
-        const char* fishDays;  // nullptr: not checked
+        const char *fishDays; // nullptr: not checked
     } cases[] = {
         {"2000-01", 31, "6", "13", "21", "28", "[1,2,3,6,7,8,9,10,11,19,20,21,22,23,31]"},
         {"2023-08", 31, "16", "23", "1, 31", "9", nullptr},
@@ -52,18 +50,18 @@ TEST(AlmanacMonth, WorkedMonthsThroughJson)
         {"1752-02", 29, nullptr, nullptr, "29", nullptr, nullptr},
         {"1824-02", 29, "29", nullptr, nullptr, nullptr, nullptr},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         const auto rows = JsonRows({c.month, "--phase-only"});
         ASSERT_EQ(rows.size(), static_cast<std::size_t>(c.days) + 1) << c.month;
-        const JsonObject& month = rows.back();
+        const JsonObject &month = rows.back();
         EXPECT_EQ(month.keys, (std::vector<std::string>{"month", "new_moon", "first_quarter", "full_moon",
                                                         "last_quarter", "fish_days"}));
         EXPECT_EQ(month.values.at("month"), c.month);
-        const std::pair<const char*, const char*> labels[] = {{"new_moon", c.newMoon},
-                                                              {"first_quarter", c.firstQuarter},
-                                                              {"full_moon", c.fullMoon},
-                                                              {"last_quarter", c.lastQuarter}};
-        for (const auto& [key, expected] : labels) {
+        const std::pair<const char *, const char *> labels[] = {{"new_moon", c.newMoon},
+                                                                {"first_quarter", c.firstQuarter},
+                                                                {"full_moon", c.fullMoon},
+                                                                {"last_quarter", c.lastQuarter}};
+        for (const auto &[key, expected] : labels) {
             if (expected) {
                 EXPECT_EQ(month.values.at(key), expected) << c.month << " " << key;
             }
@@ -75,29 +73,29 @@ TEST(AlmanacMonth, WorkedMonthsThroughJson)
         // The day rows' fish_day agrees with the month's list.
         std::string listed;
         for (int d = 0; d < c.days; ++d) {
-            if (rows[static_cast<std::size_t>(d)].values.at("fish_day") != "true") continue;
-            if (!listed.empty()) listed += ',';
+            if (rows[static_cast<std::size_t>(d)].values.at("fish_day") != "true")
+                continue;
+            if (!listed.empty())
+                listed += ',';
             listed += std::to_string(d + 1);
         }
         EXPECT_EQ("[" + listed + "]", month.values.at("fish_days")) << c.month;
     }
 }
 
-TEST(AlmanacMonth, JuneNineteenNinetyTwoTakesDayThirtyNotTwentyNine)
-{
+TEST(AlmanacMonth, JuneNineteenNinetyTwoTakesDayThirtyNotTwentyNine) {
     const auto rows = JsonRows({"1992-06-29..1992-06-30", "--phase-only"});
-    ASSERT_EQ(rows.size(), 2U);  // a part of a month: no month row
+    ASSERT_EQ(rows.size(), 2U); // a part of a month: no month row
     EXPECT_EQ(rows[0].values.at("phase_value"), "484");
     EXPECT_EQ(rows[1].values.at("phase_value"), "194");
 }
 
 // A range gives a month row after every whole month inside it, and none for the partial months at its ends.
-TEST(AlmanacMonth, RangeListsOnlyItsWholeMonths)
-{
+TEST(AlmanacMonth, RangeListsOnlyItsWholeMonths) {
     const auto rows = JsonRows({"2000-01-15..2000-04-01", "--phase-only"});
     std::vector<std::string> months;
     std::size_t dayRows = 0;
-    for (const auto& row : rows) {
+    for (const auto &row : rows) {
         if (row.values.count("month")) {
             months.push_back(row.values.at("month"));
             EXPECT_EQ(row.keys.size(), 6U);
@@ -107,50 +105,65 @@ TEST(AlmanacMonth, RangeListsOnlyItsWholeMonths)
     }
     EXPECT_EQ(months, (std::vector<std::string>{"2000-02", "2000-03"}));
     EXPECT_EQ(dayRows, 17U + 29U + 31U + 1U);
-    EXPECT_EQ(rows[17 + 29].values.at("month"), "2000-02");  // straight after 29 February
+    EXPECT_EQ(rows[17 + 29].values.at("month"), "2000-02"); // straight after 29 February
     EXPECT_EQ(rows.back().values.at("date"), "2000-04-01");
 }
 
-TEST(AlmanacDay, PhaseOnlyRowHasExactlyThePhaseKeys)
-{
+TEST(AlmanacDay, PhaseOnlyRowHasExactlyThePhaseKeys) {
     const auto rows = JsonRows({"2000-01-31", "--phase-only"});
     ASSERT_EQ(rows.size(), 1U);
-    const JsonObject& row = rows[0];
+    const JsonObject &row = rows[0];
     EXPECT_EQ(row.keys, (std::vector<std::string>{"date", "phase_value", "next_phase_value", "waxing",
                                                   "picture_index", "fish_day"}));
     EXPECT_EQ(row.values.at("date"), "2000-01-31");
     EXPECT_EQ(row.values.at("phase_value"), "3108");
-    EXPECT_EQ(row.values.at("next_phase_value"), "2431");  // 1 February
+    EXPECT_EQ(row.values.at("next_phase_value"), "2431"); // 1 February
     EXPECT_EQ(row.values.at("waxing"), "false");
     EXPECT_EQ(row.values.at("picture_index"), "28");
     EXPECT_EQ(row.values.at("fish_day"), "true");
 }
 
-TEST(AlmanacDay, FullDayRow)
-{
+TEST(AlmanacDay, FullDayRow) {
     const auto rows = JsonRows(With({"2020-06-21"}, London));
     ASSERT_EQ(rows.size(), 1U);
-    const JsonObject& row = rows[0];
-    EXPECT_EQ(row.keys,
-              (std::vector<std::string>{"date", "phase_value", "next_phase_value", "waxing", "picture_index",
-                                        "fish_day", "moon_illumination", "moon_distance_km",
-                                        "illumination_percent", "distance_km", "distance_miles", "moon_rise",
-                                        "moon_set", "moon_transit", "sun_rise", "sun_set", "sun_transit",
-                                        "moon_rise_serial", "moon_set_serial", "moon_transit_serial",
-                                        "sun_rise_serial", "sun_set_serial", "sun_transit_serial"}));
-    constexpr auto& times = noctarion::test_support::London2020June21;  // the Sun's times of any instant
+    const JsonObject &row = rows[0];
+    EXPECT_EQ(row.keys, (std::vector<std::string>{"date",
+                                                  "phase_value",
+                                                  "next_phase_value",
+                                                  "waxing",
+                                                  "picture_index",
+                                                  "fish_day",
+                                                  "moon_illumination",
+                                                  "moon_distance_km",
+                                                  "illumination_percent",
+                                                  "distance_km",
+                                                  "distance_miles",
+                                                  "moon_rise",
+                                                  "moon_set",
+                                                  "moon_transit",
+                                                  "sun_rise",
+                                                  "sun_set",
+                                                  "sun_transit",
+                                                  "moon_rise_serial",
+                                                  "moon_set_serial",
+                                                  "moon_transit_serial",
+                                                  "sun_rise_serial",
+                                                  "sun_set_serial",
+                                                  "sun_transit_serial"}));
+    constexpr auto &times = noctarion::test_support::London2020June21; // the Sun's times of any instant
     EXPECT_EQ(row.values.at("sun_rise"), times.sunRise);
     EXPECT_EQ(row.values.at("sun_set"), times.sunSet);
     EXPECT_EQ(row.values.at("sun_transit"), times.sunTransit);
-    EXPECT_EQ(row.values.at("illumination_percent"), "0");  // new moon
+    EXPECT_EQ(row.values.at("illumination_percent"), "0"); // new moon
     EXPECT_LT(std::stod(row.values.at("moon_illumination")), 0.002);
 
     // Rounded figures come from the raw ones as the window rounds them; the texts from the serials.
     const double km = std::stod(row.values.at("moon_distance_km"));
     const long long wholeKm = std::stoll(row.values.at("distance_km"));
     EXPECT_EQ(wholeKm, std::llround(km));
-    EXPECT_EQ(std::stoll(row.values.at("distance_miles")), std::llround(static_cast<double>(wholeKm) * 0.621371));
-    for (const char* key : {"moon_rise", "moon_set", "moon_transit", "sun_rise", "sun_set", "sun_transit"}) {
+    EXPECT_EQ(std::stoll(row.values.at("distance_miles")),
+              std::llround(static_cast<double>(wholeKm) * 0.621371));
+    for (const char *key : {"moon_rise", "moon_set", "moon_transit", "sun_rise", "sun_set", "sun_transit"}) {
         EXPECT_TRUE(row.isString(key)) << key;
         const double serial = std::stod(row.values.at(std::string(key) + "_serial"));
         EXPECT_EQ(row.values.at(key), TimeFunc::FormatTimeOfDay24(serial)) << key;
@@ -160,17 +173,16 @@ TEST(AlmanacDay, FullDayRow)
     }
 }
 
-TEST(AlmanacDay, SouthernAndPolarDays)
-{
+TEST(AlmanacDay, SouthernAndPolarDays) {
     const struct {
         std::vector<std::string> args;
         const char *sunRise, *sunSet;
         bool transitShown;
     } cases[] = {
         {{"2020-06-21", "--lat", "33.9S", "--lon", "151.2E", "--zone", "10"}, "07:00:18", "16:53:49", true},
-        {{"2020-06-21", "--lat", "80", "--lon", "0", "--zone", "0"}, "-", "-", true},  // midnight sun
+        {{"2020-06-21", "--lat", "80", "--lon", "0", "--zone", "0"}, "-", "-", true}, // midnight sun
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         const auto rows = JsonRows(c.args);
         ASSERT_EQ(rows.size(), 1U);
         EXPECT_EQ(rows[0].values.at("sun_rise"), c.sunRise) << c.args[2];
@@ -180,26 +192,23 @@ TEST(AlmanacDay, SouthernAndPolarDays)
 }
 
 // The Moon's distance follows the clock time carried with the date; the phase model does not.
-TEST(AlmanacDay, ClockTimeMovesTheDistanceOnly)
-{
+TEST(AlmanacDay, ClockTimeMovesTheDistanceOnly) {
     const auto midnight = JsonRows(With({"2020-06-21"}, London));
     const auto noon = JsonRows(With({"2020-06-21", "--at", "12:00"}, London));
     ASSERT_EQ(midnight.size(), 1U);
     ASSERT_EQ(noon.size(), 1U);
     EXPECT_NE(midnight[0].values.at("moon_distance_km"), noon[0].values.at("moon_distance_km"));
-    for (const char* key : {"phase_value", "picture_index", "sun_rise", "moon_illumination"})
+    for (const char *key : {"phase_value", "picture_index", "sun_rise", "moon_illumination"})
         EXPECT_EQ(midnight[0].values.at(key), noon[0].values.at(key)) << key;
 }
 
-TEST(AlmanacDay, WithoutWhenTheDayIsToday)
-{
+TEST(AlmanacDay, WithoutWhenTheDayIsToday) {
     const auto rows = JsonRows({"--phase-only"});
     ASSERT_EQ(rows.size(), 1U);
     EXPECT_EQ(rows[0].values.at("date"), "2020-06-21");
 }
 
-TEST(AlmanacFormats, CsvHasAHeaderAndOneLinePerDay)
-{
+TEST(AlmanacFormats, CsvHasAHeaderAndOneLinePerDay) {
     const auto phase = RunCommand({"2000-02", "--phase-only", "--format", "csv"});
     ASSERT_EQ(phase.exitCode, 0);
     const auto phaseLines = Lines(phase.out);
@@ -210,32 +219,32 @@ TEST(AlmanacFormats, CsvHasAHeaderAndOneLinePerDay)
     const auto full = RunCommand(With({"2020-06-21", "--format", "csv"}, London));
     const auto fullLines = Lines(full.out);
     ASSERT_EQ(fullLines.size(), 2U);
-    const auto count = [](const std::string& s, char c) { return std::count(s.begin(), s.end(), c); };
+    const auto count = [](const std::string &s, char c) { return std::count(s.begin(), s.end(), c); };
     EXPECT_EQ(count(fullLines[0], ','), 22);
     EXPECT_EQ(count(fullLines[1], ','), 22);
-    constexpr auto& times = noctarion::test_support::London2020June21;
-    const std::string sunTimes = std::string(",") + times.sunRise + "," + times.sunSet + "," + times.sunTransit + ",";
+    constexpr auto &times = noctarion::test_support::London2020June21;
+    const std::string sunTimes =
+        std::string(",") + times.sunRise + "," + times.sunSet + "," + times.sunTransit + ",";
     EXPECT_NE(fullLines[1].find(sunTimes), std::string::npos) << fullLines[1];
 }
 
-TEST(AlmanacFormats, TextTableWithThePhaseDaysUnderIt)
-{
+TEST(AlmanacFormats, TextTableWithThePhaseDaysUnderIt) {
     const auto result = RunCommand(With({"2000-01"}, London));
     ASSERT_EQ(result.exitCode, 0);
     const auto lines = Lines(result.out);
     EXPECT_EQ(lines[0].rfind("Moon and Sun at 51.500\u00B0N  0.100\u00B0W  zone UTC+1", 0), 0U) << lines[0];
     EXPECT_EQ(lines[1].rfind("Date ", 0), 0U);
     EXPECT_EQ(lines[2].rfind("2000-01-01", 0), 0U);
-    EXPECT_NE(result.out.find("January 2000:  new moon 6   first quarter 13   full moon 21   last quarter 28\n"
-                              "  good fish days: 1 2 3 6 7 8 9 10 11 19 20 21 22 23 31\n"),
-              std::string::npos)
+    EXPECT_NE(
+        result.out.find("January 2000:  new moon 6   first quarter 13   full moon 21   last quarter 28\n"
+                        "  good fish days: 1 2 3 6 7 8 9 10 11 19 20 21 22 23 31\n"),
+        std::string::npos)
         << result.out;
 }
 
 // Output that cannot be written is a failure, not a success.
-TEST(AlmanacFormats, UnwritableOutputIsReportedAsAFailure)
-{
-    std::ostream out(nullptr);  // every write fails
+TEST(AlmanacFormats, UnwritableOutputIsReportedAsAFailure) {
+    std::ostream out(nullptr); // every write fails
     std::ostringstream err;
     const noctarion::almanac::AlmanacContext context{{2020, 6, 21}, "/nonexistent/ncpref.ini"};
     EXPECT_EQ(noctarion::almanac::RunAlmanac({"2000-01", "--phase-only"}, out, err, context), 1);
@@ -245,17 +254,15 @@ TEST(AlmanacFormats, UnwritableOutputIsReportedAsAFailure)
 // Place and zone not given come from the window's saved settings.
 class AlmanacPreferences : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         folder_ = std::filesystem::temp_directory_path() /
-                  ("almanac-prefs-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                  ("almanac-prefs-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                   "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(folder_);
     }
     void TearDown() override { std::filesystem::remove_all(folder_); }
 
-    std::filesystem::path Write(const std::string& text)
-    {
+    std::filesystem::path Write(const std::string &text) {
         const auto file = folder_ / "ncpref.ini";
         std::ofstream(file, std::ios::binary) << text;
         return file;
@@ -264,12 +271,12 @@ protected:
     std::filesystem::path folder_;
 };
 
-TEST_F(AlmanacPreferences, SavedPlaceAndZoneAreUsed)
-{
+TEST_F(AlmanacPreferences, SavedPlaceAndZoneAreUsed) {
     // 30°N.25, 17°E.05, zone row 13 (+1) with summer time: +2.
     const auto file = Write("59\r\n198\r\n2\r\n13\r\n1\r\n0\r\n0\r\n25\r\n5\r\n0\r\n0\r\n0\r\n");
     const auto fromFile = RunCommand({"2020-06-21", "--format", "json"}, file);
-    const auto explicitArgs = RunCommand({"2020-06-21", "--lat", "30.251", "--lon", "17.051", "--zone", "2", "--format", "json"});
+    const auto explicitArgs =
+        RunCommand({"2020-06-21", "--lat", "30.251", "--lon", "17.051", "--zone", "2", "--format", "json"});
     EXPECT_EQ(fromFile.exitCode, 0);
     EXPECT_EQ(fromFile.err, "");
     EXPECT_EQ(fromFile.out, explicitArgs.out);
@@ -278,20 +285,21 @@ TEST_F(AlmanacPreferences, SavedPlaceAndZoneAreUsed)
     const auto zoneGiven = RunCommand({"2020-06-21", "--zone", "2", "--format", "json"}, file);
     EXPECT_EQ(zoneGiven.out, explicitArgs.out);
     const auto latitudeGiven = RunCommand({"2020-06-21", "--lat", "-10", "--format", "json"}, file);
-    EXPECT_EQ(latitudeGiven.out,
-              RunCommand({"2020-06-21", "--lat", "-10", "--lon", "17.051", "--zone", "2", "--format", "json"}).out);
+    EXPECT_EQ(
+        latitudeGiven.out,
+        RunCommand({"2020-06-21", "--lat", "-10", "--lon", "17.051", "--zone", "2", "--format", "json"}).out);
 }
 
-TEST_F(AlmanacPreferences, WithoutAFileTheDefaultsAreUsed)
-{
+TEST_F(AlmanacPreferences, WithoutAFileTheDefaultsAreUsed) {
     // Defaults: 30°N.00 (row 59), 18°E.00 (row 199), zone 0.
     const auto defaults = RunCommand({"2020-06-21", "--format", "json"});
     EXPECT_EQ(defaults.err, "");
-    EXPECT_EQ(defaults.out, RunCommand({"2020-06-21", "--lat", "30.001", "--lon", "18.001", "--zone", "0", "--format", "json"}).out);
+    EXPECT_EQ(defaults.out, RunCommand({"2020-06-21", "--lat", "30.001", "--lon", "18.001", "--zone", "0",
+                                        "--format", "json"})
+                                .out);
 }
 
-TEST_F(AlmanacPreferences, InvalidLinesFallBackToTheirDefaultsWithANote)
-{
+TEST_F(AlmanacPreferences, InvalidLinesFallBackToTheirDefaultsWithANote) {
     // Line 0 is no row, line 4 no whole number: both take their defaults (59, "0"); the zone is then
     // line 2 + line 4 = 1.
     const auto file = Write("x\r\n198\r\n1\r\n13\r\nyes\r\n0\r\n0\r\n25\r\n5\r\n");
@@ -301,8 +309,9 @@ TEST_F(AlmanacPreferences, InvalidLinesFallBackToTheirDefaultsWithANote)
     ASSERT_EQ(notes.size(), 2U) << result.err;
     EXPECT_NE(notes[0].find("line 0"), std::string::npos) << notes[0];
     EXPECT_NE(notes[1].find("line 4"), std::string::npos) << notes[1];
-    EXPECT_EQ(result.out,
-              RunCommand({"2020-06-21", "--lat", "30.251", "--lon", "17.051", "--zone", "1", "--format", "json"}).out);
+    EXPECT_EQ(result.out, RunCommand({"2020-06-21", "--lat", "30.251", "--lon", "17.051", "--zone", "1",
+                                      "--format", "json"})
+                              .out);
 }
 
-}  // namespace
+} // namespace

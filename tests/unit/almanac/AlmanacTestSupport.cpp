@@ -5,8 +5,7 @@
 
 namespace almanac_test {
 
-RunResult RunCommand(const std::vector<std::string>& args, const std::filesystem::path& preferencesFile)
-{
+RunResult RunCommand(const std::vector<std::string> &args, const std::filesystem::path &preferencesFile) {
     std::ostringstream out;
     std::ostringstream err;
     const noctarion::almanac::AlmanacContext context{{2020, 6, 21}, preferencesFile};
@@ -14,27 +13,28 @@ RunResult RunCommand(const std::vector<std::string>& args, const std::filesystem
     return {code, out.str(), err.str()};
 }
 
-std::vector<std::string> Lines(const std::string& text)
-{
+std::vector<std::string> Lines(const std::string &text) {
     std::vector<std::string> lines;
     std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);) lines.push_back(line);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
     return lines;
 }
 
-JsonObject ParseJsonLine(const std::string& line)
-{
+JsonObject ParseJsonLine(const std::string &line) {
     JsonObject object;
     std::size_t i = 0;
     const auto expect = [&](char c) {
-        if (i >= line.size() || line[i] != c) throw std::runtime_error("bad JSON at " + std::to_string(i) + ": " + line);
+        if (i >= line.size() || line[i] != c)
+            throw std::runtime_error("bad JSON at " + std::to_string(i) + ": " + line);
         ++i;
     };
     const auto readString = [&] {
         expect('"');
         std::string text;
         while (i < line.size() && line[i] != '"') {
-            if (line[i] == '\\') ++i;
+            if (line[i] == '\\')
+                ++i;
             text += line[i++];
         }
         expect('"');
@@ -42,7 +42,8 @@ JsonObject ParseJsonLine(const std::string& line)
     };
     expect('{');
     while (i < line.size() && line[i] != '}') {
-        if (!object.keys.empty()) expect(',');
+        if (!object.keys.empty())
+            expect(',');
         const std::string key = readString();
         expect(':');
         std::string value;
@@ -53,20 +54,24 @@ JsonObject ParseJsonLine(const std::string& line)
             const std::size_t start = i;
             if (line[i] == '[') {
                 i = line.find(']', i);
-                if (i == std::string::npos) throw std::runtime_error("unclosed array: " + line);
+                if (i == std::string::npos)
+                    throw std::runtime_error("unclosed array: " + line);
                 ++i;
             } else {
-                while (i < line.size() && line[i] != ',' && line[i] != '}') ++i;
+                while (i < line.size() && line[i] != ',' && line[i] != '}')
+                    ++i;
             }
             value = line.substr(start, i - start);
         }
-        if (object.values.count(key)) throw std::runtime_error("duplicate key " + key);
+        if (object.values.count(key))
+            throw std::runtime_error("duplicate key " + key);
         object.keys.push_back(key);
         object.values[key] = value;
     }
     expect('}');
-    if (i != line.size()) throw std::runtime_error("text after the object: " + line);
+    if (i != line.size())
+        throw std::runtime_error("text after the object: " + line);
     return object;
 }
 
-}  // namespace almanac_test
+} // namespace almanac_test

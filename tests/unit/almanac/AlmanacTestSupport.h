@@ -17,19 +17,19 @@ struct RunResult {
 };
 
 // Runs the command with a fixed today (2020-06-21) and the given preferences file (none by default).
-RunResult RunCommand(const std::vector<std::string>& args,
-              const std::filesystem::path& preferencesFile = "/nonexistent/ncpref.ini");
+RunResult RunCommand(const std::vector<std::string> &args,
+                     const std::filesystem::path &preferencesFile = "/nonexistent/ncpref.ini");
 
 // One flat JSON object: each key with its raw value text (strings without their quotes, arrays as written),
 // in the order of the line.
 struct JsonObject {
     std::vector<std::string> keys;
     std::map<std::string, std::string> values;
-    bool isString(const std::string& key) const { return strings.count(key) != 0; }
+    bool isString(const std::string &key) const { return strings.count(key) != 0; }
     std::map<std::string, bool> strings;
 };
 
-JsonObject ParseJsonLine(const std::string& line);
-std::vector<std::string> Lines(const std::string& text);
+JsonObject ParseJsonLine(const std::string &line);
+std::vector<std::string> Lines(const std::string &text);
 
-}  // namespace almanac_test
+} // namespace almanac_test

@@ -10,39 +10,38 @@ namespace {
 
 struct RowTextCase {
     int row;
-    const char* text;
+    const char *text;
 };
 
 // A row of a whole-degree list, its text and the whole degrees it stands for.
 struct DegreeRowCase {
     int row;
-    const char* text;
+    const char *text;
     int whole;
 };
 
-TEST(LocationRows, LatitudeRowTextsAndWholeDegrees)
-{
+TEST(LocationRows, LatitudeRowTextsAndWholeDegrees) {
     const DegreeRowCase cases[] = {
-        {0, "89\u00B0N", 89}, {84, "05\u00B0N", 5}, {89, "00\u00B0N", 0},
+        {0, "89\u00B0N", 89}, {84, "05\u00B0N", 5},  {89, "00\u00B0N", 0},
         {90, "00\u00B0S", 0}, {95, "05\u00B0S", -5}, {179, "89\u00B0S", -89},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         EXPECT_EQ(loc::LatitudeRowText(c.row), c.text) << "row " << c.row;
         EXPECT_EQ(loc::WholeLatitude(c.row), c.whole) << "row " << c.row;
     }
     EXPECT_EQ(loc::LatitudeRowText(-1), "");
     EXPECT_EQ(loc::LatitudeRowText(180), "");
-    EXPECT_EQ(loc::WholeLatitude(-1), 90);  // an unselected list, as the window's rules give it
+    EXPECT_EQ(loc::WholeLatitude(-1), 90); // an unselected list, as the window's rules give it
 }
 
-TEST(LocationRows, LongitudeRowTextsAndWholeDegrees)
-{
+TEST(LocationRows, LongitudeRowTextsAndWholeDegrees) {
     const DegreeRowCase cases[] = {
-        {0, "180\u00B0W", 180}, {80, "100\u00B0W", 100}, {81, "99\u00B0W", 99}, {175, "05\u00B0W", 5},
-        {180, "00\u00B0W", 0},  {181, "00\u00B0E", 0},   {198, "17\u00B0E", -17}, {280, "99\u00B0E", -99},
-        {281, "100\u00B0E", -100}, {361, "180\u00B0E", -180},
+        {0, "180\u00B0W", 180},    {80, "100\u00B0W", 100}, {81, "99\u00B0W", 99},
+        {175, "05\u00B0W", 5},     {180, "00\u00B0W", 0},   {181, "00\u00B0E", 0},
+        {198, "17\u00B0E", -17},   {280, "99\u00B0E", -99}, {281, "100\u00B0E", -100},
+        {361, "180\u00B0E", -180},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         EXPECT_EQ(loc::LongitudeRowText(c.row), c.text) << "row " << c.row;
         EXPECT_EQ(loc::WholeLongitude(c.row), c.whole) << "row " << c.row;
     }
@@ -51,17 +50,17 @@ TEST(LocationRows, LongitudeRowTextsAndWholeDegrees)
     EXPECT_EQ(loc::WholeLongitude(-1), 181);
 }
 
-TEST(LocationRows, HundredthsAndMinutesRowTexts)
-{
+TEST(LocationRows, HundredthsAndMinutesRowTexts) {
     const RowTextCase hundredths[] = {{0, "00"}, {5, "05"}, {99, "99"}, {100, ""}, {-1, ""}};
-    for (const auto& c : hundredths) EXPECT_EQ(loc::HundredthsRowText(c.row), c.text) << c.row;
+    for (const auto &c : hundredths)
+        EXPECT_EQ(loc::HundredthsRowText(c.row), c.text) << c.row;
     const RowTextCase minutes[] = {{0, "00"}, {7, "07"}, {59, "59"}, {60, ""}};
-    for (const auto& c : minutes) EXPECT_EQ(loc::MinutesRowText(c.row), c.text) << c.row;
+    for (const auto &c : minutes)
+        EXPECT_EQ(loc::MinutesRowText(c.row), c.text) << c.row;
 }
 
 // Every row text is distinct and every list has exactly its number of rows.
-TEST(LocationRows, ListsHaveDistinctTextsOfTheirLength)
-{
+TEST(LocationRows, ListsHaveDistinctTextsOfTheirLength) {
     const struct {
         std::string (*text)(int);
         int count;
@@ -69,7 +68,7 @@ TEST(LocationRows, ListsHaveDistinctTextsOfTheirLength)
                  {loc::LongitudeRowText, loc::LongitudeRowCount},
                  {loc::HundredthsRowText, loc::HundredthsRowCount},
                  {loc::MinutesRowText, loc::MinutesRowCount}};
-    for (const auto& list : lists) {
+    for (const auto &list : lists) {
         for (int row = 0; row < list.count; ++row) {
             ASSERT_FALSE(list.text(row).empty()) << row;
             if (row > 0) {
@@ -80,8 +79,7 @@ TEST(LocationRows, ListsHaveDistinctTextsOfTheirLength)
     }
 }
 
-TEST(LocationValue, FormedFromRowsWithTheHemisphereOffset)
-{
+TEST(LocationValue, FormedFromRowsWithTheHemisphereOffset) {
     const struct {
         int latitudeRow, latitudeHundredths, longitudeRow, longitudeHundredths;
         float latitude, longitude;
@@ -93,7 +91,7 @@ TEST(LocationValue, FormedFromRowsWithTheHemisphereOffset)
         {0, 99, 361, 99, 89.991F, -180.991F}, // the other two extremes
         {90, 25, 181, 5, -0.251F, -0.051F},   // the map's 0°, 0° with hundredths kept
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         const loc::Location got =
             loc::LocationFromRows(c.latitudeRow, c.latitudeHundredths, c.longitudeRow, c.longitudeHundredths);
         EXPECT_EQ(got.latitude, c.latitude) << c.latitudeRow << "/" << c.latitudeHundredths;
@@ -101,12 +99,11 @@ TEST(LocationValue, FormedFromRowsWithTheHemisphereOffset)
     }
 }
 
-TEST(LocationTexts, DecimalAndDegreesMinutes)
-{
+TEST(LocationTexts, DecimalAndDegreesMinutes) {
     const struct {
         int latitudeRow, latitudeHundredths, longitudeRow, longitudeHundredths;
-        const char* decimal;
-        const char* degreesMinutes;
+        const char *decimal;
+        const char *degreesMinutes;
     } cases[] = {
         {59, 25, 198, 5, "30\u00B0N.25  17\u00B0E.05", "30\u00B0N\u00B015  17\u00B0E\u00B03"},
         {30, 50, 162, 41, "59\u00B0N.50  18\u00B0W.41", "59\u00B0N\u00B030  18\u00B0W\u00B025"},
@@ -114,21 +111,21 @@ TEST(LocationTexts, DecimalAndDegreesMinutes)
         {90, 0, 181, 0, "00\u00B0S.00  00\u00B0E.00", "00\u00B0S\u00B00  00\u00B0E\u00B00"},
         {179, 99, 0, 99, "89\u00B0S.99  180\u00B0W.99", "89\u00B0S\u00B059  180\u00B0W\u00B059"},
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(loc::DecimalText(c.latitudeRow, c.latitudeHundredths, c.longitudeRow, c.longitudeHundredths),
-                  c.decimal);
+    for (const auto &c : cases) {
+        EXPECT_EQ(
+            loc::DecimalText(c.latitudeRow, c.latitudeHundredths, c.longitudeRow, c.longitudeHundredths),
+            c.decimal);
         EXPECT_EQ(loc::DegreesMinutesText(c.latitudeRow, c.latitudeHundredths, c.longitudeRow,
                                           c.longitudeHundredths),
                   c.degreesMinutes);
     }
 }
 
-TEST(LocationMinutes, MinutesToHundredthsTable)
-{
-    const int expected[loc::MinutesRowCount] = {
-        0,  2,  3,  5,  7,  8,  10, 12, 13, 15, 17, 18, 20, 22, 23, 25, 27, 28, 30, 32,
-        33, 35, 37, 38, 40, 42, 43, 45, 47, 48, 50, 52, 53, 55, 57, 58, 60, 62, 63, 65,
-        67, 68, 70, 72, 73, 75, 77, 78, 80, 82, 84, 85, 87, 89, 90, 92, 94, 95, 97, 99};
+TEST(LocationMinutes, MinutesToHundredthsTable) {
+    const int expected[loc::MinutesRowCount] = {0,  2,  3,  5,  7,  8,  10, 12, 13, 15, 17, 18, 20, 22, 23,
+                                                25, 27, 28, 30, 32, 33, 35, 37, 38, 40, 42, 43, 45, 47, 48,
+                                                50, 52, 53, 55, 57, 58, 60, 62, 63, 65, 67, 68, 70, 72, 73,
+                                                75, 77, 78, 80, 82, 84, 85, 87, 89, 90, 92, 94, 95, 97, 99};
     for (int m = 0; m < loc::MinutesRowCount; ++m) {
         EXPECT_EQ(loc::MinutesToHundredths(m), expected[m]) << "minutes " << m;
         // A minutes row chosen by the user comes back unchanged through the location step.
@@ -136,28 +133,27 @@ TEST(LocationMinutes, MinutesToHundredthsTable)
     }
 }
 
-TEST(LocationMinutes, HundredthsToMinutesIsNearestMinute)
-{
+TEST(LocationMinutes, HundredthsToMinutesIsNearestMinute) {
     const struct {
         int hundredths, minutes;
     } cases[] = {{0, 0}, {1, 1}, {2, 1}, {25, 15}, {41, 25}, {50, 30}, {98, 59}, {99, 59}};
-    for (const auto& c : cases) EXPECT_EQ(loc::HundredthsToMinutes(c.hundredths), c.minutes) << c.hundredths;
+    for (const auto &c : cases)
+        EXPECT_EQ(loc::HundredthsToMinutes(c.hundredths), c.minutes) << c.hundredths;
     for (int h = 0; h < loc::HundredthsRowCount; ++h)
         EXPECT_EQ(loc::HundredthsToMinutes(h), std::lround(h * 0.6)) << h;
 }
 
-TEST(LocationEquator, CrossingNeedsOneRowOnEachSide)
-{
+TEST(LocationEquator, CrossingNeedsOneRowOnEachSide) {
     const struct {
         int oldRow, newRow;
         bool crosses;
     } cases[] = {
-        {1, 100, true}, {100, 1, true}, {89, 90, true}, {90, 89, true}, {0, 179, true},
-        {1, 89, false}, {90, 179, false}, {59, 59, false},
-        {-1, 100, false}, {100, 180, false},  // a row outside the list is on neither side
+        {1, 100, true},   {100, 1, true},    {89, 90, true},   {90, 89, true},
+        {0, 179, true},   {1, 89, false},    {90, 179, false}, {59, 59, false},
+        {-1, 100, false}, {100, 180, false}, // a row outside the list is on neither side
     };
-    for (const auto& c : cases)
+    for (const auto &c : cases)
         EXPECT_EQ(loc::CrossesEquator(c.oldRow, c.newRow), c.crosses) << c.oldRow << " -> " << c.newRow;
 }
 
-}  // namespace
+} // namespace

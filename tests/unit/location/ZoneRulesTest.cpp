@@ -6,25 +6,31 @@ namespace loc = noctarion::location;
 
 namespace {
 
-TEST(LocationZone, OffsetAndLineTwoFromTheLines)
-{
+TEST(LocationZone, OffsetAndLineTwoFromTheLines) {
     const struct {
         int row;
-        const char* summerLine;
-        const char* halfHourLine;
+        const char *summerLine;
+        const char *halfHourLine;
         double offset;
-        const char* line2;
+        const char *line2;
     } cases[] = {
-        {12, "0", "0", 0.0, "0"},     {0, "0", "0", -12.0, "-12"},  {24, "1", "0.5", 13.5, "13"},
-        {8, "0", "0.5", -3.5, "-3"},  {13, "1", "0", 2.0, "2"},     {17, "0", "0.5", 5.5, "5"},
-        {12, "0", "1", 0.5, "0"},     // any line 6 other than "0" is the half hour
-        {12, "0", "", 0.5, "0"},      {11, "0", "0.5", -0.5, "0"},  // -0.5 truncates to "0"
-        {12, "+01", "0", 1.0, "1"},   {12, "-1", "0", -1.0, "-1"},  {12, "2", "0", 2.0, "2"},
+        {12, "0", "0", 0.0, "0"},
+        {0, "0", "0", -12.0, "-12"},
+        {24, "1", "0.5", 13.5, "13"},
+        {8, "0", "0.5", -3.5, "-3"},
+        {13, "1", "0", 2.0, "2"},
+        {17, "0", "0.5", 5.5, "5"},
+        {12, "0", "1", 0.5, "0"}, // any line 6 other than "0" is the half hour
+        {12, "0", "", 0.5, "0"},
+        {11, "0", "0.5", -0.5, "0"}, // -0.5 truncates to "0"
+        {12, "+01", "0", 1.0, "1"},
+        {12, "-1", "0", -1.0, "-1"},
+        {12, "2", "0", 2.0, "2"},
         // a hand-edited line 4 at the ends of the 32-bit range does not overflow
         {24, "2147483647", "0.5", 2147483659.5, "2147483659"},
         {0, "-2147483648", "0", -2147483660.0, "-2147483660"},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         const std::optional<double> offset = loc::ZoneOffsetFromLines(c.row, c.summerLine, c.halfHourLine);
         ASSERT_TRUE(offset.has_value()) << c.row << " " << c.summerLine << " " << c.halfHourLine;
         EXPECT_EQ(*offset, c.offset) << c.row << " " << c.summerLine << " " << c.halfHourLine;
@@ -33,14 +39,12 @@ TEST(LocationZone, OffsetAndLineTwoFromTheLines)
     EXPECT_EQ(loc::ZoneRowLineText(12), "12");
 }
 
-TEST(LocationZone, SummerLineThatIsNoWholeNumberGivesNoOffset)
-{
-    for (const char* bad : {"", "x", "1 ", " 1", "1.5", "--1", "+", "99999999999"})
+TEST(LocationZone, SummerLineThatIsNoWholeNumberGivesNoOffset) {
+    for (const char *bad : {"", "x", "1 ", " 1", "1.5", "--1", "+", "99999999999"})
         EXPECT_FALSE(loc::ZoneOffsetFromLines(12, bad, "0").has_value()) << '"' << bad << '"';
 }
 
-TEST(LocationZone, OptionsAgreeWithTheLinesTheyWrite)
-{
+TEST(LocationZone, OptionsAgreeWithTheLinesTheyWrite) {
     for (int row = 0; row < loc::ZoneRowCount; ++row)
         for (const bool summer : {false, true})
             for (const bool half : {false, true}) {
@@ -58,19 +62,17 @@ TEST(LocationZone, OptionsAgreeWithTheLinesTheyWrite)
             }
 }
 
-TEST(LocationZone, CheckBoxesStartCheckedOnlyOnTheirExactText)
-{
+TEST(LocationZone, CheckBoxesStartCheckedOnlyOnTheirExactText) {
     EXPECT_FALSE(loc::SummerTimeChecked("1 "));
     EXPECT_FALSE(loc::SummerTimeChecked("01"));
     EXPECT_FALSE(loc::HalfHourChecked("1"));
     EXPECT_FALSE(loc::HalfHourChecked(".5"));
 }
 
-TEST(LocationZone, ZoneListRowTexts)
-{
+TEST(LocationZone, ZoneListRowTexts) {
     const struct {
         int row;
-        const char* text;
+        const char *text;
     } cases[] = {
         {0, "-12 Pacific Ocean nations "},
         {3, "-9  Alaska, Yukon "},
@@ -81,21 +83,31 @@ TEST(LocationZone, ZoneListRowTexts)
         {25, ""},
         {-1, ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(loc::ZoneRowText(c.row), c.text) << c.row;
+    for (const auto &c : cases)
+        EXPECT_EQ(loc::ZoneRowText(c.row), c.text) << c.row;
 }
 
-TEST(LocationZone, WholeNumbersAsThePreferenceLinesHoldThem)
-{
+TEST(LocationZone, WholeNumbersAsThePreferenceLinesHoldThem) {
     const struct {
-        const char* text;
+        const char *text;
         std::optional<int> value;
     } cases[] = {
-        {"0", 0},       {"00", 0},     {"007", 7},   {"-5", -5},       {"+7", 7},
-        {"2147483647", 2147483647},    {"-2147483648", -2147483647 - 1},
-        {"2147483648", std::nullopt},  {"", std::nullopt}, {"-", std::nullopt}, {"1e3", std::nullopt},
-        {"0x10", std::nullopt},        {"\t1", std::nullopt},
+        {"0", 0},
+        {"00", 0},
+        {"007", 7},
+        {"-5", -5},
+        {"+7", 7},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"2147483648", std::nullopt},
+        {"", std::nullopt},
+        {"-", std::nullopt},
+        {"1e3", std::nullopt},
+        {"0x10", std::nullopt},
+        {"\t1", std::nullopt},
     };
-    for (const auto& c : cases) EXPECT_EQ(loc::ParseWholeNumber(c.text), c.value) << '"' << c.text << '"';
+    for (const auto &c : cases)
+        EXPECT_EQ(loc::ParseWholeNumber(c.text), c.value) << '"' << c.text << '"';
 }
 
-}  // namespace
+} // namespace

@@ -20,15 +20,13 @@ struct MarkRecorder {
     std::vector<int> touchedDays;
 
     explicit MarkRecorder(bool initiallyMarked = false) { marks.fill(initiallyMarked); }
-    SetDayMark sink()
-    {
+    SetDayMark sink() {
         return [this](int day, bool marked) {
             marks.at(static_cast<std::size_t>(day)) = marked;
             touchedDays.push_back(day);
         };
     }
-    std::vector<int> markedDays() const
-    {
+    std::vector<int> markedDays() const {
         std::vector<int> days;
         for (int d = 1; d <= 31; ++d)
             if (marks[static_cast<std::size_t>(d)])
@@ -38,13 +36,12 @@ struct MarkRecorder {
 };
 
 // The scan walks every day of the month and no further: with the marks hidden it clears days 1..n.
-TEST(PhaseMonthScan, WalksTheDaysOfTheMonth)
-{
+TEST(PhaseMonthScan, WalksTheDaysOfTheMonth) {
     struct {
         int year, month, length;
     } const cases[] = {{2023, 1, 31}, {2023, 4, 30}, {2023, 12, 31}, {2023, 2, 28}, {2024, 2, 29},
-                       {2000, 2, 29}, {1900, 2, 28}, {1700, 2, 28}, {2400, 2, 29}, {2023, 13, 0}};
-    for (const auto& c : cases) {
+                       {2000, 2, 29}, {1900, 2, 28}, {1700, 2, 28},  {2400, 2, 29}, {2023, 13, 0}};
+    for (const auto &c : cases) {
         MarkRecorder hidden(true);
         ScanMonth(c.year, c.month, false, hidden.sink());
         const auto last = std::max_element(hidden.touchedDays.begin(), hidden.touchedDays.end());
@@ -57,26 +54,24 @@ struct MonthCase {
     PrincipalPhaseDays labels;
 };
 
-TEST(PhaseMonthScan, PrincipalPhaseDaysOfWorkedMonths)
-{
+TEST(PhaseMonthScan, PrincipalPhaseDaysOfWorkedMonths) {
     const MonthCase cases[] = {
         {2000, 1, {"6", "13", "21", "28"}},
-        {2023, 8, {"16", "23", "1, 31", "9"}},  // two full moons
-        {1992, 6, {"30", "8", "15", "22"}},     // day 29 (484) fails g >= f; the last day has g = f
-        {1752, 2, {"14", "22", "29", "7"}},     // leap February: the full moon falls on the 29th
-        {1824, 2, {"29", "7", "14", "22"}},     // leap February: the new moon falls on the 29th
+        {2023, 8, {"16", "23", "1, 31", "9"}}, // two full moons
+        {1992, 6, {"30", "8", "15", "22"}},    // day 29 (484) fails g >= f; the last day has g = f
+        {1752, 2, {"14", "22", "29", "7"}},    // leap February: the full moon falls on the 29th
+        {1824, 2, {"29", "7", "14", "22"}},    // leap February: the new moon falls on the 29th
         // The waxing last day 31 has g = f, so it is a candidate of both quarters: too close to the first
         // quarter 16 (15 days), far enough from the last quarter 2 (29 days).
         {1701, 1, {"9", "16", "24", "2, 31"}},
     };
-    for (const MonthCase& c : cases) {
+    for (const MonthCase &c : cases) {
         MarkRecorder recorder;
         EXPECT_EQ(ScanMonth(c.year, c.month, true, recorder.sink()), c.labels) << c.year << "-" << c.month;
     }
 }
 
-TEST(PhaseMonthScan, GoodFishDaysOfJanuary2000)
-{
+TEST(PhaseMonthScan, GoodFishDaysOfJanuary2000) {
     MarkRecorder recorder;
     ScanMonth(2000, 1, true, recorder.sink());
     const std::vector<int> expected = {1, 2, 3, 6, 7, 8, 9, 10, 11, 19, 20, 21, 22, 23, 31};
@@ -87,8 +82,7 @@ TEST(PhaseMonthScan, GoodFishDaysOfJanuary2000)
         EXPECT_EQ(marks[static_cast<std::size_t>(d)], recorder.marks[static_cast<std::size_t>(d)]) << d;
 }
 
-TEST(PhaseMonthScan, LeapFebruaryScansTheTwentyNinth)
-{
+TEST(PhaseMonthScan, LeapFebruaryScansTheTwentyNinth) {
     MarkRecorder recorder(true);
     ScanMonth(2024, 2, true, recorder.sink());
     EXPECT_EQ(*std::max_element(recorder.touchedDays.begin(), recorder.touchedDays.end()), 29);
@@ -98,8 +92,7 @@ TEST(PhaseMonthScan, LeapFebruaryScansTheTwentyNinth)
     EXPECT_EQ(*std::max_element(common.touchedDays.begin(), common.touchedDays.end()), 28);
 }
 
-TEST(PhaseMonthScan, FullMoonOfTenThousandKeepsItsMark)
-{
+TEST(PhaseMonthScan, FullMoonOfTenThousandKeepsItsMark) {
     ASSERT_EQ(PhaseValue(2016, 5, 21), 10000);
     for (const bool before : {false, true}) {
         MarkRecorder recorder(before);
@@ -111,10 +104,9 @@ TEST(PhaseMonthScan, FullMoonOfTenThousandKeepsItsMark)
     }
 }
 
-TEST(PhaseMonthScan, HiddenFishDaysLeaveNoMarkButTheSameLabels)
-{
+TEST(PhaseMonthScan, HiddenFishDaysLeaveNoMarkButTheSameLabels) {
     const std::pair<int, int> months[] = {{2000, 1}, {2023, 8}, {2016, 5}, {2024, 2}};
-    for (const auto& [year, month] : months) {
+    for (const auto &[year, month] : months) {
         MarkRecorder shown;
         MarkRecorder hidden(true);
         const PrincipalPhaseDays withMarks = ScanMonth(year, month, true, shown.sink());

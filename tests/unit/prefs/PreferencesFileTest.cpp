@@ -29,34 +29,29 @@ namespace fs = std::filesystem;
 
 class PrefsFile : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "prefs-test-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         folder = pattern;
         file = folder / name;
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         std::error_code ignored;
         fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, ignored);
         fs::remove_all(folder, ignored);
     }
 
-    static void writeBytes(const fs::path& path, const std::string& bytes)
-    {
+    static void writeBytes(const fs::path &path, const std::string &bytes) {
         std::ofstream(path, std::ios::binary) << bytes;
     }
-    static std::string readBytes(const fs::path& path)
-    {
+    static std::string readBytes(const fs::path &path) {
         std::ifstream in(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
     // Names in the folder, to see that no temporary file is left behind.
-    std::vector<std::string> entries() const
-    {
+    std::vector<std::string> entries() const {
         std::vector<std::string> names;
-        for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        for (const fs::directory_entry &entry : fs::directory_iterator(folder))
             names.push_back(entry.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
@@ -67,12 +62,11 @@ protected:
     fs::path file;
 };
 
-TEST_F(PrefsFile, MissingFileFailsAndKeepsTheStore)
-{
+TEST_F(PrefsFile, MissingFileFailsAndKeepsTheStore) {
     PreferencesStore store;
     store.put(FishDaysLine, "1");
     EXPECT_FALSE(loadPreferencesFile(store, file));
-    EXPECT_FALSE(loadPreferencesFile(store, folder));  // a folder is no file
+    EXPECT_FALSE(loadPreferencesFile(store, folder)); // a folder is no file
     EXPECT_EQ(store.get(FishDaysLine), "1");
     EXPECT_EQ(store.lineCount(), PreferenceLineCount);
 }
@@ -135,24 +129,22 @@ TEST_F(PrefsFile, NoRegularFileNeitherLoadsNorBlocksNorIsReplaced) {
         EXPECT_NE(entry.path().filename().string().rfind("null.tmp-", 0), 0U) << entry.path();
 }
 
-TEST_F(PrefsFile, SaveWithoutAFileCreatesTwelveLines)
-{
+TEST_F(PrefsFile, SaveWithoutAFileCreatesTwelveLines) {
     const PreferencesStore defaults;
     ASSERT_TRUE(savePreferencesFile(defaults, file));
     EXPECT_EQ(readBytes(file), "59\r\n199\r\n0\r\n12\r\n0\r\n0\r\n0\r\n00\r\n00\r\n0\r\n0\r\n0\r\n");
     EXPECT_EQ(entries(), std::vector<std::string>{name});
 }
 
-TEST_F(PrefsFile, RoundTripWithEveryLineEnd)
-{
+TEST_F(PrefsFile, RoundTripWithEveryLineEnd) {
     const std::string lines[] = {"0", "361", "13", "24", "1", "1", "0.5", "99", "01", "1", "1", "1", "kept"};
-    const char* lineEnds[] = {"\r\n", "\n", "\r"};
+    const char *lineEnds[] = {"\r\n", "\n", "\r"};
     std::string expected;
-    for (const std::string& line : lines)
+    for (const std::string &line : lines)
         expected += line + "\r\n";
-    for (const char* lineEnd : lineEnds) {
+    for (const char *lineEnd : lineEnds) {
         std::string onDisk;
-        for (const std::string& line : lines)
+        for (const std::string &line : lines)
             onDisk += line + lineEnd;
         writeBytes(file, onDisk);
 
@@ -162,7 +154,7 @@ TEST_F(PrefsFile, RoundTripWithEveryLineEnd)
         ASSERT_TRUE(savePreferencesFile(store, file));
         EXPECT_EQ(readBytes(file), expected);
         ASSERT_TRUE(savePreferencesFile(store, file));
-        EXPECT_EQ(readBytes(file), expected);  // saving twice writes the same bytes
+        EXPECT_EQ(readBytes(file), expected); // saving twice writes the same bytes
     }
 }
 
@@ -179,29 +171,26 @@ TEST_F(PrefsFile, HugeFileLoadsItsFirstLinesAndSavesWithinTheBound) {
     EXPECT_EQ(readBytes(file), "0\r\n361\r\n13\r\n24\r\n1\r\n1\r\n0.5\r\n99\r\n01\r\n1\r\n1\r\n1\r\n");
 }
 
-TEST_F(PrefsFile, ShortFileIsSavedWithEveryLine)
-{
+TEST_F(PrefsFile, ShortFileIsSavedWithEveryLine) {
     writeBytes(file, "120\r\n300\r\n");
     PreferencesStore store;
     ASSERT_TRUE(loadPreferencesFile(store, file));
-    store.put(FishDaysLine, "1");  // a setting whose line the file lacked can be stored
+    store.put(FishDaysLine, "1"); // a setting whose line the file lacked can be stored
     ASSERT_TRUE(savePreferencesFile(store, file));
     EXPECT_EQ(readBytes(file), "120\r\n300\r\n0\r\n12\r\n0\r\n1\r\n0\r\n00\r\n00\r\n0\r\n0\r\n0\r\n");
 }
 
-TEST_F(PrefsFile, SaveThatCannotBeginFails)
-{
+TEST_F(PrefsFile, SaveThatCannotBeginFails) {
     const PreferencesStore store;
     EXPECT_FALSE(savePreferencesFile(store, folder / "missing" / name));
 
-    fs::create_directory(file);  // a folder stands where the file should go
+    fs::create_directory(file); // a folder stands where the file should go
     EXPECT_FALSE(savePreferencesFile(store, file));
     EXPECT_TRUE(fs::is_directory(file));
     EXPECT_EQ(entries(), std::vector<std::string>{name});
 }
 
-TEST_F(PrefsFile, SaveIntoReadOnlyFolderKeepsTheOldFile)
-{
+TEST_F(PrefsFile, SaveIntoReadOnlyFolderKeepsTheOldFile) {
     if (::geteuid() == 0)
         GTEST_SKIP() << "root may write into a read-only folder";
     writeBytes(file, "old\r\n");
@@ -213,8 +202,7 @@ TEST_F(PrefsFile, SaveIntoReadOnlyFolderKeepsTheOldFile)
 }
 
 // A disk that fills up midway: the file size limit makes the write fail after a few bytes.
-TEST_F(PrefsFile, WriteFailingMidwayKeepsTheOldFileAndRemovesTheTemporary)
-{
+TEST_F(PrefsFile, WriteFailingMidwayKeepsTheOldFileAndRemovesTheTemporary) {
     const std::string old = "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11\r\n12\r\n";
     writeBytes(file, old);
 
@@ -307,8 +295,7 @@ TEST_F(PrefsFile, SaveRemovesTheLeftoversOfKilledSaves) {
     EXPECT_EQ(entries(), kept);
 }
 
-TEST_F(PrefsFile, SaveKeepsPermissionsAndFollowsALink)
-{
+TEST_F(PrefsFile, SaveKeepsPermissionsAndFollowsALink) {
     const fs::path real = folder / "real.ini";
     writeBytes(real, "old\r\n");
     fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);

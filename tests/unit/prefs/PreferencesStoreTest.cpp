@@ -11,17 +11,16 @@ namespace {
 
 using namespace noctarion::prefs;
 
-const std::vector<std::string> defaultLines = {"59", "199", "0", "12", "0", "0", "0", "00", "00", "0", "0", "0"};
+const std::vector<std::string> defaultLines = {"59", "199", "0",  "12", "0", "0",
+                                               "0",  "00",  "00", "0",  "0", "0"};
 
-TEST(PrefsStore, StartsWithTheDefaults)
-{
+TEST(PrefsStore, StartsWithTheDefaults) {
     const PreferencesStore store;
     EXPECT_EQ(store.lines(), defaultLines);
     EXPECT_EQ(store.text(), "59\r\n199\r\n0\r\n12\r\n0\r\n0\r\n0\r\n00\r\n00\r\n0\r\n0\r\n0\r\n");
 }
 
-TEST(PrefsStore, GetAndPutStayInsideTheLines)
-{
+TEST(PrefsStore, GetAndPutStayInsideTheLines) {
     PreferencesStore store;
     store.put(FishDaysLine, "1");
     EXPECT_EQ(store.get(FishDaysLine), "1");
@@ -50,25 +49,40 @@ TEST(PrefsStore, LocalDayLineIsAddedOnlyWhenTheChoiceIsSet) {
     EXPECT_EQ(kept.text(), twelve + "1\r\nmore\r\n");
 }
 
-TEST(PrefsStore, ParsePreferenceInteger)
-{
+TEST(PrefsStore, ParsePreferenceInteger) {
     struct {
-        const char* text;
+        const char *text;
         std::optional<int> value;
     } const cases[] = {
-        {"0", 0},          {"00", 0},           {"007", 7},         {"-18", -18},     {"+5", 5},
-        {"-0", 0},         {"2147483647", 2147483647},             {"-2147483648", -2147483647 - 1},
-        {"2147483648", {}}, {"-2147483649", {}}, {"99999999999999999999", {}},
-        {"", {}},          {"-", {}},           {"+-1", {}},        {" 1", {}},       {"1 ", {}},
-        {"1.0", {}},       {"0.5", {}},         {"0x10", {}},       {"$10", {}},      {"1e3", {}},
+        {"0", 0},
+        {"00", 0},
+        {"007", 7},
+        {"-18", -18},
+        {"+5", 5},
+        {"-0", 0},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"2147483648", {}},
+        {"-2147483649", {}},
+        {"99999999999999999999", {}},
+        {"", {}},
+        {"-", {}},
+        {"+-1", {}},
+        {" 1", {}},
+        {"1 ", {}},
+        {"1.0", {}},
+        {"0.5", {}},
+        {"0x10", {}},
+        {"$10", {}},
+        {"1e3", {}},
     };
-    for (const auto& c : cases)
+    for (const auto &c : cases)
         EXPECT_EQ(parsePreferenceInteger(c.text), c.value) << '"' << c.text << '"';
 }
 
-TEST(PrefsStore, LoadAcceptsEveryLineEndAndHoldsCrLf)
-{
-    const std::vector<std::string> twelve = {"90", "181", "-5", "7", "0", "1", "0.5", "25", "75", "1", "0", "1"};
+TEST(PrefsStore, LoadAcceptsEveryLineEndAndHoldsCrLf) {
+    const std::vector<std::string> twelve = {"90",  "181", "-5", "7", "0", "1",
+                                             "0.5", "25",  "75", "1", "0", "1"};
     std::string crlf, lf, cr, mixed;
     for (std::size_t i = 0; i < twelve.size(); ++i) {
         crlf += twelve[i] + "\r\n";
@@ -77,7 +91,7 @@ TEST(PrefsStore, LoadAcceptsEveryLineEndAndHoldsCrLf)
         mixed += twelve[i] + (i % 3 == 0 ? "\r\n" : i % 3 == 1 ? "\n" : "\r");
     }
     const std::string noFinalLineEnd = crlf.substr(0, crlf.size() - 2);
-    for (const std::string& text : {crlf, lf, cr, mixed, noFinalLineEnd}) {
+    for (const std::string &text : {crlf, lf, cr, mixed, noFinalLineEnd}) {
         PreferencesStore store;
         store.loadText(text);
         EXPECT_EQ(store.lines(), twelve);
@@ -119,24 +133,23 @@ TEST(PrefsStore, LeadingByteOrderMarkIsSkipped) {
     }
 }
 
-TEST(PrefsStore, LoadKeepsEmptyLinesAndLinesPastTheTwelfth)
-{
+TEST(PrefsStore, LoadKeepsEmptyLinesAndLinesPastTheTwelfth) {
     PreferencesStore store;
-    const std::string text = "1\r\n\r\n2\n\r3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\nextra one\r\nextra two\r\n";
+    const std::string text =
+        "1\r\n\r\n2\n\r3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\nextra one\r\nextra two\r\n";
     store.loadText(text);
-    const std::vector<std::string> expected = {"1", "", "2", "", "3", "4", "5", "6", "7",
-                                               "8", "9", "10", "extra one", "extra two"};
+    const std::vector<std::string> expected = {"1", "",  "2", "",  "3",  "4",         "5",
+                                               "6", "7", "8", "9", "10", "extra one", "extra two"};
     EXPECT_EQ(store.lines(), expected);
 
     PreferencesStore again;
     again.loadText(store.text());
-    EXPECT_EQ(again.text(), store.text());  // saving twice writes the same bytes
+    EXPECT_EQ(again.text(), store.text()); // saving twice writes the same bytes
 }
 
-TEST(PrefsStore, ShortTextIsCompletedWithDefaults)
-{
+TEST(PrefsStore, ShortTextIsCompletedWithDefaults) {
     struct {
-        const char* text;
+        const char *text;
         std::vector<std::string> lines;
     } const cases[] = {
         {"", defaultLines},
@@ -144,7 +157,7 @@ TEST(PrefsStore, ShortTextIsCompletedWithDefaults)
         {"100\r\n200\r\n-3\r\n9\r\n1", {"100", "200", "-3", "9", "1", "0", "0", "00", "00", "0", "0", "0"}},
         {"\r\n", {"", "199", "0", "12", "0", "0", "0", "00", "00", "0", "0", "0"}},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         PreferencesStore store;
         store.put(WeekStartLine, "1"); // the earlier content is replaced, not merged
         store.loadText(c.text);

@@ -5,9 +5,9 @@
 #include "astro/AstroDay.h"
 #include "astro/CivilDate.h"
 #include "astro/TimeOfDay.h"
-#include "tests/support/ClockText.h"
 #include "location/LocationRules.h"
 #include "phase/PhaseModel.h"
+#include "tests/support/ClockText.h"
 
 #include <gtest/gtest.h>
 
@@ -78,7 +78,6 @@ struct Extremes {
     double nearest = std::numeric_limits<double>::infinity(), farthest = 0;
     double earliestEvent = 0, latestEvent = 0;
 };
-
 
 // The six time labels as the window writes them: the time of day, and "-" for the Moon's three when its
 // rise and set texts agree, for the Sun's rise and set when theirs agree.
