@@ -4,10 +4,10 @@ JOBS     ?= $(shell nproc 2>/dev/null || echo 2)
 PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgtest-dev libgmock-dev \
             libbenchmark-dev fonts-dejavu-core xvfb xauth faketime xdotool trayer x11-utils clang \
             libclang-rt-14-dev valgrind x11-apps imagemagick \
-            python3-icalendar poppler-utils at-spi2-core dbus python3-pyatspi gir1.2-atspi-2.0
+            python3-icalendar poppler-utils at-spi2-core dbus python3-pyatspi gir1.2-atspi-2.0 clang-format
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: run test bench deps configure build pictures test-sanitize memcheck
+.PHONY: run test bench deps configure build pictures test-sanitize memcheck format-check
 
 run: build
 	$(BUILD)/app/noctarion
@@ -21,6 +21,10 @@ bench: build
 # The window under valgrind: start-up and 1,000 refreshes, no leak from our code (also part of `make test`).
 memcheck: build
 	ctest --test-dir $(BUILD) -L memcheck --output-on-failure
+
+# Every tracked C++ file must be in the layout of .clang-format (CI runs this).
+format-check: deps
+	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 
 # Installs only the Debian packages that are missing; with everything present apt-get is not called.
 deps:
