@@ -1,5 +1,7 @@
 #include "location/ZoneRules.h"
 
+#include "prefs/PreferencesStore.h"
+
 #include <array>
 #include <cmath>
 
@@ -45,33 +47,10 @@ std::string_view ZoneRowText(int row) {
     return IsZoneRow(row) ? ZoneRowTexts[row] : std::string_view{};
 }
 
-std::optional<int> ParseWholeNumber(std::string_view text) {
-    bool negative = false;
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    if (text.empty())
-        return std::nullopt;
-    long long value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        value = value * 10 + (c - '0');
-        if (value > 2147483648LL)
-            return std::nullopt;
-    }
-    if (negative)
-        value = -value;
-    if (value > 2147483647LL)
-        return std::nullopt;
-    return static_cast<int>(value);
-}
-
 std::optional<double> ZoneOffsetFromLines(int zoneRow, std::string_view summerTimeLine,
                                           std::string_view halfHourLine) {
     const double halfHour = halfHourLine == "0" ? 0.0 : 0.5;
-    const std::optional<int> summerHours = ParseWholeNumber(summerTimeLine);
+    const std::optional<int> summerHours = prefs::parsePreferenceInteger(summerTimeLine);
     if (!summerHours)
         return std::nullopt;
     // in double: a hand-edited line 4 may hold any 32-bit whole number

@@ -20,11 +20,8 @@ inline constexpr double MaxZoneOffsetHours = 13.5;
 std::string_view ZoneRowText(int row);
 bool IsZoneRow(int row);
 
-// A whole number as the preference lines hold it: optional sign, digits (leading zeros allowed),
-// nothing else; nullopt for anything else or a value outside int.
-std::optional<int> ParseWholeNumber(std::string_view text);
-
 // ZoneOffsetHours = S + (row - 12) + H, with S the summer hours (preference line 4 read as an integer)
+// read by prefs::parsePreferenceInteger,
 // and H = 0 when preference line 6 is exactly "0", else 0.5 (any other text counts as the half hour).
 // nullopt when line 4 is not a whole number (the caller keeps its previous values).
 std::optional<double> ZoneOffsetFromLines(int zoneRow, std::string_view summerTimeLine,

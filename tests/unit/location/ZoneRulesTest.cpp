@@ -87,27 +87,4 @@ TEST(LocationZone, ZoneListRowTexts) {
         EXPECT_EQ(loc::ZoneRowText(c.row), c.text) << c.row;
 }
 
-TEST(LocationZone, WholeNumbersAsThePreferenceLinesHoldThem) {
-    const struct {
-        const char *text;
-        std::optional<int> value;
-    } cases[] = {
-        {"0", 0},
-        {"00", 0},
-        {"007", 7},
-        {"-5", -5},
-        {"+7", 7},
-        {"2147483647", 2147483647},
-        {"-2147483648", -2147483647 - 1},
-        {"2147483648", std::nullopt},
-        {"", std::nullopt},
-        {"-", std::nullopt},
-        {"1e3", std::nullopt},
-        {"0x10", std::nullopt},
-        {"\t1", std::nullopt},
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(loc::ParseWholeNumber(c.text), c.value) << '"' << c.text << '"';
-}
-
 } // namespace

@@ -75,6 +75,7 @@ TEST(PrefsStore, ParsePreferenceInteger) {
         {"0x10", {}},
         {"$10", {}},
         {"1e3", {}},
+        {"\t1", {}},
     };
     for (const auto &c : cases)
         EXPECT_EQ(parsePreferenceInteger(c.text), c.value) << '"' << c.text << '"';
