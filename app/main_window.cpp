@@ -373,29 +373,19 @@ void TForm1::setReadingOrder() {
     // Tab follows the window's lines top to bottom, each line left to right (a hidden control is passed
     // over: the minutes lists take the hundredths lists' turn when they are shown).
     QWidget *const order[] = {
-        Check05,
-        Checksommar,
-        CheckLocalDay,
-        exitknapp,  // the zone's options, EXIT
-        ListBox3,   // the zone list
-        saveknapp,  // SAVE SETTINGS
-        Checkfiske, // "Show Good Fish Days"
-        ListBox1,
-        ListBox2,
-        SRCalendar,
-        changeknapp, // year, month, day; CHANGE START OF WEEK
-        helpknapp,   // HELP
-        ListLat1,
-        ListLat2,
-        Listlatdeg, // latitude
-        ListLong1,
-        ListLong2,
-        Listlongdeg, // longitude
-        RadioGroup1->item(0),
-        RadioGroup1->item(1), // the display format
-        UrlLabel1,
-        UrlLabel3,
-        UrlLabel2, // the links of the bottom lines
+        // One line of the window a row, kept as a table by hand.
+        // clang-format off
+        Check05, Checksommar, CheckLocalDay, exitknapp,  // the zone's options, EXIT
+        ListBox3,                                        // the zone list
+        saveknapp,                                       // SAVE SETTINGS
+        Checkfiske,                                      // "Show Good Fish Days"
+        ListBox1, ListBox2, SRCalendar, changeknapp,     // year, month, day; CHANGE START OF WEEK
+        helpknapp,                                       // HELP
+        ListLat1, ListLat2, Listlatdeg,                  // latitude
+        ListLong1, ListLong2, Listlongdeg,               // longitude
+        RadioGroup1->item(0), RadioGroup1->item(1),      // the display format
+        UrlLabel1, UrlLabel3, UrlLabel2,                 // the links of the bottom lines
+        // clang-format on
     };
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
