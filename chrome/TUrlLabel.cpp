@@ -109,6 +109,20 @@ void TUrlLabel::contextMenuEvent(QContextMenuEvent *event) {
     event->accept();
 }
 
+bool TUrlLabel::event(QEvent *event) {
+    // The toolkit's label builds a rich-text control for its text when it is polished while it takes focus
+    // (some two million instructions a link, before the first frame). The link paints its plain text and
+    // handles its keys itself, so it is polished as a label without focus; should it take focus later, the
+    // label builds the control then, as it would have anyway.
+    if (event->type() != QEvent::Polish || focusPolicy() == Qt::NoFocus)
+        return PlainLabel::event(event);
+    const Qt::FocusPolicy policy = focusPolicy();
+    setFocusPolicy(Qt::NoFocus);
+    const bool handled = PlainLabel::event(event);
+    setFocusPolicy(policy);
+    return handled;
+}
+
 void TUrlLabel::changeEvent(QEvent *event) {
     // A font set from outside keeps the link's underline.
     if (event->type() == QEvent::FontChange && !font().underline()) {

@@ -6,6 +6,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -102,3 +103,19 @@ TEST(ChromeUrlLabel, RightClickOffersCopyWhichPutsTheCaptionOnTheClipboard) {
 }
 
 } // namespace
+
+// Tab reaches the link, yet showing it lays out no rich-text document (the toolkit's label would build one
+// for a label that takes focus, at a cost to the window's start-up): plain text until it takes focus.
+TEST(ChromeUrlLabel, ShownItKeepsTabFocusAndBuildsNoTextDocument) {
+    QWidget window;
+    QWidget first(&window);
+    first.setFocusPolicy(Qt::TabFocus);
+    TUrlLabel label("www.example.org", &window);
+    label.setGeometry(0, 20, 80, 13);
+    window.show();
+    QApplication::processEvents();
+    EXPECT_EQ(label.focusPolicy(), Qt::TabFocus);
+    const QObjectList children = label.children();
+    EXPECT_TRUE(std::none_of(children.begin(), children.end(),
+                             [](const QObject *child) { return child->inherits("QWidgetTextControl"); }));
+}
