@@ -341,8 +341,7 @@ void TForm1::createDateControls() {
     SRCalendar->setGeometry(406, 104, 265, 129);
     BringGridIntoRange(); // a clock outside the years shown starts on the nearest day in range
     // The form's placeholder place until start-up applies the stored one.
-    SRCalendar->SetLatitude(150);
-    SRCalendar->SetLongitude(150);
+    SRCalendar->SetLocation(150, 150, 0); // one record for both, as a location step forms it
     connect(SRCalendar, &TSRCalendar::OnChange, this, &TForm1::CalendarChange);
     connect(SRCalendar, &TSRCalendar::OnClick, this, &TForm1::SRCalendarClick);
     createMonthMenu();
