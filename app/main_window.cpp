@@ -6,6 +6,7 @@
 #include "app/Relaunch.h"
 #include "app/TSRCalendar.h"
 #include "app/TimeText.h"
+#include "app/WindowLayout.h"
 #include "chrome/TUrlLabel.h"
 #include "controls/Accessibility.h"
 #include "controls/Colours.h"
@@ -16,6 +17,7 @@
 #include "controls/TImage.h"
 #include "figures/YearRange.h"
 #include "location/ZoneRules.h"
+#include "phase/PrincipalPhases.h"
 #include "resources/PictureNames.h"
 
 #include <QCheckBox>
@@ -41,10 +43,19 @@ namespace {
 
 constexpr int ClientWidth = 799;
 constexpr int ClientHeight = 479;
-constexpr int ListItemHeight = 13;
 
 const QString BackgroundPicture = QStringLiteral(":/background/Image29.png");
 const QString ProgramIcon = QStringLiteral(":/icons/noctarion32.png");
+
+using noctarion::phase::PrincipalPhase;
+std::string_view phaseTitle(PrincipalPhase phase) {
+    return noctarion::phase::NamesOf(phase).title;
+}
+// "Full Moon:", the caption before a phase's days.
+QString phaseCaption(PrincipalPhase phase) {
+    return fromStd(phaseTitle(phase)) + QLatin1Char(':');
+}
+
 QString phasePicture(const char *name) {
     return QStringLiteral(":/phase/%1.png").arg(QLatin1String(name));
 }
@@ -252,10 +263,10 @@ void TForm1::createControls() {
     createLinkLabels();
 
     // Phase days, with their small pictures.
-    Label5 = createLabel("Label5", QStringLiteral("New Moon:"), 40, 320, true, Qt::white);
-    Label6 = createLabel("Label6", QStringLiteral("First Quarter:"), 40, 360, true, Qt::white);
-    Label7 = createLabel("Label7", QStringLiteral("Full Moon:"), 40, 400, true, Qt::white);
-    Label8 = createLabel("Label8", QStringLiteral("Last Quarter:"), 40, 440, true, Qt::white);
+    Label5 = createLabel("Label5", phaseCaption(PrincipalPhase::NewMoon), 40, 320, true, Qt::white);
+    Label6 = createLabel("Label6", phaseCaption(PrincipalPhase::FirstQuarter), 40, 360, true, Qt::white);
+    Label7 = createLabel("Label7", phaseCaption(PrincipalPhase::FullMoon), 40, 400, true, Qt::white);
+    Label8 = createLabel("Label8", phaseCaption(PrincipalPhase::LastQuarter), 40, 440, true, Qt::white);
     newmoon = createLabel("newmoon", QString(), 114, 320, true, Qt::white);
     firstq = createLabel("firstq", QString(), 114, 360, true, Qt::white);
     fullmoon = createLabel("fullmoon", QString(), 114, 400, true, Qt::white);
@@ -309,7 +320,7 @@ void TForm1::createControls() {
 
 void TForm1::createTimeZoneControls() {
     Label17 = createLabel("Label17", QStringLiteral("Time Zone:"), 313, 7, true, Qt::white);
-    ListBox3 = new ListBox(QStringLiteral("ListBox3"), ListItemHeight, this);
+    ListBox3 = new ListBox(QStringLiteral("ListBox3"), noctarion::ListItemHeight, this);
     ListBox3->setRows(noctarion::location::ZoneRowCount,
                       [](int row) { return fromStd(noctarion::location::ZoneRowText(row)); });
     ListBox3->setGeometry(310, 24, 360, 61);
@@ -326,13 +337,13 @@ void TForm1::createDateControls() {
     Label2 = createLabel("Label2", QStringLiteral("Month:"), 363, 87, true, Qt::white);
     Label4 = createLabel("Label4", QStringLiteral("Day:"), 409, 87, true, Qt::white);
 
-    ListBox1 = new ListBox(QStringLiteral("ListBox1"), ListItemHeight, this);
+    ListBox1 = new ListBox(QStringLiteral("ListBox1"), noctarion::ListItemHeight, this);
     using noctarion::figures::FirstYear, noctarion::figures::LastYear;
     ListBox1->setRows(LastYear - FirstYear + 1, [](int row) { return QString::number(FirstYear + row); });
     ListBox1->setGeometry(311, 104, 50, 129);
     connect(ListBox1, &ListBox::Click, this, &TForm1::ListBox1Click);
 
-    ListBox2 = new ListBox(QStringLiteral("ListBox2"), ListItemHeight, this);
+    ListBox2 = new ListBox(QStringLiteral("ListBox2"), noctarion::ListItemHeight, this);
     ListBox2->setRows(12, [](int row) { return QString::number(row + 1); });
     ListBox2->setGeometry(363, 104, 41, 129);
     connect(ListBox2, &ListBox::Click, this, &TForm1::ListBox2Click);
@@ -395,7 +406,7 @@ void TForm1::setReadingOrder() {
 void TForm1::describeForScreenReaders() {
     using accessibility::setLabelFor;
     accessibility::installControlInterfaces();
-    const std::pair<QWidget *, const char *> names[] = {
+    const std::pair<QWidget *, std::string_view> names[] = {
         {ListBox3, "Time zone"},
         {ListBox1, "Year"},
         {ListBox2, "Month"},
@@ -415,13 +426,13 @@ void TForm1::describeForScreenReaders() {
         // The pictures that carry words or meaning: the vertical words beside the lists, the phase signs.
         {Imagelat, "Latitude"},
         {Imagelong, "Longitude"},
-        {newimg, "New Moon"},
-        {firstimg, "First Quarter"},
-        {fullimg, "Full Moon"},
-        {lastimg, "Last Quarter"},
+        {newimg, phaseTitle(PrincipalPhase::NewMoon)},
+        {firstimg, phaseTitle(PrincipalPhase::FirstQuarter)},
+        {fullimg, phaseTitle(PrincipalPhase::FullMoon)},
+        {lastimg, phaseTitle(PrincipalPhase::LastQuarter)},
     };
     for (const auto &[control, name] : names)
-        control->setAccessibleName(QString::fromUtf8(name));
+        control->setAccessibleName(fromStd(name));
     accessibility::setRole(PanelHelp, QAccessible::Pane);
     // The Moon picture: its name is set by every phase display.
     accessibility::setRole(Panel1, QAccessible::Graphic);

@@ -8,6 +8,7 @@
 
 #include "app/TSRCalendar.h"
 #include "app/TimeText.h"
+#include "app/WindowLayout.h"
 #include "controls/Colours.h"
 #include "controls/ListBox.h"
 #include "controls/RadioGroup.h"
@@ -27,7 +28,6 @@ namespace location = noctarion::location;
 
 namespace {
 
-constexpr int ListItemHeight = 13;
 constexpr int PositionTextsRightEdge = 671;
 const QColor Bright(0xFF, 0xFF, 0xFF);
 const QColor Dim(0xC0, 0xC0, 0xC0); // silver
@@ -78,7 +78,7 @@ void moveDashes(const Dashes &dash, const location::DashPositions &d) {
 
 void TForm1::createLocationControls() {
     const auto list = [this](const char *name, int count, ListBox::RowText text, int x, int y, int width) {
-        auto *box = new ListBox(QLatin1String(name), ListItemHeight, this);
+        auto *box = new ListBox(QLatin1String(name), noctarion::ListItemHeight, this);
         box->setRows(count, std::move(text));
         box->setGeometry(x, y, width, 52);
         return box;

@@ -86,8 +86,8 @@ std::optional<double> FirstWithin(Candidates &found, double start, double end) {
 
 } // namespace
 
-LocalDayEvents CalcLocalDayEvents(double selectedDateTime, float latitude, float longitude,
-                                  double offsetHours) {
+noctarion::DayEventTimes CalcLocalDayEvents(double selectedDateTime, float latitude, float longitude,
+                                            double offsetHours) {
     const double lat = latitude;
     const double lon = longitude;
     const double zone = offsetHours / 24.0;
@@ -130,7 +130,7 @@ LocalDayEvents CalcLocalDayEvents(double selectedDateTime, float latitude, float
         }
     }
 
-    LocalDayEvents events;
+    noctarion::DayEventTimes events;
     for (std::size_t e = 0; e < events.size(); ++e)
         if (const std::optional<double> instant = FirstWithin(candidates[e], start, end))
             events[e] = *instant + zone;
