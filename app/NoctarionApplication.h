@@ -11,6 +11,7 @@
 #include <future>
 #include <memory>
 
+namespace noctarion {
 // The program's title, also the main window's caption.
 inline constexpr const char *ApplicationTitle = "Noctarion " NOCTARION_VERSION;
 
@@ -34,3 +35,5 @@ private:
     // which needs no font until it is first laid out. The font database is thread-safe.
     std::future<void> fontDatabaseRead_;
 };
+
+} // namespace noctarion

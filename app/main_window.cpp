@@ -39,6 +39,7 @@
 #include <initializer_list>
 #include <vector>
 
+namespace noctarion {
 namespace {
 
 constexpr int ClientWidth = 799;
@@ -47,13 +48,13 @@ constexpr int ClientHeight = 479;
 const QString BackgroundPicture = QStringLiteral(":/background/Image29.png");
 const QString ProgramIcon = QStringLiteral(":/icons/noctarion32.png");
 
-using noctarion::phase::PrincipalPhase;
-std::string_view phaseTitle(PrincipalPhase phase) {
-    return noctarion::phase::NamesOf(phase).title;
+using phase::PrincipalPhase;
+std::string_view phaseTitle(PrincipalPhase principal) {
+    return phase::NamesOf(principal).title;
 }
 // "Full Moon:", the caption before a phase's days.
-QString phaseCaption(PrincipalPhase phase) {
-    return fromStd(phaseTitle(phase)) + QLatin1Char(':');
+QString phaseCaption(PrincipalPhase principal) {
+    return fromStd(phaseTitle(principal)) + QLatin1Char(':');
 }
 
 QString phasePicture(const char *name) {
@@ -320,7 +321,7 @@ void TForm1::createControls() {
 
 void TForm1::createTimeZoneControls() {
     Label17 = createLabel("Label17", QStringLiteral("Time Zone:"), 313, 7, true, Qt::white);
-    ListBox3 = new ListBox(QStringLiteral("ListBox3"), noctarion::ListItemHeight, this);
+    ListBox3 = new ListBox(QStringLiteral("ListBox3"), ListItemHeight, this);
     ListBox3->setRows(noctarion::location::ZoneRowCount,
                       [](int row) { return fromStd(noctarion::location::ZoneRowText(row)); });
     ListBox3->setGeometry(310, 24, 360, 61);
@@ -337,13 +338,13 @@ void TForm1::createDateControls() {
     Label2 = createLabel("Label2", QStringLiteral("Month:"), 363, 87, true, Qt::white);
     Label4 = createLabel("Label4", QStringLiteral("Day:"), 409, 87, true, Qt::white);
 
-    ListBox1 = new ListBox(QStringLiteral("ListBox1"), noctarion::ListItemHeight, this);
+    ListBox1 = new ListBox(QStringLiteral("ListBox1"), ListItemHeight, this);
     using noctarion::figures::FirstYear, noctarion::figures::LastYear;
     ListBox1->setRows(LastYear - FirstYear + 1, [](int row) { return QString::number(FirstYear + row); });
     ListBox1->setGeometry(311, 104, 50, 129);
     connect(ListBox1, &ListBox::Click, this, &TForm1::ListBox1Click);
 
-    ListBox2 = new ListBox(QStringLiteral("ListBox2"), noctarion::ListItemHeight, this);
+    ListBox2 = new ListBox(QStringLiteral("ListBox2"), ListItemHeight, this);
     ListBox2->setRows(12, [](int row) { return QString::number(row + 1); });
     ListBox2->setGeometry(363, 104, 41, 129);
     connect(ListBox2, &ListBox::Click, this, &TForm1::ListBox2Click);
@@ -531,3 +532,5 @@ void TForm1::Timer4Timer() {
         RunViewTimers(!outOfView_); // started hidden: the blink rests until the window is shown
     }
 }
+
+} // namespace noctarion

@@ -24,7 +24,7 @@
 #include <array>
 #include <string>
 
-namespace location = noctarion::location;
+namespace noctarion {
 
 namespace {
 
@@ -78,7 +78,7 @@ void moveDashes(const Dashes &dash, const location::DashPositions &d) {
 
 void TForm1::createLocationControls() {
     const auto list = [this](const char *name, int count, ListBox::RowText text, int x, int y, int width) {
-        auto *box = new ListBox(QLatin1String(name), noctarion::ListItemHeight, this);
+        auto *box = new ListBox(QLatin1String(name), ListItemHeight, this);
         box->setRows(count, std::move(text));
         box->setGeometry(x, y, width, 52);
         return box;
@@ -380,3 +380,5 @@ void TForm1::TimerprickrorligTimer() {
     const Dashes dashes{prickvanst, prickhoger, prickupp, prickner};
     moveDashes(dashes, location::StepDashes(markerOf(prick), dashPositions(dashes)));
 }
+
+} // namespace noctarion

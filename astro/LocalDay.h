@@ -4,6 +4,8 @@
 
 #include "astro/DayEvent.h"
 
+namespace noctarion {
+
 // The events of the local day that contains selectedDateTime (a local SerialDateTime: the selected date
 // with the clock time at which it was selected) at latitude (degrees, north positive) and longitude
 // (degrees, WEST positive), in the zone offsetHours ahead of universal time (-12 .. +13.5, half hours and
@@ -13,5 +15,7 @@
 // those days counts once. Of two events of one kind within the local day (near the poles), the first. The
 // Moon's standard altitude comes from its parallax at each day's own 0h plus the clock time of
 // selectedDateTime, as the day record's does.
-noctarion::DayEventTimes CalcLocalDayEvents(double selectedDateTime, float latitude, float longitude,
-                                            double offsetHours);
+DayEventTimes CalcLocalDayEvents(double selectedDateTime, float latitude, float longitude,
+                                 double offsetHours);
+
+} // namespace noctarion

@@ -12,9 +12,10 @@
 #include <string>
 #include <string_view>
 
-struct AstroDay;
+namespace noctarion {
 
-namespace noctarion::figures {
+struct AstroDay;
+namespace figures {
 
 // Machine names of the events, as column names.
 inline constexpr std::array<std::string_view, DayEventCount> EventKeys = {
@@ -67,4 +68,6 @@ DayFigures MakeDayFigures(const DayEventTimes &events, double moonIllumination, 
 // The figures of an AstroDay: its events by EventsOfAstroDay, its illumination and distance.
 DayFigures DayFiguresOf(const AstroDay &day);
 
-} // namespace noctarion::figures
+} // namespace figures
+
+} // namespace noctarion

@@ -8,7 +8,8 @@
 #include <cmath>
 #include <cstdio>
 
-namespace noctarion::almanac {
+namespace noctarion {
+namespace almanac {
 
 namespace {
 
@@ -212,4 +213,6 @@ void IcsCalendar::AppendMonth(std::string &out, const MonthRow &row) const {
         allDay(FishDay, day);
 }
 
-} // namespace noctarion::almanac
+} // namespace almanac
+
+} // namespace noctarion

@@ -10,9 +10,8 @@
 #include <cmath>
 #include <string>
 
-using noctarion::DayEvent;
-using noctarion::DayEventIndex;
-using noctarion::DayEventTimes;
+using namespace noctarion;
+
 using TimeFunc::EncodeDate;
 
 namespace {

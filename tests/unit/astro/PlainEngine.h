@@ -4,6 +4,7 @@
 
 #include "astro/TimeFunc.h"
 
+namespace noctarion {
 namespace PlainEngine {
 
 TimeFunc::Nutation NutationAt(double T);
@@ -19,3 +20,5 @@ TimeFunc::RiseSetTransitTimes RiseSetTransitAll(TimeFunc::Body body, double S, d
                                                 double longitude);
 
 } // namespace PlainEngine
+
+} // namespace noctarion

@@ -8,10 +8,10 @@
 
 #include <cmath>
 
+using namespace noctarion;
+
 namespace {
 
-using noctarion::AllDayEvents;
-using noctarion::DayEvent;
 using noctarion::figures::DayFigures;
 using noctarion::figures::DayFiguresOf;
 using noctarion::figures::EventsOfAstroDay;
@@ -111,8 +111,7 @@ TEST(DayFigures, FiguresOfARecord) {
     record.SunTransit = 44003.5;
     record.MoonIllumination = 0.135;
     record.MoonDistance = 384401.5;
-    const noctarion::DayEventTimes expected = {44003.125,    44003.625,    44003.375,
-                                               std::nullopt, std::nullopt, 44003.5};
+    const DayEventTimes expected = {44003.125, 44003.625, 44003.375, std::nullopt, std::nullopt, 44003.5};
     EXPECT_EQ(EventsOfAstroDay(record), expected);
     const DayFigures figures = DayFiguresOf(record);
     EXPECT_EQ(figures.events, expected);

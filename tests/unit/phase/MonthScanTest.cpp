@@ -20,6 +20,8 @@ void PrintTo(const PrincipalPhaseDays &phaseDays, std::ostream *out) {
 }
 } // namespace noctarion::phase
 
+using namespace noctarion;
+
 namespace {
 
 using namespace noctarion::phase;
