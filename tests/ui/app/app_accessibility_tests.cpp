@@ -4,7 +4,9 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QAccessibleTableInterface>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <string>
 
@@ -114,6 +116,49 @@ TEST_F(AppAccessibility, GridExposesItsDaysTheSelectedDayAndTheMarks) {
         ASSERT_FALSE(day.isEmpty());
         EXPECT_TRUE(childNamed(grid, day)->text(QAccessible::Description).contains(QLatin1String(p.note)));
     }
+}
+
+TEST_F(AppAccessibility, GridAnswersAsATableOfWeeksUnderTheWeekdays) {
+    TForm1 &form = startAndTick(); // 21 June 2020, a Sunday; the week starts on Sunday; 1 June is a Monday
+    QAccessibleTableInterface *table = of(form, "SRCalendar")->tableInterface();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->rowCount(), 6);
+    EXPECT_EQ(table->columnCount(), 7);
+    EXPECT_EQ(table->columnDescription(1), QStringLiteral("Monday"));
+    const struct {
+        int row, column;
+        const char *name, *header;
+        bool selected;
+    } cells[] = {
+        {0, 0, "", "Sunday", false}, // before the 1st: a blank cell
+        {0, 1, "1", "Monday", false},   {3, 0, "21", "Sunday", true},
+        {4, 2, "30", "Tuesday", false}, {5, 6, "", "Saturday", false}, // after the 30th
+    };
+    for (const auto &c : cells) {
+        SCOPED_TRACE(c.name);
+        QAccessibleInterface *cell = table->cellAt(c.row, c.column);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->text(QAccessible::Name), QLatin1String(c.name));
+        QAccessibleTableCellInterface *place = cell->tableCellInterface();
+        ASSERT_NE(place, nullptr);
+        EXPECT_EQ(place->rowIndex(), c.row);
+        EXPECT_EQ(place->columnIndex(), c.column);
+        EXPECT_EQ(place->isSelected(), c.selected);
+        ASSERT_EQ(place->columnHeaderCells().size(), 1);
+        EXPECT_EQ(place->columnHeaderCells().front()->text(QAccessible::Name), QLatin1String(c.header));
+        EXPECT_EQ(place->columnHeaderCells().front()->role(), QAccessible::ColumnHeader);
+    }
+    EXPECT_EQ(table->selectedCells(), QList<QAccessibleInterface *>{table->cellAt(3, 0)});
+
+    // A day says its date, so that a move into another month is heard with the month.
+    TSRCalendar *grid = monthGrid(form);
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_PageDown); // 21 July 2020, a Tuesday
+    QAccessibleInterface *day21 = table->cellAt(3, 2);
+    EXPECT_EQ(day21->text(QAccessible::Name), QStringLiteral("21"));
+    EXPECT_TRUE(day21->text(QAccessible::Description).startsWith(QStringLiteral("Tuesday, 21 July 2020")))
+        << day21->text(QAccessible::Description).toStdString();
+    EXPECT_TRUE(day21->tableCellInterface()->isSelected());
 }
 
 TEST_F(AppAccessibility, PicturesSayWhatTheyShow) {

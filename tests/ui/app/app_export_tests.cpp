@@ -86,6 +86,9 @@ TEST_F(MonthMenuTest, OpensWithItsThreeEntriesFromMouseAndKeys) {
         menu(form)->hide();
         requests[i]();
         EXPECT_TRUE(menu(form)->isVisible()) << "request " << i;
+        // From a key the menu starts on its first entry; for the pointer nothing is chosen yet.
+        EXPECT_EQ(menu(form)->activeAction(), i == 0 ? nullptr : menu(form)->actions().front())
+            << "request " << i;
     }
     QStringList texts;
     for (const QAction *action : menu(form)->actions())
