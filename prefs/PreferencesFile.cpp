@@ -158,7 +158,19 @@ bool loadPreferencesFile(PreferencesStore &store, const std::filesystem::path &f
     }
 }
 
-bool savePreferencesFile(const PreferencesStore &store, const std::filesystem::path &file) try {
+bool savePreferencesFile(const PreferencesStore &store, const std::filesystem::path &file) {
+    std::error_code reason;
+    return savePreferencesFile(store, file, reason);
+}
+
+bool savePreferencesFile(const PreferencesStore &store, const std::filesystem::path &file,
+                         std::error_code &reason) try {
+    reason.clear();
+    const auto failed = [&reason](std::error_code why) {
+        reason = why;
+        return false;
+    };
+    const auto systemReason = [] { return std::error_code(errno, std::generic_category()); };
     // A link to the file is followed, so the file it names is replaced, as writing in place would.
     std::filesystem::path target = file;
     std::error_code error;
@@ -172,12 +184,20 @@ bool savePreferencesFile(const PreferencesStore &store, const std::filesystem::p
     // anything where writing the file in place would fail (opened for writing here, not truncated).
     struct stat old {};
     const bool replacing = ::stat(target.c_str(), &old) == 0;
+    const auto notARegularFile = [](const struct stat &info) {
+        return std::make_error_code(S_ISDIR(info.st_mode) ? std::errc::is_a_directory
+                                                          : std::errc::operation_not_supported);
+    };
     if (replacing) {
         if (!S_ISREG(old.st_mode))
-            return false;
+            return failed(notARegularFile(old));
         FileDescriptor inPlace(::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-        if (!inPlace.valid() || ::fstat(inPlace.get(), &old) != 0 || !S_ISREG(old.st_mode))
-            return false;
+        if (!inPlace.valid())
+            return failed(systemReason());
+        if (::fstat(inPlace.get(), &old) != 0)
+            return failed(systemReason());
+        if (!S_ISREG(old.st_mode))
+            return failed(notARegularFile(old));
     }
     const std::string text = store.text();
     const std::filesystem::path folder = folderOf(target);
@@ -186,15 +206,20 @@ bool savePreferencesFile(const PreferencesStore &store, const std::filesystem::p
     int rawFd = -1;
     const std::filesystem::path temporary = createTemporaryBeside(target, rawFd);
     if (temporary.empty())
-        return false;
+        return failed(systemReason());
     FileDescriptor fd(rawFd);
 
     // The replacement keeps the permissions of the file it replaces, and its owner can read and write it,
-    // so that what is saved can be loaded.
-    bool ok = !replacing || ::fchmod(fd.get(), (old.st_mode & 07777) | S_IRUSR | S_IWUSR) == 0;
-    ok = ok && writeAll(fd.get(), text) && ::fsync(fd.get()) == 0;
-    ok = fd.close() && ok;
-    ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
+    // so that what is saved can be loaded. The first step that fails gives the reason.
+    const auto step = [&](bool done) {
+        if (!done && !reason)
+            reason = systemReason();
+        return done;
+    };
+    bool ok = !replacing || step(::fchmod(fd.get(), (old.st_mode & 07777) | S_IRUSR | S_IWUSR) == 0);
+    ok = ok && step(writeAll(fd.get(), text)) && step(::fsync(fd.get()) == 0);
+    ok = step(fd.close()) && ok;
+    ok = ok && step(::rename(temporary.c_str(), target.c_str()) == 0);
     if (!ok) {
         ::unlink(temporary.c_str());
         return false;
@@ -206,6 +231,7 @@ bool savePreferencesFile(const PreferencesStore &store, const std::filesystem::p
         ::fsync(folderFd.get());
     return true;
 } catch (...) { // no memory for a path or the text: nothing has been written
+    reason = std::make_error_code(std::errc::not_enough_memory);
     return false;
 }
 

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace noctarion::prefs {
@@ -141,6 +142,10 @@ bool loadPreferencesFile(PreferencesStore &store, const std::filesystem::path &f
 // temporary removed (the window shows "Settings saved" or "An error occurred during saving settings"). A
 // link is followed and kept.
 bool savePreferencesFile(const PreferencesStore &store, const std::filesystem::path &file);
+// The same, with the reason of a failure (the system's error of the step that failed; "is a directory" or
+// "operation not supported" where the name is no regular file); cleared on success.
+bool savePreferencesFile(const PreferencesStore &store, const std::filesystem::path &file,
+                         std::error_code &reason);
 
 // Every value the window restores at start, valid for its control; each starts as its line's default
 // gives it.

@@ -188,6 +188,20 @@ def read_keyboard(window):
     heard = events.after(lambda: key(window_id, "Escape"))
     check(heard and heard[-1][1] == "22", "Escape: back on the grid's day: " + str(heard))
 
+    # After a message box the window has the focus again, without a window manager to give it back.
+    app = window.parent
+    key(window_id, "ctrl+s")
+    box = wait_until("the box \"Settings saved\"", lambda: next(
+        (c for c in children(app) if c and c.getRoleName() in ("dialog", "alert") and
+         find(c, "label", "Settings saved")), None))
+    subprocess.run(["xdotool", "key", "Return"], check=True, timeout=10)
+    wait_until("the box to close", lambda: box not in children(app))
+    subprocess.run(["xdotool", "key", "F1"], check=True, timeout=10)
+    help_panel = find(window, "panel", "Help")
+    wait_until("F1 to show the help after the box", lambda: "showing" in states(help_panel), timeout=5)
+    check(True, "after the message box F1 shows the help")
+    key(window_id, "F1")
+
 
 def read_window(program, workdir):
     import pyatspi

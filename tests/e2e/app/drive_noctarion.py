@@ -43,7 +43,7 @@ PREPARED_LINES = ["38", "180", "1", "12", "1", "0", "0", "50", "10", "1", "0", "
 
 LOAD_FAILED = "An error occurred while loading preferences"
 SAVED = "Settings saved"
-SAVE_FAILED = "An error occurred during saving settings"
+SAVE_FAILED = "An error occurred during saving settings\nPermission denied"  # and the system's reason
 
 # Client-area places of the window's controls.
 PICTURE_PANEL = (0, 0, 310, 310)

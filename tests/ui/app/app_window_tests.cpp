@@ -7,6 +7,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -413,7 +415,9 @@ TEST_F(AppWindow, SaveReportsFailureAndKeepsTheStore) {
     QFile::remove(preferencesPath());
     ASSERT_TRUE(QDir().mkdir(preferencesPath())); // a folder where the file should be
     form.ButtonSparaClick();
-    EXPECT_EQ(sink->messages.last(), QStringLiteral("An error occurred during saving settings"));
+    // The written message, and the system's reason on a second line.
+    EXPECT_EQ(sink->messages.last(), QStringLiteral("An error occurred during saving settings\n") +
+                                         QString::fromLocal8Bit(std::strerror(EISDIR)));
     EXPECT_EQ(insides(form).Memospara.text(), before);
 }
 

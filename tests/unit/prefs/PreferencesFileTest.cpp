@@ -192,6 +192,40 @@ TEST_F(PrefsFile, SaveThatCannotBeginFails) {
     EXPECT_EQ(entries(), std::vector<std::string>{name});
 }
 
+// A failed save tells why: the system's error of the step that failed.
+TEST_F(PrefsFile, AFailedSaveTellsWhy) {
+    const struct {
+        const char *name;
+        std::function<fs::path()> make; // the path to save to
+        std::errc reason;
+    } cases[] = {
+        {"no folder", [&] { return folder / "missing" / name; }, std::errc::no_such_file_or_directory},
+        {"a folder of that name",
+         [&] {
+             fs::create_directory(file);
+             return file;
+         },
+         std::errc::is_a_directory},
+        {"a FIFO of that name",
+         [&] {
+             ::mkfifo(file.c_str(), 0644);
+             return file;
+         },
+         std::errc::operation_not_supported},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(file);
+        std::error_code reason;
+        EXPECT_FALSE(savePreferencesFile(PreferencesStore(), c.make(), reason));
+        EXPECT_EQ(reason, std::make_error_code(c.reason)) << reason.message();
+    }
+    fs::remove_all(file);
+    std::error_code reason = std::make_error_code(std::errc::io_error);
+    EXPECT_TRUE(savePreferencesFile(PreferencesStore(), file, reason));
+    EXPECT_FALSE(reason);
+}
+
 TEST_F(PrefsFile, SaveIntoReadOnlyFolderKeepsTheOldFile) {
     if (::geteuid() == 0)
         GTEST_SKIP() << "root may write into a read-only folder";
