@@ -130,7 +130,7 @@ QString TSRCalendar::DayDescription(int day) const {
         return {};
     QStringList parts;
     if ((options_ & coUseCurrentDate) && now_().date() == QDate(year_, month_, day))
-        parts << QStringLiteral("today");
+        parts << tr("today");
     if (!notes_[day].isEmpty())
         parts << notes_[day];
     if ((options_ & coShowMarks) && marks_[day] && !markDescription_.isEmpty())

@@ -3,6 +3,7 @@
 #include "app/EndSignals.h"
 #include "app/NoctarionApplication.h"
 #include "app/main_window.h"
+#include "translations/Translations.h"
 
 using namespace noctarion;
 
@@ -11,6 +12,8 @@ int main(int, char **argv) {
     int argumentCount = 1;
     char *arguments[] = {argv[0], nullptr};
     NoctarionApplication application(argumentCount, arguments);
+    // The window speaks the desktop's language where it is translated into it, and English elsewhere.
+    InstallTranslations();
     // The program ends when its window closes (close box, Exit, the restart), not when no window is left
     // on show: a window hidden to the tray keeps it running, and so does a message box closing meanwhile.
     application.setQuitOnLastWindowClosed(false);

@@ -80,8 +80,7 @@ TUrlLabel::TUrlLabel(const QString &caption, QWidget *parent)
     underlined.setUnderline(true);
     setFont(underlined);
     applyColor(textColor_);
-    connect(contextMenu_->addAction(QStringLiteral("Copy")), &QAction::triggered, this,
-            &TUrlLabel::copyCaption);
+    connect(contextMenu_->addAction(tr("Copy")), &QAction::triggered, this, &TUrlLabel::copyCaption);
 }
 
 void TUrlLabel::setTextColor(const QColor &color) {
