@@ -2,9 +2,10 @@
 // almanac's own writers with the window's place, zone, start of the week and day rule.
 #include "app/main_window.h"
 
+#include "app/DateControls.h"
 #include "app/MessageSink.h"
-#include "app/TSRCalendar.h"
 #include "app/TimeText.h"
+#include "app/ZoneControls.h"
 #include "astro/CivilDate.h"
 #include "tools/almanac/Almanac.h"
 #include "tools/almanac/PrintedMonth.h"
@@ -84,23 +85,25 @@ bool AskPrinter(QWidget *parent, QPrinter &printer) {
 }
 
 void TForm1::createMonthMenu() {
-    MonthMenu = new QMenu(this);
-    MonthMenu->setObjectName(QStringLiteral("MonthMenu"));
-    const auto add = [this](const char *name, const QString &text, void (TForm1::*handler)()) {
-        QAction *action = MonthMenu->addAction(text);
+    noctarion::DateControls &date = *date_;
+    date.MonthMenu = new QMenu(this);
+    date.MonthMenu->setObjectName(QStringLiteral("MonthMenu"));
+    const auto add = [this, &date](const char *name, const QString &text, void (TForm1::*handler)()) {
+        QAction *action = date.MonthMenu->addAction(text);
         action->setObjectName(QLatin1String(name));
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
-    ExportMonthIcs = add("ExportMonthIcs", QStringLiteral("Export month to calendar (.ics)\u2026"),
-                         &TForm1::ExportMonthIcsClick);
-    SaveMonthPdf = add("SaveMonthPdf", QStringLiteral("Save month as PDF\u2026"), &TForm1::SaveMonthPdfClick);
-    PrintMonth = add("PrintMonth", QStringLiteral("Print month\u2026"), &TForm1::PrintMonthClick);
-    connect(SRCalendar, &TSRCalendar::ContextMenuRequested, this, &TForm1::SRCalendarContextMenu);
+    date.ExportMonthIcs = add("ExportMonthIcs", QStringLiteral("Export month to calendar (.ics)\u2026"),
+                              &TForm1::ExportMonthIcsClick);
+    date.SaveMonthPdf =
+        add("SaveMonthPdf", QStringLiteral("Save month as PDF\u2026"), &TForm1::SaveMonthPdfClick);
+    date.PrintMonth = add("PrintMonth", QStringLiteral("Print month\u2026"), &TForm1::PrintMonthClick);
+    connect(date.SRCalendar, &TSRCalendar::ContextMenuRequested, this, &TForm1::SRCalendarContextMenu);
 }
 
 void TForm1::SRCalendarContextMenu(QPoint globalPos) {
-    MonthMenu->popup(globalPos);
+    date_->MonthMenu->popup(globalPos);
 }
 
 void TForm1::ExportMonthIcsClick() {
@@ -112,7 +115,7 @@ void TForm1::SaveMonthPdfClick() {
 }
 
 void TForm1::SaveShownMonth(bool pdf) {
-    ShownMonth shown = ShownMonthOf(*SRCalendar, ZoneOffsetHours, CheckLocalDay->isChecked(),
+    ShownMonth shown = ShownMonthOf(*date_->SRCalendar, ZoneOffsetHours, zone_->CheckLocalDay->isChecked(),
                                     pdf ? almanac::OutputFormat::Pdf : almanac::OutputFormat::Ics);
     const QString suggested =
         QDir::current().filePath(QStringLiteral("moon-%1-%2.%3")
@@ -137,8 +140,8 @@ void TForm1::SaveShownMonth(bool pdf) {
 }
 
 void TForm1::PrintMonthClick() {
-    const ShownMonth shown =
-        ShownMonthOf(*SRCalendar, ZoneOffsetHours, CheckLocalDay->isChecked(), almanac::OutputFormat::Pdf);
+    const ShownMonth shown = ShownMonthOf(*date_->SRCalendar, ZoneOffsetHours,
+                                          zone_->CheckLocalDay->isChecked(), almanac::OutputFormat::Pdf);
     const almanac::SheetMonth sheet = almanac::MakeSheetMonth(shown.span.first.year, shown.span.first.month,
                                                               shown.options, shown.settings.observer);
     QPrinter printer(QPrinter::HighResolution);
