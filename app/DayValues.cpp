@@ -1,5 +1,6 @@
 #include "app/DayValues.h"
 
+#include "app/TimeText.h"
 #include "app/WindowControls.h"
 
 #include <algorithm>
@@ -14,6 +15,11 @@ QString phasePicture(const char *name) {
     return QStringLiteral(":/phase/%1.png").arg(QLatin1String(name));
 }
 const char *const PhasePictureNames[] = {"newimg", "firstimg", "fullimg", "lastimg"};
+
+// "Full Moon:", the caption before a phase's days.
+QString phaseCaption(phase::PrincipalPhase principal) {
+    return fromStd(phase::NamesOf(principal).title) + QLatin1Char(':');
+}
 
 // Condenses the captions that would reach into the value labels beside them (the window's font is wider
 // than the one the layout was drawn for) just enough that each ends a few pixels before its value. They are
@@ -45,10 +51,11 @@ DayValues::DayValues(QWidget *window) {
     const auto label = [window](const char *name, const QString &text, int x, int y, Qt::GlobalColor colour) {
         return createLabel(window, name, text, x, y, true, colour);
     };
-    Label5 = label("Label5", QStringLiteral("New Moon:"), 40, 320, Qt::white);
-    Label6 = label("Label6", QStringLiteral("First Quarter:"), 40, 360, Qt::white);
-    Label7 = label("Label7", QStringLiteral("Full Moon:"), 40, 400, Qt::white);
-    Label8 = label("Label8", QStringLiteral("Last Quarter:"), 40, 440, Qt::white);
+    using phase::PrincipalPhase;
+    Label5 = label("Label5", phaseCaption(PrincipalPhase::NewMoon), 40, 320, Qt::white);
+    Label6 = label("Label6", phaseCaption(PrincipalPhase::FirstQuarter), 40, 360, Qt::white);
+    Label7 = label("Label7", phaseCaption(PrincipalPhase::FullMoon), 40, 400, Qt::white);
+    Label8 = label("Label8", phaseCaption(PrincipalPhase::LastQuarter), 40, 440, Qt::white);
     newmoon = label("newmoon", QString(), 114, 320, Qt::white);
     firstq = label("firstq", QString(), 114, 360, Qt::white);
     fullmoon = label("fullmoon", QString(), 114, 400, Qt::white);
@@ -82,8 +89,12 @@ DayValues::DayValues(QWidget *window) {
         createCheckBox(window, "Checkfiske", QStringLiteral("Show Good Fish Days"), QRect(520, 88, 150, 14));
 }
 
-std::array<QLabel *, figures::EventCount> DayValues::TimeLabels() const {
+std::array<QLabel *, DayEventCount> DayValues::TimeLabels() const {
     return {uppgang, nedgang, hogstupp, soluppgang, solnedgang, solhogstupp};
+}
+
+std::array<QLabel *, phase::PrincipalPhaseCount> DayValues::PhaseDayLabels() const {
+    return {newmoon, firstq, fullmoon, lastq};
 }
 
 void DayValues::FitPhaseCaptions() {

@@ -3,8 +3,9 @@
 // edge: the six rise, set and transit times, the phase value and the distance.
 #pragma once
 
+#include "astro/DayEvent.h"
 #include "controls/TImage.h"
-#include "figures/DayFigures.h"
+#include "phase/PrincipalPhases.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -31,8 +32,10 @@ public:
     QLabel *Label18 = nullptr, *solnedgang = nullptr;
     QCheckBox *Checkfiske = nullptr;
 
-    // The six time labels in the order of figures::AllEvents.
-    std::array<QLabel *, figures::EventCount> TimeLabels() const;
+    // The six time labels in the order of AllDayEvents.
+    std::array<QLabel *, DayEventCount> TimeLabels() const;
+    // The four phase days' labels in the order of phase::AllPrincipalPhases.
+    std::array<QLabel *, phase::PrincipalPhaseCount> PhaseDayLabels() const;
     // Condenses the phase captions, alike, so that each ends a few pixels before its day; run when the
     // window is first shown.
     void FitPhaseCaptions();

@@ -2,6 +2,7 @@
 // timers, each with its objectName and in the window's look.
 #pragma once
 
+#include "app/WindowLayout.h"
 #include "controls/TImage.h"
 
 #include <QColor>
@@ -18,9 +19,6 @@ class QPushButton;
 class QWidget;
 
 namespace noctarion {
-
-// The rows of every list of the window are this many pixels high.
-inline constexpr int ListItemHeight = 13;
 
 // A one-line label in `font` and `colour` at `at`, transparent over what lies beneath.
 QLabel *createLabel(QWidget *parent, const char *name, const QString &text, QPoint at, const QFont &font,

@@ -19,6 +19,7 @@
 #include "controls/Accessibility.h"
 #include "controls/Colours.h"
 #include "controls/TImage.h"
+#include "phase/PrincipalPhases.h"
 #include "resources/PictureNames.h"
 
 #include <QCheckBox>
@@ -37,7 +38,7 @@
 #include <algorithm>
 #include <exception>
 
-using namespace noctarion;
+namespace noctarion {
 
 namespace {
 
@@ -58,7 +59,7 @@ QPoint placementOnScreen(const QRect &available) {
 
 WindowEnvironment::WindowEnvironment()
     : now([] { return QDateTime::currentDateTime(); }), messages(std::make_shared<MessageBoxSink>()),
-      preferencesPath(fromStd(noctarion::prefs::DefaultPreferencesFileName)), relaunch(relaunchOwnExecutable),
+      preferencesPath(fromStd(prefs::DefaultPreferencesFileName)), relaunch(relaunchOwnExecutable),
       trayAvailable([] { return QSystemTrayIcon::isSystemTrayAvailable(); }) {}
 
 TForm1::TForm1(WindowEnvironment environment, QWidget *parent)
@@ -74,8 +75,7 @@ TForm1::TForm1(WindowEnvironment environment, QWidget *parent)
     // shown (the program icon stays as it is: the desktop scales it).
     const QScreen *screen = QGuiApplication::primaryScreen();
     for (qsizetype i = 1; i < firstFrame.size(); ++i)
-        firstFrame[i] =
-            noctarion::pictureAtPixelRatio(firstFrame[i], screen ? screen->devicePixelRatio() : 1.0);
+        firstFrame[i] = pictureAtPixelRatio(firstFrame[i], screen ? screen->devicePixelRatio() : 1.0);
     PicturePreloader::start(firstFrame);
 
     setObjectName(QStringLiteral("Form1"));
@@ -192,7 +192,9 @@ void TForm1::describeForScreenReaders() {
     const DateControls &date = *date_;
     const PlaceControls &place = *place_;
     const DayValues &values = *values_;
-    const std::pair<QWidget *, const char *> names[] = {
+    using phase::PrincipalPhase;
+    const auto phaseTitle = [](PrincipalPhase principal) { return phase::NamesOf(principal).title; };
+    const std::pair<QWidget *, std::string_view> names[] = {
         {zone_->ListBox3, "Time zone"},
         {date.ListBox1, "Year"},
         {date.ListBox2, "Month"},
@@ -212,13 +214,13 @@ void TForm1::describeForScreenReaders() {
         // The pictures that carry words or meaning: the vertical words beside the lists, the phase signs.
         {place.Imagelat, "Latitude"},
         {place.Imagelong, "Longitude"},
-        {values.newimg, "New Moon"},
-        {values.firstimg, "First Quarter"},
-        {values.fullimg, "Full Moon"},
-        {values.lastimg, "Last Quarter"},
+        {values.newimg, phaseTitle(PrincipalPhase::NewMoon)},
+        {values.firstimg, phaseTitle(PrincipalPhase::FirstQuarter)},
+        {values.fullimg, phaseTitle(PrincipalPhase::FullMoon)},
+        {values.lastimg, phaseTitle(PrincipalPhase::LastQuarter)},
     };
     for (const auto &[control, name] : names)
-        control->setAccessibleName(QString::fromUtf8(name));
+        control->setAccessibleName(fromStd(name));
     accessibility::setRole(help_->PanelHelp, QAccessible::Pane);
     // The Moon picture: its name is set by every phase display.
     accessibility::setRole(pictures_->Panel1, QAccessible::Graphic);
@@ -324,3 +326,5 @@ void TForm1::Timer4Timer() {
         RunViewTimers(!outOfView_); // started hidden: the blink rests until the window is shown
     }
 }
+
+} // namespace noctarion

@@ -56,24 +56,24 @@
 #include <functional>
 #include <memory>
 
-class MessageSink;
 class QLabel;
 class QPrinter;
 class QTimer;
-class TImage;
 
 namespace noctarion {
+
 class BottomLines;
 class DateControls;
 class DayValues;
 class HelpPanel;
 class ImageButtons;
 class LifeCycle;
+class MessageSink;
 class MoonPictures;
 class PlaceControls;
+class TImage;
 class WorldMap;
 class ZoneControls;
-} // namespace noctarion
 
 // The dialogs of the month grid's menu (main_window_export.cpp): the file to save to (the suggested path
 // first; an empty text when cancelled), and the printer (false when cancelled).
@@ -246,21 +246,21 @@ private:
     void RunViewTimers(bool inView);
 
     // ---- The parts: each subject's controls and state ----
-    std::unique_ptr<noctarion::MoonPictures> pictures_; // Panel1, the moon pictures, Timer1
-    std::unique_ptr<noctarion::ZoneControls> zone_;     // ListBox3 and its options
-    std::unique_ptr<noctarion::DateControls> date_;     // ListBox1, ListBox2, SRCalendar and its menu
-    std::unique_ptr<noctarion::PlaceControls> place_;   // the coordinate lists and texts
-    std::unique_ptr<noctarion::WorldMap> map_;          // Panelmap, its readout, guides and marker
-    std::unique_ptr<noctarion::LifeCycle> life_;        // the tray, start minimized, the restart
-    std::unique_ptr<noctarion::ImageButtons> buttons_;  // the image buttons, the markers, Timer5
-    std::unique_ptr<noctarion::HelpPanel> help_;        // PanelHelp
-    std::unique_ptr<noctarion::BottomLines> links_;     // the bottom lines and their links
-    std::unique_ptr<noctarion::DayValues> values_;      // the phase days, the Moon's and the Sun's values
+    std::unique_ptr<MoonPictures> pictures_; // Panel1, the moon pictures, Timer1
+    std::unique_ptr<ZoneControls> zone_;     // ListBox3 and its options
+    std::unique_ptr<DateControls> date_;     // ListBox1, ListBox2, SRCalendar and its menu
+    std::unique_ptr<PlaceControls> place_;   // the coordinate lists and texts
+    std::unique_ptr<WorldMap> map_;          // Panelmap, its readout, guides and marker
+    std::unique_ptr<LifeCycle> life_;        // the tray, start minimized, the restart
+    std::unique_ptr<ImageButtons> buttons_;  // the image buttons, the markers, Timer5
+    std::unique_ptr<HelpPanel> help_;        // PanelHelp
+    std::unique_ptr<BottomLines> links_;     // the bottom lines and their links
+    std::unique_ptr<DayValues> values_;      // the phase days, the Moon's and the Sun's values
 
     // ---- The window's own ----
-    TImage *Image29 = nullptr;                    // the background
-    QTimer *Timer4 = nullptr;                     // start-up duties and the marker's blink, 1000 ms
-    noctarion::prefs::PreferencesStore Memospara; // the twelve lines of ncpref.ini
+    TImage *Image29 = nullptr;         // the background
+    QTimer *Timer4 = nullptr;          // start-up duties and the marker's blink, 1000 ms
+    prefs::PreferencesStore Memospara; // the twelve lines of ncpref.ini
     bool StartupDone = false;
     double ZoneOffsetHours = 0;
     struct CalendarDate {
@@ -273,3 +273,5 @@ private:
     bool closed_ = false;
     bool outOfView_ = false; // hidden or minimized since the last show
 };
+
+} // namespace noctarion

@@ -6,7 +6,7 @@
 #include "app/ImageButtons.h"
 #include "app/WindowControls.h"
 
-using namespace noctarion;
+namespace noctarion {
 
 void TForm1::createImageButtons() {
     buttons_ = std::make_unique<ImageButtons>(this);
@@ -114,3 +114,5 @@ void TForm1::hideknappMouseUp(Qt::MouseButton, int, int) {
 void TForm1::hideknappMouseMove(int, int) {
     buttons_->ShowHover(buttons_->hideknapp);
 }
+
+} // namespace noctarion

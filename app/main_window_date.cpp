@@ -17,7 +17,7 @@
 
 #include <exception>
 
-using namespace noctarion;
+namespace noctarion {
 
 namespace {
 
@@ -36,7 +36,7 @@ void TForm1::createDateControls() {
 
 void TForm1::WriteTimeLabels() {
     const TSRCalendar *grid = date_->SRCalendar;
-    const ::AstroDay &day = grid->AstroDay();
+    const AstroDay &day = grid->AstroDay();
     // The events of the universal-time day, or with "Local day" those of the date's own local day.
     const figures::DayFigures shown =
         zone_->CheckLocalDay->isChecked()
@@ -46,8 +46,8 @@ void TForm1::WriteTimeLabels() {
             : figures::DayFiguresOf(day);
     const figures::TimeFormatter format = windowTimeFormatter();
     const auto labels = values_->TimeLabels();
-    for (const figures::Event event : figures::AllEvents)
-        SetCaption(labels[figures::EventIndex(event)], fromStd(shown.eventText(event, format)));
+    for (const DayEvent event : AllDayEvents)
+        SetCaption(labels[DayEventIndex(event)], fromStd(shown.eventText(event, format)));
 }
 
 void TForm1::CalendarChange() {
@@ -108,3 +108,5 @@ void TForm1::ButtonweekClick() {
         Memospara.put(WeekStartLine, "1");
     }
 }
+
+} // namespace noctarion

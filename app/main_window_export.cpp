@@ -27,9 +27,8 @@
 #include <sstream>
 #include <string>
 
+namespace noctarion {
 namespace {
-
-namespace almanac = noctarion::almanac;
 
 // The month the grid shows, as the almanac's options and settings, with the window's day rule.
 struct ShownMonth {
@@ -85,7 +84,7 @@ bool AskPrinter(QWidget *parent, QPrinter &printer) {
 }
 
 void TForm1::createMonthMenu() {
-    noctarion::DateControls &date = *date_;
+    DateControls &date = *date_;
     date.MonthMenu = new QMenu(this);
     date.MonthMenu->setObjectName(QStringLiteral("MonthMenu"));
     const auto add = [this, &date](const char *name, const QString &text, void (TForm1::*handler)()) {
@@ -156,3 +155,5 @@ void TForm1::PrintMonthClick() {
         environment_.messages->ShowMessage(
             QStringLiteral("The month could not be printed: %1").arg(fromStd(error)));
 }
+
+} // namespace noctarion

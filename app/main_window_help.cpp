@@ -7,7 +7,7 @@
 
 #include <QPushButton>
 
-using namespace noctarion;
+namespace noctarion {
 
 void TForm1::createHelpPanel() {
     help_ = std::make_unique<HelpPanel>(pictures_->Panel1, font());
@@ -18,3 +18,5 @@ void TForm1::createHelpPanel() {
 void TForm1::ButtonHelpknappClick() {
     help_->Toggle();
 }
+
+} // namespace noctarion

@@ -20,7 +20,7 @@
 #include <algorithm>
 #include <string>
 
-using namespace noctarion;
+namespace noctarion {
 
 void TForm1::createLocationControls() {
     place_ = std::make_unique<PlaceControls>(this);
@@ -172,3 +172,5 @@ void TForm1::Timer3Timer() {
 void TForm1::TimerprickrorligTimer() {
     map_->StepDashes();
 }
+
+} // namespace noctarion

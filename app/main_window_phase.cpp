@@ -10,13 +10,14 @@
 #include "controls/ListBox.h"
 #include "phase/MonthScan.h"
 #include "phase/PhaseModel.h"
+#include "phase/PrincipalPhases.h"
 #include "prefs/PreferencesStore.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QTimer>
 
-using namespace noctarion;
+namespace noctarion {
 
 void TForm1::createPictureControls() {
     pictures_ = std::make_unique<MoonPictures>(this);
@@ -60,29 +61,14 @@ void TForm1::Button1Click() {
     const phase::PrincipalPhaseDays phaseDays =
         phase::ScanMonth(DisplayDate.Year, DisplayDate.Month, values.Checkfiske->isChecked(),
                          [grid](int d, bool marked) { grid->SetDayMark(d, marked); });
-    SetCaption(values.newmoon, fromStd(phaseDays.newMoon));
-    SetCaption(values.firstq, fromStd(phaseDays.firstQuarter));
-    SetCaption(values.fullmoon, fromStd(phaseDays.fullMoon));
-    SetCaption(values.lastq, fromStd(phaseDays.lastQuarter));
-    // The same days, noted in the grid for screen readers (each label lists its days as "9" or "1, 31").
-    static const QString NewMoon = QStringLiteral("new moon"), FirstQuarter = QStringLiteral("first quarter"),
-                         FullMoon = QStringLiteral("full moon"), LastQuarter = QStringLiteral("last quarter");
+    const auto dayLabels = values.PhaseDayLabels();
+    for (const phase::PrincipalPhase p : phase::AllPrincipalPhases)
+        SetCaption(dayLabels[phase::PrincipalPhaseIndex(p)], fromStd(phase::PhaseDaysText(phaseDays[p])));
+    // The same days, noted in the grid for screen readers.
     grid->ClearDayNotes();
-    const std::pair<const std::string *, const QString *> notes[] = {{&phaseDays.newMoon, &NewMoon},
-                                                                     {&phaseDays.firstQuarter, &FirstQuarter},
-                                                                     {&phaseDays.fullMoon, &FullMoon},
-                                                                     {&phaseDays.lastQuarter, &LastQuarter}};
-    for (const auto &[days, note] : notes) {
-        int day = 0;
-        for (const char c : *days + ',') {
-            if (c >= '0' && c <= '9') {
-                day = 10 * day + (c - '0');
-            } else if (day) {
-                grid->SetDayNote(day, *note);
-                day = 0;
-            }
-        }
-    }
+    for (const phase::PrincipalPhase p : phase::AllPrincipalPhases)
+        for (const int day : phaseDays[p])
+            grid->SetDayNote(day, fromStd(phase::NamesOf(p).note));
 
     pictures.TargetPicture = phase::PictureIndex(h, hn);
     pictures.Describe(QDate(grid->Year(), grid->Month(), grid->Day()), values.ManFasVarde->text());
@@ -109,3 +95,5 @@ void TForm1::Timer1Timer() {
 void TForm1::ButtonsnurraClick() {
     pictures_->MirrorPictures();
 }
+
+} // namespace noctarion

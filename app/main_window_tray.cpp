@@ -14,7 +14,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-using namespace noctarion;
+namespace noctarion {
 
 void TForm1::createTray() {
     life_ = std::make_unique<LifeCycle>(this, environment_.trayAvailable);
@@ -104,3 +104,5 @@ void TForm1::changeEvent(QEvent *event) {
 void TForm1::CheckStartClick() {
     Memospara.put(prefs::StartMinimizedLine, life_->CheckStart->isChecked() ? "1" : "0");
 }
+
+} // namespace noctarion

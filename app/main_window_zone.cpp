@@ -11,7 +11,7 @@
 
 #include <stdexcept>
 
-using namespace noctarion;
+namespace noctarion {
 
 void TForm1::createTimeZoneControls() {
     zone_ = std::make_unique<ZoneControls>(this);
@@ -52,3 +52,5 @@ void TForm1::CheckLocalDayClick() {
     Memospara.putLocalDay(zone_->CheckLocalDay->isChecked());
     ListBox3Click();
 }
+
+} // namespace noctarion

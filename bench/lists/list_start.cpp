@@ -18,6 +18,8 @@
 
 namespace {
 
+using noctarion::ListBox;
+
 struct ListShape {
     int rows;
     QRect geometry;
