@@ -23,7 +23,9 @@ public:
     QLabel *Label5 = nullptr, *Label6 = nullptr, *Label7 = nullptr, *Label8 = nullptr;
     QLabel *newmoon = nullptr, *firstq = nullptr, *fullmoon = nullptr, *lastq = nullptr;
     TImage *newimg = nullptr, *firstimg = nullptr, *fullimg = nullptr, *lastimg = nullptr;
-    // The Moon's and the Sun's values.
+    // The Moon's and the Sun's values: uppgang and nedgang its rise and set, hogstupp its transit (highest
+    // up), soluppgang, solnedgang and solhogstupp the same three for the Sun (sol); ManFasVarde the phase
+    // value (illuminated share), mandistans and mandistmiles the distance.
     QLabel *Label11 = nullptr, *uppgang = nullptr, *Label14 = nullptr, *hogstupp = nullptr;
     QLabel *Label13 = nullptr, *nedgang = nullptr;
     QLabel *Label19 = nullptr, *ManFasVarde = nullptr;

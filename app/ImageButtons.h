@@ -18,7 +18,8 @@ class ImageButtons {
 public:
     explicit ImageButtons(QWidget *window);
 
-    // The click areas, each the button it belongs to (its bar and hover bar are the button's own).
+    // The click areas (knapp: button), each the button it belongs to; exitimg and exitimg2 are the exit
+    // button's bar and hover bar, and so on.
     ImageButton *exitknapp = nullptr, *saveknapp = nullptr, *changeknapp = nullptr, *helpknapp = nullptr,
                 *hideknapp = nullptr;
     // The markers before the Moon's phase, its distance in kilometres and in miles.

@@ -23,9 +23,9 @@ public:
     QMenu *PopupMenu1 = nullptr;
     QAction *Open1 = nullptr, *N1 = nullptr, *Close1 = nullptr;
     std::array<TTrayIcon *, 29> TrayIcon{}; // TrayIcon[1] .. TrayIcon[28], the phase icons (never shown)
-    TTrayIcon *Traymoon = nullptr;
-    QTimer *Timerstartaom = nullptr; // 4 hours, from the end of start-up
-    QCheckBox *CheckStart = nullptr; // "Start Program Minimized" (never shown)
+    TTrayIcon *Traymoon = nullptr;          // the icon in the notification area
+    QTimer *Timerstartaom = nullptr;        // 4 hours, from the end of start-up
+    QCheckBox *CheckStart = nullptr;        // "Start Program Minimized" (never shown)
 
     bool HiddenToTray = false;
     bool StartMinimizedPending = false;

@@ -26,6 +26,7 @@ public:
     ListBox *Listlongdeg = nullptr; // minutes "00" … "59", over ListLong2
     TImage *Imagelat = nullptr, *Imagelong = nullptr;
     RadioGroup *RadioGroup1 = nullptr;
+    // The position in decimal degrees and in degrees and minutes, each with its caption.
     QLabel *latlongdec = nullptr, *Labeldec = nullptr, *latlongdeg = nullptr, *Labeldeg = nullptr;
 
     bool FromMap = false; // the whole degrees come from the map's pointer, not from the lists

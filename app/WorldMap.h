@@ -20,11 +20,12 @@ public:
 
     QWidget *Panelmap = nullptr;
     TImage *map = nullptr;
-    QLabel *latlongmap = nullptr;
-    TImage *prick = nullptr;
-    QWidget *vansterhoger1 = nullptr, *vansterhoger2 = nullptr; // horizontal guides
-    QWidget *uppner1 = nullptr, *uppner2 = nullptr;             // vertical guides
-    QWidget *prickvanst = nullptr, *prickhoger = nullptr, *prickupp = nullptr, *prickner = nullptr; // dashes
+    QLabel *latlongmap = nullptr;                               // the readout under the pointer
+    TImage *prick = nullptr;                                    // the position marker (prick: dot)
+    QWidget *vansterhoger1 = nullptr, *vansterhoger2 = nullptr; // horizontal (left-right) guides
+    QWidget *uppner1 = nullptr, *uppner2 = nullptr;             // vertical (up-down) guides
+    // The marker's dashes left, right, up and down.
+    QWidget *prickvanst = nullptr, *prickhoger = nullptr, *prickupp = nullptr, *prickner = nullptr;
     QTimer *Timer3 = nullptr;           // hides the hover items, 10 s
     QTimer *Timerprickrorlig = nullptr; // the dashes, 100 ms
     QTimer *Timer4 = nullptr;           // the window's, which times the marker's blink

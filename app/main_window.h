@@ -23,27 +23,17 @@
 //   Buttonsnurra         turns (mirrors) the moon pictures for the other hemisphere (snurra: spin)
 //   ButtonSpara          saves the settings (spara: save)
 //   Memospara            the preferences store, the twelve lines of ncpref.ini
-//   uppgang, nedgang     the Moon's rise and set; hogstupp its transit (highest up)
-//   soluppgang, solnedgang, solhogstupp   the same three for the Sun (sol)
-//   ManFasVarde          the Moon's phase value (illuminated share); mandistans, mandistmiles its distance
-//   newmoon, firstq, fullmoon, lastq      the month's principal phase days
 //   Checksommar          summer time (sommar); Check05 the half hour; Checkfiske good fish days (fiske)
 //   CheckStart           start the program minimized
 //   ListBox1, ListBox2, ListBox3          years, months, time zones
 //   ListLat1/2, ListLong1/2               latitude and longitude: degrees, hundredths
 //   Listlatdeg, Listlongdeg              minutes of latitude and longitude
-//   latlongdec, latlongdeg               the position in decimal degrees, in degrees and minutes
-//   latlongmap           the map's readout under the pointer
-//   prick                the position marker on the map (prick: dot); prickvanst/hoger/upp/ner its dashes
-//                        left, right, up, down
-//   vansterhoger, uppner the map's horizontal (left-right) and vertical (up-down) guides
+//   map                  the world map; prick its position marker (prick: dot)
 //   Timerprickrorlig     moves the marker's dashes (rörlig: moving)
 //   Timerstartaom        the four-hour restart (starta om: start again)
-//   Traymoon             the icon in the notification area; TrayIcon[n] the phase icons it takes
-//   knapp                an image button's click area (knapp: button): exitknapp, saveknapp, changeknapp,
-//                        helpknapp, hideknapp; exitimg and exitimg2 its bar and hover bar
-//   Imagestrack2, Imagedstrack, Image30  the ≈ markers before the phase and the two distances
-//   Image29              the background; Image[1..28] the moon pictures; Panel1 holds them
+//   knapp                an image button (knapp: button): exitknapp, saveknapp, changeknapp, helpknapp,
+//                        hideknapp
+// The parts name their controls in their own headers.
 #pragma once
 
 #include "prefs/PreferencesStore.h"
