@@ -2,13 +2,13 @@
 // almanac's own writers with the window's place, zone, start of the week and day rule.
 #include "app/main_window.h"
 
+#include "almanac/Almanac.h"
+#include "almanac/month/PrintedMonth.h"
+#include "almanac/pages/MonthPages.h"
 #include "app/MessageSink.h"
 #include "app/TSRCalendar.h"
 #include "app/TimeText.h"
 #include "astro/CivilDate.h"
-#include "tools/almanac/Almanac.h"
-#include "tools/almanac/PrintedMonth.h"
-#include "tools/almanac/pdf/MonthPages.h"
 
 #include <QAction>
 #include <QCheckBox>

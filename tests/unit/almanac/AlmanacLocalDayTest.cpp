@@ -2,9 +2,9 @@
 // columns, keys and texts of --day ut.
 #include "AlmanacTestSupport.h"
 
+#include "almanac/month/PrintedMonth.h"
 #include "astro/CivilDate.h"
 #include "figures/DayFigures.h"
-#include "tools/almanac/PrintedMonth.h"
 
 #include <gtest/gtest.h>
 

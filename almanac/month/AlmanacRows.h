@@ -2,10 +2,10 @@
 // window shows it) and one per whole month (its phase-day labels and good fish days).
 #pragma once
 
+#include "almanac/AlmanacArguments.h"
 #include "figures/DayFigures.h"
 #include "location/LocationRules.h"
 #include "phase/MonthScan.h"
-#include "tools/almanac/AlmanacArguments.h"
 
 #include <array>
 #include <string>

@@ -1,6 +1,6 @@
-#include "tools/almanac/PrintedMonth.h"
+#include "almanac/month/PrintedMonth.h"
 
-#include "tools/almanac/AlmanacText.h"
+#include "almanac/month/AlmanacText.h"
 
 #include "astro/CivilDate.h"
 #include "astro/TimeOfDay.h"

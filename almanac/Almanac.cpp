@@ -1,10 +1,10 @@
-#include "tools/almanac/Almanac.h"
+#include "almanac/Almanac.h"
 
-#include "tools/almanac/AlmanacIcs.h"
-#include "tools/almanac/AlmanacText.h"
-#include "tools/almanac/OutputFile.h"
-#include "tools/almanac/PdfModule.h"
-#include "tools/almanac/PrintedMonth.h"
+#include "almanac/PdfModule.h"
+#include "almanac/month/AlmanacIcs.h"
+#include "almanac/month/AlmanacText.h"
+#include "almanac/month/OutputFile.h"
+#include "almanac/month/PrintedMonth.h"
 
 #include "astro/CivilDate.h"
 #include "astro/TimeOfDay.h"

@@ -3,9 +3,9 @@
 // zone and which day the times belong to. Used by the almanac's PDF and by the window's PDF and printout.
 #pragma once
 
-#include "tools/almanac/AlmanacArguments.h"
-#include "tools/almanac/AlmanacRows.h"
-#include "tools/almanac/MonthSheet.h"
+#include "almanac/AlmanacArguments.h"
+#include "almanac/month/AlmanacRows.h"
+#include "almanac/month/MonthSheet.h"
 
 namespace noctarion::almanac {
 

@@ -4,10 +4,10 @@
 // as the window: the phase model, the month scan, the astronomical record, the window's rounding.
 #pragma once
 
+#include "almanac/AlmanacArguments.h"
+#include "almanac/month/AlmanacRows.h"
+#include "almanac/month/MonthSheet.h"
 #include "prefs/PreferencesStore.h"
-#include "tools/almanac/AlmanacArguments.h"
-#include "tools/almanac/AlmanacRows.h"
-#include "tools/almanac/MonthSheet.h"
 
 #include <ctime>
 #include <filesystem>
