@@ -57,10 +57,4 @@ struct SavedSettings {
 SavedSettings ResolveSettings(const AlmanacOptions &options, const std::filesystem::path &preferencesFile,
                               std::ostream &err, bool needsWeekStart);
 
-// The command's work once its arguments and the saved settings are known: the span in the options' format,
-// to options.outputFile through a temporary file renamed into place only when all was written (a failed
-// run leaves the old file), else to `out`. Errors go to `err`; the exit codes of RunAlmanac.
-int WriteAlmanac(const AlmanacOptions &options, const DateSpan &span, const SavedSettings &settings,
-                 const AlmanacContext &context, std::ostream &out, std::ostream &err);
-
 } // namespace noctarion::almanac

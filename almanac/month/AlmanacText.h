@@ -1,8 +1,8 @@
 // Text building and date steps shared by the almanac's formats.
 #pragma once
 
-#include "almanac/AlmanacArguments.h"
 #include "almanac/month/AlmanacRows.h"
+#include "almanac/month/MonthValues.h"
 
 #include <cstddef>
 #include <string>
