@@ -26,7 +26,8 @@
 
 #include <unistd.h>
 
-namespace noctarion::almanac {
+namespace noctarion {
+namespace almanac {
 
 namespace {
 
@@ -443,4 +444,6 @@ int RunAlmanac(const std::vector<std::string> &args, std::ostream &out, std::ost
     return RunAlmanac(args, out, err, context);
 }
 
-} // namespace noctarion::almanac
+} // namespace almanac
+
+} // namespace noctarion

@@ -27,9 +27,8 @@
 #include <ctime>
 #include <string>
 
+namespace noctarion {
 namespace {
-
-namespace almanac = noctarion::almanac;
 
 // The month the grid shows, with the window's place, zone, clock time and day rule.
 struct ShownMonth {
@@ -147,3 +146,5 @@ void TForm1::PrintMonthClick() {
         environment_.messages->ShowMessage(
             QStringLiteral("The month could not be printed: %1").arg(fromStd(error)));
 }
+
+} // namespace noctarion

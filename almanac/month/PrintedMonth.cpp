@@ -10,7 +10,8 @@
 #include <string_view>
 #include <utility>
 
-namespace noctarion::almanac {
+namespace noctarion {
+namespace almanac {
 
 namespace {
 
@@ -67,4 +68,6 @@ SheetOptions MakeSheetOptions(const RowSettings &settings, PaperSize paper, bool
     return sheetOptions;
 }
 
-} // namespace noctarion::almanac
+} // namespace almanac
+
+} // namespace noctarion
