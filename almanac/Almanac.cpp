@@ -16,6 +16,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <ctime>
 #include <memory>
 #include <optional>
@@ -296,7 +297,9 @@ Outcome WriteRows(const AlmanacOptions &options, const DateSpan &span, const Obs
                 AppendTextTableHeader(buffer, astronomy);
         }
     };
-    WalkSpan({span.first, span.last}, RowSettingsOf(options, observer), onDay, onMonth);
+    // CSV has no month rows.
+    WalkSpan({span.first, span.last}, RowSettingsOf(options, observer), onDay,
+             options.format == OutputFormat::Csv ? std::function<void(const MonthRow &)>() : onMonth);
     return FinishOutput(buffer, out);
 }
 

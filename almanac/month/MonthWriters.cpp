@@ -38,7 +38,7 @@ void WalkSpan(const DaySpan &span, const RowSettings &settings,
         const bool more = onDay(ComputeDayRow(day, settings.secondsOfDay, settings.observer,
                                               settings.withAstronomy, settings.day, fishMarks));
         // A month row after the last day of every whole month the span covers.
-        if (IsLastDayOfMonth(day) && CivilDay{day.year, day.month, 1} >= span.first)
+        if (onMonth && IsLastDayOfMonth(day) && CivilDay{day.year, day.month, 1} >= span.first)
             onMonth(ComputeMonthRow(day.year, day.month));
         if (!more || !(day < span.last))
             break;

@@ -27,7 +27,8 @@ struct Outcome {
 std::optional<std::pair<CivilDay, CivilDay>> WholeMonths(const DaySpan &span);
 
 // Walks the span day by day: `onDay` with each day row, then, after the last day of every whole month the
-// span covers, `onMonth` with its month row. The walk stops early when `onDay` returns false.
+// span covers, `onMonth` with its month row (none: no month row is made). The walk stops early when
+// `onDay` returns false.
 void WalkSpan(const DaySpan &span, const RowSettings &settings,
               const std::function<bool(const DayRow &)> &onDay,
               const std::function<void(const MonthRow &)> &onMonth);
