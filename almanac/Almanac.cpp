@@ -18,10 +18,8 @@
 #include <cstdio>
 #include <functional>
 #include <ctime>
-#include <memory>
 #include <optional>
 #include <span>
-#include <sstream>
 #include <system_error>
 #include <utility>
 
