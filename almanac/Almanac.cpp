@@ -16,8 +16,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <functional>
 #include <ctime>
+#include <functional>
 #include <optional>
 #include <span>
 #include <system_error>
