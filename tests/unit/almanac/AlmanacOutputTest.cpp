@@ -12,6 +12,8 @@
 
 #include <unistd.h>
 
+using namespace noctarion;
+
 using almanac_test::JsonObject;
 using almanac_test::Lines;
 using almanac_test::ParseJsonLine;
@@ -341,7 +343,7 @@ protected:
     std::filesystem::path previous_;
 };
 
-const std::string SavedSettings = "59\r\n198\r\n2\r\n13\r\n1\r\n0\r\n0\r\n25\r\n5\r\n0\r\n0\r\n0\r\n";
+const std::string SettingsText = "59\r\n198\r\n2\r\n13\r\n1\r\n0\r\n0\r\n25\r\n5\r\n0\r\n0\r\n0\r\n";
 
 // The settings the command reads are no output, however the output names them; nothing is written.
 TEST_F(AlmanacInItsFolder, TheSettingsFileIsRefusedAsOutput) {
@@ -367,7 +369,7 @@ TEST_F(AlmanacInItsFolder, TheSettingsFileIsRefusedAsOutput) {
         SCOPED_TRACE(c.kind);
         Clear();
         if (c.settingsExist)
-            Write(SavedSettings);
+            Write(SettingsText);
         if (c.link)
             fs::create_symlink("ncpref.ini", c.link);
         if (c.hardLink)
@@ -378,17 +380,17 @@ TEST_F(AlmanacInItsFolder, TheSettingsFileIsRefusedAsOutput) {
         EXPECT_EQ(result.err, "noctarion-almanac: --output " + c.output +
                                   " is the settings file ncpref.ini; give another file\n");
         if (c.settingsExist)
-            EXPECT_EQ(ReadBytes("ncpref.ini"), SavedSettings);
+            EXPECT_EQ(ReadBytes("ncpref.ini"), SettingsText);
         else
             EXPECT_FALSE(fs::exists(fs::symlink_status("ncpref.ini")));
     }
     // The settings' own link, when that link is the settings file's name, is the settings too.
     Clear();
-    std::ofstream("real.ini", std::ios::binary) << SavedSettings;
+    std::ofstream("real.ini", std::ios::binary) << SettingsText;
     fs::create_symlink("real.ini", "ncpref.ini");
     EXPECT_EQ(RunCommand({"2021-06", "--output", "real.ini"}, "ncpref.ini").exitCode, 2);
     EXPECT_EQ(RunCommand({"2021-06", "--output", "other.csv"}, "ncpref.ini").exitCode, 0);
-    EXPECT_EQ(ReadBytes("real.ini"), SavedSettings);
+    EXPECT_EQ(ReadBytes("real.ini"), SettingsText);
 }
 
 // A settings link that leads to no file is told, as an unreadable file is, and the defaults are used.
