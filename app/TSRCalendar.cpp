@@ -15,7 +15,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 #include <qdrawutil.h>
 
 #include <algorithm>
@@ -423,26 +422,20 @@ int childOfDay(int day) {
 
 class CalendarAccessible;
 
-class CalendarCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+class CalendarCellAccessible : public accessibility::ControlPartAccessible,
+                               public QAccessibleTableCellInterface {
 public:
     enum class Kind { Heading, Day, Blank };
     // column 0..6 and row 0..6 of the grid (row 0: the headings); day 1..31 for a day cell.
-    CalendarCellAccessible(const CalendarAccessible *table, Kind kind, int column, int row, int day)
-        : table_(table), kind_(kind), column_(column), row_(row), day_(day) {}
+    CalendarCellAccessible(TSRCalendar *grid, const CalendarAccessible *table, Kind kind, int column, int row,
+                           int day)
+        : ControlPartAccessible(grid), table_(table), kind_(kind), column_(column), row_(row), day_(day) {}
 
     bool isValid() const override;
-    QObject *object() const override { return nullptr; }
-    QWindow *window() const override;
-    QAccessibleInterface *parent() const override;
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
     QAccessible::Role role() const override {
         return kind_ == Kind::Heading ? QAccessible::ColumnHeader : QAccessible::Cell;
     }
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text, const QString &) override {}
     QRect rect() const override;
     QAccessible::State state() const override;
     void *interface_cast(QAccessible::InterfaceType type) override {
@@ -464,7 +457,7 @@ public:
     int day() const { return day_; }
 
 private:
-    TSRCalendar *grid() const;
+    TSRCalendar *grid() const { return static_cast<TSRCalendar *>(control()); }
 
     const CalendarAccessible *table_;
     Kind kind_;
@@ -593,7 +586,7 @@ private:
         QAccessible::Id &id = cells_[slot];
         if (!id)
             id = QAccessible::registerAccessibleInterface(
-                new CalendarCellAccessible(this, kind, column, row, day));
+                new CalendarCellAccessible(grid(), this, kind, column, row, day));
         return QAccessible::accessibleInterface(id);
     }
     void forgetCells() const {
@@ -606,20 +599,8 @@ private:
     mutable std::array<QAccessible::Id, HeadingCount + 31 + WeekRows * Columns> cells_{};
 };
 
-TSRCalendar *CalendarCellAccessible::grid() const {
-    return table_->grid();
-}
-
 bool CalendarCellAccessible::isValid() const {
-    return table_->isCurrent(this);
-}
-
-QWindow *CalendarCellAccessible::window() const {
-    return grid()->window()->windowHandle();
-}
-
-QAccessibleInterface *CalendarCellAccessible::parent() const {
-    return const_cast<CalendarAccessible *>(table_);
+    return grid() && table_->isCurrent(this);
 }
 
 QAccessibleInterface *CalendarCellAccessible::table() const {

@@ -1,14 +1,16 @@
 // TForm1: the month grid's menu: the shown month to a calendar file (.ics), a PDF or a printer, made by the
-// almanac's own writers with the window's place, zone, start of the week and day rule.
+// month library's writers (the command line's too) with the window's place, zone, start of the week and day
+// rule.
 #include "app/main_window.h"
 
+#include "almanac/month/MonthWriters.h"
+#include "almanac/month/PrintedMonth.h"
+#include "almanac/pages/MonthPages.h"
+#include "app/DateControls.h"
 #include "app/MessageSink.h"
-#include "app/TSRCalendar.h"
 #include "app/TimeText.h"
+#include "app/ZoneControls.h"
 #include "astro/CivilDate.h"
-#include "tools/almanac/Almanac.h"
-#include "tools/almanac/PrintedMonth.h"
-#include "tools/almanac/pdf/MonthPages.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -23,45 +25,38 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
+#include <ctime>
 #include <string>
 
 namespace noctarion {
 namespace {
 
-// The month the grid shows, as the almanac's options and settings, with the window's day rule.
+// The month the grid shows, with the window's place, zone, clock time and day rule.
 struct ShownMonth {
-    almanac::AlmanacOptions options;
-    almanac::DateSpan span;
-    almanac::SavedSettings settings;
+    almanac::DaySpan span;
+    almanac::RowSettings rows;
+    bool weekStartsMonday = false;
 };
 
-ShownMonth ShownMonthOf(const TSRCalendar &grid, double zoneOffsetHours, bool localDay,
-                        almanac::OutputFormat format) {
+ShownMonth ShownMonthOf(const TSRCalendar &grid, double zoneOffsetHours, bool localDay) {
     ShownMonth shown;
     const int year = grid.Year();
     const int month = grid.Month();
-    shown.span = {{year, month, 1}, {year, month, TimeFunc::DaysInMonth(year, month)}, true, false};
-    shown.options.when = shown.span;
-    shown.options.format = format;
-    shown.options.day = localDay ? almanac::DayRule::Local : almanac::DayRule::UniversalTime;
+    shown.span = {{year, month, 1}, {year, month, TimeFunc::DaysInMonth(year, month)}};
+    shown.rows.observer = {{grid.Latitude(), grid.Longitude()}, zoneOffsetHours};
+    shown.rows.day = localDay ? almanac::DayRule::Local : almanac::DayRule::UniversalTime;
     // The clock time the grid carries with its date (the Moon's illumination and distance depend on it).
     const double serial = grid.SelectedDateTime();
-    shown.options.secondsOfDay =
+    shown.rows.secondsOfDay =
         std::clamp(static_cast<int>(std::lround((serial - std::floor(serial)) * 86400)), 0, 86399);
-    shown.options.paper = QLocale().measurementSystem() == QLocale::ImperialUSSystem
-                              ? almanac::PaperSize::Letter
-                              : almanac::PaperSize::A4;
-    shown.settings.observer = {{grid.Latitude(), grid.Longitude()}, zoneOffsetHours};
-    shown.settings.weekStartsMonday = grid.StartOfWeek() == TSRCalendar::dowMonday;
+    shown.weekStartsMonday = grid.StartOfWeek() == TSRCalendar::dowMonday;
     return shown;
 }
 
-// The almanac's error lines without the command's name.
-QString FailureText(const std::string &lines) {
-    QString text = fromStd(lines).trimmed();
-    text.remove(fromStd(std::string(almanac::ProgramName) + ": "));
-    return text;
+// The printed month's paper: the locale's.
+almanac::PaperSize LocalePaper() {
+    return QLocale().measurementSystem() == QLocale::ImperialUSSystem ? almanac::PaperSize::Letter
+                                                                      : almanac::PaperSize::A4;
 }
 
 } // namespace
@@ -83,23 +78,25 @@ bool AskPrinter(QWidget *parent, QPrinter &printer) {
 }
 
 void TForm1::createMonthMenu() {
-    MonthMenu = new QMenu(this);
-    MonthMenu->setObjectName(QStringLiteral("MonthMenu"));
-    const auto add = [this](const char *name, const QString &text, void (TForm1::*handler)()) {
-        QAction *action = MonthMenu->addAction(text);
+    DateControls &date = *date_;
+    date.MonthMenu = new QMenu(this);
+    date.MonthMenu->setObjectName(QStringLiteral("MonthMenu"));
+    const auto add = [this, &date](const char *name, const QString &text, void (TForm1::*handler)()) {
+        QAction *action = date.MonthMenu->addAction(text);
         action->setObjectName(QLatin1String(name));
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
-    ExportMonthIcs = add("ExportMonthIcs", QStringLiteral("Export month to calendar (.ics)\u2026"),
-                         &TForm1::ExportMonthIcsClick);
-    SaveMonthPdf = add("SaveMonthPdf", QStringLiteral("Save month as PDF\u2026"), &TForm1::SaveMonthPdfClick);
-    PrintMonth = add("PrintMonth", QStringLiteral("Print month\u2026"), &TForm1::PrintMonthClick);
-    connect(SRCalendar, &TSRCalendar::ContextMenuRequested, this, &TForm1::SRCalendarContextMenu);
+    date.ExportMonthIcs = add("ExportMonthIcs", QStringLiteral("Export month to calendar (.ics)\u2026"),
+                              &TForm1::ExportMonthIcsClick);
+    date.SaveMonthPdf =
+        add("SaveMonthPdf", QStringLiteral("Save month as PDF\u2026"), &TForm1::SaveMonthPdfClick);
+    date.PrintMonth = add("PrintMonth", QStringLiteral("Print month\u2026"), &TForm1::PrintMonthClick);
+    connect(date.SRCalendar, &TSRCalendar::ContextMenuRequested, this, &TForm1::SRCalendarContextMenu);
 }
 
 void TForm1::SRCalendarContextMenu(QPoint globalPos) {
-    MonthMenu->popup(globalPos);
+    date_->MonthMenu->popup(globalPos);
 }
 
 void TForm1::ExportMonthIcsClick() {
@@ -111,8 +108,8 @@ void TForm1::SaveMonthPdfClick() {
 }
 
 void TForm1::SaveShownMonth(bool pdf) {
-    ShownMonth shown = ShownMonthOf(*SRCalendar, ZoneOffsetHours, CheckLocalDay->isChecked(),
-                                    pdf ? almanac::OutputFormat::Pdf : almanac::OutputFormat::Ics);
+    const ShownMonth shown =
+        ShownMonthOf(*date_->SRCalendar, ZoneOffsetHours, zone_->CheckLocalDay->isChecked());
     const QString suggested =
         QDir::current().filePath(QStringLiteral("moon-%1-%2.%3")
                                      .arg(shown.span.first.year)
@@ -124,29 +121,31 @@ void TForm1::SaveShownMonth(bool pdf) {
                                                          suggested, QStringLiteral("iCalendar (*.ics)"));
     if (path.isEmpty())
         return;
-    shown.options.outputFile = QFile::encodeName(path).toStdString();
-    almanac::AlmanacContext context;
-    context.now = environment_.now().toSecsSinceEpoch();
-    context.openMonthSheets = almanac::OpenPdfMonthSheets;
-    std::ostringstream out;
-    std::ostringstream err;
-    if (almanac::WriteAlmanac(shown.options, shown.span, shown.settings, context, out, err) != 0)
+    const std::time_t stamp = environment_.now().toSecsSinceEpoch();
+    const auto write = [&](std::ostream &out) {
+        return pdf ? almanac::WriteMonthSheets(
+                         shown.span, shown.rows,
+                         almanac::MakeSheetOptions(shown.rows, LocalePaper(), shown.weekStartsMonday),
+                         almanac::OpenPdfMonthSheets, out)
+                   : almanac::WriteCalendar(shown.span, shown.rows, stamp, out);
+    };
+    const almanac::Outcome outcome = almanac::WriteWholeFile(QFile::encodeName(path).toStdString(), write);
+    if (!outcome.ok())
         environment_.messages->ShowMessage(
-            QStringLiteral("The month could not be saved: %1").arg(FailureText(err.str())));
+            QStringLiteral("The month could not be saved: %1").arg(fromStd(outcome.error)));
 }
 
 void TForm1::PrintMonthClick() {
     const ShownMonth shown =
-        ShownMonthOf(*SRCalendar, ZoneOffsetHours, CheckLocalDay->isChecked(), almanac::OutputFormat::Pdf);
-    const almanac::SheetMonth sheet = almanac::MakeSheetMonth(shown.span.first.year, shown.span.first.month,
-                                                              shown.options, shown.settings.observer);
+        ShownMonthOf(*date_->SRCalendar, ZoneOffsetHours, zone_->CheckLocalDay->isChecked());
+    const almanac::SheetMonth sheet =
+        almanac::MakeSheetMonth(shown.span.first.year, shown.span.first.month, shown.rows);
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("Noctarion %1").arg(fromStd(sheet.title)));
     if (!environment_.choosePrinter(this, printer))
         return;
     almanac::MonthPagePainter pages(
-        almanac::MakeSheetOptions(shown.options, shown.settings.observer, shown.settings.weekStartsMonday),
-        printer);
+        almanac::MakeSheetOptions(shown.rows, LocalePaper(), shown.weekStartsMonday), printer);
     std::string error = "the printer could not start a page";
     if (!pages.AddMonth(sheet) || !pages.Finish(error))
         environment_.messages->ShowMessage(

@@ -5,16 +5,19 @@
 #include "prefs/PreferencesStore.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace noctarion {
 void TForm1::ButtonSparaClick() {
-    const std::filesystem::path file = QFile::encodeName(environment_.preferencesPath).toStdString();
-    std::error_code reason;
-    if (noctarion::prefs::savePreferencesFile(Memospara, file, reason))
+    // By its full name, which a failure names.
+    const std::filesystem::path file =
+        QFile::encodeName(QFileInfo(environment_.preferencesPath).absoluteFilePath()).toStdString();
+    std::string reason;
+    if (prefs::savePreferencesFile(Memospara, file, reason))
         ShowMessage("Settings saved");
     else // the written message, and under it why
         environment_.messages->ShowMessage(QStringLiteral("An error occurred during saving settings\n") +
-                                           QString::fromLocal8Bit(reason.message()));
+                                           QString::fromLocal8Bit(reason));
 }
 
 } // namespace noctarion

@@ -1,0 +1,468 @@
+#include "almanac/Almanac.h"
+
+#include "almanac/PdfModule.h"
+#include "almanac/month/AlmanacText.h"
+#include "almanac/month/MonthWriters.h"
+#include "almanac/month/PrintedMonth.h"
+
+#include "astro/CivilDate.h"
+#include "astro/TimeOfDay.h"
+#include "location/LocationRules.h"
+#include "location/ZoneRules.h"
+#include "phase/PhaseModel.h"
+#include "prefs/FileReplacement.h"
+#include "prefs/PreferencesStore.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <functional>
+#include <optional>
+#include <span>
+#include <system_error>
+#include <utility>
+
+#include <unistd.h>
+
+namespace noctarion {
+namespace almanac {
+
+namespace {
+
+// The almanac's clock: "HH:MM:SS".
+const figures::TimeFormatter ClockText = TimeFunc::FormatTimeOfDay24;
+
+// ---- The columns of a day row ------------------------------------------------------------------------
+
+// A cell in JSON (strings quoted) or in CSV (as it stands).
+enum class CellStyle { Json, Csv };
+
+void AppendBool(std::string &out, bool value) {
+    out += value ? "true" : "false";
+}
+
+void AppendText(std::string &out, std::string_view text, CellStyle style) {
+    if (style == CellStyle::Json)
+        AppendJsonString(out, text);
+    else
+        out += text;
+}
+
+struct DayColumn {
+    std::string key;
+    bool astronomy = false; // present only with astronomy; these come after the phase model's
+    DayEvent event{};       // the event of an event column
+    void (*append)(std::string &out, const DayRow &row, DayEvent event, CellStyle style) = nullptr;
+};
+
+// The day row's columns, in the order of JSON keys and CSV fields: the phase model's, then the astronomy's,
+// the six shown times and the six record serials.
+std::vector<DayColumn> MakeDayColumns() {
+    using Row = const DayRow &;
+    std::vector<DayColumn> columns = {
+        {"date",
+         false,
+         {},
+         [](std::string &out, Row row, DayEvent, CellStyle style) {
+             if (style == CellStyle::Json)
+                 out += '"';
+             AppendDate(out, row.date);
+             if (style == CellStyle::Json)
+                 out += '"';
+         }},
+        // One row a case, kept as a table by hand.
+        // clang-format off
+        {"phase_value", false, {},
+         [](std::string &out, Row row, DayEvent, CellStyle) { AppendInt(out, row.phaseValue); }},
+        {"next_phase_value", false, {},
+         [](std::string &out, Row row, DayEvent, CellStyle) { AppendInt(out, row.nextPhaseValue); }},
+        {"waxing", false, {},
+         [](std::string &out, Row row, DayEvent, CellStyle) { AppendBool(out, row.waxing); }},
+        {"picture_index", false, {},
+         [](std::string &out, Row row, DayEvent, CellStyle) { AppendInt(out, row.pictureIndex); }},
+        {"fish_day", false, {},
+         [](std::string &out, Row row, DayEvent, CellStyle) { AppendBool(out, row.fishDay); }},
+        {"moon_illumination", true, {},
+         [](std::string &out, Row row, DayEvent, CellStyle) { AppendRaw(out, row.figures.moonIllumination); }},
+        {"moon_distance_km", true, {},
+         [](std::string &out, Row row, DayEvent, CellStyle) { AppendRaw(out, row.figures.moonDistanceKm); }},
+        {"illumination_percent", true, {},
+         [](std::string &out, Row row, DayEvent, CellStyle) {
+             AppendInt(out, row.figures.illuminationPercent);
+         }},
+        {"distance_km", true, {},
+         [](std::string &out, Row row, DayEvent, CellStyle) { AppendInt(out, row.figures.distanceKm); }},
+        {"distance_miles", true, {},
+         [](std::string &out, Row row, DayEvent, CellStyle) { AppendInt(out, row.figures.distanceMiles); }},
+        // clang-format on
+    };
+    for (const DayEvent event : AllDayEvents)
+        columns.push_back({std::string(figures::EventKey(event)), true, event,
+                           [](std::string &out, Row row, DayEvent which, CellStyle style) {
+                               AppendText(out, row.figures.eventText(which, ClockText), style);
+                           }});
+    for (const DayEvent event : AllDayEvents)
+        columns.push_back({std::string(figures::EventKey(event)) + "_serial", true, event,
+                           [](std::string &out, Row row, DayEvent which, CellStyle) {
+                               AppendRaw(out, row.eventSerials[DayEventIndex(which)]);
+                           }});
+    return columns;
+}
+
+// The columns of a row: the phase model's, and with astronomy all of them.
+std::span<const DayColumn> DayColumns(bool astronomy) {
+    static const std::vector<DayColumn> columns = MakeDayColumns();
+    static const std::size_t phaseColumns =
+        static_cast<std::size_t>(std::find_if(columns.begin(), columns.end(),
+                                              [](const DayColumn &column) { return column.astronomy; }) -
+                                 columns.begin());
+    return {columns.data(), astronomy ? columns.size() : phaseColumns};
+}
+
+void AppendJsonDay(std::string &out, const DayRow &row) {
+    char separator = '{';
+    for (const DayColumn &column : DayColumns(row.hasAstronomy)) {
+        out += separator;
+        separator = ',';
+        out += '"';
+        out += column.key;
+        out += "\":";
+        column.append(out, row, column.event, CellStyle::Json);
+    }
+    out += "}\n";
+}
+
+void AppendCsvHeader(std::string &out, bool astronomy) {
+    for (const DayColumn &column : DayColumns(astronomy))
+        (out += column.key) += ',';
+    out.back() = '\n';
+}
+
+void AppendCsvDay(std::string &out, const DayRow &row) {
+    for (const DayColumn &column : DayColumns(row.hasAstronomy)) {
+        column.append(out, row, column.event, CellStyle::Csv);
+        out += ',';
+    }
+    out.back() = '\n';
+}
+
+// ---- The month rows and the text table ------------------------------------------------------------------
+
+void AppendJsonMonth(std::string &out, const MonthRow &row) {
+    out += "{\"month\":\"";
+    AppendYearMonth(out, row.year, row.month);
+    out += '"';
+    for (const phase::PrincipalPhase p : phase::AllPrincipalPhases) {
+        out += ",\"";
+        out += phase::NamesOf(p).key;
+        out += "\":";
+        AppendJsonString(out, phase::PhaseDaysText(row.phaseDays[p]));
+    }
+    out += ",\"fish_days\":[";
+    for (std::size_t i = 0; i < row.fishDays.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        AppendInt(out, row.fishDays[i]);
+    }
+    out += "]}\n";
+}
+
+// "Moon and Sun at 51.500°N  0.128°W  zone UTC+1  clock 00:00:00"
+void AppendTextHeading(std::string &out, const Observer &observer, int secondsOfDay) {
+    char buffer[128];
+    out += "Moon and Sun at ";
+    out += PlaceText(observer);
+    out += "  zone ";
+    out += ZoneText(observer);
+    std::snprintf(buffer, sizeof buffer, "  clock %02d:%02d:%02d\n", secondsOfDay / 3600,
+                  secondsOfDay / 60 % 60, secondsOfDay % 60);
+    out += buffer;
+}
+
+void AppendTextTableHeader(std::string &out, bool astronomy) {
+    out += "Date        Phase  Next  Waxing  Picture  Fish";
+    if (astronomy)
+        out += "   Lit  Distance km   Miles  Moonrise  Moonset   Transit   Sunrise   Sunset    Transit";
+    out += '\n';
+}
+
+void AppendTextDay(std::string &out, const DayRow &row) {
+    AppendDate(out, row.date);
+    AppendPadded(out, IntText(row.phaseValue), 7, true);
+    AppendPadded(out, IntText(row.nextPhaseValue), 6, true);
+    out += row.waxing ? "  yes   " : "  no    ";
+    AppendPadded(out, IntText(row.pictureIndex), 9, true);
+    out += row.fishDay ? "  yes " : "  no  ";
+    if (row.hasAstronomy) {
+        AppendPadded(out, row.figures.illuminationText(), 6, true);
+        AppendPadded(out, IntText(row.figures.distanceKm), 13, true);
+        AppendPadded(out, IntText(row.figures.distanceMiles), 8, true);
+        out += "  ";
+        for (const DayEvent event : AllDayEvents)
+            AppendPadded(out, row.figures.eventText(event, ClockText), 10, false);
+        while (!out.empty() && out.back() == ' ')
+            out.pop_back();
+    } else {
+        while (!out.empty() && out.back() == ' ')
+            out.pop_back();
+    }
+    out += '\n';
+}
+
+void AppendTextMonth(std::string &out, const MonthRow &row) {
+    out += '\n';
+    out += MonthName(row.month);
+    out += ' ';
+    AppendInt(out, row.year);
+    const char *separator = ":  ";
+    for (const phase::PrincipalPhase p : phase::AllPrincipalPhases) {
+        const phase::PhaseDays &days = row.phaseDays[p];
+        out += separator;
+        out += phase::NamesOf(p).note;
+        out += ' ';
+        out += days.empty() ? "-" : phase::PhaseDaysText(days);
+        separator = "   ";
+    }
+    out += "\n  good fish days:";
+    if (row.fishDays.empty())
+        out += " none";
+    for (const int day : row.fishDays) {
+        out += ' ';
+        AppendInt(out, day);
+    }
+    out += "\n\n";
+}
+
+std::string HelpText() {
+    return std::string(UsageLine()) + "\n" +
+           "  WHEN       YYYY-MM-DD (one day), YYYY-MM (a month), or YYYY-MM-DD..YYYY-MM-DD; default: today\n"
+           "  --at       clock time carried with each date, default 00:00:00\n"
+           "  --lat      degrees, north positive, or with a suffix N/S (51.5, 51.5N, 33.9S)\n"
+           "  --lon      degrees, east positive, or with a suffix E/W (-0.1, 0.1W, 151.2E)\n"
+           "  --zone     hours added to universal time, -12 to 13.5 in steps of 0.5\n"
+           "  --format   text (default), csv, json (one object per line), ics (a calendar: phase days, fish\n"
+           "             days, and moon and sun rise and set in UTC) or pdf (one printable page a month)\n"
+           "  --output   the file to write, replaced only once all is written; default: standard output\n"
+           "             (a PDF is not written to a terminal)\n"
+           "  --paper    a4 (default) or letter, for pdf\n"
+           "  --day      which day the times belong to: ut (default), the universal-time day of each date, "
+           "or\n"
+           "             local, the date on the zone's clock from midnight to midnight\n"
+           "  --phase-only   only the phase model's columns, no astronomy\n"
+           "Place and zone not given, and the start of the week for pdf, come from ncpref.ini in the "
+           "working\n"
+           "directory.\n";
+}
+
+// The command's line for a failed write: the exit code 1.
+int Failed(const Outcome &outcome, std::ostream &err) {
+    err << ProgramName << ": " << outcome.error << '\n';
+    return 1;
+}
+
+RowSettings RowSettingsOf(const AlmanacOptions &options, const Observer &observer) {
+    return {observer, options.secondsOfDay, options.day, !options.phaseOnly};
+}
+
+// The rows of text, CSV or JSON: one per day, and after every whole month its month row.
+Outcome WriteRows(const AlmanacOptions &options, const DateSpan &span, const Observer &observer,
+                  std::ostream &out) {
+    const bool astronomy = !options.phaseOnly;
+    std::string buffer;
+    buffer.reserve(1U << 17);
+    if (options.format == OutputFormat::Csv)
+        AppendCsvHeader(buffer, astronomy);
+    if (options.format == OutputFormat::Text) {
+        AppendTextHeading(buffer, observer, options.secondsOfDay);
+        AppendTextTableHeader(buffer, astronomy);
+    }
+    const auto onDay = [&](const DayRow &row) {
+        if (options.format == OutputFormat::Json)
+            AppendJsonDay(buffer, row);
+        else if (options.format == OutputFormat::Csv)
+            AppendCsvDay(buffer, row);
+        else
+            AppendTextDay(buffer, row);
+        return FlushIfLarge(buffer, out);
+    };
+    const auto onMonth = [&](const MonthRow &row) {
+        if (options.format == OutputFormat::Json) {
+            AppendJsonMonth(buffer, row);
+        } else if (options.format == OutputFormat::Text) {
+            AppendTextMonth(buffer, row);
+            if (CivilDay{row.year, row.month, TimeFunc::DaysInMonth(row.year, row.month)} < span.last)
+                AppendTextTableHeader(buffer, astronomy);
+        }
+    };
+    // CSV has no month rows.
+    WalkSpan({span.first, span.last}, RowSettingsOf(options, observer), onDay,
+             options.format == OutputFormat::Csv ? std::function<void(const MonthRow &)>() : onMonth);
+    return FinishOutput(buffer, out);
+}
+
+// The span in the options' format. The PDF writer is the context's, or the module's.
+Outcome WriteFormat(const AlmanacOptions &options, const DateSpan &span, const SavedSettings &settings,
+                    const AlmanacContext &context, std::ostream &out) {
+    const RowSettings rows = RowSettingsOf(options, settings.observer);
+    switch (options.format) {
+    case OutputFormat::Ics:
+        return WriteCalendar({span.first, span.last}, rows, context.now, out);
+    case OutputFormat::Pdf: {
+        std::string error;
+        const OpenMonthSheetsFunction open =
+            context.openMonthSheets ? context.openMonthSheets : LoadPdfModule(error);
+        if (!open)
+            return {error};
+        return WriteMonthSheets({span.first, span.last}, rows,
+                                MakeSheetOptions(rows, options.paper, settings.weekStartsMonday), open, out);
+    }
+    case OutputFormat::Text:
+    case OutputFormat::Csv:
+    case OutputFormat::Json:
+        break;
+    }
+    return WriteRows(options, span, settings.observer, out);
+}
+
+// The command's work once its arguments and the saved settings are known: the span in the options' format,
+// to options.outputFile through a temporary file renamed into place only when all was written (a failed
+// run leaves the old file), else to `out`. The exit code 1 with a line on err when it failed.
+int WriteAlmanac(const AlmanacOptions &options, const DateSpan &span, const SavedSettings &settings,
+                 const AlmanacContext &context, std::ostream &out, std::ostream &err) {
+    const auto write = [&](std::ostream &sink) {
+        return WriteFormat(options, span, settings, context, sink);
+    };
+    const Outcome outcome = options.outputFile ? WriteWholeFile(*options.outputFile, write) : write(out);
+    return outcome.ok() ? 0 : Failed(outcome, err);
+}
+
+} // namespace
+
+CivilDay LocalToday() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+Observer ResolveObserver(const AlmanacOptions &options, const std::filesystem::path &preferencesFile,
+                         std::ostream &err) {
+    return ResolveSettings(options, preferencesFile, err, false).observer;
+}
+
+SavedSettings ResolveSettings(const AlmanacOptions &options, const std::filesystem::path &preferencesFile,
+                              std::ostream &err, bool needsWeekStart) {
+    SavedSettings settings;
+    Observer &observer = settings.observer;
+    const bool needsPreferences =
+        needsWeekStart || !options.latitude || !options.eastLongitude || !options.zoneOffsetHours;
+    if (needsPreferences) {
+        prefs::PreferencesStore store;
+        std::error_code ignored;
+        const bool loaded = prefs::loadPreferencesFile(store, preferencesFile);
+        // A name that is there but gives no settings is told (a folder, a link to nothing, a link loop);
+        // a missing file is not.
+        if (!loaded && std::filesystem::exists(std::filesystem::symlink_status(preferencesFile, ignored))) {
+            const prefs::ResolvedName resolved = prefs::resolveLinks(preferencesFile);
+            std::string reason = resolved.problem;
+            if (reason.empty() && resolved.isLink && !resolved.exists)
+                reason = "it is a link to " + resolved.path.string() + ", which does not exist";
+            err << ProgramName << ": note: " << preferencesFile.string() << " could not be read"
+                << (reason.empty() ? "" : " (" + reason + ")") << "; using the default place and zone\n";
+        }
+        const prefs::RestoredPreferences restored = prefs::restorePreferences(store);
+        if (loaded)
+            for (const std::size_t line : restored.rewrittenLines)
+                err << ProgramName << ": note: " << preferencesFile.string() << " line " << line
+                    << " holds no valid value; using its default \"" << store.get(line) << "\"\n";
+
+        observer.location = location::LocationFromRows(restored.latitudeRow, restored.latitudeHundredths,
+                                                       restored.longitudeRow, restored.longitudeHundredths);
+        // As the window starts: line 2 + line 4, formed again by the zone rule when a check box starts
+        // checked.
+        double zone = restored.initialZoneOffsetHours();
+        if (restored.summerTime || restored.halfHour)
+            zone = location::ZoneOffsetFromLines(restored.zoneRow, store.get(prefs::SummerTimeLine),
+                                                 store.get(prefs::HalfHourLine))
+                       .value_or(zone);
+        if (zone < location::MinZoneOffsetHours || zone > location::MaxZoneOffsetHours) {
+            const double fallback = location::ZoneOffsetFromOptions(restored.zoneRow, false, false);
+            if (!options.zoneOffsetHours)
+                err << ProgramName << ": note: the saved zone offset " << zone
+                    << " lies outside -12..13.5; using the zone list row's " << fallback << "\n";
+            zone = fallback;
+        }
+        observer.zoneOffsetHours = zone;
+        settings.weekStartsMonday = restored.weekStartsMonday;
+    }
+    if (options.latitude)
+        observer.location.latitude = static_cast<float>(*options.latitude);
+    if (options.eastLongitude)
+        observer.location.longitude = static_cast<float>(-*options.eastLongitude);
+    if (options.zoneOffsetHours)
+        observer.zoneOffsetHours = *options.zoneOffsetHours;
+    return settings;
+}
+
+int RunAlmanac(const std::vector<std::string> &args, std::ostream &out, std::ostream &err,
+               const AlmanacContext &context) {
+    const auto parsed = ParseAlmanacArguments(args);
+    if (const auto *error = std::get_if<ArgumentError>(&parsed)) {
+        err << ProgramName << ": " << error->message << '\n';
+        return 2;
+    }
+    const AlmanacOptions &options = std::get<AlmanacOptions>(parsed);
+    if (options.help) {
+        const Outcome outcome = FinishOutput(HelpText(), out);
+        return outcome.ok() ? 0 : Failed(outcome, err);
+    }
+
+    DateSpan span;
+    if (options.when) {
+        span = *options.when;
+    } else {
+        if (!figures::IsYearInRange(context.today.year)) {
+            err << ProgramName
+                << ": today lies outside the years 1700..2500; give WHEN as YYYY-MM-DD, YYYY-MM "
+                   "or YYYY-MM-DD..YYYY-MM-DD\n";
+            return 2;
+        }
+        span = {context.today, context.today, false, true};
+    }
+    const bool pdf = options.format == OutputFormat::Pdf;
+    if (pdf && !WholeMonths({span.first, span.last})) {
+        err << ProgramName
+            << ": --format pdf draws whole months, and WHEN covers none; give WHEN as YYYY-MM or "
+               "a range from the first of a month to the last of one\n";
+        return 2;
+    }
+    if (pdf && !options.outputFile && context.standardOutputIsTerminal) {
+        err << ProgramName
+            << ": --format pdf is not written to a terminal; give --output FILE or redirect "
+               "standard output\n";
+        return 2;
+    }
+
+    // The settings just read are no output, under any of their names.
+    if (options.outputFile && prefs::nameTheSameFile(*options.outputFile, context.preferencesFile)) {
+        err << ProgramName << ": --output " << *options.outputFile << " is the settings file "
+            << context.preferencesFile.string() << "; give another file\n";
+        return 2;
+    }
+
+    const SavedSettings settings = ResolveSettings(options, context.preferencesFile, err, pdf);
+    return WriteAlmanac(options, span, settings, context, out, err);
+}
+
+int RunAlmanac(const std::vector<std::string> &args, std::ostream &out, std::ostream &err) {
+    AlmanacContext context{LocalToday(), std::filesystem::path(prefs::DefaultPreferencesFileName)};
+    context.now = std::time(nullptr);
+    context.standardOutputIsTerminal = isatty(STDOUT_FILENO) == 1;
+    return RunAlmanac(args, out, err, context);
+}
+
+} // namespace almanac
+
+} // namespace noctarion

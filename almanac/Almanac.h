@@ -1,0 +1,60 @@
+// noctarion-almanac: the Moon's phase days, illumination, distance and the rise, set and transit times of
+// the Moon and the Sun for a day, a month or a range of days, as text, CSV, JSON lines, an iCalendar
+// calendar or a printable PDF month. The same rules
+// as the window: the phase model, the month scan, the astronomical record, the window's rounding.
+#pragma once
+
+#include "almanac/AlmanacArguments.h"
+#include "almanac/month/AlmanacRows.h"
+#include "almanac/month/MonthSheet.h"
+#include "prefs/PreferencesStore.h"
+
+#include <ctime>
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace noctarion::almanac {
+
+// What the command takes from its surroundings; tests give their own.
+struct AlmanacContext {
+    CivilDay today; // WHEN when none is given
+    std::filesystem::path preferencesFile{
+        prefs::DefaultPreferencesFileName};            // the window's saved place and zone
+    std::time_t now = 0;                               // the iCalendar DTSTAMP
+    bool standardOutputIsTerminal = false;             // a PDF is not written to a terminal
+    OpenMonthSheetsFunction openMonthSheets = nullptr; // the PDF writer; none: the module beside the command
+};
+
+// The command's name, at the start of each of its error lines.
+inline constexpr std::string_view ProgramName = "noctarion-almanac";
+
+// Today's date on the local clock.
+CivilDay LocalToday();
+
+// Runs the command with its arguments (without the program name): rows to `out`, notes and errors to
+// `err`. Returns the exit code: 0 done, 2 a bad argument (one line on err, nothing on out), 1 the output
+// could not be written.
+int RunAlmanac(const std::vector<std::string> &args, std::ostream &out, std::ostream &err,
+               const AlmanacContext &context);
+// The same with today's local date and "ncpref.ini" of the working directory.
+int RunAlmanac(const std::vector<std::string> &args, std::ostream &out, std::ostream &err);
+
+// The observer for the options: each of latitude, longitude and zone not given comes from the preferences
+// file (read with the window's rules and fallbacks), or from the defaults when there is none. Notes about
+// a file that cannot be read or holds invalid lines go to err.
+Observer ResolveObserver(const AlmanacOptions &options, const std::filesystem::path &preferencesFile,
+                         std::ostream &err);
+
+// The observer and the saved start of the week (read from the file also when place and zone are all given,
+// if needsWeekStart; else the default, Sunday).
+struct SavedSettings {
+    Observer observer;
+    bool weekStartsMonday = false;
+};
+SavedSettings ResolveSettings(const AlmanacOptions &options, const std::filesystem::path &preferencesFile,
+                              std::ostream &err, bool needsWeekStart);
+
+} // namespace noctarion::almanac

@@ -1,0 +1,72 @@
+// The almanac's rows: one per day (the phase model's columns and the day's astronomical record as the
+// window shows it) and one per whole month (its phase-day labels and good fish days).
+#pragma once
+
+#include "almanac/month/MonthValues.h"
+#include "figures/DayFigures.h"
+#include "location/LocationRules.h"
+#include "phase/MonthScan.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace noctarion::almanac {
+
+// The observer as the window hands it to the engine: Location (32-bit floats, latitude north positive,
+// longitude WEST positive) and the zone offset in hours.
+struct Observer {
+    location::Location location;
+    double zoneOffsetHours = 0;
+};
+
+// How the rows of a span are made: for which observer, with which clock time carried with each date, the
+// six times of which day, and whether the engine runs at all (without it only the phase model's columns).
+struct RowSettings {
+    Observer observer;
+    int secondsOfDay = 0;
+    DayRule day = DayRule::UniversalTime;
+    bool withAstronomy = true;
+};
+
+struct DayRow {
+    CivilDay date;
+    int phaseValue = 0;
+    int nextPhaseValue = 0;
+    bool waxing = false;
+    int pictureIndex = 1;
+    bool fishDay = false; // marked by the month scan, marks starting clear
+
+    bool hasAstronomy = false;   // the fields below are filled only with astronomy
+    figures::DayFigures figures; // the day's figures as the window shows them
+    // The six event instants as the record holds them (local SerialDateTime values), also where the figures
+    // show "-"; indexed by DayEventIndex.
+    std::array<double, DayEventCount> eventSerials{};
+};
+
+// The astronomy of one day row: the one place the rows take their six events from.
+struct DayAstronomy {
+    figures::DayFigures figures;
+    std::array<double, DayEventCount> eventSerials{};
+};
+// With DayRule::Local the six events are those of the date's local day; the serials of the missing ones are
+// NaN.
+DayAstronomy ComputeDayAstronomy(const CivilDay &date, int secondsOfDay, const Observer &observer,
+                                 DayRule rule);
+
+// Day row of `date` at `secondsOfDay` (the clock time carried with the date). fishMarks is the month's
+// phase::FishDayMarks. The engine runs only when withAstronomy is set; `rule` says which day its six
+// events belong to.
+DayRow ComputeDayRow(const CivilDay &date, int secondsOfDay, const Observer &observer, bool withAstronomy,
+                     DayRule rule, const std::array<bool, 32> &fishMarks);
+
+struct MonthRow {
+    int year = 0;
+    int month = 0;
+    phase::PrincipalPhaseDays phaseDays; // the days of the four principal phases
+    std::vector<int> fishDays;           // day numbers, ascending
+};
+
+MonthRow ComputeMonthRow(int year, int month);
+
+} // namespace noctarion::almanac

@@ -1,0 +1,17 @@
+// The printed month's content, made from the almanac's rows: each day's number, Moon picture, good fish
+// day and the Moon's rise and set as shown, the month's phase days, and the footer naming the place, the
+// zone and which day the times belong to. Used by the almanac's PDF and by the window's PDF and printout.
+#pragma once
+
+#include "almanac/month/AlmanacRows.h"
+#include "almanac/month/MonthSheet.h"
+
+namespace noctarion::almanac {
+
+// The page of month `month` of `year` made with `settings`; the Moon's rise and set only with astronomy.
+SheetMonth MakeSheetMonth(int year, int month, const RowSettings &settings);
+
+// The drawing options: paper, start of the week, the pictures mirrored south of the equator, the footer.
+SheetOptions MakeSheetOptions(const RowSettings &settings, PaperSize paper, bool weekStartsMonday);
+
+} // namespace noctarion::almanac
