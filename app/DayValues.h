@@ -8,6 +8,7 @@
 #include "phase/PrincipalPhases.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QWidget>
 
@@ -16,6 +17,8 @@
 namespace noctarion {
 
 class DayValues {
+    Q_DECLARE_TR_FUNCTIONS(DayValues)
+
 public:
     explicit DayValues(QWidget *window);
 

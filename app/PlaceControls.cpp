@@ -56,9 +56,8 @@ PlaceControls::PlaceControls(QWidget *window) : lastValidRows_(defaultCoordinate
     Imagelong =
         createPicture(window, "Imagelong", QStringLiteral(":/markers/Imagelong.png"), {166, 359, 11, 56});
 
-    RadioGroup1 =
-        new RadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("Show Lat. / Long."),
-                       {QStringLiteral("Decimal Degrees"), QStringLiteral("Degrees, Minutes")}, window);
+    RadioGroup1 = new RadioGroup(QStringLiteral("RadioGroup1"), tr("Show Lat. / Long."),
+                                 {tr("Decimal Degrees"), tr("Degrees, Minutes")}, window);
     setColours(RadioGroup1,
                {{QPalette::WindowText, Qt::black}, {QPalette::Base, Qt::white}, {QPalette::Text, Qt::black}});
     fillBackground(RadioGroup1, Qt::white);
@@ -67,11 +66,11 @@ PlaceControls::PlaceControls(QWidget *window) : lastValidRows_(defaultCoordinate
     const QString placeholder = QStringLiteral("-----");
     latlongdec = createLabel(window, "latlongdec", placeholder, 314, 415, true, Qt::white);
     latlongdec->setFont(boldFont(window->font(), 13));
-    Labeldec = createLabel(window, "Labeldec", QStringLiteral("Decimal Degrees"), 314, 432, true, Qt::white);
+    Labeldec = createLabel(window, "Labeldec", tr("Decimal Degrees"), 314, 432, true, Qt::white);
     latlongdeg = new RightAlignedLabel(placeholder, PositionTextsRightEdge, 415, window);
     latlongdeg->setObjectName(QStringLiteral("latlongdeg"));
     latlongdeg->setFont(boldFont(window->font(), 13));
-    Labeldeg = new RightAlignedLabel(QStringLiteral("Degrees, Minutes"), PositionTextsRightEdge, 432, window);
+    Labeldeg = new RightAlignedLabel(tr("Degrees, Minutes"), PositionTextsRightEdge, 432, window);
     Labeldeg->setObjectName(QStringLiteral("Labeldeg"));
     Labeldeg->setFont(boldFont(window->font(), 11));
     SetPositionTextColours(false);

@@ -5,12 +5,15 @@
 #include "controls/ListBox.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QWidget>
 
 namespace noctarion {
 
 class ZoneControls {
+    Q_DECLARE_TR_FUNCTIONS(ZoneControls)
+
 public:
     explicit ZoneControls(QWidget *window);
 

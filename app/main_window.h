@@ -222,7 +222,7 @@ private:
     void createShortcuts();
 
     // ---- The refresh chain's helpers ----
-    void ShowMessage(const char *text);
+    void ShowMessage(const QString &text);
     // What start-up must leave behind even when a step failed: the picture table and the start-up timer.
     void CompleteStartup();
     // Sets a label's text; the label grows with it once the window has been shown.

@@ -21,7 +21,8 @@ namespace noctarion {
 
 namespace {
 
-const char *const DayErrorMessage = "Day error, please choose day manually";
+const char *const DayErrorMessage =
+    QT_TRANSLATE_NOOP("noctarion::TForm1", "Day error, please choose day manually");
 
 } // namespace
 
@@ -61,7 +62,7 @@ void TForm1::CalendarChange() {
         WriteTimeLabels();
         Button1Click();
     } catch (const std::exception &) {
-        ShowMessage(DayErrorMessage);
+        ShowMessage(tr(DayErrorMessage));
     }
 }
 
@@ -80,7 +81,7 @@ void TForm1::ListBox1Click() {
         if (StartupDone)
             CalendarChange();
     } catch (const std::exception &) {
-        ShowMessage(DayErrorMessage);
+        ShowMessage(tr(DayErrorMessage));
     }
 }
 
@@ -93,7 +94,7 @@ void TForm1::ListBox2Click() {
         if (StartupDone)
             CalendarChange();
     } catch (const std::exception &) {
-        ShowMessage(DayErrorMessage);
+        ShowMessage(tr(DayErrorMessage));
     }
 }
 

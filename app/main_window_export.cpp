@@ -87,11 +87,10 @@ void TForm1::createMonthMenu() {
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
-    date.ExportMonthIcs = add("ExportMonthIcs", QStringLiteral("Export month to calendar (.ics)\u2026"),
-                              &TForm1::ExportMonthIcsClick);
-    date.SaveMonthPdf =
-        add("SaveMonthPdf", QStringLiteral("Save month as PDF\u2026"), &TForm1::SaveMonthPdfClick);
-    date.PrintMonth = add("PrintMonth", QStringLiteral("Print month\u2026"), &TForm1::PrintMonthClick);
+    date.ExportMonthIcs =
+        add("ExportMonthIcs", tr("Export month to calendar (.ics)…"), &TForm1::ExportMonthIcsClick);
+    date.SaveMonthPdf = add("SaveMonthPdf", tr("Save month as PDF…"), &TForm1::SaveMonthPdfClick);
+    date.PrintMonth = add("PrintMonth", tr("Print month…"), &TForm1::PrintMonthClick);
     connect(date.SRCalendar, &TSRCalendar::ContextMenuRequested, this, &TForm1::SRCalendarContextMenu);
 }
 
@@ -115,10 +114,10 @@ void TForm1::SaveShownMonth(bool pdf) {
                                      .arg(shown.span.first.year)
                                      .arg(shown.span.first.month, 2, 10, QLatin1Char('0'))
                                      .arg(pdf ? QStringLiteral("pdf") : QStringLiteral("ics")));
-    const QString path = pdf ? environment_.saveFileName(this, QStringLiteral("Save month as PDF"), suggested,
+    const QString path = pdf ? environment_.saveFileName(this, tr("Save month as PDF"), suggested,
                                                          QStringLiteral("PDF (*.pdf)"))
-                             : environment_.saveFileName(this, QStringLiteral("Export month to calendar"),
-                                                         suggested, QStringLiteral("iCalendar (*.ics)"));
+                             : environment_.saveFileName(this, tr("Export month to calendar"), suggested,
+                                                         QStringLiteral("iCalendar (*.ics)"));
     if (path.isEmpty())
         return;
     const std::time_t stamp = environment_.now().toSecsSinceEpoch();
@@ -132,7 +131,7 @@ void TForm1::SaveShownMonth(bool pdf) {
     const almanac::Outcome outcome = almanac::WriteWholeFile(QFile::encodeName(path).toStdString(), write);
     if (!outcome.ok())
         environment_.messages->ShowMessage(
-            QStringLiteral("The month could not be saved: %1").arg(fromStd(outcome.error)));
+            tr("The month could not be saved: %1").arg(fromStd(outcome.error)));
 }
 
 void TForm1::PrintMonthClick() {
@@ -148,8 +147,7 @@ void TForm1::PrintMonthClick() {
         almanac::MakeSheetOptions(shown.rows, LocalePaper(), shown.weekStartsMonday), printer);
     std::string error = "the printer could not start a page";
     if (!pages.AddMonth(sheet) || !pages.Finish(error))
-        environment_.messages->ShowMessage(
-            QStringLiteral("The month could not be printed: %1").arg(fromStd(error)));
+        environment_.messages->ShowMessage(tr("The month could not be printed: %1").arg(fromStd(error)));
 }
 
 } // namespace noctarion

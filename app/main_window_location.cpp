@@ -140,7 +140,7 @@ void TForm1::mapClick() {
                fromStd(location::DegreesMinutesText(rows.latitude, rows.latitudeHundredths, rows.longitude,
                                                     rows.longitudeHundredths)));
 
-    map_->map->setAccessibleDescription(QStringLiteral("Chosen place: ") + place.latlongdec->text());
+    map_->map->setAccessibleDescription(tr("Chosen place: ") + place.latlongdec->text());
 
     // 8.-9. The day's record for the new place, and its six times.
     date_->SRCalendar->SetLocation(at.latitude, at.longitude, ZoneOffsetHours);

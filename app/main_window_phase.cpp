@@ -19,6 +19,18 @@
 
 namespace noctarion {
 
+namespace {
+
+// The phase library's notes of a day, for the translation files.
+[[maybe_unused]] const char *const PhaseNotes[] = {
+    QT_TRANSLATE_NOOP("noctarion::TForm1", "new moon"),
+    QT_TRANSLATE_NOOP("noctarion::TForm1", "first quarter"),
+    QT_TRANSLATE_NOOP("noctarion::TForm1", "full moon"),
+    QT_TRANSLATE_NOOP("noctarion::TForm1", "last quarter"),
+};
+
+} // namespace
+
 void TForm1::createPictureControls() {
     pictures_ = std::make_unique<MoonPictures>(this);
     pictures_->Timer1 = createTimer(this, "Timer1", 100, this, &TForm1::Timer1Timer);
@@ -31,6 +43,9 @@ void TForm1::createDayValues() {
                                        QRect(516, 88, 156, 14));
     life_->CheckStart->hide();
     connect(life_->CheckStart, &QCheckBox::toggled, this, &TForm1::CheckStartClick);
+    // The tray menu's "Start minimized" and the check box are one choice: each sets the other.
+    connect(life_->StartMinimized1, &QAction::toggled, life_->CheckStart, &QCheckBox::setChecked);
+    connect(life_->CheckStart, &QCheckBox::toggled, life_->StartMinimized1, &QAction::setChecked);
 }
 
 void TForm1::Button1Click() {
@@ -68,7 +83,7 @@ void TForm1::Button1Click() {
     grid->ClearDayNotes();
     for (const phase::PrincipalPhase p : phase::AllPrincipalPhases)
         for (const int day : phaseDays[p])
-            grid->SetDayNote(day, fromStd(phase::NamesOf(p).note));
+            grid->SetDayNote(day, tr(std::string(phase::NamesOf(p).note).c_str()));
 
     pictures.TargetPicture = phase::PictureIndex(h, hn);
     pictures.Describe(QDate(grid->Year(), grid->Month(), grid->Day()), values.ManFasVarde->text());

@@ -14,10 +14,10 @@ void TForm1::ButtonSparaClick() {
         QFile::encodeName(QFileInfo(environment_.preferencesPath).absoluteFilePath()).toStdString();
     std::string reason;
     if (prefs::savePreferencesFile(Memospara, file, reason))
-        ShowMessage("Settings saved");
+        ShowMessage(tr("Settings saved"));
     else // the written message, and under it why
-        environment_.messages->ShowMessage(QStringLiteral("An error occurred during saving settings\n") +
-                                           QString::fromLocal8Bit(reason));
+        ShowMessage(tr("An error occurred during saving settings") + QLatin1Char('\n') +
+                    QString::fromLocal8Bit(reason));
 }
 
 } // namespace noctarion
