@@ -105,6 +105,10 @@ std::array<QLabel *, phase::PrincipalPhaseCount> DayValues::PhaseDayLabels() con
 
 void DayValues::FitPhaseCaptions() {
     fitCaptionsBefore({Label5, Label6, Label7, Label8}, newmoon->x());
+    // The Moon's and the Sun's captions end inside the window (a longer word in another language).
+    const int windowRight = Label11->parentWidget()->width();
+    fitCaptionsBefore({Label11, Label14, Label13, Label19, Label22}, windowRight);
+    fitCaptionsBefore({Label16, Label21, Label18}, windowRight);
 }
 
 QStringList DayValues::FirstFramePictures() {

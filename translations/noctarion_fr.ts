@@ -1,4 +1,413 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>BottomLines</name>
+    <message>
+        <source> - the Moon for any day from 1700 to 2500</source>
+        <translation> – la Lune de chaque jour de 1700 à 2500</translation>
+    </message>
+    <message>
+        <source>Homepage: </source>
+        <translation>Site web&#xa0;: </translation>
+    </message>
+    <message>
+        <source>   E-mail: </source>
+        <translation>   Courriel&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Credit: </source>
+        <translation>Crédit&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Moon imagery: USGS Astrogeology / Clementine (public domain); Earth imagery: NASA Visible Earth</source>
+        <translation>Images de la Lune&#xa0;: USGS Astrogeology / Clementine (domaine public)&#xa0;; images de la Terre&#xa0;: NASA Visible Earth</translation>
+    </message>
+</context>
+<context>
+    <name>DateControls</name>
+    <message>
+        <source>Year:</source>
+        <translation>Année&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Month:</source>
+        <translation>Mois&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Day:</source>
+        <translation>Jour&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>DayValues</name>
+    <message>
+        <source>New Moon:</source>
+        <translation>Nouv. lune&#xa0;:</translation>
+    </message>
+    <message>
+        <source>First Quarter:</source>
+        <translation>P. quartier&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Full Moon:</source>
+        <translation>Pleine lune&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Last Quarter:</source>
+        <translation>D. quartier&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Moon Rise:</source>
+        <translation>Lever Lune&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Moon Transit:</source>
+        <translation>Passage Lune&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Moon Set:</source>
+        <translation>Coucher Lune&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Moon Phase:</source>
+        <translation>Phase Lune&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Moon Distance:</source>
+        <translation>Distance Lune&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Sun Rise:</source>
+        <translation>Lever Soleil&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Sun Transit:</source>
+        <translation>Passage Soleil&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Sun Set:</source>
+        <translation>Coucher Soleil&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Show Good Fish Days</source>
+        <translation>Bons jours de pêche</translation>
+    </message>
+</context>
+<context>
+    <name>HelpPanel</name>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>How to get correct Moon and Sun data about your location:</source>
+        <translation>Des données de Lune et de Soleil exactes pour votre lieu&#xa0;:</translation>
+    </message>
+    <message>
+        <source>1. Choose Time Zone (hint from the numbers under the map)</source>
+        <translation>1. Choisissez le fuseau (voir les nombres sous la carte)</translation>
+    </message>
+    <message>
+        <source>Examples: New York:-4, Great Britain:0 Moscow:+3, Japan:+9</source>
+        <translation>Exemples&#xa0;: New York:-4, Royaume-Uni:0, Moscou:+3, Japon:+9</translation>
+    </message>
+    <message>
+        <source>2. Mark +0.5 h (+30 min) if you are in for example:</source>
+        <translation>2. Cochez +0,5 h (+30 min) si vous êtes par exemple en&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Middle Australia, India, Burma, Afghanistan or Venezuela</source>
+        <translation>Australie centrale, Inde, Birmanie, Afghanistan, Venezuela</translation>
+    </message>
+    <message>
+        <source>3. Mark Summer Time (added 1 h) if daylight saving time</source>
+        <translation>3. Cochez Heure d&apos;été (+1 h) pendant l&apos;heure d&apos;été</translation>
+    </message>
+    <message>
+        <source>4. Click on map where you are located</source>
+        <translation>4. Cliquez sur la carte là où vous êtes</translation>
+    </message>
+    <message>
+        <source>5. Look in map book or search the Internet and refine</source>
+        <translation>5. Cherchez dans un atlas ou sur Internet et affinez</translation>
+    </message>
+    <message>
+        <source>latitude and longitude to the left of the  map</source>
+        <translation>la latitude et la longitude à gauche de la carte</translation>
+    </message>
+    <message>
+        <source>6. Mark &quot;Local day&quot; for the times of the day on your clock</source>
+        <translation>6. Cochez «&#xa0;Jour local&#xa0;» pour le jour de votre horloge</translation>
+    </message>
+    <message>
+        <source>7. Click on &quot;Save settings&quot;</source>
+        <translation>7. Cliquez sur «&#xa0;Enregistrer les paramètres&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Button &quot;Change start of week&quot;:</source>
+        <translation>Bouton «&#xa0;Changer le début de semaine&#xa0;»&#xa0;:</translation>
+    </message>
+    <message>
+        <source> A week starts with Sunday or Monday in different countries</source>
+        <translation> Selon le pays, la semaine commence dimanche ou lundi</translation>
+    </message>
+    <message>
+        <source>&quot;+/- 1 day&quot; under the Moon: its picture is true to a day</source>
+        <translation>«&#xa0;+/- 1 jour&#xa0;» sous la Lune&#xa0;: image juste à un jour près</translation>
+    </message>
+    <message>
+        <source>Mark &quot;Show Good Fish Days&quot;:</source>
+        <translation>Cochez «&#xa0;Bons jours de pêche&#xa0;»&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Shows a Fish Calendar (good fish days are marked green)</source>
+        <translation>Affiche un calendrier de pêche (bons jours en vert)</translation>
+    </message>
+</context>
+<context>
+    <name>LifeCycle</name>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Start minimized</source>
+        <translation>Démarrer réduit</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>MoonPictures</name>
+    <message>
+        <source>+/- 1 day</source>
+        <translation>+/- 1 jour</translation>
+    </message>
+    <message>
+        <source>new Moon</source>
+        <translation>nouvelle lune</translation>
+    </message>
+    <message>
+        <source>full Moon</source>
+        <translation>pleine lune</translation>
+    </message>
+    <message>
+        <source>waxing</source>
+        <translation>croissante</translation>
+    </message>
+    <message>
+        <source>waning</source>
+        <translation>décroissante</translation>
+    </message>
+    <message>
+        <source>The Moon on %1: %2 illuminated, %3</source>
+        <translation>La Lune le %1&#xa0;: %2 éclairée, %3</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceControls</name>
+    <message>
+        <source>Show Lat. / Long.</source>
+        <translation>Afficher lat. / long.</translation>
+    </message>
+    <message>
+        <source>Decimal Degrees</source>
+        <translation>Degrés déc.</translation>
+    </message>
+    <message>
+        <source>Degrees, Minutes</source>
+        <translation>Degrés, minutes</translation>
+    </message>
+</context>
+<context>
+    <name>ZoneControls</name>
+    <message>
+        <source>Time Zone:</source>
+        <translation>Fuseau&#xa0;:</translation>
+    </message>
+    <message>
+        <source>+0.5h (+30 min)</source>
+        <translation>+0,5h (+30 min)</translation>
+    </message>
+    <message>
+        <source>Summer Time</source>
+        <translation>Heure d&apos;été</translation>
+    </message>
+    <message>
+        <source>Local day</source>
+        <translation>Jour local</translation>
+    </message>
+</context>
+<context>
+    <name>noctarion::TForm1</name>
+    <message>
+        <source>New Moon</source>
+        <translation>Nouvelle lune</translation>
+    </message>
+    <message>
+        <source>First Quarter</source>
+        <translation>Premier quartier</translation>
+    </message>
+    <message>
+        <source>Full Moon</source>
+        <translation>Pleine lune</translation>
+    </message>
+    <message>
+        <source>Last Quarter</source>
+        <translation>Dernier quartier</translation>
+    </message>
+    <message>
+        <source>Time zone</source>
+        <translation>Fuseau horaire</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Année</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>Latitude degrees</source>
+        <translation>Latitude, degrés</translation>
+    </message>
+    <message>
+        <source>Latitude hundredths</source>
+        <translation>Latitude, centièmes</translation>
+    </message>
+    <message>
+        <source>Latitude minutes</source>
+        <translation>Latitude, minutes</translation>
+    </message>
+    <message>
+        <source>Longitude degrees</source>
+        <translation>Longitude, degrés</translation>
+    </message>
+    <message>
+        <source>Longitude hundredths</source>
+        <translation>Longitude, centièmes</translation>
+    </message>
+    <message>
+        <source>Longitude minutes</source>
+        <translation>Longitude, minutes</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Save settings</source>
+        <translation>Enregistrer les paramètres</translation>
+    </message>
+    <message>
+        <source>Change start of week</source>
+        <translation>Changer le début de semaine</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>World map</source>
+        <translation>Carte du monde</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitude</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitude</translation>
+    </message>
+    <message>
+        <source>good fish day</source>
+        <translation>bon jour de pêche</translation>
+    </message>
+    <message>
+        <source>An error occurred while loading preferences</source>
+        <translation>Une erreur s&apos;est produite au chargement des préférences</translation>
+    </message>
+    <message>
+        <source>Day error, please choose day manually</source>
+        <translation>Erreur de jour, veuillez choisir le jour vous-même</translation>
+    </message>
+    <message>
+        <source>Export month to calendar (.ics)…</source>
+        <translation>Exporter le mois vers l&apos;agenda (.ics)…</translation>
+    </message>
+    <message>
+        <source>Save month as PDF…</source>
+        <translation>Enregistrer le mois en PDF…</translation>
+    </message>
+    <message>
+        <source>Print month…</source>
+        <translation>Imprimer le mois…</translation>
+    </message>
+    <message>
+        <source>Save month as PDF</source>
+        <translation>Enregistrer le mois en PDF</translation>
+    </message>
+    <message>
+        <source>Export month to calendar</source>
+        <translation>Exporter le mois vers l&apos;agenda</translation>
+    </message>
+    <message>
+        <source>The month could not be saved: %1</source>
+        <translation>Le mois n&apos;a pas pu être enregistré&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The month could not be printed: %1</source>
+        <translation>Le mois n&apos;a pas pu être imprimé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Chosen place: </source>
+        <translation>Lieu choisi&#xa0;: </translation>
+    </message>
+    <message>
+        <source>new moon</source>
+        <translation>nouvelle lune</translation>
+    </message>
+    <message>
+        <source>first quarter</source>
+        <translation>premier quartier</translation>
+    </message>
+    <message>
+        <source>full moon</source>
+        <translation>pleine lune</translation>
+    </message>
+    <message>
+        <source>last quarter</source>
+        <translation>dernier quartier</translation>
+    </message>
+    <message>
+        <source>Settings saved</source>
+        <translation>Paramètres enregistrés</translation>
+    </message>
+    <message>
+        <source>An error occurred during saving settings</source>
+        <translation>Une erreur s&apos;est produite à l&apos;enregistrement des paramètres</translation>
+    </message>
+</context>
+<context>
+    <name>noctarion::TSRCalendar</name>
+    <message>
+        <source>today</source>
+        <translation>aujourd&apos;hui</translation>
+    </message>
+</context>
+<context>
+    <name>noctarion::TUrlLabel</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+</context>
 </TS>
