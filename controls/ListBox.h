@@ -86,6 +86,7 @@ private:
     void chooseRow(int row);
     // Tells a screen reader which row is current and selected.
     void announceCurrentRow();
+    void announceFocusedRow(); // the current row has the focus
     // The next row starting with the typed text, as the keyboard search of list views finds it.
     int searchRow(const QString &typed);
     void pressRow(QMouseEvent *event);

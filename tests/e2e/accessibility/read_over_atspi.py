@@ -171,6 +171,17 @@ def read_keyboard(window):
     check(into_grid is not None and [event[:2] for event in into_grid] == [("table", "Day"), ("table cell", "21")],
           "Tab into the grid: the table, then the selected day")
 
+    into_years = next((heard for heard in round_trip if any(event[:2] == ("list", "Year") for event in heard)), None)
+    check(into_years is not None and [event[:2] for event in into_years] == [("list", "Year"), ("list item", "2020")],
+          "Tab into the year list: the list, then its selected row: " + str(into_years))
+    for _ in range(len(round_trip)):
+        if any(event[:2] == ("list", "Year") for event in events.after(lambda: key(window_id, "Tab"))):
+            break
+    heard = events.after(lambda: key(window_id, "Down"))
+    check([event[:2] for event in heard] == [("list item", "2021")], "Down in the year list: one focus event: "
+          + str(heard))
+    heard = events.after(lambda: key(window_id, "Up"))
+    check([event[:2] for event in heard] == [("list item", "2020")], "Up: back on 2020: " + str(heard))
     for _ in range(len(round_trip)):
         if any(event[:2] == ("table", "Day") for event in events.after(lambda: key(window_id, "Tab"))):
             break
