@@ -7,6 +7,7 @@
 #include "app/MoonPictures.h"
 #include "app/TimeText.h"
 #include "app/WindowControls.h"
+#include "controls/Accessibility.h"
 #include "controls/ListBox.h"
 #include "phase/MonthScan.h"
 #include "phase/PhaseModel.h"
@@ -42,6 +43,7 @@ void TForm1::createDayValues() {
     life_->CheckStart = createCheckBox(this, "CheckStart", QStringLiteral("Start Program Minimized"),
                                        QRect(516, 88, 156, 14));
     life_->CheckStart->hide();
+    accessibility::keepOffTheBus(life_->CheckStart);
     connect(life_->CheckStart, &QCheckBox::toggled, this, &TForm1::CheckStartClick);
     // The tray menu's "Start minimized" and the check box are one choice: each sets the other.
     connect(life_->StartMinimized1, &QAction::toggled, life_->CheckStart, &QCheckBox::setChecked);

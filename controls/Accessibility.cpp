@@ -6,6 +6,7 @@
 
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <QMenu>
 #include <QVariant>
 #include <QWidget>
 
@@ -17,6 +18,39 @@ namespace {
 const char *const RoleProperty = "noctarionAccessibleRole";
 const char *const LabelForProperty = "noctarionLabelFor";
 const char *const LabelledByProperty = "noctarionLabelledBy";
+const char *const OffTheBusProperty = "noctarionOffTheBus";
+
+// ---- The program's own windows --------------------------------------------------------------------------
+
+// A window of the program: its children as a screen reader finds them, without the controls it never shows.
+class WindowAccessible : public QAccessibleWidget {
+public:
+    explicit WindowAccessible(QWidget *window) : QAccessibleWidget(window, QAccessible::Window) {}
+
+    int childCount() const override { return static_cast<int>(onTheBus().size()); }
+    QAccessibleInterface *child(int index) const override {
+        const QList<QWidget *> children = onTheBus();
+        return index >= 0 && index < children.size() ? QAccessible::queryAccessibleInterface(children[index])
+                                                     : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override {
+        if (!child || !child->object() || !child->object()->isWidgetType())
+            return -1;
+        return static_cast<int>(onTheBus().indexOf(static_cast<QWidget *>(child->object())));
+    }
+
+private:
+    QList<QWidget *> onTheBus() const {
+        QList<QWidget *> found;
+        for (QObject *object : widget()->children()) {
+            auto *child = qobject_cast<QWidget *>(object);
+            if (child && !child->isWindow() && !qobject_cast<QMenu *>(child) &&
+                !child->property(OffTheBusProperty).toBool())
+                found.append(child);
+        }
+        return found;
+    }
+};
 
 // ---- The list box and its rows --------------------------------------------------------------------------
 
@@ -172,6 +206,9 @@ QAccessibleInterface *controlInterface(const QString &, QObject *object) {
     if (!object || !object->isWidgetType())
         return nullptr;
     auto *widget = static_cast<QWidget *>(object);
+    if (widget->isWindow() && !qobject_cast<QMenu *>(widget) &&
+        QLatin1String(widget->metaObject()->className()).startsWith(QLatin1String("noctarion::")))
+        return new WindowAccessible(widget);
     if (auto *list = qobject_cast<ListBox *>(widget))
         return new ListBoxAccessible(list);
     if (auto *image = qobject_cast<TImage *>(widget))
@@ -207,6 +244,10 @@ void installControlInterfaces() {
 
 void setRole(QWidget *widget, QAccessible::Role role) {
     widget->setProperty(RoleProperty, static_cast<int>(role));
+}
+
+void keepOffTheBus(QWidget *widget, bool off) {
+    widget->setProperty(OffTheBusProperty, off);
 }
 
 void setLabelFor(QWidget *caption, QWidget *value) {

@@ -260,6 +260,9 @@ def read_window(program, workdir):
         for name in ("Exit", "Save settings", "Change start of week", "Help"):
             button = find(window, "push button", name)
             check(button is not None, f"a push button named {name!r}")
+        for role, name in (("push button", "Hide"), ("push button", "Show noctarion"), ("push button", "Buttonsnurra"),
+                           ("push button", "Save"), ("push button", ""), ("check box", "Start Program Minimized")):
+            check(find(window, role, name) is None, f"the never shown {role} {name!r} is not on the bus")
         help_button = find(window, "push button", "Help")
         actions = help_button.queryAction()
         check(actions.nActions >= 1 and actions.getName(0) == "Press", "the help button can be pressed")

@@ -161,6 +161,24 @@ TEST_F(AppAccessibility, GridAnswersAsATableOfWeeksUnderTheWeekdays) {
     EXPECT_TRUE(day21->tableCellInterface()->isSelected());
 }
 
+TEST_F(AppAccessibility, ControlsTheWindowNeverShowsAreNotAmongItsChildren) {
+    TForm1 &form = startAndTick();
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&form);
+    QStringList children;
+    for (int i = 0; i < window->childCount(); ++i) {
+        QAccessibleInterface *child = window->child(i);
+        ASSERT_NE(child, nullptr);
+        EXPECT_EQ(window->indexOfChild(child), i);
+        if (child->object())
+            children << child->object()->objectName();
+    }
+    for (const char *never : {"Button1", "Button2", "Button3", "ButtonSpara", "Buttonweek", "ButtonHelpknapp",
+                              "Buttonsnurra", "CheckStart", "hideknapp", "hideimg", "hideimg2", "exitimg2"})
+        EXPECT_FALSE(children.contains(QLatin1String(never))) << never;
+    for (const char *shown : {"exitknapp", "ListBox1", "SRCalendar", "Checkfiske", "Listlatdeg"})
+        EXPECT_TRUE(children.contains(QLatin1String(shown))) << shown;
+}
+
 TEST_F(AppAccessibility, PicturesSayWhatTheyShow) {
     TForm1 &form = startAndTick(QDateTime(QDate(2020, 6, 28), QTime(12, 0))); // a waxing Moon
     const QString moon = of(form, "Panel1")->text(QAccessible::Name);
