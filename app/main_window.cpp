@@ -175,6 +175,7 @@ void TForm1::setReadingOrder() {
         date_->ListBox1, date_->ListBox2, date_->SRCalendar,             // year, month, day
         buttons_->changeknapp,                                           // CHANGE START OF WEEK
         buttons_->helpknapp,                                             // HELP
+        map_->map,                                                       // the world map
         place_->ListLat1, place_->ListLat2, place_->Listlatdeg,          // latitude
         place_->ListLong1, place_->ListLong2, place_->Listlongdeg,       // longitude
         place_->RadioGroup1->item(0), place_->RadioGroup1->item(1),      // the display format

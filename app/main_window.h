@@ -144,6 +144,9 @@ public:
     void mapClick();
     // The pointer over the map pixel (X, Y): the readout and the four guide lines.
     void mapMouseMove(int X, int Y);
+    // The map by keyboard: the arrows move a cross over it by a degree (with Shift by ten) as the pointer
+    // would, Enter or Space choose the place under it as a click does. True for a key the map takes.
+    bool mapKeyPress(int key, Qt::KeyboardModifiers modifiers);
     void Timer3Timer();           // hides the readout and the guides
     void TimerprickrorligTimer(); // moves the marker's four dashes one pixel outward
 
@@ -262,6 +265,8 @@ private:
     bool labelsSized_ = false;
     bool closed_ = false;
     bool outOfView_ = false; // hidden or minimized since the last show
+    // The map pixel the map's keys point at; (-1, -1) until they first move from the chosen place.
+    QPoint mapKeyCursor_{-1, -1};
 };
 
 } // namespace noctarion

@@ -148,7 +148,11 @@ public:
     explicit ImageAccessible(TImage *image) : QAccessibleWidget(image, QAccessible::Graphic) {}
 
     TImage *image() const { return static_cast<TImage *>(widget()); }
-    bool isButton() const { return image()->focusPolicy() & Qt::TabFocus; }
+    // A picture that takes the focus is a button, unless the window gave it a role of its own (the map,
+    // which the arrow keys move over).
+    bool isButton() const {
+        return (image()->focusPolicy() & Qt::TabFocus) && !image()->property(RoleProperty).isValid();
+    }
 
     QAccessible::Role role() const override {
         return isButton() ? QAccessible::Button : QAccessible::Graphic;

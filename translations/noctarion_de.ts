@@ -395,6 +395,38 @@
         <source>An error occurred during saving settings</source>
         <translation>Beim Speichern der Einstellungen ist ein Fehler aufgetreten</translation>
     </message>
+    <message>
+        <source>north</source>
+        <translation>Nord</translation>
+    </message>
+    <message>
+        <source>south</source>
+        <translation>Süd</translation>
+    </message>
+    <message>
+        <source>west</source>
+        <translation>West</translation>
+    </message>
+    <message>
+        <source>east</source>
+        <translation>Ost</translation>
+    </message>
+    <message>
+        <source>%1 degrees %2 minutes %3</source>
+        <translation>%1 Grad %2 Minuten %3</translation>
+    </message>
+    <message>
+        <source>%1 degrees %2</source>
+        <translation>%1 Grad %2</translation>
+    </message>
+    <message>
+        <source>0 degrees</source>
+        <translation>0 Grad</translation>
+    </message>
+    <message>
+        <source>Under the cross: </source>
+        <translation>Unter dem Kreuz: </translation>
+    </message>
 </context>
 <context>
     <name>noctarion::TSRCalendar</name>

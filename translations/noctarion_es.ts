@@ -395,6 +395,38 @@
         <source>An error occurred during saving settings</source>
         <translation>Se produjo un error al guardar la configuración</translation>
     </message>
+    <message>
+        <source>north</source>
+        <translation>norte</translation>
+    </message>
+    <message>
+        <source>south</source>
+        <translation>sur</translation>
+    </message>
+    <message>
+        <source>west</source>
+        <translation>oeste</translation>
+    </message>
+    <message>
+        <source>east</source>
+        <translation>este</translation>
+    </message>
+    <message>
+        <source>%1 degrees %2 minutes %3</source>
+        <translation>%1 grados %2 minutos %3</translation>
+    </message>
+    <message>
+        <source>%1 degrees %2</source>
+        <translation>%1 grados %2</translation>
+    </message>
+    <message>
+        <source>0 degrees</source>
+        <translation>0 grados</translation>
+    </message>
+    <message>
+        <source>Under the cross: </source>
+        <translation>Bajo la cruz: </translation>
+    </message>
 </context>
 <context>
     <name>noctarion::TSRCalendar</name>

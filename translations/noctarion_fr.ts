@@ -395,6 +395,38 @@
         <source>An error occurred during saving settings</source>
         <translation>Une erreur s&apos;est produite à l&apos;enregistrement des paramètres</translation>
     </message>
+    <message>
+        <source>north</source>
+        <translation>nord</translation>
+    </message>
+    <message>
+        <source>south</source>
+        <translation>sud</translation>
+    </message>
+    <message>
+        <source>west</source>
+        <translation>ouest</translation>
+    </message>
+    <message>
+        <source>east</source>
+        <translation>est</translation>
+    </message>
+    <message>
+        <source>%1 degrees %2 minutes %3</source>
+        <translation>%1 degrés %2 minutes %3</translation>
+    </message>
+    <message>
+        <source>%1 degrees %2</source>
+        <translation>%1 degrés %2</translation>
+    </message>
+    <message>
+        <source>0 degrees</source>
+        <translation>0 degré</translation>
+    </message>
+    <message>
+        <source>Under the cross: </source>
+        <translation>Sous la croix&#xa0;: </translation>
+    </message>
 </context>
 <context>
     <name>noctarion::TSRCalendar</name>

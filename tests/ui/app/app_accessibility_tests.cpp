@@ -179,6 +179,38 @@ TEST_F(AppAccessibility, ControlsTheWindowNeverShowsAreNotAmongItsChildren) {
         EXPECT_TRUE(children.contains(QLatin1String(shown))) << shown;
 }
 
+TEST_F(AppAccessibility, ThePlaceReadsAsWordsAndTheMapIsMovedByKeys) {
+    TForm1 &form = startAndTick(); // the default place, 30°N 18°E
+    EXPECT_EQ(of(form, "latlongdec")->text(QAccessible::Name),
+              QStringLiteral("30.00 degrees north, 18.00 degrees east"));
+    EXPECT_EQ(of(form, "latlongdeg")->text(QAccessible::Name),
+              QStringLiteral("30 degrees 0 minutes north, 18 degrees 0 minutes east"));
+    EXPECT_EQ(of(form, "map")->role(), QAccessible::Graphic);
+    EXPECT_EQ(of(form, "map")->text(QAccessible::Name), QStringLiteral("World map"));
+
+    QWidget *map = control<QWidget>(form, "map");
+    EXPECT_TRUE(map->focusPolicy() & Qt::TabFocus);
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char *under; // what the map then says is under its cross
+    } moves[] = {
+        {Qt::Key_Right, Qt::NoModifier, "Under the cross: 30 degrees north, 19 degrees east"},
+        {Qt::Key_Down, Qt::ShiftModifier, "Under the cross: 20 degrees north, 19 degrees east"},
+        {Qt::Key_Left, Qt::ShiftModifier, "Under the cross: 20 degrees north, 9 degrees east"},
+        {Qt::Key_Up, Qt::NoModifier, "Under the cross: 21 degrees north, 9 degrees east"},
+    };
+    for (const auto &m : moves) {
+        QTest::keyClick(map, m.key, m.modifiers);
+        EXPECT_EQ(of(form, "map")->text(QAccessible::Description), QLatin1String(m.under));
+    }
+    EXPECT_EQ(text(form, "latlongdec"), QStringLiteral("30°N.00  18°E.00")) << "nothing chosen before Enter";
+    QTest::keyClick(map, Qt::Key_Return);
+    EXPECT_EQ(text(form, "latlongdec"), QStringLiteral("21°N.00  09°E.00"));
+    EXPECT_EQ(of(form, "map")->text(QAccessible::Description),
+              QStringLiteral("Chosen place: 21.00 degrees north, 9.00 degrees east"));
+}
+
 TEST_F(AppAccessibility, PicturesSayWhatTheyShow) {
     TForm1 &form = startAndTick(QDateTime(QDate(2020, 6, 28), QTime(12, 0))); // a waxing Moon
     const QString moon = of(form, "Panel1")->text(QAccessible::Name);
@@ -189,7 +221,7 @@ TEST_F(AppAccessibility, PicturesSayWhatTheyShow) {
     EXPECT_TRUE(moon.endsWith(QStringLiteral("waxing"))) << moon.toStdString();
 
     const QString place = of(form, "map")->text(QAccessible::Description);
-    EXPECT_TRUE(place.contains(text(form, "latlongdec"))) << place.toStdString();
+    EXPECT_TRUE(place.contains(of(form, "latlongdec")->text(QAccessible::Name))) << place.toStdString();
 }
 
 TEST_F(AppAccessibility, ValueLabelsAreLabelledByTheirCaptions) {
