@@ -10,6 +10,7 @@
 #include <future>
 #include <memory>
 
+namespace noctarion {
 // The program's title, also the main window's caption.
 inline constexpr const char *ApplicationTitle = "Noctarion 3.4";
 
@@ -33,3 +34,5 @@ private:
     // which needs no font until it is first laid out. The font database is thread-safe.
     std::future<void> fontDatabaseRead_;
 };
+
+} // namespace noctarion

@@ -14,6 +14,7 @@
 #include <array>
 #include <functional>
 
+namespace noctarion {
 class TSRCalendar : public QWidget {
     Q_OBJECT
 
@@ -93,7 +94,7 @@ public:
     // shifted by offsetHours (universal time + offset = local clock time), when coCalcAstroData is set;
     // lays the month out and moves the selection to the selected day. Emits no event.
     virtual void RecalcDay(double offsetHours);
-    const ::AstroDay &AstroDay() const { return astroDay_; }
+    const noctarion::AstroDay &AstroDay() const { return astroDay_; }
 
     // Cell geometry: the grid cell (column 0..6, row 0..6) under a point, and the day shown in a cell
     // (0 for a heading or an empty cell). Tests click cells through cellRect.
@@ -156,5 +157,7 @@ private:
     bool recalculating_ = false;
     // The platform turned the context-menu key into a menu request already; its key press asks no more.
     bool menuKeyAnswered_ = false;
-    ::AstroDay astroDay_;
+    noctarion::AstroDay astroDay_;
 };
+
+} // namespace noctarion

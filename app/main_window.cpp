@@ -37,6 +37,7 @@
 #include <initializer_list>
 #include <vector>
 
+namespace noctarion {
 namespace {
 
 constexpr int ClientWidth = 799;
@@ -520,3 +521,5 @@ void TForm1::Timer4Timer() {
         RunViewTimers(!outOfView_); // started hidden: the blink rests until the window is shown
     }
 }
+
+} // namespace noctarion

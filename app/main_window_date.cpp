@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <exception>
 
+namespace noctarion {
 namespace {
 
 const char *const DayErrorMessage = "Day error, please choose day manually";
@@ -23,8 +24,7 @@ const char *const DayErrorMessage = "Day error, please choose day manually";
 } // namespace
 
 void TForm1::WriteTimeLabels() {
-    namespace figures = noctarion::figures;
-    const ::AstroDay &day = SRCalendar->AstroDay();
+    const noctarion::AstroDay &day = SRCalendar->AstroDay();
     // The events of the universal-time day, or with "Local day" those of the date's own local day.
     const figures::DayFigures shown =
         CheckLocalDay->isChecked()
@@ -119,3 +119,5 @@ void TForm1::ButtonweekClick() {
         Memospara.put(WeekStartLine, "1");
     }
 }
+
+} // namespace noctarion

@@ -23,7 +23,7 @@
 #include <array>
 #include <string>
 
-namespace location = noctarion::location;
+namespace noctarion {
 
 namespace {
 
@@ -380,3 +380,5 @@ void TForm1::TimerprickrorligTimer() {
     const Dashes dashes{prickvanst, prickhoger, prickupp, prickner};
     moveDashes(dashes, location::StepDashes(markerOf(prick), dashPositions(dashes)));
 }
+
+} // namespace noctarion

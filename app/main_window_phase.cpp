@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <set>
 
+namespace noctarion {
 void TForm1::FillPictureTable() {
     for (int slot = 1; slot <= noctarion::phase::PictureSlotCount; ++slot)
         PictureTable[slot] = Image[noctarion::phase::PictureOfSlot[slot]];
@@ -29,7 +30,6 @@ void TForm1::HideAllPictures() {
 }
 
 void TForm1::Button1Click() {
-    namespace phase = noctarion::phase;
     HideAllPictures();
     DisplayDate = {static_cast<std::uint16_t>(SRCalendar->Year()),
                    static_cast<std::uint16_t>(SRCalendar->Month()),
@@ -131,3 +131,5 @@ void TForm1::ButtonsnurraClick() {
             PictureTable[slot]->Mirror();
     MirrorPending = false;
 }
+
+} // namespace noctarion

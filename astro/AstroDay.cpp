@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+namespace noctarion {
 namespace {
 
 // Rise, set and transit of one body for the universal-time day of S, moved by the zone offset (in days) to
@@ -38,3 +39,5 @@ void CalcSunData(AstroDay &day, double selectedDateTime, float latitude, float l
     day.SunSet = events.Set;
     day.SunTransit = events.Transit;
 }
+
+} // namespace noctarion

@@ -10,6 +10,7 @@
 #include <span>
 #include <tuple>
 
+namespace noctarion {
 namespace {
 
 using namespace TimeFunc;
@@ -136,3 +137,5 @@ LocalDayEvents CalcLocalDayEvents(double selectedDateTime, float latitude, float
             events[e] = *instant + zone;
     return events;
 }
+
+} // namespace noctarion

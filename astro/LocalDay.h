@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <optional>
 
+namespace noctarion {
 // The order of the six events in LocalDayEvents.
 enum class LocalDayEvent : std::size_t { MoonRise, MoonSet, MoonTransit, SunRise, SunSet, SunTransit };
 
@@ -23,3 +24,5 @@ using LocalDayEvents = std::array<std::optional<double>, 6>;
 // from its parallax at each day's own 0h plus the clock time of selectedDateTime, as the day record's does.
 LocalDayEvents CalcLocalDayEvents(double selectedDateTime, float latitude, float longitude,
                                   double offsetHours);
+
+} // namespace noctarion

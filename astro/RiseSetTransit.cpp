@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+namespace noctarion {
 namespace TimeFunc {
 
 using namespace Internal;
@@ -372,3 +373,5 @@ double CalcMoonTransit(double S, double latitude, double longitude) {
 }
 
 } // namespace TimeFunc
+
+} // namespace noctarion

@@ -13,6 +13,7 @@
 #include <optional>
 #include <stdexcept>
 
+namespace noctarion {
 namespace TimeFunc {
 
 // Position of the Sun or the Moon.
@@ -165,3 +166,5 @@ double CalcMoonSet(double S, double latitude, double longitude);
 double CalcMoonTransit(double S, double latitude, double longitude);
 
 } // namespace TimeFunc
+
+} // namespace noctarion

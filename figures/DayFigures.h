@@ -10,9 +10,10 @@
 #include <string>
 #include <string_view>
 
-struct AstroDay;
+namespace noctarion {
 
-namespace noctarion::figures {
+struct AstroDay;
+namespace figures {
 
 // The six events of a day, in this order everywhere (records, columns, labels).
 enum class Event { MoonRise, MoonSet, MoonTransit, SunRise, SunSet, SunTransit };
@@ -78,4 +79,6 @@ DayFigures MakeDayFigures(const DayEvents &events, double moonIllumination, doub
 // The figures of an AstroDay: its events by EventsOfAstroDay, its illumination and distance.
 DayFigures DayFiguresOf(const AstroDay &day);
 
-} // namespace noctarion::figures
+} // namespace figures
+
+} // namespace noctarion

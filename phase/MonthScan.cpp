@@ -6,7 +6,8 @@
 
 #include <cstdlib>
 
-namespace noctarion::phase {
+namespace noctarion {
+namespace phase {
 
 namespace {
 
@@ -113,4 +114,6 @@ std::array<bool, 32> FishDayMarks(int year, int month) {
     return marks;
 }
 
-} // namespace noctarion::phase
+} // namespace phase
+
+} // namespace noctarion

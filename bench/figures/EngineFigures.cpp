@@ -7,6 +7,7 @@
 
 #include <array>
 
+namespace noctarion {
 namespace {
 
 constexpr double DayRecordGoalMicroseconds = 30;
@@ -122,3 +123,5 @@ std::vector<FigureRow> measureAlmanac(const Programs &programs, const Scratch &s
     }
     return rows;
 }
+
+} // namespace noctarion

@@ -27,7 +27,8 @@
 
 #include <unistd.h>
 
-namespace noctarion::almanac {
+namespace noctarion {
+namespace almanac {
 
 namespace {
 
@@ -536,4 +537,6 @@ int RunAlmanac(const std::vector<std::string> &args, std::ostream &out, std::ost
     return RunAlmanac(args, out, err, context);
 }
 
-} // namespace noctarion::almanac
+} // namespace almanac
+
+} // namespace noctarion

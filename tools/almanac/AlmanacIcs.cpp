@@ -8,7 +8,8 @@
 #include <cmath>
 #include <cstdio>
 
-namespace noctarion::almanac {
+namespace noctarion {
+namespace almanac {
 
 namespace {
 
@@ -236,4 +237,6 @@ void IcsCalendar::AppendMonth(std::string &out, const MonthRow &row) const {
         allDay(FishDay, day);
 }
 
-} // namespace noctarion::almanac
+} // namespace almanac
+
+} // namespace noctarion

@@ -8,7 +8,8 @@
 #include <limits>
 #include <utility>
 
-namespace noctarion::almanac {
+namespace noctarion {
+namespace almanac {
 
 namespace {
 
@@ -68,4 +69,6 @@ MonthRow ComputeMonthRow(int year, int month) {
     return row;
 }
 
-} // namespace noctarion::almanac
+} // namespace almanac
+
+} // namespace noctarion

@@ -10,7 +10,8 @@
 #include <string_view>
 #include <utility>
 
-namespace noctarion::almanac {
+namespace noctarion {
+namespace almanac {
 
 namespace {
 
@@ -68,4 +69,6 @@ SheetOptions MakeSheetOptions(const AlmanacOptions &options, const Observer &obs
     return sheetOptions;
 }
 
-} // namespace noctarion::almanac
+} // namespace almanac
+
+} // namespace noctarion

@@ -13,6 +13,8 @@
 #include <random>
 #include <string>
 
+using namespace noctarion;
+
 using namespace TimeFunc;
 
 namespace {

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <numbers>
 
+namespace noctarion {
 using namespace TimeFunc;
 using TimeFunc::Internal::EventAltitude;
 using TimeFunc::Internal::SearchEventCrossing;
@@ -195,3 +196,5 @@ DayEvents RiseSetTransitAll(Body body, double S, double latitude, double longitu
 }
 
 } // namespace PlainEngine
+
+} // namespace noctarion

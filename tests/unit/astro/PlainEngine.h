@@ -4,6 +4,7 @@
 
 #include "astro/TimeFunc.h"
 
+namespace noctarion {
 namespace PlainEngine {
 
 TimeFunc::Nutation NutationAt(double T);
@@ -18,3 +19,5 @@ TimeFunc::BodyPosition TopocentricMoon(double S, double latitude, double longitu
 TimeFunc::DayEvents RiseSetTransitAll(TimeFunc::Body body, double S, double latitude, double longitude);
 
 } // namespace PlainEngine
+
+} // namespace noctarion

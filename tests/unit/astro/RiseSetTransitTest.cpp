@@ -9,6 +9,8 @@
 #include <cmath>
 #include <string>
 
+using namespace noctarion;
+
 using namespace TimeFunc;
 using namespace TimeFunc::Internal;
 

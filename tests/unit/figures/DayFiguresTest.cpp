@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+using namespace noctarion;
+
 namespace {
 
 using noctarion::figures::DayFigures;

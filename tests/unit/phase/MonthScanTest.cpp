@@ -10,6 +10,8 @@
 #include <array>
 #include <vector>
 
+using namespace noctarion;
+
 namespace {
 
 using namespace noctarion::phase;

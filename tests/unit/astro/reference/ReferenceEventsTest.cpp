@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+using namespace noctarion;
+
 using namespace TimeFunc;
 
 namespace {
