@@ -16,10 +16,11 @@ namespace {
 using namespace TimeFunc;
 using namespace TimeFunc::Internal;
 
-// The universal-time days whose events are gathered: the one that holds local midnight, one before it
-// and two after it. An event of a universal-time day lies within about a day of it (the search spans the
-// day fractions -0.5..1.5, settled corrections -1..2), so these hold every event of the local day.
-constexpr int FirstDayBefore = 1, DaysGathered = 4;
+// The universal-time days whose events are gathered: the ones the local day overlaps, one before them and
+// one after them (four for a day of 24 hours, five at most for one of 25). An event of a universal-time day
+// lies within about a day of it (the search spans the day fractions -0.5..1.5, settled corrections -1..2),
+// so these hold every event of the local day.
+constexpr int FirstDayBefore = 1, MostDaysGathered = 5;
 
 // One event found from two neighbouring universal-time days comes out within this many days of itself
 // (their interpolations differ); two different events of one kind lie farther apart.
@@ -59,7 +60,7 @@ bool Better(const Candidate &a, const Candidate &b) {
 
 // The events of one kind from the days gathered.
 struct Candidates {
-    std::array<Candidate, DaysGathered *(1 + std::tuple_size_v<decltype(Crossings::Instants)>)> list;
+    std::array<Candidate, MostDaysGathered *(1 + std::tuple_size_v<decltype(Crossings::Instants)>)> list;
     std::size_t size = 0;
     void Add(Candidate c) { list[size++] = c; }
 };
@@ -89,17 +90,25 @@ std::optional<double> FirstWithin(Candidates &found, double start, double end) {
 
 LocalDayEvents CalcLocalDayEvents(double selectedDateTime, float latitude, float longitude,
                                   double offsetHours) {
-    const double lat = latitude;
-    const double lon = longitude;
     const double zone = offsetHours / 24.0;
     const double localDay = std::floor(selectedDateTime);
-    const double clockTime = selectedDateTime - localDay;
     // The local day in universal time
     const double start = localDay - zone, end = start + 1;
+    LocalDayEvents events = CalcEventsWithin(start, end, selectedDateTime - localDay, latitude, longitude);
+    for (std::optional<double> &event : events)
+        if (event)
+            *event += zone;
+    return events;
+}
+
+LocalDayEvents CalcEventsWithin(double start, double end, double clockTime, float latitude, float longitude) {
+    const double lat = latitude;
+    const double lon = longitude;
 
     Candidates candidates[6];
     const double firstDay = std::floor(start) - FirstDayBefore;
-    for (int k = 0; k < DaysGathered; ++k) {
+    const int daysGathered = std::min(static_cast<int>(std::floor(end) - firstDay) + 2, MostDaysGathered);
+    for (int k = 0; k < daysGathered; ++k) {
         const double D = firstDay + k;
         for (const Body body : {Body::Moon, Body::Sun}) {
             const EventDay day = EventDayOf(body, D + clockTime, lat, lon);
@@ -134,7 +143,7 @@ LocalDayEvents CalcLocalDayEvents(double selectedDateTime, float latitude, float
     LocalDayEvents events;
     for (std::size_t e = 0; e < events.size(); ++e)
         if (const std::optional<double> instant = FirstWithin(candidates[e], start, end))
-            events[e] = *instant + zone;
+            events[e] = *instant;
     return events;
 }
 

@@ -25,4 +25,9 @@ using LocalDayEvents = std::array<std::optional<double>, 6>;
 LocalDayEvents CalcLocalDayEvents(double selectedDateTime, float latitude, float longitude,
                                   double offsetHours);
 
+// The same search over any span of universal time [start, end) of at most 25 hours (a local day whose
+// clocks change), giving universal SerialDateTime values; clockTime is the day fraction of the selected
+// clock time.
+LocalDayEvents CalcEventsWithin(double start, double end, double clockTime, float latitude, float longitude);
+
 } // namespace noctarion
