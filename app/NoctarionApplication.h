@@ -2,6 +2,7 @@
 // event handler and keeps the program running.
 #pragma once
 
+#include "Version.h"
 #include "app/MessageSink.h"
 
 #include <QApplication>
@@ -12,7 +13,7 @@
 
 namespace noctarion {
 // The program's title, also the main window's caption.
-inline constexpr const char *ApplicationTitle = "Noctarion 3.4";
+inline constexpr const char *ApplicationTitle = "Noctarion " NOCTARION_VERSION;
 
 // Runs one event delivery; an exception that leaves it is shown through the sink with its own message and
 // the event counts as handled.

@@ -25,10 +25,8 @@ public:
     enum TCalendarOption : unsigned {
         coAutoDeleteMarks = 1U << 0, // a change of month or year clears every day mark
         coCalcAstroData = 1U << 1,   // RecalcDay computes the AstroDay
-        coCalcHolidays = 1U << 2,    // (not used by the program)
         coFrameSelection = 1U << 3,  // the selected cell is framed instead of filled
         coGridLines = 1U << 4,
-        coReadOnly = 1U << 5,
         coShowMarks = 1U << 6,      // marked days are painted in the marked colours
         coUseCurrentDate = 1U << 7, // today's date is painted bold in the today colours
     };

@@ -34,11 +34,10 @@ void TForm1::WriteTimeLabels() {
                                       day.MoonIllumination, day.MoonDistance)
             : figures::DayFiguresOf(day);
     const figures::TimeFormatter format = windowTimeFormatter();
-    // In the order of figures::AllEvents.
-    QLabel *const labels[figures::EventCount] = {uppgang,    nedgang,    hogstupp,
-                                                 soluppgang, solnedgang, solhogstupp};
-    for (const figures::Event event : figures::AllEvents)
-        SetCaption(labels[figures::EventIndex(event)], fromStd(shown.eventText(event, format)));
+    // In the order of AllDayEvents.
+    QLabel *const labels[DayEventCount] = {uppgang, nedgang, hogstupp, soluppgang, solnedgang, solhogstupp};
+    for (const DayEvent event : AllDayEvents)
+        SetCaption(labels[DayEventIndex(event)], fromStd(shown.eventText(event, format)));
 }
 
 bool TForm1::BringGridIntoRange() {

@@ -8,6 +8,7 @@
 
 #include "app/TSRCalendar.h"
 #include "app/TimeText.h"
+#include "app/WindowLayout.h"
 #include "controls/Colours.h"
 #include "controls/ListBox.h"
 #include "controls/RadioGroup.h"
@@ -27,7 +28,6 @@ namespace noctarion {
 
 namespace {
 
-constexpr int ListItemHeight = 13;
 constexpr int PositionTextsRightEdge = 671;
 const QColor Bright(0xFF, 0xFF, 0xFF);
 const QColor Dim(0xC0, 0xC0, 0xC0); // silver

@@ -88,20 +88,20 @@ std::optional<double> FirstWithin(Candidates &found, double start, double end) {
 
 } // namespace
 
-LocalDayEvents CalcLocalDayEvents(double selectedDateTime, float latitude, float longitude,
-                                  double offsetHours) {
+DayEventTimes CalcLocalDayEvents(double selectedDateTime, float latitude, float longitude,
+                                 double offsetHours) {
     const double zone = offsetHours / 24.0;
     const double localDay = std::floor(selectedDateTime);
     // The local day in universal time
     const double start = localDay - zone, end = start + 1;
-    LocalDayEvents events = CalcEventsWithin(start, end, selectedDateTime - localDay, latitude, longitude);
+    DayEventTimes events = CalcEventsWithin(start, end, selectedDateTime - localDay, latitude, longitude);
     for (std::optional<double> &event : events)
         if (event)
             *event += zone;
     return events;
 }
 
-LocalDayEvents CalcEventsWithin(double start, double end, double clockTime, float latitude, float longitude) {
+DayEventTimes CalcEventsWithin(double start, double end, double clockTime, float latitude, float longitude) {
     const double lat = latitude;
     const double lon = longitude;
 
@@ -140,7 +140,7 @@ LocalDayEvents CalcEventsWithin(double start, double end, double clockTime, floa
         }
     }
 
-    LocalDayEvents events;
+    DayEventTimes events;
     for (std::size_t e = 0; e < events.size(); ++e)
         if (const std::optional<double> instant = FirstWithin(candidates[e], start, end))
             events[e] = *instant;

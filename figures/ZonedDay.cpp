@@ -19,9 +19,9 @@ ZonedDay CalcZonedDay(double selectedDateTime, float latitude, float longitude, 
     }
     CalcMoonData(record, selectedDateTime, latitude, longitude, 0);
     CalcSunData(record, selectedDateTime, latitude, longitude, 0);
-    double *const times[EventCount] = {&record.MoonRise, &record.MoonSet, &record.MoonTransit,
-                                       &record.SunRise,  &record.SunSet,  &record.SunTransit};
-    for (std::size_t i = 0; i < EventCount; ++i) {
+    double *const times[DayEventCount] = {&record.MoonRise, &record.MoonSet, &record.MoonTransit,
+                                          &record.SunRise,  &record.SunSet,  &record.SunTransit};
+    for (std::size_t i = 0; i < DayEventCount; ++i) {
         day.offsets[i] = zone.offsetHoursAt(*times[i]) / 24.0;
         *times[i] += day.offsets[i];
     }
@@ -43,7 +43,7 @@ ZonedLocalDay CalcZonedLocalDay(double selectedDateTime, float latitude, float l
     const double localDay = std::floor(selectedDateTime);
     const zones::Zone::Interval span = zone.localDayInUniversalTime(static_cast<int>(localDay));
     day.events = CalcEventsWithin(span.start, span.end, selectedDateTime - localDay, latitude, longitude);
-    for (std::size_t i = 0; i < EventCount; ++i)
+    for (std::size_t i = 0; i < DayEventCount; ++i)
         if (std::optional<double> &event = day.events[i]) {
             day.offsets[i] = zone.offsetHoursAt(*event) / 24.0;
             *event += day.offsets[i];

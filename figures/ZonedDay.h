@@ -10,9 +10,9 @@
 
 namespace noctarion::figures {
 
-// The offset of the zone at each event's instant, in days, indexed by EventIndex: the event's local
+// The offset of the zone at each event's instant, in days, indexed by DayEventIndex: the event's local
 // SerialDateTime minus its offset is its universal time.
-using EventOffsets = std::array<double, EventCount>;
+using EventOffsets = std::array<double, DayEventCount>;
 
 // The day record of the universal-time day of selectedDateTime: the six times of CalcMoonData and
 // CalcSunData, each at the zone's offset at its instant; the illumination at D0 plus the offset at D0. For a
@@ -27,7 +27,7 @@ ZonedDay CalcZonedDay(double selectedDateTime, float latitude, float longitude, 
 // the zone, 23 or 25 hours long when the clocks change; each at the zone's offset at its instant. For a
 // fixed offset, exactly CalcLocalDayEvents with its hours.
 struct ZonedLocalDay {
-    DayEvents events;
+    DayEventTimes events;
     EventOffsets offsets{};
 };
 ZonedLocalDay CalcZonedLocalDay(double selectedDateTime, float latitude, float longitude,

@@ -129,7 +129,7 @@ BodyPosition TopocentricMoon(double S, double latitude, double longitude) {
     return P;
 }
 
-DayEvents RiseSetTransitAll(Body body, double S, double latitude, double longitude) {
+RiseSetTransitTimes RiseSetTransitAll(Body body, double S, double latitude, double longitude) {
     EventDay day;
     day.Latitude = latitude;
     day.Longitude = longitude;

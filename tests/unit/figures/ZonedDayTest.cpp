@@ -21,7 +21,7 @@ AstroDay RecordWithHours(double selected, double hours) {
     return day;
 }
 
-std::array<double, EventCount> Times(const AstroDay &d) {
+std::array<double, DayEventCount> Times(const AstroDay &d) {
     return {d.MoonRise, d.MoonSet, d.MoonTransit, d.SunRise, d.SunSet, d.SunTransit};
 }
 
@@ -41,12 +41,12 @@ TEST(ZonedDay, ANamedZoneInSummerGivesItsSummerHours) {
     const zones::Zone london = *zones::Zone::Named("Europe/London");
     const ZonedDay day = CalcZonedDay(June21, Latitude, Longitude, london);
     const AstroDay expected = RecordWithHours(June21, 1);
-    for (std::size_t i = 0; i < EventCount; ++i)
+    for (std::size_t i = 0; i < DayEventCount; ++i)
         EXPECT_DOUBLE_EQ(Times(day.record)[i], Times(expected)[i]);
     EXPECT_DOUBLE_EQ(day.record.MoonIllumination, expected.MoonIllumination);
     const ZonedLocalDay local = CalcZonedLocalDay(June21 + 0.5, Latitude, Longitude, london);
-    const LocalDayEvents fixed = CalcLocalDayEvents(June21 + 0.5, Latitude, Longitude, 1);
-    for (std::size_t i = 0; i < EventCount; ++i) {
+    const DayEventTimes fixed = CalcLocalDayEvents(June21 + 0.5, Latitude, Longitude, 1);
+    for (std::size_t i = 0; i < DayEventCount; ++i) {
         ASSERT_EQ(local.events[i].has_value(), fixed[i].has_value());
         if (fixed[i]) {
             EXPECT_DOUBLE_EQ(*local.events[i], *fixed[i]);
@@ -60,7 +60,7 @@ TEST(ZonedDay, TheDayTheClocksGoBackHasTwentyFiveHours) {
     const zones::Zone london = *zones::Zone::Named("Europe/London");
     const ZonedLocalDay local = CalcZonedLocalDay(October31 + 0.5, Latitude, Longitude, london);
     const double change = October31 + 1.0 / 24;
-    for (std::size_t i = 0; i < EventCount; ++i) {
+    for (std::size_t i = 0; i < DayEventCount; ++i) {
         ASSERT_TRUE(local.events[i]) << i;
         const double universal = *local.events[i] - local.offsets[i];
         EXPECT_GE(universal, October31 - 1.0 / 24);
@@ -69,9 +69,9 @@ TEST(ZonedDay, TheDayTheClocksGoBackHasTwentyFiveHours) {
         EXPECT_EQ(std::floor(*local.events[i]), October31);
     }
     // The Sun's events come after the change: those of the day at +0.
-    const LocalDayEvents winter = CalcLocalDayEvents(October31 + 0.5, Latitude, Longitude, 0);
-    for (const Event event : {Event::SunRise, Event::SunSet, Event::SunTransit})
-        EXPECT_DOUBLE_EQ(*local.events[EventIndex(event)], *winter[EventIndex(event)]);
+    const DayEventTimes winter = CalcLocalDayEvents(October31 + 0.5, Latitude, Longitude, 0);
+    for (const DayEvent event : {DayEvent::SunRise, DayEvent::SunSet, DayEvent::SunTransit})
+        EXPECT_DOUBLE_EQ(*local.events[DayEventIndex(event)], *winter[DayEventIndex(event)]);
 }
 
 } // namespace
