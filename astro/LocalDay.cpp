@@ -16,11 +16,10 @@ namespace {
 using namespace TimeFunc;
 using namespace TimeFunc::Internal;
 
-// The universal-time days whose events are gathered: the ones the local day overlaps, one before them and
-// one after them (four for a day of 24 hours, five at most for one of 25). An event of a universal-time day
-// lies within about a day of it (the search spans the day fractions -0.5..1.5, settled corrections -1..2),
-// so these hold every event of the local day.
-constexpr int FirstDayBefore = 1, MostDaysGathered = 5;
+// The universal-time days whose events are gathered: the one that holds local midnight, one before it
+// and two after it. An event of a universal-time day lies within about a day of it (the search spans the
+// day fractions -0.5..1.5, settled corrections -1..2), so these hold every event of the local day.
+constexpr int FirstDayBefore = 1, DaysGathered = 4;
 
 // One event found from two neighbouring universal-time days comes out within this many days of itself
 // (their interpolations differ); two different events of one kind lie farther apart.
@@ -60,7 +59,7 @@ bool Better(const Candidate &a, const Candidate &b) {
 
 // The events of one kind from the days gathered.
 struct Candidates {
-    std::array<Candidate, MostDaysGathered *(1 + std::tuple_size_v<decltype(Crossings::Instants)>)> list;
+    std::array<Candidate, DaysGathered *(1 + std::tuple_size_v<decltype(Crossings::Instants)>)> list;
     std::size_t size = 0;
     void Add(Candidate c) { list[size++] = c; }
 };
@@ -90,25 +89,17 @@ std::optional<double> FirstWithin(Candidates &found, double start, double end) {
 
 DayEventTimes CalcLocalDayEvents(double selectedDateTime, float latitude, float longitude,
                                  double offsetHours) {
-    const double zone = offsetHours / 24.0;
-    const double localDay = std::floor(selectedDateTime);
-    // The local day in universal time
-    const double start = localDay - zone, end = start + 1;
-    DayEventTimes events = CalcEventsWithin(start, end, selectedDateTime - localDay, latitude, longitude);
-    for (std::optional<double> &event : events)
-        if (event)
-            *event += zone;
-    return events;
-}
-
-DayEventTimes CalcEventsWithin(double start, double end, double clockTime, float latitude, float longitude) {
     const double lat = latitude;
     const double lon = longitude;
+    const double zone = offsetHours / 24.0;
+    const double localDay = std::floor(selectedDateTime);
+    const double clockTime = selectedDateTime - localDay;
+    // The local day in universal time
+    const double start = localDay - zone, end = start + 1;
 
     Candidates candidates[6];
     const double firstDay = std::floor(start) - FirstDayBefore;
-    const int daysGathered = std::min(static_cast<int>(std::floor(end) - firstDay) + 2, MostDaysGathered);
-    for (int k = 0; k < daysGathered; ++k) {
+    for (int k = 0; k < DaysGathered; ++k) {
         const double D = firstDay + k;
         for (const Body body : {Body::Moon, Body::Sun}) {
             const EventDay day = EventDayOf(body, D + clockTime, lat, lon);
@@ -143,7 +134,7 @@ DayEventTimes CalcEventsWithin(double start, double end, double clockTime, float
     DayEventTimes events;
     for (std::size_t e = 0; e < events.size(); ++e)
         if (const std::optional<double> instant = FirstWithin(candidates[e], start, end))
-            events[e] = *instant;
+            events[e] = *instant + zone;
     return events;
 }
 

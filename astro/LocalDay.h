@@ -18,9 +18,4 @@ namespace noctarion {
 DayEventTimes CalcLocalDayEvents(double selectedDateTime, float latitude, float longitude,
                                  double offsetHours);
 
-// The same search over any span of universal time [start, end) of at most 25 hours (a local day whose
-// clocks change), giving universal SerialDateTime values; clockTime is the day fraction of the selected
-// clock time.
-DayEventTimes CalcEventsWithin(double start, double end, double clockTime, float latitude, float longitude);
-
 } // namespace noctarion

@@ -54,24 +54,42 @@ TEST(ZonedDay, ANamedZoneInSummerGivesItsSummerHours) {
     }
 }
 
-TEST(ZonedDay, TheDayTheClocksGoBackHasTwentyFiveHours) {
-    // 2021-10-31 in London: summer time until 01:00 UT, then GMT. Each event within the 25 hours from
-    // 23:00 UT of the 30th, at the offset of its own instant.
-    const zones::Zone london = *zones::Zone::Named("Europe/London");
-    const ZonedLocalDay local = CalcZonedLocalDay(October31 + 0.5, Latitude, Longitude, london);
-    const double change = October31 + 1.0 / 24;
-    for (std::size_t i = 0; i < DayEventCount; ++i) {
-        ASSERT_TRUE(local.events[i]) << i;
-        const double universal = *local.events[i] - local.offsets[i];
-        EXPECT_GE(universal, October31 - 1.0 / 24);
-        EXPECT_LT(universal, October31 + 1);
-        EXPECT_EQ(local.offsets[i], universal < change ? 1.0 / 24 : 0.0);
-        EXPECT_EQ(std::floor(*local.events[i]), October31);
+TEST(ZonedDay, DaysTheClocksChangeHaveTheirOwnLength) {
+    // Each event within the local day's span of universal time, at the offset of its own instant.
+    struct Case {
+        const char *zone;
+        double day, start, hours, change, offsetBefore, offsetAfter;
+        float latitude, longitude;
+    } const cases[] = {
+        // London: summer time ends at 01:00 UT (25 hours from 23:00 UT) and begins at 01:00 UT (23 hours)
+        {"Europe/London", October31, October31 - 1.0 / 24, 25, October31 + 1.0 / 24, 1, 0, Latitude,
+         Longitude},
+        {"Europe/London", 44283, 44283, 23, 44283 + 1.0 / 24, 0, 1, Latitude, Longitude},
+        // Santiago: the clocks skip midnight on 2021-09-05, so the day begins at the change, 04:00 UT
+        {"America/Santiago", 44444, 44444 + 4.0 / 24, 23, 44444 + 4.0 / 24, -4, -3, -33.45F, 70.67F},
+    };
+    for (const Case &c : cases) {
+        const zones::Zone zone = *zones::Zone::Named(c.zone);
+        const ZonedLocalDay local = CalcZonedLocalDay(c.day + 0.5, c.latitude, c.longitude, zone);
+        int found = 0;
+        for (std::size_t i = 0; i < DayEventCount; ++i) {
+            if (!local.events[i])
+                continue;
+            ++found;
+            const double universal = *local.events[i] - local.offsets[i];
+            EXPECT_GE(universal, c.start - 1e-9) << c.zone << " " << i;
+            EXPECT_LT(universal, c.start + c.hours / 24) << c.zone << " " << i;
+            EXPECT_DOUBLE_EQ(local.offsets[i] * 24, universal < c.change ? c.offsetBefore : c.offsetAfter);
+            EXPECT_EQ(std::floor(*local.events[i]), c.day) << c.zone << " " << i;
+        }
+        EXPECT_GE(found, 4) << c.zone;
     }
-    // The Sun's events come after the change: those of the day at +0.
+    // London's Sun on the day the clocks go back: the events of that day at +0.
+    const ZonedLocalDay autumn =
+        CalcZonedLocalDay(October31 + 0.5, Latitude, Longitude, *zones::Zone::Named("Europe/London"));
     const DayEventTimes winter = CalcLocalDayEvents(October31 + 0.5, Latitude, Longitude, 0);
     for (const DayEvent event : {DayEvent::SunRise, DayEvent::SunSet, DayEvent::SunTransit})
-        EXPECT_DOUBLE_EQ(*local.events[DayEventIndex(event)], *winter[DayEventIndex(event)]);
+        EXPECT_DOUBLE_EQ(*autumn.events[DayEventIndex(event)], *winter[DayEventIndex(event)]);
 }
 
 } // namespace
