@@ -42,7 +42,7 @@ ShownMonth ShownMonthOf(const TSRCalendar &grid, double zoneOffsetHours, bool lo
     const int year = grid.Year();
     const int month = grid.Month();
     shown.span = {{year, month, 1}, {year, month, TimeFunc::DaysInMonth(year, month)}};
-    shown.rows.observer = {{grid.Latitude(), grid.Longitude()}, zoneOffsetHours};
+    shown.rows.observer = {{grid.Latitude(), grid.Longitude()}, zones::Zone::FixedOffset(zoneOffsetHours)};
     shown.rows.day = localDay ? almanac::DayRule::Local : almanac::DayRule::UniversalTime;
     // The clock time the grid carries with its date (the Moon's illumination and distance depend on it).
     const double serial = grid.SelectedDateTime();
