@@ -105,7 +105,7 @@ PlaceSearch::PlaceSearch(QWidget *window) : QFrame(window) {
 }
 
 void PlaceSearch::open() {
-    if (!isVisible())
+    if (isHidden())
         focusBefore_ = QApplication::focusWidget();
     note_->clear();
     field_->clear();
@@ -123,14 +123,14 @@ void PlaceSearch::cancel() {
 }
 
 void PlaceSearch::choose(std::size_t place) {
-    if (!isVisible())
+    if (isHidden())
         return;
     cancel();
     emit placeChosen(place);
 }
 
 void PlaceSearch::findTyped() {
-    if (!isVisible()) // the list's choice came first and closed the field
+    if (isHidden()) // the list's choice came first and closed the field
         return;
     const QString typed = field_->text().trimmed();
     if (typed.isEmpty())
