@@ -20,6 +20,13 @@ ZoneControls::ZoneControls(QWidget *window) {
         createCheckBox(window, "Checksommar", QStringLiteral("Summer Time"), QRect(516, 8, 100, 14));
     CheckLocalDay =
         createCheckBox(window, "CheckLocalDay", QStringLiteral("Local day"), QRect(618, 8, 70, 14));
+    // Greyed while a named zone carries summer time and half hours.
+    for (QCheckBox *box : {Check05, Checksommar}) {
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
+        palette.setColor(QPalette::Disabled, QPalette::Base, QColor(0x80, 0x80, 0x80));
+        box->setPalette(palette);
+    }
 }
 
 void ZoneControls::SetNamedZone(std::string name, std::string whose) {
