@@ -286,8 +286,10 @@ void TForm1::FormCreate() {
         restored.zoneName.empty() ? std::nullopt : zones::Zone::Named(restored.zoneName);
     if (savedZone && restored.zoneName != systemZone)
         zone_->SetNamedZone(restored.zoneName, "saved");
+    else if (systemZone)
+        zone_->SetNamedZone(*systemZone, "the system's zone");
     else
-        zone_->SetNamedZone(systemZone.value_or("UTC"), "the system's zone");
+        zone_->SetNamedZone("UTC", ""); // a system's zone the tz database does not name
     if (savedZone) {
         CurrentZone = *savedZone;
         zone_->ListBox3->selectRow(location::NamedZoneListRow);

@@ -29,14 +29,21 @@ std::optional<std::string> KnownName(std::string_view text) {
 
 std::optional<std::string> SystemZoneNameFrom(const char *tzVariable, const std::filesystem::path &localtime,
                                               const std::filesystem::path &timezoneFile) {
+    std::error_code error;
     if (tzVariable && *tzVariable) {
         std::string_view tz = tzVariable;
         if (tz.front() == ':')
             tz.remove_prefix(1);
-        return KnownName(tz);
+        if (std::optional<std::string> name = KnownName(tz))
+            return name;
+        // A path to a zone file by another name (":/etc/localtime"): the file its links end at
+        if (!tz.starts_with('/'))
+            return std::nullopt;
+        const std::filesystem::path target = std::filesystem::canonical(std::string(tz), error);
+        return error ? std::nullopt : KnownName(target.string());
     }
-    std::error_code error;
-    const std::filesystem::path target = std::filesystem::read_symlink(localtime, error);
+    // The file the local-time link ends at, through every link on the way
+    const std::filesystem::path target = std::filesystem::canonical(localtime, error);
     if (!error)
         if (std::optional<std::string> name = KnownName(target.string()))
             return name;

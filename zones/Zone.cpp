@@ -41,11 +41,13 @@ date::days StandInShift(int year) {
     const sys_days first = sys_days{date::year{year} / January / 1};
     const bool leap = date::year{year}.is_leap();
     const weekday firstWeekday{first};
-    for (int candidate = LastListedYear;; --candidate) {
+    // Each of the fourteen calendars is found within the 28 years up to 2037
+    for (int candidate = LastListedYear; candidate > LastListedYear - 28; --candidate) {
         const sys_days candidateFirst = sys_days{date::year{candidate} / January / 1};
         if (date::year{candidate}.is_leap() == leap && weekday{candidateFirst} == firstWeekday)
             return first - candidateFirst;
     }
+    return days{0};
 }
 
 int YearOf(date::sys_days day) {

@@ -88,6 +88,9 @@ TEST_F(SystemZoneTest, TzFirstThenTheLocalTimeLinkThenTheTimezoneFile) {
     EXPECT_EQ(SystemZoneNameFrom(nullptr, link, file), "UTC"); // no /etc/localtime: universal time
     std::filesystem::create_symlink("/usr/share/zoneinfo/America/St_Johns", link);
     EXPECT_EQ(SystemZoneNameFrom("", link, file), "America/St_Johns");
+    std::string tz = link.string();
+    tz.insert(tz.begin(), ':');
+    EXPECT_EQ(SystemZoneNameFrom(tz.c_str(), "/nonexistent", file), "America/St_Johns");
     std::filesystem::remove(link);
     std::ofstream(link) << "TZif";
     std::ofstream(file) << "Europe/Dublin\n";
