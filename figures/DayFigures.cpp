@@ -1,23 +1,18 @@
 #include "figures/DayFigures.h"
 
 #include "astro/AstroDay.h"
-#include "astro/TimeOfDay.h"
 
 #include <cmath>
 
 namespace noctarion::figures {
 
 DayEvents EventsOfAstroDay(const AstroDay &day) {
-    DayEvents events = {day.MoonRise, day.MoonSet, day.MoonTransit, day.SunRise, day.SunSet, day.SunTransit};
-    const auto sameShownSecond = [](double a, double b) {
-        return TimeFunc::RoundedSecondOfDay(a) == TimeFunc::RoundedSecondOfDay(b);
-    };
-    if (sameShownSecond(day.MoonRise, day.MoonSet))
-        for (const Event event : {Event::MoonRise, Event::MoonSet, Event::MoonTransit})
-            events[EventIndex(event)].reset();
-    if (sameShownSecond(day.SunRise, day.SunSet))
-        for (const Event event : {Event::SunRise, Event::SunSet})
-            events[EventIndex(event)].reset();
+    const double times[EventCount] = {day.MoonRise, day.MoonSet, day.MoonTransit,
+                                      day.SunRise,  day.SunSet,  day.SunTransit};
+    DayEvents events;
+    for (std::size_t e = 0; e < EventCount; ++e)
+        if (day.Present[e])
+            events[e] = times[e];
     return events;
 }
 

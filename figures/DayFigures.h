@@ -40,9 +40,7 @@ constexpr std::string_view EventTitle(Event event) {
 // The six event instants as local SerialDateTime values, each present or missing, indexed by EventIndex.
 using DayEvents = std::array<std::optional<double>, EventCount>;
 
-// The events of an AstroDay (the universal-time day of the record). A rise equal to its set to the shown
-// second means the body does not cross the horizon that day: the Moon's rise, set and transit are then all
-// missing, the Sun's rise and set (its transit stays).
+// The events of an AstroDay (the universal-time day of the record): the ones it has, each on its own.
 DayEvents EventsOfAstroDay(const AstroDay &day);
 
 // Rounding of the shown figures: to the nearest integer, ties to even.

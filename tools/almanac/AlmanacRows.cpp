@@ -25,12 +25,11 @@ DayAstronomy ComputeDayAstronomy(const CivilDay &date, int secondsOfDay, const O
                  observer.zoneOffsetHours);
     CalcSunData(record, selected, observer.location.latitude, observer.location.longitude,
                 observer.zoneOffsetHours);
-    if (rule == DayRule::UniversalTime)
-        return {figures::DayFiguresOf(record),
-                {record.MoonRise, record.MoonSet, record.MoonTransit, record.SunRise, record.SunSet,
-                 record.SunTransit}};
-    const figures::DayEvents events = CalcLocalDayEvents(
-        selected, observer.location.latitude, observer.location.longitude, observer.zoneOffsetHours);
+    const figures::DayEvents events =
+        rule == DayRule::UniversalTime
+            ? figures::EventsOfAstroDay(record)
+            : CalcLocalDayEvents(selected, observer.location.latitude, observer.location.longitude,
+                                 observer.zoneOffsetHours);
     DayAstronomy astronomy{figures::MakeDayFigures(events, record.MoonIllumination, record.MoonDistance), {}};
     for (std::size_t i = 0; i < figures::EventCount; ++i)
         astronomy.eventSerials[i] = events[i].value_or(std::numeric_limits<double>::quiet_NaN());
