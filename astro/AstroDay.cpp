@@ -30,11 +30,13 @@ void WriteEvents(AstroDay &day, std::size_t first, TimeFunc::Body body, double S
 
 void CalcMoonData(AstroDay &day, double selectedDateTime, float latitude, float longitude,
                   double offsetHours) {
-    const double S = selectedDateTime;
-    const double t = offsetHours / 24.0;
-    day.MoonDistance = TimeFunc::MoonDistanceAt(S);
-    WriteEvents(day, 0, TimeFunc::Body::Moon, S, latitude, longitude, t);
-    day.MoonIllumination = TimeFunc::IlluminatedFraction(std::floor(S) + t);
+    CalcMoonFigures(day, selectedDateTime, offsetHours);
+    WriteEvents(day, 0, TimeFunc::Body::Moon, selectedDateTime, latitude, longitude, offsetHours / 24.0);
+}
+
+void CalcMoonFigures(AstroDay &day, double selectedDateTime, double offsetHours) {
+    day.MoonDistance = TimeFunc::MoonDistanceAt(selectedDateTime);
+    day.MoonIllumination = TimeFunc::IlluminatedFraction(std::floor(selectedDateTime) + offsetHours / 24.0);
 }
 
 void CalcSunData(AstroDay &day, double selectedDateTime, float latitude, float longitude,

@@ -22,5 +22,8 @@ struct AstroDay {
 // positive) and the zone offset in hours.
 void CalcMoonData(AstroDay &day, double selectedDateTime, float latitude, float longitude,
                   double offsetHours);
+// Fills MoonDistance and MoonIllumination only, as CalcMoonData does (for a reader that takes the six events
+// from another day, such as the local day).
+void CalcMoonFigures(AstroDay &day, double selectedDateTime, double offsetHours);
 // Fills SunRise, SunSet and SunTransit (and their Present) likewise.
 void CalcSunData(AstroDay &day, double selectedDateTime, float latitude, float longitude, double offsetHours);
