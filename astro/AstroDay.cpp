@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstddef>
 
+namespace noctarion {
 namespace {
 
 // Rise, set and transit of one body within the universal-time day of S, moved by the zone offset (in days)
@@ -43,3 +44,5 @@ void CalcSunData(AstroDay &day, double selectedDateTime, float latitude, float l
                  double offsetHours) {
     WriteEvents(day, 3, TimeFunc::Body::Sun, selectedDateTime, latitude, longitude, offsetHours / 24.0);
 }
+
+} // namespace noctarion

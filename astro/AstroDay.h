@@ -1,7 +1,11 @@
 // The astronomical record of one selected day for one observer.
 #pragma once
 
+#include "astro/DayEvent.h"
+
 #include <array>
+
+namespace noctarion {
 
 // Moon and Sun data of a day. The six times are local SerialDateTime values (universal time + zone offset)
 // of the events that happen within the universal-time day D0 that contains the selected instant, each on
@@ -12,9 +16,8 @@ struct AstroDay {
     double MoonIllumination = 0; // lit fraction 0..1 at D0 + offset / 24 (universal time)
     double MoonRise = 0, MoonSet = 0, MoonTransit = 0;
     double SunRise = 0, SunSet = 0, SunTransit = 0;
-    // Whether the day has each event, in the order MoonRise, MoonSet, MoonTransit, SunRise, SunSet,
-    // SunTransit.
-    std::array<bool, 6> Present = {};
+    // Whether the day has each event, indexed by DayEventIndex.
+    std::array<bool, DayEventCount> Present = {};
 };
 
 // Fills MoonDistance, MoonRise, MoonSet, MoonTransit (and their Present) and MoonIllumination for the
@@ -27,3 +30,5 @@ void CalcMoonData(AstroDay &day, double selectedDateTime, float latitude, float 
 void CalcMoonFigures(AstroDay &day, double selectedDateTime, double offsetHours);
 // Fills SunRise, SunSet and SunTransit (and their Present) likewise.
 void CalcSunData(AstroDay &day, double selectedDateTime, float latitude, float longitude, double offsetHours);
+
+} // namespace noctarion

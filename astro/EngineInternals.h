@@ -11,6 +11,7 @@
 #include <numbers>
 #include <optional>
 
+namespace noctarion {
 namespace TimeFunc::Internal {
 
 inline constexpr double DegreesToRadians = std::numbers::pi / 180.0;
@@ -209,3 +210,5 @@ inline double FirstDayOfPositions(double start) {
 }
 
 } // namespace TimeFunc::Internal
+
+} // namespace noctarion

@@ -8,6 +8,7 @@
 #include <span>
 #include <tuple>
 
+namespace noctarion {
 namespace TimeFunc {
 
 using namespace Internal;
@@ -245,3 +246,5 @@ EventsOfKinds Internal::EventsWithin(Body body, double start, double clockTime, 
 }
 
 } // namespace TimeFunc
+
+} // namespace noctarion

@@ -6,8 +6,10 @@
 
 #include <cmath>
 
-LocalDayEvents CalcLocalDayEvents(double selectedDateTime, float latitude, float longitude,
-                                  double offsetHours) {
+namespace noctarion {
+
+DayEventTimes CalcLocalDayEvents(double selectedDateTime, float latitude, float longitude,
+                                 double offsetHours) {
     using namespace TimeFunc;
     const double zone = offsetHours / 24.0;
     const double localDay = std::floor(selectedDateTime);
@@ -16,7 +18,7 @@ LocalDayEvents CalcLocalDayEvents(double selectedDateTime, float latitude, float
     const double start = localDay - zone;
 
     Internal::DayPositions positions(Internal::FirstDayOfPositions(start));
-    LocalDayEvents events;
+    DayEventTimes events;
     for (const Body body : {Body::Moon, Body::Sun}) {
         const Internal::EventsOfKinds found =
             Internal::EventsWithin(body, start, clockTime, latitude, longitude, positions);
@@ -27,3 +29,5 @@ LocalDayEvents CalcLocalDayEvents(double selectedDateTime, float latitude, float
     }
     return events;
 }
+
+} // namespace noctarion

@@ -6,11 +6,11 @@
 
 namespace noctarion::figures {
 
-DayEvents EventsOfAstroDay(const AstroDay &day) {
-    const double times[EventCount] = {day.MoonRise, day.MoonSet, day.MoonTransit,
-                                      day.SunRise,  day.SunSet,  day.SunTransit};
-    DayEvents events;
-    for (std::size_t e = 0; e < EventCount; ++e)
+DayEventTimes EventsOfAstroDay(const AstroDay &day) {
+    const double times[DayEventCount] = {day.MoonRise, day.MoonSet, day.MoonTransit,
+                                         day.SunRise,  day.SunSet,  day.SunTransit};
+    DayEventTimes events;
+    for (std::size_t e = 0; e < DayEventCount; ++e)
         if (day.Present[e])
             events[e] = times[e];
     return events;
@@ -25,7 +25,7 @@ long long RoundHalfEven(double value) {
     return static_cast<long long>(rounded);
 }
 
-std::string DayFigures::eventText(Event which, const TimeFormatter &format) const {
+std::string DayFigures::eventText(DayEvent which, const TimeFormatter &format) const {
     const std::optional<double> &serial = event(which);
     return serial ? format(*serial) : std::string(MissingEventText);
 }
@@ -42,7 +42,7 @@ std::string DayFigures::milesText() const {
     return std::to_string(distanceMiles) + " miles";
 }
 
-DayFigures MakeDayFigures(const DayEvents &events, double moonIllumination, double moonDistanceKm) {
+DayFigures MakeDayFigures(const DayEventTimes &events, double moonIllumination, double moonDistanceKm) {
     DayFigures figures;
     figures.events = events;
     figures.moonIllumination = moonIllumination;

@@ -1,4 +1,4 @@
-#include "tools/almanac/AlmanacRows.h"
+#include "almanac/month/AlmanacRows.h"
 
 #include "astro/AstroDay.h"
 #include "astro/CivilDate.h"
@@ -8,7 +8,8 @@
 #include <limits>
 #include <utility>
 
-namespace noctarion::almanac {
+namespace noctarion {
+namespace almanac {
 
 namespace {
 
@@ -21,7 +22,7 @@ DayAstronomy ComputeDayAstronomy(const CivilDay &date, int secondsOfDay, const O
     const double selected =
         TimeFunc::EncodeDate(date.year, date.month, date.day) + secondsOfDay / SecondsPerDay;
     AstroDay record;
-    figures::DayEvents events;
+    DayEventTimes events;
     if (rule == DayRule::UniversalTime) {
         CalcMoonData(record, selected, observer.location.latitude, observer.location.longitude,
                      observer.zoneOffsetHours);
@@ -35,7 +36,7 @@ DayAstronomy ComputeDayAstronomy(const CivilDay &date, int secondsOfDay, const O
                                     observer.zoneOffsetHours);
     }
     DayAstronomy astronomy{figures::MakeDayFigures(events, record.MoonIllumination, record.MoonDistance), {}};
-    for (std::size_t i = 0; i < figures::EventCount; ++i)
+    for (std::size_t i = 0; i < DayEventCount; ++i)
         astronomy.eventSerials[i] = events[i].value_or(std::numeric_limits<double>::quiet_NaN());
     return astronomy;
 }
@@ -71,4 +72,6 @@ MonthRow ComputeMonthRow(int year, int month) {
     return row;
 }
 
-} // namespace noctarion::almanac
+} // namespace almanac
+
+} // namespace noctarion
