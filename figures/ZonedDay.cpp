@@ -31,6 +31,12 @@ ZonedDay CalcZonedDay(double selectedDateTime, float latitude, float longitude, 
     return day;
 }
 
+void CalcZonedMoonFigures(AstroDay &day, double selectedDateTime, const zones::Zone &zone) {
+    CalcMoonFigures(day, selectedDateTime,
+                    zone.isNamed() ? zone.offsetHoursAt(std::floor(selectedDateTime))
+                                   : zone.fixedOffsetHours());
+}
+
 ZonedLocalDay CalcZonedLocalDay(double selectedDateTime, float latitude, float longitude,
                                 const zones::Zone &zone) {
     ZonedLocalDay day;

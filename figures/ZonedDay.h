@@ -23,6 +23,10 @@ struct ZonedDay {
 };
 ZonedDay CalcZonedDay(double selectedDateTime, float latitude, float longitude, const zones::Zone &zone);
 
+// The Moon's distance and illumination alone, as CalcZonedDay forms them (CalcMoonFigures at the offset of
+// D0), for a reader that takes the six events from the local day.
+void CalcZonedMoonFigures(AstroDay &day, double selectedDateTime, const zones::Zone &zone);
+
 // The events of the local day of selectedDateTime (a local date with the clock time it was selected at) in
 // the zone, 23 or 25 hours long when the clocks change; each at the zone's offset at its instant. For a
 // fixed offset, exactly CalcLocalDayEvents with its hours.

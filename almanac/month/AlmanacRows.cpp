@@ -20,19 +20,25 @@ DayAstronomy ComputeDayAstronomy(const CivilDay &date, int secondsOfDay, const O
                                  DayRule rule) {
     const double selected =
         TimeFunc::EncodeDate(date.year, date.month, date.day) + secondsOfDay / SecondsPerDay;
-    const figures::ZonedDay day = figures::CalcZonedDay(selected, observer.location.latitude,
-                                                        observer.location.longitude, observer.zone);
-    const AstroDay &record = day.record;
-    if (rule == DayRule::UniversalTime)
-        return {figures::DayFiguresOf(record),
-                {record.MoonRise, record.MoonSet, record.MoonTransit, record.SunRise, record.SunSet,
-                 record.SunTransit},
-                day.offsets};
-    const figures::ZonedLocalDay local = figures::CalcZonedLocalDay(
-        selected, observer.location.latitude, observer.location.longitude, observer.zone);
-    const DayEventTimes &events = local.events;
+    AstroDay record;
+    DayEventTimes events;
+    figures::EventOffsets offsets{};
+    if (rule == DayRule::UniversalTime) {
+        const figures::ZonedDay day = figures::CalcZonedDay(selected, observer.location.latitude,
+                                                            observer.location.longitude, observer.zone);
+        record = day.record;
+        events = figures::EventsOfAstroDay(record);
+        offsets = day.offsets;
+    } else {
+        // The record's distance and illumination; its events are the universal-time day's
+        figures::CalcZonedMoonFigures(record, selected, observer.zone);
+        const figures::ZonedLocalDay local = figures::CalcZonedLocalDay(
+            selected, observer.location.latitude, observer.location.longitude, observer.zone);
+        events = local.events;
+        offsets = local.offsets;
+    }
     DayAstronomy astronomy{
-        figures::MakeDayFigures(events, record.MoonIllumination, record.MoonDistance), {}, local.offsets};
+        figures::MakeDayFigures(events, record.MoonIllumination, record.MoonDistance), {}, offsets};
     for (std::size_t i = 0; i < DayEventCount; ++i)
         astronomy.eventSerials[i] = events[i].value_or(std::numeric_limits<double>::quiet_NaN());
     return astronomy;
