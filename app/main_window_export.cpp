@@ -11,6 +11,7 @@
 #include "app/TimeText.h"
 #include "app/ZoneControls.h"
 #include "astro/CivilDate.h"
+#include "prefs/FileReplacement.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -38,12 +39,12 @@ struct ShownMonth {
     bool weekStartsMonday = false;
 };
 
-ShownMonth ShownMonthOf(const TSRCalendar &grid, double zoneOffsetHours, bool localDay) {
+ShownMonth ShownMonthOf(const TSRCalendar &grid, const zones::Zone &zone, bool localDay) {
     ShownMonth shown;
     const int year = grid.Year();
     const int month = grid.Month();
     shown.span = {{year, month, 1}, {year, month, TimeFunc::DaysInMonth(year, month)}};
-    shown.rows.observer = {{grid.Latitude(), grid.Longitude()}, zoneOffsetHours};
+    shown.rows.observer = {{grid.Latitude(), grid.Longitude()}, zone};
     shown.rows.day = localDay ? almanac::DayRule::Local : almanac::DayRule::UniversalTime;
     // The clock time the grid carries with its date (the Moon's illumination and distance depend on it).
     const double serial = grid.SelectedDateTime();
@@ -91,6 +92,9 @@ void TForm1::createMonthMenu() {
         add("ExportMonthIcs", tr("Export month to calendar (.ics)…"), &TForm1::ExportMonthIcsClick);
     date.SaveMonthPdf = add("SaveMonthPdf", tr("Save month as PDF…"), &TForm1::SaveMonthPdfClick);
     date.PrintMonth = add("PrintMonth", tr("Print month…"), &TForm1::PrintMonthClick);
+    date.MonthMenu->addSeparator();
+    date.FindPlace = add("FindPlace", tr("Find a place…"), &TForm1::FindPlaceClick);
+    date.FindPlace->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
     connect(date.SRCalendar, &TSRCalendar::ContextMenuRequested, this, &TForm1::SRCalendarContextMenu);
 }
 
@@ -107,8 +111,7 @@ void TForm1::SaveMonthPdfClick() {
 }
 
 void TForm1::SaveShownMonth(bool pdf) {
-    const ShownMonth shown =
-        ShownMonthOf(*date_->SRCalendar, ZoneOffsetHours, zone_->CheckLocalDay->isChecked());
+    const ShownMonth shown = ShownMonthOf(*date_->SRCalendar, CurrentZone, zone_->CheckLocalDay->isChecked());
     const QString suggested =
         QDir::current().filePath(QStringLiteral("moon-%1-%2.%3")
                                      .arg(shown.span.first.year)
@@ -120,6 +123,13 @@ void TForm1::SaveShownMonth(bool pdf) {
                                                          QStringLiteral("iCalendar (*.ics)"));
     if (path.isEmpty())
         return;
+    // The settings the window saves are no place for a month.
+    if (prefs::nameTheSameFile(QFile::encodeName(path).toStdString(),
+                               QFile::encodeName(environment_.preferencesPath).toStdString())) {
+        environment_.messages->ShowMessage(
+            tr("The month could not be saved: %1 is the settings file; choose another file").arg(path));
+        return;
+    }
     const std::time_t stamp = environment_.now().toSecsSinceEpoch();
     const auto write = [&](std::ostream &out) {
         return pdf ? almanac::WriteMonthSheets(
@@ -135,8 +145,7 @@ void TForm1::SaveShownMonth(bool pdf) {
 }
 
 void TForm1::PrintMonthClick() {
-    const ShownMonth shown =
-        ShownMonthOf(*date_->SRCalendar, ZoneOffsetHours, zone_->CheckLocalDay->isChecked());
+    const ShownMonth shown = ShownMonthOf(*date_->SRCalendar, CurrentZone, zone_->CheckLocalDay->isChecked());
     const almanac::SheetMonth sheet =
         almanac::MakeSheetMonth(shown.span.first.year, shown.span.first.month, shown.rows);
     QPrinter printer(QPrinter::HighResolution);

@@ -242,6 +242,33 @@
     </message>
 </context>
 <context>
+    <name>noctarion::PlaceSearch</name>
+    <message>
+        <source>Find a place:</source>
+        <translation>Ort suchen:</translation>
+    </message>
+    <message>
+        <source>Find a place</source>
+        <translation>Ort suchen</translation>
+    </message>
+    <message>
+        <source>Type a place&apos;s name, or the name, a comma and its country code; Return takes it, Escape closes</source>
+        <translation>Namen eines Ortes eingeben, oder den Namen, ein Komma und den Ländercode; Eingabe übernimmt, Escape schließt</translation>
+    </message>
+    <message>
+        <source>Name, or Name, CC</source>
+        <translation>Name oder Name, Land</translation>
+    </message>
+    <message>
+        <source>Places</source>
+        <translation>Orte</translation>
+    </message>
+    <message>
+        <source>No place of that name</source>
+        <translation>Kein Ort dieses Namens</translation>
+    </message>
+</context>
+<context>
     <name>noctarion::TForm1</name>
     <message>
         <source>New Moon</source>
@@ -426,6 +453,14 @@
     <message>
         <source>Under the cross: </source>
         <translation>Unter dem Kreuz: </translation>
+    </message>
+    <message>
+        <source>Find a place…</source>
+        <translation>Ort suchen…</translation>
+    </message>
+    <message>
+        <source>The month could not be saved: %1 is the settings file; choose another file</source>
+        <translation>Der Monat konnte nicht gespeichert werden: %1 ist die Einstellungsdatei; bitte eine andere Datei wählen</translation>
     </message>
 </context>
 <context>

@@ -242,6 +242,33 @@
     </message>
 </context>
 <context>
+    <name>noctarion::PlaceSearch</name>
+    <message>
+        <source>Find a place:</source>
+        <translation>Buscar un lugar:</translation>
+    </message>
+    <message>
+        <source>Find a place</source>
+        <translation>Buscar un lugar</translation>
+    </message>
+    <message>
+        <source>Type a place&apos;s name, or the name, a comma and its country code; Return takes it, Escape closes</source>
+        <translation>Escriba el nombre de un lugar, o el nombre, una coma y el código del país; Intro lo toma, Escape cierra</translation>
+    </message>
+    <message>
+        <source>Name, or Name, CC</source>
+        <translation>Nombre, o Nombre, país</translation>
+    </message>
+    <message>
+        <source>Places</source>
+        <translation>Lugares</translation>
+    </message>
+    <message>
+        <source>No place of that name</source>
+        <translation>Ningún lugar con ese nombre</translation>
+    </message>
+</context>
+<context>
     <name>noctarion::TForm1</name>
     <message>
         <source>New Moon</source>
@@ -426,6 +453,14 @@
     <message>
         <source>Under the cross: </source>
         <translation>Bajo la cruz: </translation>
+    </message>
+    <message>
+        <source>Find a place…</source>
+        <translation>Buscar un lugar…</translation>
+    </message>
+    <message>
+        <source>The month could not be saved: %1 is the settings file; choose another file</source>
+        <translation>No se pudo guardar el mes: %1 es el archivo de configuración; elija otro archivo</translation>
     </message>
 </context>
 <context>

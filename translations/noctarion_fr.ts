@@ -242,6 +242,33 @@
     </message>
 </context>
 <context>
+    <name>noctarion::PlaceSearch</name>
+    <message>
+        <source>Find a place:</source>
+        <translation>Chercher un lieu&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Find a place</source>
+        <translation>Chercher un lieu</translation>
+    </message>
+    <message>
+        <source>Type a place&apos;s name, or the name, a comma and its country code; Return takes it, Escape closes</source>
+        <translation>Tapez le nom d&apos;un lieu, ou le nom, une virgule et le code du pays&#xa0;; Entrée le prend, Échap ferme</translation>
+    </message>
+    <message>
+        <source>Name, or Name, CC</source>
+        <translation>Nom, ou Nom, pays</translation>
+    </message>
+    <message>
+        <source>Places</source>
+        <translation>Lieux</translation>
+    </message>
+    <message>
+        <source>No place of that name</source>
+        <translation>Aucun lieu de ce nom</translation>
+    </message>
+</context>
+<context>
     <name>noctarion::TForm1</name>
     <message>
         <source>New Moon</source>
@@ -426,6 +453,14 @@
     <message>
         <source>Under the cross: </source>
         <translation>Sous la croix&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Find a place…</source>
+        <translation>Chercher un lieu…</translation>
+    </message>
+    <message>
+        <source>The month could not be saved: %1 is the settings file; choose another file</source>
+        <translation>Le mois n&apos;a pas pu être enregistré&#xa0;: %1 est le fichier des paramètres&#xa0;; choisissez un autre fichier</translation>
     </message>
 </context>
 <context>

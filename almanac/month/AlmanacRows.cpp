@@ -2,7 +2,6 @@
 
 #include "astro/AstroDay.h"
 #include "astro/CivilDate.h"
-#include "astro/LocalDay.h"
 #include "phase/PhaseModel.h"
 
 #include <limits>
@@ -22,17 +21,24 @@ DayAstronomy ComputeDayAstronomy(const CivilDay &date, int secondsOfDay, const O
     const double selected =
         TimeFunc::EncodeDate(date.year, date.month, date.day) + secondsOfDay / SecondsPerDay;
     AstroDay record;
-    CalcMoonData(record, selected, observer.location.latitude, observer.location.longitude,
-                 observer.zoneOffsetHours);
-    CalcSunData(record, selected, observer.location.latitude, observer.location.longitude,
-                observer.zoneOffsetHours);
-    if (rule == DayRule::UniversalTime)
-        return {figures::DayFiguresOf(record),
-                {record.MoonRise, record.MoonSet, record.MoonTransit, record.SunRise, record.SunSet,
-                 record.SunTransit}};
-    const DayEventTimes events = CalcLocalDayEvents(selected, observer.location.latitude,
-                                                    observer.location.longitude, observer.zoneOffsetHours);
-    DayAstronomy astronomy{figures::MakeDayFigures(events, record.MoonIllumination, record.MoonDistance), {}};
+    DayEventTimes events;
+    figures::EventOffsets offsets{};
+    if (rule == DayRule::UniversalTime) {
+        const figures::ZonedDay day = figures::CalcZonedDay(selected, observer.location.latitude,
+                                                            observer.location.longitude, observer.zone);
+        record = day.record;
+        events = figures::EventsOfAstroDay(record);
+        offsets = day.offsets;
+    } else {
+        // The record's distance and illumination; its events are the universal-time day's
+        figures::CalcZonedMoonFigures(record, selected, observer.zone);
+        const figures::ZonedLocalDay local = figures::CalcZonedLocalDay(
+            selected, observer.location.latitude, observer.location.longitude, observer.zone);
+        events = local.events;
+        offsets = local.offsets;
+    }
+    DayAstronomy astronomy{
+        figures::MakeDayFigures(events, record.MoonIllumination, record.MoonDistance), {}, offsets};
     for (std::size_t i = 0; i < DayEventCount; ++i)
         astronomy.eventSerials[i] = events[i].value_or(std::numeric_limits<double>::quiet_NaN());
     return astronomy;
@@ -54,6 +60,7 @@ DayRow ComputeDayRow(const CivilDay &date, int secondsOfDay, const Observer &obs
     row.hasAstronomy = true;
     row.figures = std::move(astronomy.figures);
     row.eventSerials = astronomy.eventSerials;
+    row.eventOffsets = astronomy.eventOffsets;
     return row;
 }
 
