@@ -54,6 +54,13 @@ ShownMonth ShownMonthOf(const TSRCalendar &grid, const zones::Zone &zone, bool l
     return shown;
 }
 
+// "moon-2020-06": the name the month's files are suggested under.
+QString monthFileName(const ShownMonth &shown) {
+    return QStringLiteral("moon-%1-%2")
+        .arg(shown.span.first.year)
+        .arg(shown.span.first.month, 2, 10, QLatin1Char('0'));
+}
+
 // The printed month's paper: the locale's.
 almanac::PaperSize LocalePaper() {
     return QLocale().measurementSystem() == QLocale::ImperialUSSystem ? almanac::PaperSize::Letter
@@ -112,11 +119,8 @@ void TForm1::SaveMonthPdfClick() {
 
 void TForm1::SaveShownMonth(bool pdf) {
     const ShownMonth shown = ShownMonthOf(*date_->SRCalendar, CurrentZone, zone_->CheckLocalDay->isChecked());
-    const QString suggested =
-        QDir::current().filePath(QStringLiteral("moon-%1-%2.%3")
-                                     .arg(shown.span.first.year)
-                                     .arg(shown.span.first.month, 2, 10, QLatin1Char('0'))
-                                     .arg(pdf ? QStringLiteral("pdf") : QStringLiteral("ics")));
+    const QString suggested = QDir::current().filePath(
+        monthFileName(shown) + (pdf ? QStringLiteral(".pdf") : QStringLiteral(".ics")));
     const QString path = pdf ? environment_.saveFileName(this, tr("Save month as PDF"), suggested,
                                                          QStringLiteral("PDF (*.pdf)"))
                              : environment_.saveFileName(this, tr("Export month to calendar"), suggested,
@@ -142,6 +146,9 @@ void TForm1::SaveShownMonth(bool pdf) {
     if (!outcome.ok())
         environment_.messages->ShowMessage(
             tr("The month could not be saved: %1").arg(fromStd(outcome.error)));
+    else // where it went
+        environment_.messages->ShowMessage(
+            tr("The month was saved in %1").arg(QDir::toNativeSeparators(path)));
 }
 
 void TForm1::PrintMonthClick() {
@@ -149,7 +156,8 @@ void TForm1::PrintMonthClick() {
     const almanac::SheetMonth sheet =
         almanac::MakeSheetMonth(shown.span.first.year, shown.span.first.month, shown.rows);
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Noctarion %1").arg(fromStd(sheet.title)));
+    // The print dialog suggests a file of the document's name in the working folder, as the exports do.
+    printer.setDocName(monthFileName(shown));
     if (!environment_.choosePrinter(this, printer))
         return;
     almanac::MonthPagePainter pages(
@@ -157,6 +165,12 @@ void TForm1::PrintMonthClick() {
     std::string error = "the printer could not start a page";
     if (!pages.AddMonth(sheet) || !pages.Finish(error))
         environment_.messages->ShowMessage(tr("The month could not be printed: %1").arg(fromStd(error)));
+    else if (!printer.outputFileName().isEmpty()) // where it went
+        environment_.messages->ShowMessage(
+            tr("The month was printed to %1").arg(QDir::toNativeSeparators(printer.outputFileName())));
+    else
+        environment_.messages->ShowMessage(
+            tr("The month was sent to the printer %1").arg(printer.printerName()));
 }
 
 } // namespace noctarion

@@ -462,6 +462,18 @@
         <source>The month could not be saved: %1 is the settings file; choose another file</source>
         <translation>Der Monat konnte nicht gespeichert werden: %1 ist die Einstellungsdatei; bitte eine andere Datei wählen</translation>
     </message>
+    <message>
+        <source>The month was saved in %1</source>
+        <translation>Der Monat wurde in %1 gespeichert</translation>
+    </message>
+    <message>
+        <source>The month was printed to %1</source>
+        <translation>Der Monat wurde in %1 gedruckt</translation>
+    </message>
+    <message>
+        <source>The month was sent to the printer %1</source>
+        <translation>Der Monat wurde an den Drucker %1 gesendet</translation>
+    </message>
 </context>
 <context>
     <name>noctarion::TSRCalendar</name>

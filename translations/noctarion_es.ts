@@ -462,6 +462,18 @@
         <source>The month could not be saved: %1 is the settings file; choose another file</source>
         <translation>No se pudo guardar el mes: %1 es el archivo de configuración; elija otro archivo</translation>
     </message>
+    <message>
+        <source>The month was saved in %1</source>
+        <translation>El mes se guardó en %1</translation>
+    </message>
+    <message>
+        <source>The month was printed to %1</source>
+        <translation>El mes se imprimió en %1</translation>
+    </message>
+    <message>
+        <source>The month was sent to the printer %1</source>
+        <translation>El mes se envió a la impresora %1</translation>
+    </message>
 </context>
 <context>
     <name>noctarion::TSRCalendar</name>

@@ -462,6 +462,18 @@
         <source>The month could not be saved: %1 is the settings file; choose another file</source>
         <translation>Le mois n&apos;a pas pu être enregistré&#xa0;: %1 est le fichier des paramètres&#xa0;; choisissez un autre fichier</translation>
     </message>
+    <message>
+        <source>The month was saved in %1</source>
+        <translation>Le mois a été enregistré dans %1</translation>
+    </message>
+    <message>
+        <source>The month was printed to %1</source>
+        <translation>Le mois a été imprimé dans %1</translation>
+    </message>
+    <message>
+        <source>The month was sent to the printer %1</source>
+        <translation>Le mois a été envoyé à l&apos;imprimante %1</translation>
+    </message>
 </context>
 <context>
     <name>noctarion::TSRCalendar</name>
