@@ -111,6 +111,10 @@ void TForm1::Timer1Timer() {
 
 void TForm1::ButtonsnurraClick() {
     pictures_->MirrorPictures();
+    // The small phase signs beside the phase days turn with the large picture.
+    if (values_)
+        for (TImage *sign : {values_->newimg, values_->firstimg, values_->fullimg, values_->lastimg})
+            sign->Mirror();
 }
 
 } // namespace noctarion
