@@ -19,7 +19,6 @@ using noctarion::figures::EventsOfAstroDay;
 using noctarion::figures::MakeDayFigures;
 using noctarion::figures::RoundHalfEven;
 
-
 TEST(RoundHalfEven, TiesGoToTheEvenNeighbour) {
     const struct {
         double value;
