@@ -92,6 +92,10 @@ BodyPosition MoonPositionAt(double T, const Nutation &nutation);
 // The Sun's position at T with the nutation of that instant given.
 BodyPosition SunPositionAt(double T, const Nutation &nutation);
 
+// Signed phase angle of the Moon (as LunarPhaseAngle) from the apparent positions of the Sun and the Moon
+// at one instant.
+double LunarPhaseAngleOf(const BodyPosition &sun, const BodyPosition &moon);
+
 // Instant of the season start of a year as SeasonStart gives it, in universal time.
 double SeasonStartUniversal(int year, int kind);
 
@@ -144,24 +148,38 @@ public:
         double RightAscension = 0, Declination = 0;
     };
     // At 0h of day D, which lies in the run.
-    Equatorial Of(Body body, double D);
+    Equatorial Of(Body body, double D) {
+        return Equatorial{At(body, D).RightAscension, At(body, D).Declination};
+    }
+    // The whole apparent position at 0h of day D.
+    const BodyPosition &At(Body body, double D);
+    // Whether the whole day D lies in the run.
+    bool Holds(double D) const { return D >= firstDay_ && D < firstDay_ + Days && D == std::floor(D); }
 
 private:
     struct Slot {
         bool hasNutation = false;
         bool has[2] = {false, false};
         Nutation nutation;
-        Equatorial position[2];
+        BodyPosition position[2];
     };
     double firstDay_;
     Slot slots_[Days];
 };
 
+// The Moon's distance at one instant where it is known already (the day record's own), so that it is not
+// formed again for that instant.
+struct KnownMoonDistance {
+    double Instant = 0, Kilometres = 0;
+};
+
 // The day data of the corrections for the universal-time day D0 of S: theta0 at D0, h0 (the Moon's from its
 // parallax at S) and the apparent geocentric positions of the body at 0h of D0 - 1, D0 and D0 + 1.
 EventDay EventDayOf(Body body, double S, double latitude, double longitude);
-// The same with the positions taken from a run that holds D0 - 1 .. D0 + 1.
-EventDay EventDayOf(Body body, double S, double latitude, double longitude, DayPositions &positions);
+// The same with the positions taken from a run that holds D0 - 1 .. D0 + 1 (and the Moon's distance at S
+// taken from known where it is S's).
+EventDay EventDayOf(Body body, double S, double latitude, double longitude, DayPositions &positions,
+                    const KnownMoonDistance *known = nullptr);
 
 // Day fractions of an event day in the order transit, rise, set.
 using DayFractions = std::array<double, 3>;
@@ -203,7 +221,7 @@ std::optional<DayFractionsFound> EventDayFractions(Body body, const EventDay &da
 // Moon's altitude computed at each instant of the search from its own position, parallax and h0.
 using EventsOfKinds = std::array<std::optional<double>, 3>;
 EventsOfKinds EventsWithin(Body body, double start, double clockTime, double latitude, double longitude,
-                           DayPositions &positions);
+                           DayPositions &positions, const KnownMoonDistance *known = nullptr);
 // The first whole day of the positions EventsWithin asks for.
 inline double FirstDayOfPositions(double start) {
     return std::floor(start) - 2;

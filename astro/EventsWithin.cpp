@@ -130,19 +130,33 @@ bool Better(const Candidate &a, const Candidate &b) {
 // The days gathered: from the one before the first day that overlaps the span to the one after the last.
 constexpr int MostDays = 4;
 
+struct OwnPlacement {
+    bool inside = false, nearStart = false, nearEnd = false;
+};
+
 // The events of one kind from the days gathered.
 struct Candidates {
     std::array<Candidate, MostDays *(1 + std::tuple_size_v<decltype(Crossings::Instants)>)> list;
     std::size_t size = 0;
     void Add(Candidate c) { list[size++] = c; }
 
-    // Whether one of the event days' own results lies within [start, end), farther than SameEvent from
-    // its ends (where the neighbouring day may find the same event and claim it).
-    bool OwnWithin(double start, double end) const {
-        return std::any_of(
-            list.begin(), list.begin() + static_cast<std::ptrdiff_t>(size), [&](const Candidate &c) {
-                return !c.searched && c.instant >= start + SameEvent && c.instant < end - SameEvent;
-            });
+    // Where the event days' own results of the kind lie within [start, end): farther than SameEvent from
+    // its ends, or near its start or its end (where the neighbouring day may find the same event and claim
+    // it).
+    OwnPlacement OwnWithin(double start, double end) const {
+        OwnPlacement where;
+        for (std::size_t i = 0; i < size; ++i) {
+            const Candidate &c = list[i];
+            if (c.searched || c.instant < start || c.instant >= end)
+                continue;
+            if (c.instant < start + SameEvent)
+                where.nearStart = true;
+            else if (c.instant >= end - SameEvent)
+                where.nearEnd = true;
+            else
+                where.inside = true;
+        }
+        return where;
     }
 };
 
@@ -176,7 +190,8 @@ std::optional<double> FirstWithin(Candidates &found, double start, double end, d
 } // namespace
 
 EventsOfKinds Internal::EventsWithin(Body body, double start, double clockTime, double latitude,
-                                     double longitude, DayPositions &positions) {
+                                     double longitude, DayPositions &positions,
+                                     const KnownMoonDistance *known) {
     const double end = start + 1;
     const double firstOverlapping = std::floor(start);
     const double lastOverlapping = firstOverlapping + 1 < end ? firstOverlapping + 1 : firstOverlapping;
@@ -184,7 +199,7 @@ EventsOfKinds Internal::EventsWithin(Body body, double start, double clockTime, 
 
     Candidates candidates[3];
     const auto gather = [&](double D, bool overlapping) {
-        const EventDay day = EventDayOf(body, D + clockTime, latitude, longitude, positions);
+        const EventDay day = EventDayOf(body, D + clockTime, latitude, longitude, positions, known);
         const std::optional<DayFractionsFound> found = EventDayFractions(body, day);
         if (found) {
             const std::optional<double> m[3] = {found->Rise, found->Set, found->Transit};
@@ -221,15 +236,24 @@ EventsOfKinds Internal::EventsWithin(Body body, double start, double clockTime, 
     };
     for (double D = firstOverlapping; D <= lastOverlapping; ++D)
         gather(D, true);
-    // The days before and after bring an event into the span only where it lies near one of its ends; an
-    // event day's own result within the span settles its kind (two of one kind within a day are found
-    // where the altitude changes slowly, by the crossings).
-    const bool allOwn = std::all_of(std::begin(candidates), std::end(candidates),
-                                    [&](const Candidates &c) { return c.OwnWithin(start, end); });
-    if (slowAltitude || !allOwn) {
-        gather(firstOverlapping - 1, false);
-        gather(lastOverlapping + 1, false);
+    // The days before and after bring an event into the span only where it lies near one of its ends: an
+    // event day's own result within the span, farther than SameEvent from its ends, settles its kind (two
+    // of one kind within a day are found where the altitude changes slowly, by the crossings); one near an
+    // end needs the day beyond that end (which may find the same event and claim it), a kind without one
+    // both days.
+    bool before = slowAltitude, after = slowAltitude;
+    for (const Candidates &c : candidates) {
+        const OwnPlacement where = c.OwnWithin(start, end);
+        if (where.inside)
+            continue;
+        const bool nearAnEnd = where.nearStart || where.nearEnd;
+        before = before || where.nearStart || !nearAnEnd;
+        after = after || where.nearEnd || !nearAnEnd;
     }
+    if (before)
+        gather(firstOverlapping - 1, false);
+    if (after)
+        gather(lastOverlapping + 1, false);
 
     EventsOfKinds events;
     const auto asFound = [](double instant) { return std::optional<double>(instant); };

@@ -136,8 +136,10 @@ void TopocentricCorrection(BodyPosition &P, double S, double latitude, double lo
 double LunarPhaseAngle(double S) {
     const double T = CenturiesSinceJ2000(S);
     const Nutation nutation = NutationAt(T);
-    const BodyPosition sun = SunPositionAt(T, nutation);
-    const BodyPosition moon = MoonPositionAt(T, nutation);
+    return LunarPhaseAngleOf(SunPositionAt(T, nutation), MoonPositionAt(T, nutation));
+}
+
+double Internal::LunarPhaseAngleOf(const BodyPosition &sun, const BodyPosition &moon) {
     const double lambda0 = sun.EclipticLongitude;
     const double R = sun.Distance;
     const double lambda = moon.EclipticLongitude;

@@ -255,7 +255,7 @@ double Internal::MoonStandardAltitude(double distanceKm) {
     return MoonParallaxShare * MoonHorizontalParallax(distanceKm) - HorizonRefraction;
 }
 
-DayPositions::Equatorial DayPositions::Of(Body body, double D) {
+const BodyPosition &DayPositions::At(Body body, double D) {
     Slot &slot = slots_[static_cast<int>(D - firstDay_)];
     const int b = body == Body::Sun ? 0 : 1;
     if (!slot.has[b]) {
@@ -264,9 +264,8 @@ DayPositions::Equatorial DayPositions::Of(Body body, double D) {
             slot.nutation = NutationAt(T);
             slot.hasNutation = true;
         }
-        const BodyPosition P =
+        slot.position[b] =
             body == Body::Sun ? SunPositionAt(T, slot.nutation) : MoonPositionAt(T, slot.nutation);
-        slot.position[b] = {P.RightAscension, P.Declination};
         slot.has[b] = true;
     }
     return slot.position[b];
@@ -277,8 +276,8 @@ EventDay Internal::EventDayOf(Body body, double S, double latitude, double longi
     return EventDayOf(body, S, latitude, longitude, positions);
 }
 
-EventDay Internal::EventDayOf(Body body, double S, double latitude, double longitude,
-                              DayPositions &positions) {
+EventDay Internal::EventDayOf(Body body, double S, double latitude, double longitude, DayPositions &positions,
+                              const KnownMoonDistance *known) {
     EventDay day;
     day.Latitude = latitude;
     day.Longitude = longitude;
@@ -287,7 +286,8 @@ EventDay Internal::EventDayOf(Body body, double S, double latitude, double longi
     if (body == Body::Sun) {
         day.StandardAltitude = SunStandardAltitude;
     } else {
-        day.StandardAltitude = MoonStandardAltitude(MoonDistanceAt(S));
+        day.StandardAltitude =
+            MoonStandardAltitude(known && known->Instant == S ? known->Kilometres : MoonDistanceAt(S));
     }
 
     const double D0 = std::floor(S);

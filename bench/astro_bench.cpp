@@ -66,8 +66,7 @@ void BM_DayRecord(benchmark::State &state) {
     AstroDay day;
     for (auto _ : state) {
         const double S = instants[i++ % instants.size()];
-        CalcMoonData(day, S, 51.5f, 0.1f, 1.0);
-        CalcSunData(day, S, 51.5f, 0.1f, 1.0);
+        CalcDayRecord(day, S, 51.5f, 0.1f, 1.0);
         benchmark::DoNotOptimize(day);
     }
 }
@@ -112,8 +111,7 @@ void BM_DayRecordRandomPlaces(benchmark::State &state) {
     AstroDay day;
     for (auto _ : state) {
         const RandomPlace &place = randomPlaces[i++ % randomPlaces.size()];
-        CalcMoonData(day, place.S, place.latitude, place.longitude, place.zone);
-        CalcSunData(day, place.S, place.latitude, place.longitude, place.zone);
+        CalcDayRecord(day, place.S, place.latitude, place.longitude, place.zone);
         benchmark::DoNotOptimize(day);
     }
 }

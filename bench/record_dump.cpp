@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <tuple>
 
 namespace {
 
@@ -42,6 +43,17 @@ int main(int argc, char **argv) {
         noctarion::AstroDay day;
         noctarion::CalcMoonData(day, S, latitude, longitude, zone);
         noctarion::CalcSunData(day, S, latitude, longitude, zone);
+        // The calendar's one call gives the same record
+        noctarion::AstroDay once;
+        noctarion::CalcDayRecord(once, S, latitude, longitude, zone);
+        const auto fields = [](const noctarion::AstroDay &r) {
+            return std::tuple(r.MoonDistance, r.MoonIllumination, r.MoonRise, r.MoonSet, r.MoonTransit,
+                              r.SunRise, r.SunSet, r.SunTransit, r.Present);
+        };
+        if (fields(once) != fields(day)) {
+            std::fprintf(stderr, "CalcDayRecord differs from CalcMoonData + CalcSunData at %a\n", S);
+            return 1;
+        }
         std::printf("%a %a %a %a |", S, static_cast<double>(latitude), static_cast<double>(longitude), zone);
         for (const double value : {day.MoonDistance, day.MoonIllumination, day.MoonRise, day.MoonSet,
                                    day.MoonTransit, day.SunRise, day.SunSet, day.SunTransit})

@@ -24,10 +24,8 @@ DayAstronomy ComputeDayAstronomy(const CivilDay &date, int secondsOfDay, const O
     AstroDay record;
     DayEventTimes events;
     if (rule == DayRule::UniversalTime) {
-        CalcMoonData(record, selected, observer.location.latitude, observer.location.longitude,
-                     observer.zoneOffsetHours);
-        CalcSunData(record, selected, observer.location.latitude, observer.location.longitude,
-                    observer.zoneOffsetHours);
+        CalcDayRecord(record, selected, observer.location.latitude, observer.location.longitude,
+                      observer.zoneOffsetHours);
         events = figures::EventsOfAstroDay(record);
     } else {
         // The record's distance and illumination; its events are the universal-time day's

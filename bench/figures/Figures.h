@@ -25,7 +25,7 @@ struct Scratch {
     std::string log;           // the programs' standard error
 };
 
-// The engine's whole day record (CalcMoonData + CalcSunData), in this process.
+// The engine's whole day record (CalcDayRecord: CalcMoonData and CalcSunData at once), in this process.
 std::vector<FigureRow> measureDayRecord();
 // Wall time of the real almanac executable over a year with astronomy and over 1700..2500 phase only.
 std::vector<FigureRow> measureAlmanac(const Programs &programs, const Scratch &scratch);
