@@ -62,6 +62,12 @@ inline Rotor operator*(Rotor a, Rotor b) {
     return {a.c * b.c - a.s * b.s, a.s * b.c + a.c * b.s};
 }
 
+// cos and sin of an angle in degrees, reduced as CosDeg and SinDeg reduce it: their values, from one sincos.
+inline Rotor RotorOfDegrees(double degrees) {
+    const double r = NormalizeDegrees(degrees) * DegreesToRadians;
+    return {std::cos(r), std::sin(r)};
+}
+
 // cos and sin of k x for k = -N .. N, from one sine and cosine of x (reduced like SinDeg and CosDeg).
 template <int N> struct Multiples {
     Rotor z[2 * N + 1];
@@ -193,6 +199,8 @@ struct EventEstimates {
     DayFractions m = {0, 0, 0};
 };
 EventEstimates FirstEstimates(const EventDay &day);
+// EventCorrection with the cosine and sine of the day's latitude given.
+std::optional<double> EventCorrectionWith(EventKind kind, double m, const EventDay &day, Rotor latitude);
 
 // The day fractions of one day's events, each rise and set on its own (empty where the day has none).
 // Missing is the day fraction that stands for both rise and set in the day's outward result (rise == set)
@@ -201,6 +209,8 @@ struct DayFractionsFound {
     double Transit = 0;
     std::optional<double> Rise, Set;
     double Missing = 0;
+    // The first estimate of the transit (FirstEstimates), from which the passes started.
+    double FirstTransit = 0;
 
     std::optional<double> &RiseOrSet(EventKind kind) { return kind == EventKind::Rise ? Rise : Set; }
 };

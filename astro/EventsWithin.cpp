@@ -52,8 +52,9 @@ bool NearAnEnd(const std::optional<double> &m) {
 }
 
 std::optional<double> TransitNear(double m, const EventDay &day) {
+    const Rotor latitude = RotorOfDegrees(day.Latitude);
     for (int pass = 0; pass < TransitPasses; ++pass) {
-        const std::optional<double> correction = EventCorrection(EventKind::Transit, m, day);
+        const std::optional<double> correction = EventCorrectionWith(EventKind::Transit, m, day, latitude);
         if (!correction)
             return std::nullopt;
         m += *correction;
@@ -209,7 +210,7 @@ EventsOfKinds Internal::EventsWithin(Body body, double start, double clockTime, 
         }
         if (!overlapping)
             return;
-        const double firstTransit = FirstEstimates(day).m[0];
+        const double firstTransit = found ? found->FirstTransit : FirstEstimates(day).m[0];
         if (const std::optional<double> m = TransitNear(firstTransit + (firstTransit < 0.5 ? 1 : -1), day))
             if (*m >= 0 && *m < 1)
                 candidates[2].Add({D + *m, *m, true});

@@ -98,7 +98,8 @@ BodyPosition Internal::MoonPositionAt(double T, const Nutation &nutation) {
 
 double Internal::MoonHorizontalParallax(double distanceKm) {
     // sin pi = sin 8.794" / distance in astronomical units (Meeus 40.1)
-    const double sinParallax = SinDeg(SolarParallax) / (distanceKm * (1.0 / AstronomicalUnit));
+    static const double sinSolarParallax = SinDeg(SolarParallax);
+    const double sinParallax = sinSolarParallax / (distanceKm * (1.0 / AstronomicalUnit));
     return ArcSinDeg(sinParallax);
 }
 

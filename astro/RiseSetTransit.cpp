@@ -44,10 +44,12 @@ double ReduceDayFraction(double m) {
 
 // One correction pass for the three day fractions; false when any correction cannot be formed. change[i]
 // is the size of the correction of m[i], largestChange the largest of the three.
-bool CorrectOnce(DayFractions &m, const EventDay &day, DayFractions &change, double &largestChange) {
+bool CorrectOnce(DayFractions &m, const EventDay &day, Rotor latitude, DayFractions &change,
+                 double &largestChange) {
     double delta[3];
     for (int i = 0; i < 3; ++i) {
-        const std::optional<double> correction = EventCorrection(DayFractionKinds[i], m[i], day);
+        const std::optional<double> correction =
+            EventCorrectionWith(DayFractionKinds[i], m[i], day, latitude);
         if (!correction)
             return false;
         delta[i] = *correction;
@@ -65,7 +67,7 @@ bool CorrectOnce(DayFractions &m, const EventDay &day, DayFractions &change, dou
 // day's interpolated positions, with the sines and cosines they were formed from.
 struct SkyPlace {
     double HourAngle, Declination, SinAltitude;
-    double SinDeclination, CosDeclination, CosHourAngle;
+    double SinDeclination, CosDeclination, CosHourAngle, SinHourAngle;
 };
 
 SkyPlace SkyPlaceAt(double m, const EventDay &day, double sinLatitude, double cosLatitude) {
@@ -79,9 +81,9 @@ SkyPlace SkyPlaceAt(double m, const EventDay &day, double sinLatitude, double co
         H -= 360;
 
     // Altitude of the body (Meeus 13.6)
-    const double sinDelta = SinDeg(delta), cosDelta = CosDeg(delta), cosH = CosDeg(H);
-    const double sinAltitude = sinLatitude * sinDelta + cosLatitude * cosDelta * cosH;
-    return {H, delta, sinAltitude, sinDelta, cosDelta, cosH};
+    const Rotor declination = RotorOfDegrees(delta), hourAngle = RotorOfDegrees(H);
+    const double sinAltitude = sinLatitude * declination.s + cosLatitude * declination.c * hourAngle.c;
+    return {H, delta, sinAltitude, declination.s, declination.c, hourAngle.c, hourAngle.s};
 }
 
 // First and second differences of three tabular values of an angle (Meeus 3.3), the first differences
@@ -125,7 +127,7 @@ bool ClimbsAt(double m, const EventDay &day, double sinLatitude, double cosLatit
     // d(sin h)/dm in degrees per day; the factor pi/180 of each term leaves the sign alone
     const double rate =
         deltaRate * (sinLatitude * sky.CosDeclination - cosLatitude * sky.SinDeclination * sky.CosHourAngle) -
-        hourAngleRate * cosLatitude * sky.CosDeclination * SinDeg(sky.HourAngle);
+        hourAngleRate * cosLatitude * sky.CosDeclination * sky.SinHourAngle;
     return rate > 0;
 }
 
@@ -160,8 +162,8 @@ void KeepOrSearchRiseAndSet(DayFractionsFound &found, const DayFractions &m,
 // crossing days or weeks away, or to the set where the rise was sought (then often rise and set land on one
 // crossing).
 void SettleMoonRiseAndSet(DayFractionsFound &found, const DayFractions &m, const DayFractions &firstEstimate,
-                          const DayFractions &change, const EventDay &day) {
-    const double sinLatitude = SinDeg(day.Latitude), cosLatitude = CosDeg(day.Latitude);
+                          const DayFractions &change, const EventDay &day, Rotor latitude) {
+    const double sinLatitude = latitude.s, cosLatitude = latitude.c;
     KeepOrSearchRiseAndSet(found, m, firstEstimate, day, [&](int i, bool rising) {
         return change[i] <= MoonConvergence && m[i] >= MoonEarliestEvent && m[i] <= MoonLatestEvent &&
                ClimbsAt(m[i], day, sinLatitude, cosLatitude) == rising;
@@ -172,8 +174,8 @@ void SettleMoonRiseAndSet(DayFractionsFound &found, const DayFractions &m, const
 // within SunAcceptance of them; elsewhere (a pass near the poles can land on an event the Sun never makes,
 // or far from the one it makes) they are searched for.
 void CheckSunRiseAndSet(DayFractionsFound &found, const DayFractions &m, const DayFractions &firstEstimate,
-                        const EventDay &day) {
-    const AltitudeSign sign{day, SinDeg(day.Latitude), CosDeg(day.Latitude), SinDeg(day.StandardAltitude)};
+                        const EventDay &day, Rotor latitude) {
+    const AltitudeSign sign{day, latitude.s, latitude.c, SinDeg(day.StandardAltitude)};
     KeepOrSearchRiseAndSet(found, m, firstEstimate, day, [&](int i, bool rising) {
         return sign.AtOrAbove(m[i] - SunAcceptance) != rising &&
                sign.AtOrAbove(m[i] + SunAcceptance) == rising;
@@ -189,28 +191,33 @@ double InterpolateAngle(double n, double y1, double y2, double y3) {
 }
 
 std::optional<double> EventCorrection(EventKind kind, double m, const EventDay &day) {
-    const double cosLatitude = CosDeg(day.Latitude);
-    const SkyPlace sky = SkyPlaceAt(m, day, SinDeg(day.Latitude), cosLatitude);
+    return EventCorrectionWith(kind, m, day, RotorOfDegrees(day.Latitude));
+}
+
+std::optional<double> Internal::EventCorrectionWith(EventKind kind, double m, const EventDay &day,
+                                                    Rotor latitude) {
+    const SkyPlace sky = SkyPlaceAt(m, day, latitude.s, latitude.c);
     if (!(sky.SinAltitude >= -1 && sky.SinAltitude <= 1))
         return std::nullopt;
-    const double h = ArcSinDeg(sky.SinAltitude);
-
     if (kind == EventKind::Transit)
         return -sky.HourAngle / 360;
-    const double divisor = 360 * sky.CosDeclination * cosLatitude * SinDeg(sky.HourAngle);
+    const double h = ArcSinDeg(sky.SinAltitude);
+    const double divisor = 360 * sky.CosDeclination * latitude.c * sky.SinHourAngle;
     if (divisor == 0)
         return std::nullopt;
     return (h - day.StandardAltitude) / divisor;
 }
 
 double Internal::EventAltitude(double m, const EventDay &day) {
-    const SkyPlace sky = SkyPlaceAt(m, day, SinDeg(day.Latitude), CosDeg(day.Latitude));
+    const Rotor latitude = RotorOfDegrees(day.Latitude);
+    const SkyPlace sky = SkyPlaceAt(m, day, latitude.s, latitude.c);
     return ArcSinDeg(std::clamp(sky.SinAltitude, -1.0, 1.0));
 }
 
 RiseAndSetCrossings Internal::EventCrossings(const EventDay &day, SearchSpan span) {
     RiseAndSetCrossings found;
-    const AltitudeSign sign{day, SinDeg(day.Latitude), CosDeg(day.Latitude), SinDeg(day.StandardAltitude)};
+    const Rotor latitude = RotorOfDegrees(day.Latitude);
+    const AltitudeSign sign{day, latitude.s, latitude.c, SinDeg(day.StandardAltitude)};
 
     double before = span.First;
     bool beforeAbove = sign.AtOrAbove(before);
@@ -302,10 +309,13 @@ EventDay Internal::EventDayOf(Body body, double S, double latitude, double longi
     return day;
 }
 
-EventEstimates Internal::FirstEstimates(const EventDay &day) {
+namespace {
+
+EventEstimates FirstEstimatesWith(const EventDay &day, Rotor latitude) {
     // Hour angle at rise and set (Meeus 15.1); 0 when the body does not cross h0 that day
-    const double cosH0 = (SinDeg(day.StandardAltitude) - SinDeg(day.Latitude) * SinDeg(day.Declination[1])) /
-                         (CosDeg(day.Latitude) * CosDeg(day.Declination[1]));
+    const Rotor declination = RotorOfDegrees(day.Declination[1]);
+    const double cosH0 =
+        (SinDeg(day.StandardAltitude) - latitude.s * declination.s) / (latitude.c * declination.c);
     EventEstimates e;
     e.HourAngle = cosH0 < -1 || cosH0 > 1 ? 0.0 : ArcCosDeg(cosH0);
 
@@ -316,14 +326,21 @@ EventEstimates Internal::FirstEstimates(const EventDay &day) {
     return e;
 }
 
+} // namespace
+
+EventEstimates Internal::FirstEstimates(const EventDay &day) {
+    return FirstEstimatesWith(day, RotorOfDegrees(day.Latitude));
+}
+
 std::optional<DayFractionsFound> Internal::EventDayFractions(Body body, const EventDay &day) {
-    const EventEstimates first = FirstEstimates(day);
+    const Rotor latitude = RotorOfDegrees(day.Latitude);
+    const EventEstimates first = FirstEstimatesWith(day, latitude);
     DayFractions m = first.m;
     DayFractions change = {0, 0, 0};
     double largestChange = 0;
     const int passes = body == Body::Sun ? 1 : MoonMaximumPasses;
     for (int pass = 0; pass < passes; ++pass) {
-        if (!CorrectOnce(m, day, change, largestChange))
+        if (!CorrectOnce(m, day, latitude, change, largestChange))
             return std::nullopt;
         if (largestChange <= MoonConvergence)
             break;
@@ -332,6 +349,7 @@ std::optional<DayFractionsFound> Internal::EventDayFractions(Body body, const Ev
     DayFractionsFound found;
     found.Transit = m[0];
     found.Missing = m[0];
+    found.FirstTransit = first.m[0];
     if (first.HourAngle == 0) {
         // No crossing of h0 with the declination of 0h; as the declination moves the body may still rise or
         // set within the day. Where neither happens, the passes' equal rise and set stand for both.
@@ -339,9 +357,9 @@ std::optional<DayFractionsFound> Internal::EventDayFractions(Body body, const Ev
         found.Set = SearchEventCrossing(EventKind::Set, first.m[2], day, TheDay);
         found.Missing = found.Rise || found.Set ? m[0] : m[1];
     } else if (body == Body::Sun) {
-        CheckSunRiseAndSet(found, m, first.m, day);
+        CheckSunRiseAndSet(found, m, first.m, day, latitude);
     } else {
-        SettleMoonRiseAndSet(found, m, first.m, change, day);
+        SettleMoonRiseAndSet(found, m, first.m, change, day, latitude);
     }
     return found;
 }
