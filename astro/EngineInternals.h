@@ -53,9 +53,9 @@ template <std::size_t N> constexpr double Polynomial(double x, const double (&c)
     return sum;
 }
 
-// cos and sin of one angle.
+// cos and sin of one angle (left unset by default: the tables of products fill theirs).
 struct Rotor {
-    double c = 1, s = 0;
+    double c, s;
 };
 
 inline Rotor operator*(Rotor a, Rotor b) {
@@ -74,7 +74,7 @@ template <int N> struct Multiples {
 
     explicit Multiples(double degrees) {
         const double r = NormalizeDegrees(degrees) * DegreesToRadians;
-        z[N] = Rotor{};
+        z[N] = Rotor{1, 0};
         z[N + 1] = Rotor{std::cos(r), std::sin(r)};
         for (int k = 2; k <= N; ++k)
             z[N + k] = z[N + k - 1] * z[N + 1];
@@ -82,6 +82,57 @@ template <int N> struct Multiples {
             z[N - k] = Rotor{z[N + k].c, -z[N + k].s};
     }
     const Rotor &operator[](int k) const { return z[k + N]; }
+};
+
+// The products of the multiples of N arguments that the terms of a series take, each term's argument the
+// product x1[k1] x2[k2] ... xN[kN] formed from the left: the distinct leading products of two, three, ...
+// N - 1 factors among the terms, so that each is formed once, and for each term the leading product of N - 1
+// factors it ends on. Formed so, every product is the one the term by term form gives, to the bit.
+template <std::size_t N, std::size_t Terms> struct ProductPlan {
+    static_assert(N >= 3);
+    // A leading product: the one of one factor fewer (at the level before; on the first level, the first
+    // factor's multiplier) times the multiple k of the next argument.
+    struct Link {
+        int parent = 0, k = 0;
+    };
+    // Level j holds the products of j + 2 factors.
+    std::array<std::array<Link, Terms>, N - 2> level{};
+    std::array<int, N - 2> size{};
+    std::array<int, Terms> lead{};
+
+    // multipliers(i) gives the N multipliers of term i.
+    template <class Multipliers> constexpr explicit ProductPlan(Multipliers multipliers) {
+        for (std::size_t i = 0; i < Terms; ++i) {
+            const std::array<int, N> k = multipliers(i);
+            int parent = k[0];
+            for (std::size_t j = 0; j < N - 2; ++j) {
+                int found = -1;
+                for (int e = 0; e < size[j]; ++e)
+                    if (level[j][static_cast<std::size_t>(e)].parent == parent &&
+                        level[j][static_cast<std::size_t>(e)].k == k[j + 1])
+                        found = e;
+                if (found < 0) {
+                    found = size[j]++;
+                    level[j][static_cast<std::size_t>(found)] = {parent, k[j + 1]};
+                }
+                parent = found;
+            }
+            lead[i] = parent;
+        }
+    }
+
+    // The leading products, level by level: levels[N - 3][lead[i]] is term i's product of N - 1 factors.
+    // factor(a, k) is the cos and sin of k times argument a (0 .. N - 2).
+    using Levels = std::array<std::array<Rotor, Terms>, N - 2>;
+    template <class Factor> void Products(Factor factor, Levels &levels) const {
+        for (std::size_t j = 0; j < N - 2; ++j)
+            for (int e = 0; e < size[j]; ++e) {
+                const Link link = level[j][static_cast<std::size_t>(e)];
+                levels[j][static_cast<std::size_t>(e)] =
+                    (j == 0 ? factor(0, link.parent) : levels[j - 1][static_cast<std::size_t>(link.parent)]) *
+                    factor(static_cast<int>(j) + 1, link.k);
+            }
+    }
 };
 
 // The Moon's mean elements for T (Meeus 47.1 to 47.6), degrees, not reduced.

@@ -28,7 +28,31 @@ struct MoonMultiples {
 
     explicit MoonMultiples(const MoonArguments &a) : D(a.D), M(a.M), Mp(a.Mp), F(a.F), E{1, a.E, a.E * a.E} {}
 
-    Rotor Argument(int d, int m, int mp, int f) const { return D[d] * M[m] * Mp[mp] * F[f]; }
+    // cos and sin of k times D, M, M' (argument 0, 1, 2).
+    Rotor Factor(int argument, int k) const { return argument == 0 ? D[k] : argument == 1 ? M[k] : Mp[k]; }
+};
+
+// The leading products D M M' of the terms of tables 47.A (terms 0 .. 59) and 47.B (terms 60 .. 119).
+constexpr std::size_t LongitudeTerms = std::size(Tables::MoonLongitudeDistanceTerms);
+constexpr ProductPlan<4, 2 * LongitudeTerms> MoonPlan([](std::size_t i) {
+    if (i < LongitudeTerms) {
+        const auto &t = Tables::MoonLongitudeDistanceTerms[i];
+        return std::array<int, 4>{t.d, t.m, t.mp, t.f};
+    }
+    const auto &t = Tables::MoonLatitudeTerms[i - LongitudeTerms];
+    return std::array<int, 4>{t.d, t.m, t.mp, t.f};
+});
+static_assert(std::size(Tables::MoonLatitudeTerms) == LongitudeTerms);
+
+// The products of the factors of every term but its last, F.
+struct MoonProducts {
+    decltype(MoonPlan)::Levels levels;
+    explicit MoonProducts(const MoonMultiples &x) {
+        MoonPlan.Products([&x](int argument, int k) { return x.Factor(argument, k); }, levels);
+    }
+    const Rotor &Of(std::size_t term) const {
+        return levels[1][static_cast<std::size_t>(MoonPlan.lead[term])];
+    }
 };
 
 } // namespace
@@ -53,11 +77,13 @@ MoonArguments Internal::MoonArgumentsAt(double T) {
 
 double Internal::MoonDistanceFromArguments(const MoonArguments &a) {
     const MoonMultiples x(a);
+    const MoonProducts products(x);
     double sumR = 0;
-    for (const auto &term : Tables::MoonLongitudeDistanceTerms) {
+    for (std::size_t i = 0; i < LongitudeTerms; ++i) {
+        const auto &term = Tables::MoonLongitudeDistanceTerms[i];
         if (term.r == 0)
             continue;
-        sumR += x.Argument(term.d, term.m, term.mp, term.f).c * term.r * x.E[std::abs(term.m)];
+        sumR += (products.Of(i) * x.F[term.f]).c * term.r * x.E[std::abs(term.m)];
     }
     return MoonMeanDistance + sumR * 0.001;
 }
@@ -65,18 +91,21 @@ double Internal::MoonDistanceFromArguments(const MoonArguments &a) {
 BodyPosition Internal::MoonPositionAt(double T, const Nutation &nutation) {
     const MoonArguments a = MoonArgumentsAt(T);
     const MoonMultiples x(a);
+    const MoonProducts products(x);
 
     double sumL = 0;
     double sumR = 0;
-    for (const auto &term : Tables::MoonLongitudeDistanceTerms) {
-        const Rotor arg = x.Argument(term.d, term.m, term.mp, term.f);
+    for (std::size_t i = 0; i < LongitudeTerms; ++i) {
+        const auto &term = Tables::MoonLongitudeDistanceTerms[i];
+        const Rotor arg = products.Of(i) * x.F[term.f];
         const double e = x.E[std::abs(term.m)];
         sumR += arg.c * term.r * e;
         sumL += arg.s * term.l * e;
     }
     double sumB = 0;
-    for (const auto &term : Tables::MoonLatitudeTerms) {
-        sumB += x.Argument(term.d, term.m, term.mp, term.f).s * term.b * x.E[std::abs(term.m)];
+    for (std::size_t i = 0; i < LongitudeTerms; ++i) {
+        const auto &term = Tables::MoonLatitudeTerms[i];
+        sumB += (products.Of(LongitudeTerms + i) * x.F[term.f]).s * term.b * x.E[std::abs(term.m)];
     }
 
     // Additive terms: Venus (A1), the Earth's flattening (L' - F), Jupiter (A2), and for the latitude A3

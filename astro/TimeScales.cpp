@@ -108,6 +108,17 @@ static_assert([] {
     return true;
 }());
 
+namespace {
+
+// The leading products D M M' F of the nutation's terms (the last factor, Omega, is each term's own).
+using NutationPlan = ProductPlan<5, std::size(Tables::NutationTerms)>;
+constexpr NutationPlan Plan([](std::size_t i) {
+    const auto &t = Tables::NutationTerms[i];
+    return std::array<int, 5>{t.d, t.m, t.mp, t.f, t.o};
+});
+
+} // namespace
+
 Nutation NutationAt(double T) {
     // Mean elongation of the Moon from the Sun, mean anomalies of the Sun and the Moon, the Moon's argument
     // of latitude and the longitude of its ascending node (Meeus, chapter 22)
@@ -117,10 +128,15 @@ Nutation NutationAt(double T) {
     const Multiples<2> F(Polynomial(T, {93.27191, 483202.017538, -0.0036825, 1.0 / 327270}));
     const Multiples<2> Omega(Polynomial(T, {125.04452, -1934.136261, 0.0020708, 1.0 / 450000}));
 
+    const Multiples<2> *const factors[4] = {&D, &M, &Mp, &F};
+    NutationPlan::Levels products;
+    Plan.Products([&factors](int argument, int k) { return (*factors[argument])[k]; }, products);
+
     double deltaPsi = 0;
     double deltaEpsilon = 0;
-    for (const auto &term : Tables::NutationTerms) {
-        const Rotor arg = D[term.d] * M[term.m] * Mp[term.mp] * F[term.f] * Omega[term.o];
+    for (std::size_t i = 0; i < std::size(Tables::NutationTerms); ++i) {
+        const auto &term = Tables::NutationTerms[i];
+        const Rotor arg = products[2][static_cast<std::size_t>(Plan.lead[i])] * Omega[term.o];
         deltaPsi += arg.s * (term.a + term.b * T * 0.1);
         deltaEpsilon += arg.c * (term.c + term.e * T * 0.1);
     }
