@@ -148,6 +148,10 @@ double MoonDistanceFromArguments(const MoonArguments &a);
 BodyPosition MoonPositionAt(double T, const Nutation &nutation);
 // The Sun's position at T with the nutation of that instant given.
 BodyPosition SunPositionAt(double T, const Nutation &nutation);
+// The ecliptic parts of MoonPositionAt and SunPositionAt only (the same values): apparent longitude,
+// latitude and distance, without right ascension and declination; what the phase angle asks for.
+BodyPosition MoonEclipticAt(double T, const Nutation &nutation);
+BodyPosition SunEclipticAt(double T, const Nutation &nutation);
 
 // Signed phase angle of the Moon (as LunarPhaseAngle) from the apparent positions of the Sun and the Moon
 // at one instant.

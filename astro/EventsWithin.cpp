@@ -18,6 +18,10 @@ namespace {
 // One event found from two neighbouring universal-time days comes out within this many days of itself
 // (their interpolations differ); two different events of one kind lie farther apart.
 constexpr double SameEvent = 0.02;
+// Below the latitudes where the altitude changes slowly, the same event found from two neighbouring days
+// differs by seconds: an event day's own result farther than this (days, some 3 minutes) from the ends of
+// the span stays more central than the neighbour's, so the neighbouring day need not be searched for it.
+constexpr double NeighbourClaim = 0.002;
 
 // A universal-time day can hold two transits (of the Sun, when its transit passes 0h UT in the course of
 // the year), where its event day gives the one of its first estimate: the other lies about a day from it,
@@ -141,18 +145,18 @@ struct Candidates {
     std::size_t size = 0;
     void Add(Candidate c) { list[size++] = c; }
 
-    // Where the event days' own results of the kind lie within [start, end): farther than SameEvent from
-    // its ends, or near its start or its end (where the neighbouring day may find the same event and claim
-    // it).
+    // Where the event days' own results of the kind lie within [start, end): farther than NeighbourClaim
+    // from its ends, or near its start or its end (where the neighbouring day may find the same event and
+    // claim it).
     OwnPlacement OwnWithin(double start, double end) const {
         OwnPlacement where;
         for (std::size_t i = 0; i < size; ++i) {
             const Candidate &c = list[i];
             if (c.searched || c.instant < start || c.instant >= end)
                 continue;
-            if (c.instant < start + SameEvent)
+            if (c.instant < start + NeighbourClaim)
                 where.nearStart = true;
-            else if (c.instant >= end - SameEvent)
+            else if (c.instant >= end - NeighbourClaim)
                 where.nearEnd = true;
             else
                 where.inside = true;
@@ -238,9 +242,9 @@ EventsOfKinds Internal::EventsWithin(Body body, double start, double clockTime, 
     for (double D = firstOverlapping; D <= lastOverlapping; ++D)
         gather(D, true);
     // The days before and after bring an event into the span only where it lies near one of its ends: an
-    // event day's own result within the span, farther than SameEvent from its ends, settles its kind (two
-    // of one kind within a day are found where the altitude changes slowly, by the crossings); one near an
-    // end needs the day beyond that end (which may find the same event and claim it), a kind without one
+    // event day's own result within the span, farther than NeighbourClaim from its ends, settles its kind
+    // (two of one kind within a day are found where the altitude changes slowly, by the crossings); one near
+    // an end needs the day beyond that end (which may find the same event and claim it), a kind without one
     // both days.
     bool before = slowAltitude, after = slowAltitude;
     for (const Candidates &c : candidates) {

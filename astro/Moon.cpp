@@ -44,6 +44,23 @@ constexpr ProductPlan<4, 2 * LongitudeTerms> MoonPlan([](std::size_t i) {
 });
 static_assert(std::size(Tables::MoonLatitudeTerms) == LongitudeTerms);
 
+// The coefficients of the terms as the sums take them: as doubles (the same values), with the power of E
+// their multiple of M asks for.
+struct MoonCoefficients {
+    double l, r, b;
+    int f, fb, e, eb;
+};
+constexpr std::array<MoonCoefficients, LongitudeTerms> Coefficients = [] {
+    std::array<MoonCoefficients, LongitudeTerms> c{};
+    for (std::size_t i = 0; i < LongitudeTerms; ++i) {
+        const auto &lr = Tables::MoonLongitudeDistanceTerms[i];
+        const auto &b = Tables::MoonLatitudeTerms[i];
+        c[i] = {static_cast<double>(lr.l), static_cast<double>(lr.r), static_cast<double>(b.b), lr.f, b.f,
+                lr.m < 0 ? -lr.m : lr.m,   b.m < 0 ? -b.m : b.m};
+    }
+    return c;
+}();
+
 // The products of the factors of every term but its last, F.
 struct MoonProducts {
     decltype(MoonPlan)::Levels levels;
@@ -80,32 +97,38 @@ double Internal::MoonDistanceFromArguments(const MoonArguments &a) {
     const MoonProducts products(x);
     double sumR = 0;
     for (std::size_t i = 0; i < LongitudeTerms; ++i) {
-        const auto &term = Tables::MoonLongitudeDistanceTerms[i];
+        const MoonCoefficients &term = Coefficients[i];
         if (term.r == 0)
             continue;
-        sumR += (products.Of(i) * x.F[term.f]).c * term.r * x.E[std::abs(term.m)];
+        sumR += (products.Of(i) * x.F[term.f]).c * term.r * x.E[term.e];
     }
     return MoonMeanDistance + sumR * 0.001;
 }
 
-BodyPosition Internal::MoonPositionAt(double T, const Nutation &nutation) {
+namespace {
+
+// Geocentric ecliptic longitude (not yet apparent), latitude and distance of the Moon at T.
+BodyPosition MoonGeometricAt(double T) {
     const MoonArguments a = MoonArgumentsAt(T);
     const MoonMultiples x(a);
     const MoonProducts products(x);
 
+    // A term with a coefficient 0 adds a zero, which leaves the (nonzero) sum as it is: it is left out.
     double sumL = 0;
     double sumR = 0;
     for (std::size_t i = 0; i < LongitudeTerms; ++i) {
-        const auto &term = Tables::MoonLongitudeDistanceTerms[i];
+        const MoonCoefficients &term = Coefficients[i];
         const Rotor arg = products.Of(i) * x.F[term.f];
-        const double e = x.E[std::abs(term.m)];
-        sumR += arg.c * term.r * e;
-        sumL += arg.s * term.l * e;
+        const double e = x.E[term.e];
+        if (term.r != 0)
+            sumR += arg.c * term.r * e;
+        if (term.l != 0)
+            sumL += arg.s * term.l * e;
     }
     double sumB = 0;
     for (std::size_t i = 0; i < LongitudeTerms; ++i) {
-        const auto &term = Tables::MoonLatitudeTerms[i];
-        sumB += (products.Of(LongitudeTerms + i) * x.F[term.f]).s * term.b * x.E[std::abs(term.m)];
+        const MoonCoefficients &term = Coefficients[i];
+        sumB += (products.Of(LongitudeTerms + i) * x.F[term.fb]).s * term.b * x.E[term.eb];
     }
 
     // Additive terms: Venus (A1), the Earth's flattening (L' - F), Jupiter (A2), and for the latitude A3
@@ -121,7 +144,21 @@ BodyPosition Internal::MoonPositionAt(double T, const Nutation &nutation) {
     P.EclipticLongitude = a.Lp + sumL * 0.000001;
     P.EclipticLatitude = sumB * 0.000001;
     P.Distance = MoonMeanDistance + sumR * 0.001;
+    return P;
+}
+
+} // namespace
+
+BodyPosition Internal::MoonPositionAt(double T, const Nutation &nutation) {
+    BodyPosition P = MoonGeometricAt(T);
     ApparentEquatorial(P, nutation);
+    return P;
+}
+
+BodyPosition Internal::MoonEclipticAt(double T, const Nutation &nutation) {
+    BodyPosition P = MoonGeometricAt(T);
+    // The apparent longitude as ApparentEquatorial forms it
+    P.EclipticLongitude = NormalizeDegrees(P.EclipticLongitude + nutation.Longitude);
     return P;
 }
 
@@ -166,7 +203,7 @@ void TopocentricCorrection(BodyPosition &P, double S, double latitude, double lo
 double LunarPhaseAngle(double S) {
     const double T = CenturiesSinceJ2000(S);
     const Nutation nutation = NutationAt(T);
-    return LunarPhaseAngleOf(SunPositionAt(T, nutation), MoonPositionAt(T, nutation));
+    return LunarPhaseAngleOf(SunEclipticAt(T, nutation), MoonEclipticAt(T, nutation));
 }
 
 double Internal::LunarPhaseAngleOf(const BodyPosition &sun, const BodyPosition &moon) {

@@ -59,6 +59,11 @@ double SiderealTime(double S) {
 }
 
 double NormalizeDegrees(double x) {
+    // Within -360..360 the reduction below comes to x, or x + 360 for a negative x (x / 360 rounds to 0 or
+    // to the one whole turn that the 360 added back undoes, both exactly): the same value at once. x + 0
+    // turns -0 into 0, as the reduction does.
+    if (x >= -360.0 && x < 360.0)
+        return x < 0 ? x + 360.0 : x + 0.0;
     double r = x - 360.0 * std::nearbyint(x / 360.0);
     if (r < 0)
         r += 360.0;
