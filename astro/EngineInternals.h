@@ -144,10 +144,16 @@ MoonArguments MoonArgumentsAt(double T);
 // Geocentric distance of the Moon from its mean elements, kilometres (table 47.A, the distance column only).
 double MoonDistanceFromArguments(const MoonArguments &a);
 
-// The Moon's position at T with the nutation of that instant given.
+// ApparentEquatorial with the cosine and sine of the nutation's true obliquity given.
+void ApparentEquatorialWith(BodyPosition &P, const Nutation &nutation, Rotor obliquity);
+
+// The Moon's position at T with the nutation of that instant given (and the cosine and sine of its true
+// obliquity).
 BodyPosition MoonPositionAt(double T, const Nutation &nutation);
-// The Sun's position at T with the nutation of that instant given.
+BodyPosition MoonPositionAt(double T, const Nutation &nutation, Rotor obliquity);
+// The Sun's position at T likewise.
 BodyPosition SunPositionAt(double T, const Nutation &nutation);
+BodyPosition SunPositionAt(double T, const Nutation &nutation, Rotor obliquity);
 // The ecliptic parts of MoonPositionAt and SunPositionAt only (the same values): apparent longitude,
 // latitude and distance, without right ascension and declination; what the phase angle asks for.
 BodyPosition MoonEclipticAt(double T, const Nutation &nutation);
@@ -222,6 +228,7 @@ private:
         bool hasNutation = false;
         bool has[2] = {false, false};
         Nutation nutation;
+        Rotor obliquity; // of the nutation's true obliquity
         BodyPosition position[2];
     };
     double firstDay_;

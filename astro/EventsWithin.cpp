@@ -136,7 +136,7 @@ bool Better(const Candidate &a, const Candidate &b) {
 constexpr int MostDays = 4;
 
 struct OwnPlacement {
-    bool inside = false, nearStart = false, nearEnd = false;
+    bool inside = false, nearStart = false, nearEnd = false, earlier = false, later = false;
 };
 
 // The events of one kind from the days gathered.
@@ -152,8 +152,12 @@ struct Candidates {
         OwnPlacement where;
         for (std::size_t i = 0; i < size; ++i) {
             const Candidate &c = list[i];
-            if (c.searched || c.instant < start || c.instant >= end)
+            if (c.searched)
                 continue;
+            if (c.instant < start || c.instant >= end) {
+                (c.instant < start ? where.earlier : where.later) = true;
+                continue;
+            }
             if (c.instant < start + NeighbourClaim)
                 where.nearStart = true;
             else if (c.instant >= end - NeighbourClaim)
@@ -244,16 +248,22 @@ EventsOfKinds Internal::EventsWithin(Body body, double start, double clockTime, 
     // The days before and after bring an event into the span only where it lies near one of its ends: an
     // event day's own result within the span, farther than NeighbourClaim from its ends, settles its kind
     // (two of one kind within a day are found where the altitude changes slowly, by the crossings); one near
-    // an end needs the day beyond that end (which may find the same event and claim it), a kind without one
-    // both days.
+    // an end needs the day beyond that end (which may find the same event and claim it); for a kind without
+    // one, see below.
     bool before = slowAltitude, after = slowAltitude;
     for (const Candidates &c : candidates) {
         const OwnPlacement where = c.OwnWithin(start, end);
         if (where.inside)
             continue;
-        const bool nearAnEnd = where.nearStart || where.nearEnd;
-        before = before || where.nearStart || !nearAnEnd;
-        after = after || where.nearEnd || !nearAnEnd;
+        if (where.nearStart || where.nearEnd) {
+            before = before || where.nearStart;
+            after = after || where.nearEnd;
+        } else {
+            // None within: the one of the span, if any, lies before the own event after it (found by the day
+            // before) or after the own event before it (by the day after); without either, on both sides.
+            before = before || where.later || !where.earlier;
+            after = after || where.earlier || !where.later;
+        }
     }
     if (before)
         gather(firstOverlapping - 1, false);

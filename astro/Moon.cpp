@@ -150,8 +150,12 @@ BodyPosition MoonGeometricAt(double T) {
 } // namespace
 
 BodyPosition Internal::MoonPositionAt(double T, const Nutation &nutation) {
+    return MoonPositionAt(T, nutation, RotorOfDegrees(nutation.TrueObliquity));
+}
+
+BodyPosition Internal::MoonPositionAt(double T, const Nutation &nutation, Rotor obliquity) {
     BodyPosition P = MoonGeometricAt(T);
-    ApparentEquatorial(P, nutation);
+    ApparentEquatorialWith(P, nutation, obliquity);
     return P;
 }
 

@@ -34,6 +34,10 @@ constexpr double SearchResolution = 1e-7;
 // within this many days of it (a minute); elsewhere the single pass has not found the crossing.
 constexpr double SunAcceptance = 1.0 / 1440;
 
+// Degrees: a declination this far from the latitude (or its opposite) keeps the sine of the altitude within
+// 1 - 1.5e-10 in size, where rounding moves it by some 1e-15.
+constexpr double ZenithMargin = 0.001;
+
 // Day fraction reduced to 0..1: the fractional part (toward zero), plus 1 if negative.
 double ReduceDayFraction(double m) {
     double f = m - std::trunc(m);
@@ -70,7 +74,13 @@ struct SkyPlace {
     double SinDeclination, CosDeclination, CosHourAngle, SinHourAngle;
 };
 
-SkyPlace SkyPlaceAt(double m, const EventDay &day, double sinLatitude, double cosLatitude) {
+// Hour angle (-180..180) and declination of the body at day fraction m, from the day's interpolated
+// positions.
+struct SkyAngles {
+    double HourAngle, Declination;
+};
+
+SkyAngles SkyAnglesAt(double m, const EventDay &day) {
     const double alpha =
         InterpolateAngle(m, day.RightAscension[0], day.RightAscension[1], day.RightAscension[2]);
     const double delta = InterpolateAngle(m, day.Declination[0], day.Declination[1], day.Declination[2]);
@@ -79,6 +89,12 @@ SkyPlace SkyPlaceAt(double m, const EventDay &day, double sinLatitude, double co
     double H = NormalizeDegrees(day.SiderealTime0 + SiderealRate * m - day.Longitude - alpha);
     if (H > 180)
         H -= 360;
+    return {H, delta};
+}
+
+SkyPlace SkyPlaceAt(double m, const EventDay &day, double sinLatitude, double cosLatitude) {
+    const SkyAngles angles = SkyAnglesAt(m, day);
+    const double H = angles.HourAngle, delta = angles.Declination;
 
     // Altitude of the body (Meeus 13.6)
     const Rotor declination = RotorOfDegrees(delta), hourAngle = RotorOfDegrees(H);
@@ -138,7 +154,12 @@ struct AltitudeSign {
     double sinLatitude, cosLatitude, sinStandardAltitude;
 
     bool AtOrAbove(double m) const {
-        return SkyPlaceAt(m, day, sinLatitude, cosLatitude).SinAltitude - sinStandardAltitude >= 0;
+        // The sine of the altitude as SkyPlaceAt forms it, without the sine of the hour angle
+        const SkyAngles angles = SkyAnglesAt(m, day);
+        const Rotor declination = RotorOfDegrees(angles.Declination);
+        const double sinAltitude =
+            sinLatitude * declination.s + cosLatitude * declination.c * CosDeg(angles.HourAngle);
+        return sinAltitude - sinStandardAltitude >= 0;
     }
 };
 
@@ -196,6 +217,17 @@ std::optional<double> EventCorrection(EventKind kind, double m, const EventDay &
 
 std::optional<double> Internal::EventCorrectionWith(EventKind kind, double m, const EventDay &day,
                                                     Rotor latitude) {
+    if (kind == EventKind::Transit) {
+        // The transit's correction needs the hour angle only; the altitude only tells whether the
+        // correction can be formed (its sine within -1..1). It lies between -cos(phi + delta) and
+        // cos(phi - delta), which stay short of 1 in size, by far more than rounding can carry them, while
+        // the declination is farther than ZenithMargin from the latitude and from its opposite.
+        const SkyAngles angles = SkyAnglesAt(m, day);
+        const double delta = angles.Declination;
+        if (std::isfinite(angles.HourAngle) && std::fabs(delta) <= 90 && std::fabs(day.Latitude) <= 90 &&
+            std::fabs(day.Latitude - delta) > ZenithMargin && std::fabs(day.Latitude + delta) > ZenithMargin)
+            return -angles.HourAngle / 360;
+    }
     const SkyPlace sky = SkyPlaceAt(m, day, latitude.s, latitude.c);
     if (!(sky.SinAltitude >= -1 && sky.SinAltitude <= 1))
         return std::nullopt;
@@ -269,10 +301,11 @@ const BodyPosition &DayPositions::At(Body body, double D) {
         const double T = CenturiesSinceJ2000(D);
         if (!slot.hasNutation) {
             slot.nutation = NutationAt(T);
+            slot.obliquity = RotorOfDegrees(slot.nutation.TrueObliquity);
             slot.hasNutation = true;
         }
-        slot.position[b] =
-            body == Body::Sun ? SunPositionAt(T, slot.nutation) : MoonPositionAt(T, slot.nutation);
+        slot.position[b] = body == Body::Sun ? SunPositionAt(T, slot.nutation, slot.obliquity)
+                                             : MoonPositionAt(T, slot.nutation, slot.obliquity);
         slot.has[b] = true;
     }
     return slot.position[b];

@@ -55,8 +55,12 @@ BodyPosition SunEclipticPartAt(double T) {
 } // namespace
 
 BodyPosition Internal::SunPositionAt(double T, const Nutation &nutation) {
+    return SunPositionAt(T, nutation, RotorOfDegrees(nutation.TrueObliquity));
+}
+
+BodyPosition Internal::SunPositionAt(double T, const Nutation &nutation, Rotor obliquity) {
     BodyPosition P = SunEclipticPartAt(T);
-    ApparentEquatorial(P, nutation);
+    ApparentEquatorialWith(P, nutation, obliquity);
     return P;
 }
 

@@ -58,13 +58,27 @@ double SiderealTime(double S) {
     return NormalizeDegrees(theta0);
 }
 
+namespace {
+
+// std::nearbyint in the default rounding mode (to nearest, ties to even), the same value: below 2^52 in
+// size, adding and taking away 2^52 rounds to a whole number so.
+double RoundToEven(double y) {
+    constexpr double TwoToThe52 = 4503599627370496.0;
+    const double size = std::fabs(y);
+    if (!(size < TwoToThe52))
+        return std::nearbyint(y);
+    return std::copysign(size + TwoToThe52 - TwoToThe52, y);
+}
+
+} // namespace
+
 double NormalizeDegrees(double x) {
     // Within -360..360 the reduction below comes to x, or x + 360 for a negative x (x / 360 rounds to 0 or
     // to the one whole turn that the 360 added back undoes, both exactly): the same value at once. x + 0
     // turns -0 into 0, as the reduction does.
     if (x >= -360.0 && x < 360.0)
         return x < 0 ? x + 360.0 : x + 0.0;
-    double r = x - 360.0 * std::nearbyint(x / 360.0);
+    double r = x - 360.0 * RoundToEven(x / 360.0);
     if (r < 0)
         r += 360.0;
     // Beyond about 1e16 degrees that product no longer matches x to a degree and r can be of any size (near
@@ -156,21 +170,24 @@ Nutation NutationAt(double T) {
 }
 
 void ApparentEquatorial(BodyPosition &P, const Nutation &nutation) {
+    ApparentEquatorialWith(P, nutation, RotorOfDegrees(nutation.TrueObliquity));
+}
+
+void Internal::ApparentEquatorialWith(BodyPosition &P, const Nutation &nutation, Rotor obliquity) {
     const double lambda = NormalizeDegrees(P.EclipticLongitude + nutation.Longitude);
     P.EclipticLongitude = lambda;
     const double beta = P.EclipticLatitude;
-    const double epsilon = nutation.TrueObliquity;
 
-    const double rb = NormalizeDegrees(beta) * DegreesToRadians;
-    const double sinBeta = std::sin(rb);
-    const double cosBeta = std::cos(rb);
+    // sin and cos of the latitude (those of 0, the Sun's, at once: NormalizeDegrees gives no -0)
+    const Rotor latitude = beta == 0 ? Rotor{1, 0} : RotorOfDegrees(beta);
+    const double sinBeta = latitude.s;
+    const double cosBeta = latitude.c;
     const double tanBeta = sinBeta / cosBeta;
-    const double re = NormalizeDegrees(epsilon) * DegreesToRadians;
-    const double sinEpsilon = std::sin(re);
-    const double cosEpsilon = std::cos(re);
-    const double rl = NormalizeDegrees(lambda) * DegreesToRadians;
-    const double sinLambda = std::sin(rl);
-    const double cosLambda = std::cos(rl);
+    const double sinEpsilon = obliquity.s;
+    const double cosEpsilon = obliquity.c;
+    const Rotor longitude = RotorOfDegrees(lambda);
+    const double sinLambda = longitude.s;
+    const double cosLambda = longitude.c;
 
     // Right ascension and declination (Meeus 13.3, 13.4)
     P.RightAscension = ArcTan2Deg(sinLambda * cosEpsilon - tanBeta * sinEpsilon, cosLambda);
