@@ -53,6 +53,36 @@ template <std::size_t N> constexpr double Polynomial(double x, const double (&c)
     return sum;
 }
 
+// std::nearbyint in the default rounding mode (to nearest, ties to even), the same value: below 2^52 in
+// size, adding and taking away 2^52 rounds to a whole number so.
+inline double RoundToEven(double y) {
+    constexpr double TwoToThe52 = 4503599627370496.0;
+    const double size = std::fabs(y);
+    if (!(size < TwoToThe52))
+        return std::nearbyint(y);
+    return std::copysign(size + TwoToThe52 - TwoToThe52, y);
+}
+
+// NormalizeDegrees, inline for the engine's inner loops.
+inline double ReduceDegrees(double x) {
+    // Within -360..360 the reduction below comes to x, or x + 360 for a negative x (x / 360 rounds to 0 or
+    // to the one whole turn that the 360 added back undoes, both exactly): the same value at once. x + 0
+    // turns -0 into 0, as the reduction does.
+    if (x >= -360.0 && x < 360.0)
+        return x < 0 ? x + 360.0 : x + 0.0;
+    double r = x - 360.0 * RoundToEven(x / 360.0);
+    if (r < 0)
+        r += 360.0;
+    // Beyond about 1e16 degrees that product no longer matches x to a degree and r can be of any size (near
+    // 1e38 it is below -1e22, where adding 360 changes nothing): take its remainder instead.
+    if (r < 0 || r > 360.0) [[unlikely]] {
+        r = std::fmod(r, 360.0);
+        if (r < 0)
+            r += 360.0;
+    }
+    return r;
+}
+
 // cos and sin of one angle (left unset by default: the tables of products fill theirs).
 struct Rotor {
     double c, s;
@@ -64,7 +94,7 @@ inline Rotor operator*(Rotor a, Rotor b) {
 
 // cos and sin of an angle in degrees, reduced as CosDeg and SinDeg reduce it: their values, from one sincos.
 inline Rotor RotorOfDegrees(double degrees) {
-    const double r = NormalizeDegrees(degrees) * DegreesToRadians;
+    const double r = ReduceDegrees(degrees) * DegreesToRadians;
     return {std::cos(r), std::sin(r)};
 }
 
@@ -73,7 +103,7 @@ template <int N> struct Multiples {
     Rotor z[2 * N + 1];
 
     explicit Multiples(double degrees) {
-        const double r = NormalizeDegrees(degrees) * DegreesToRadians;
+        const double r = ReduceDegrees(degrees) * DegreesToRadians;
         z[N] = Rotor{1, 0};
         z[N + 1] = Rotor{std::cos(r), std::sin(r)};
         for (int k = 2; k <= N; ++k)

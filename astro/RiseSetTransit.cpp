@@ -86,7 +86,7 @@ SkyAngles SkyAnglesAt(double m, const EventDay &day) {
     const double delta = InterpolateAngle(m, day.Declination[0], day.Declination[1], day.Declination[2]);
 
     // Local hour angle, -180..180
-    double H = NormalizeDegrees(day.SiderealTime0 + SiderealRate * m - day.Longitude - alpha);
+    double H = ReduceDegrees(day.SiderealTime0 + SiderealRate * m - day.Longitude - alpha);
     if (H > 180)
         H -= 360;
     return {H, delta};

@@ -58,37 +58,8 @@ double SiderealTime(double S) {
     return NormalizeDegrees(theta0);
 }
 
-namespace {
-
-// std::nearbyint in the default rounding mode (to nearest, ties to even), the same value: below 2^52 in
-// size, adding and taking away 2^52 rounds to a whole number so.
-double RoundToEven(double y) {
-    constexpr double TwoToThe52 = 4503599627370496.0;
-    const double size = std::fabs(y);
-    if (!(size < TwoToThe52))
-        return std::nearbyint(y);
-    return std::copysign(size + TwoToThe52 - TwoToThe52, y);
-}
-
-} // namespace
-
 double NormalizeDegrees(double x) {
-    // Within -360..360 the reduction below comes to x, or x + 360 for a negative x (x / 360 rounds to 0 or
-    // to the one whole turn that the 360 added back undoes, both exactly): the same value at once. x + 0
-    // turns -0 into 0, as the reduction does.
-    if (x >= -360.0 && x < 360.0)
-        return x < 0 ? x + 360.0 : x + 0.0;
-    double r = x - 360.0 * RoundToEven(x / 360.0);
-    if (r < 0)
-        r += 360.0;
-    // Beyond about 1e16 degrees that product no longer matches x to a degree and r can be of any size (near
-    // 1e38 it is below -1e22, where adding 360 changes nothing): take its remainder instead.
-    if (r < 0 || r > 360.0) [[unlikely]] {
-        r = std::fmod(r, 360.0);
-        if (r < 0)
-            r += 360.0;
-    }
-    return r;
+    return ReduceDegrees(x);
 }
 
 double SinDeg(double x) {
