@@ -162,7 +162,7 @@ def read_keyboard(window):
     for _ in range(24):
         heard = events.after(lambda: key(window_id, "Tab"))
         round_trip.append(heard)
-        if heard and heard[-1][1] == "Time zone" and len(round_trip) > 1:
+        if any(event[:2] == ("list", "Time zone") for event in heard) and len(round_trip) > 1:
             break
     print("A round of Tab, as heard:")
     for heard in round_trip:
