@@ -7,6 +7,7 @@
 #include "location/LocationRules.h"
 #include "prefs/PreferencesStore.h"
 
+#include <cstdlib>
 #include <string>
 
 namespace noctarion {
@@ -42,6 +43,17 @@ PlaceControls::PlaceControls(QWidget *window) : lastValidRows_(defaultCoordinate
         list("ListLat2", location::HundredthsRowCount, rowText<location::HundredthsRowText>, 253, 310, 56);
     ListLong1 =
         list("ListLong1", location::LongitudeRowCount, rowText<location::LongitudeRowText>, 179, 362, 73);
+    // A screen reader hears the degree rows in words.
+    ListLat1->setRowNames([](int row) {
+        return tr("%1 degrees %2")
+            .arg(std::abs(location::WholeLatitude(row)))
+            .arg(location::IsNorthRow(row) ? tr("north") : tr("south"));
+    });
+    ListLong1->setRowNames([](int row) {
+        return tr("%1 degrees %2")
+            .arg(std::abs(location::WholeLongitude(row)))
+            .arg(location::IsWestRow(row) ? tr("west") : tr("east"));
+    });
     ListLong2 =
         list("ListLong2", location::HundredthsRowCount, rowText<location::HundredthsRowText>, 253, 362, 56);
     // The minutes lists lie over the hundredths lists and are shown in the degrees-and-minutes format.

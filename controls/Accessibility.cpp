@@ -63,7 +63,7 @@ public:
     bool isValid() const override { return list() && row_ < list()->count(); }
     QAccessible::Role role() const override { return QAccessible::ListItem; }
     QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name && list() ? list()->rowText(row_) : QString();
+        return t == QAccessible::Name && list() ? list()->rowName(row_) : QString();
     }
     QRect rect() const override {
         if (!list())
@@ -129,7 +129,7 @@ public:
     // The value is the selected row's text.
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value)
-            return list()->rowText(list()->selectedRow());
+            return list()->rowName(list()->selectedRow());
         return QAccessibleWidget::text(t);
     }
 

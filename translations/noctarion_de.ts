@@ -221,6 +221,26 @@
         <source>Degrees, Minutes</source>
         <translation>Grad, Minuten</translation>
     </message>
+    <message>
+        <source>%1 degrees %2</source>
+        <translation>%1 Grad %2</translation>
+    </message>
+    <message>
+        <source>north</source>
+        <translation>Nord</translation>
+    </message>
+    <message>
+        <source>south</source>
+        <translation>Süd</translation>
+    </message>
+    <message>
+        <source>west</source>
+        <translation>West</translation>
+    </message>
+    <message>
+        <source>east</source>
+        <translation>Ost</translation>
+    </message>
 </context>
 <context>
     <name>ZoneControls</name>

@@ -221,6 +221,26 @@
         <source>Degrees, Minutes</source>
         <translation>Grados, minutos</translation>
     </message>
+    <message>
+        <source>%1 degrees %2</source>
+        <translation>%1 grados %2</translation>
+    </message>
+    <message>
+        <source>north</source>
+        <translation>norte</translation>
+    </message>
+    <message>
+        <source>south</source>
+        <translation>sur</translation>
+    </message>
+    <message>
+        <source>west</source>
+        <translation>oeste</translation>
+    </message>
+    <message>
+        <source>east</source>
+        <translation>este</translation>
+    </message>
 </context>
 <context>
     <name>ZoneControls</name>

@@ -221,6 +221,26 @@
         <source>Degrees, Minutes</source>
         <translation>Degrés, minutes</translation>
     </message>
+    <message>
+        <source>%1 degrees %2</source>
+        <translation>%1 degrés %2</translation>
+    </message>
+    <message>
+        <source>north</source>
+        <translation>nord</translation>
+    </message>
+    <message>
+        <source>south</source>
+        <translation>sud</translation>
+    </message>
+    <message>
+        <source>west</source>
+        <translation>ouest</translation>
+    </message>
+    <message>
+        <source>east</source>
+        <translation>est</translation>
+    </message>
 </context>
 <context>
     <name>ZoneControls</name>

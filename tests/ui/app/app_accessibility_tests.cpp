@@ -185,6 +185,9 @@ TEST_F(AppAccessibility, ThePlaceReadsAsWordsAndTheMapIsMovedByKeys) {
               QStringLiteral("30.00 degrees north, 18.00 degrees east"));
     EXPECT_EQ(of(form, "latlongdeg")->text(QAccessible::Name),
               QStringLiteral("30 degrees 0 minutes north, 18 degrees 0 minutes east"));
+    EXPECT_EQ(of(form, "ListLat1")->child(59)->text(QAccessible::Name), QStringLiteral("30 degrees north"));
+    EXPECT_EQ(of(form, "ListLat1")->child(90)->text(QAccessible::Name), QStringLiteral("0 degrees south"));
+    EXPECT_EQ(of(form, "ListLong1")->text(QAccessible::Value), QStringLiteral("18 degrees east"));
     EXPECT_EQ(of(form, "map")->role(), QAccessible::Graphic);
     EXPECT_EQ(of(form, "map")->text(QAccessible::Name), QStringLiteral("World map"));
 
