@@ -4,6 +4,8 @@
 #include "app/NoctarionApplication.h"
 #include "app/main_window.h"
 
+using namespace noctarion;
+
 int main(int, char **argv) {
     // Only the program's own name reaches the toolkit, so no command-line option changes what it does.
     int argumentCount = 1;

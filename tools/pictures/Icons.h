@@ -6,6 +6,7 @@
 
 #include <QImage>
 
+namespace noctarion {
 namespace pictures {
 
 // The tray icon standing for Moon picture `picture`: the same phase, its unlit side a dark disc so that
@@ -24,3 +25,5 @@ QImage renderProgramIcon(const MoonSurface &moon, int size, int scale = 1);
 QImage reduceToPalette(const QImage &image, int colours);
 
 } // namespace pictures
+
+} // namespace noctarion

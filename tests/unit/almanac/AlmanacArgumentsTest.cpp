@@ -1,8 +1,10 @@
-#include "AlmanacTestSupport.h"
+#include "tests/unit/almanac/AlmanacTestSupport.h"
 
-#include "tools/almanac/AlmanacArguments.h"
+#include "almanac/AlmanacArguments.h"
 
 #include <gtest/gtest.h>
+
+using namespace noctarion;
 
 namespace alm = noctarion::almanac;
 using almanac_test::Lines;

@@ -1,4 +1,4 @@
-#include "AlmanacTestSupport.h"
+#include "tests/unit/almanac/AlmanacTestSupport.h"
 
 #include "astro/TimeOfDay.h"
 #include "tests/support/LondonTimes.h"
@@ -8,6 +8,8 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
+
+using namespace noctarion;
 
 using almanac_test::JsonObject;
 using almanac_test::Lines;

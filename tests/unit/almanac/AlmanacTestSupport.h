@@ -1,13 +1,14 @@
 // Helpers of the almanac tests: run the command in memory, read its JSON lines.
 #pragma once
 
-#include "tools/almanac/Almanac.h"
+#include "almanac/Almanac.h"
 
 #include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
+namespace noctarion {
 namespace almanac_test {
 
 struct RunResult {
@@ -33,3 +34,5 @@ JsonObject ParseJsonLine(const std::string &line);
 std::vector<std::string> Lines(const std::string &text);
 
 } // namespace almanac_test
+
+} // namespace noctarion

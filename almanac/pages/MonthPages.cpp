@@ -1,4 +1,4 @@
-#include "tools/almanac/pdf/MonthPages.h"
+#include "almanac/pages/MonthPages.h"
 
 #include "resources/PictureNames.h"
 
@@ -17,7 +17,8 @@
 #include <exception>
 #include <memory>
 
-namespace noctarion::almanac {
+namespace noctarion {
+namespace almanac {
 
 namespace {
 
@@ -242,4 +243,6 @@ MonthSheetWriter *OpenPdfMonthSheets(const SheetOptions &options, std::ostream &
     }
 }
 
-} // namespace noctarion::almanac
+} // namespace almanac
+
+} // namespace noctarion

@@ -1,10 +1,12 @@
 // noctarion-almanac: the command-line almanac (see Almanac.h).
-#include "tools/almanac/Almanac.h"
+#include "almanac/Almanac.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <iostream>
+
+using namespace noctarion;
 
 int main(int argc, char **argv) {
     // A standard stream that was closed is held by /dev/null opened for reading, so that no file the

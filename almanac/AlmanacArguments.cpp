@@ -1,11 +1,12 @@
-#include "tools/almanac/AlmanacArguments.h"
+#include "almanac/AlmanacArguments.h"
 
 #include "astro/CivilDate.h"
 
 #include <cctype>
 #include <charconv>
 
-namespace noctarion::almanac {
+namespace noctarion {
+namespace almanac {
 
 namespace {
 
@@ -284,4 +285,6 @@ std::variant<AlmanacOptions, ArgumentError> ParseAlmanacArguments(const std::vec
     return options;
 }
 
-} // namespace noctarion::almanac
+} // namespace almanac
+
+} // namespace noctarion

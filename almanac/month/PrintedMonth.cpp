@@ -1,6 +1,6 @@
-#include "tools/almanac/PrintedMonth.h"
+#include "almanac/month/PrintedMonth.h"
 
-#include "tools/almanac/AlmanacText.h"
+#include "almanac/month/AlmanacText.h"
 
 #include "astro/CivilDate.h"
 #include "astro/TimeOfDay.h"
@@ -10,11 +10,10 @@
 #include <string_view>
 #include <utility>
 
-namespace noctarion::almanac {
+namespace noctarion {
+namespace almanac {
 
 namespace {
-
-using figures::Event;
 
 // Which day the times belong to, as the printed month says it.
 constexpr std::string_view UniversalDayText =
@@ -24,8 +23,7 @@ constexpr std::string_view LocalDayText =
 
 } // namespace
 
-SheetMonth MakeSheetMonth(int year, int month, const AlmanacOptions &options, const Observer &observer) {
-    const bool astronomy = !options.phaseOnly;
+SheetMonth MakeSheetMonth(int year, int month, const RowSettings &settings) {
     const MonthRow monthRow = ComputeMonthRow(year, month);
     const std::array<bool, 32> fishMarks = phase::FishDayMarks(year, month);
     SheetMonth sheet;
@@ -33,39 +31,43 @@ SheetMonth MakeSheetMonth(int year, int month, const AlmanacOptions &options, co
     sheet.firstWeekday = TimeFunc::DayOfWeek(TimeFunc::EncodeDate(year, month, 1));
     const int days = TimeFunc::DaysInMonth(year, month);
     for (int d = 1; d <= days; ++d) {
-        const DayRow row = ComputeDayRow({year, month, d}, options.secondsOfDay, observer, astronomy,
-                                         options.day, fishMarks);
+        const DayRow row = ComputeDayRow({year, month, d}, settings.secondsOfDay, settings.observer,
+                                         settings.withAstronomy, settings.day, fishMarks);
         SheetDay day;
         day.day = d;
         day.picture = phase::PictureOfSlot[static_cast<std::size_t>(row.pictureIndex)];
         day.fishDay = row.fishDay;
-        const auto shown = [&row](Event event) {
+        const auto shown = [&row](DayEvent event) {
             return std::string(figures::EventTitle(event)) + " " +
                    row.figures.eventText(event, TimeFunc::FormatTimeOfDay24);
         };
         if (row.hasAstronomy) {
-            day.moonRise = shown(Event::MoonRise);
-            day.moonSet = shown(Event::MoonSet);
+            day.moonRise = shown(DayEvent::MoonRise);
+            day.moonSet = shown(DayEvent::MoonSet);
         }
         sheet.days.push_back(std::move(day));
     }
-    const auto labels = PhaseDayLabels(monthRow);
-    for (std::size_t i = 0; i < labels.size(); ++i)
-        sheet.phaseDays[i] = std::string(PhaseDayNames[i]) + " " + (labels[i]->empty() ? "-" : *labels[i]);
+    for (const phase::PrincipalPhase p : phase::AllPrincipalPhases) {
+        const phase::PhaseDays &days = monthRow.phaseDays[p];
+        sheet.phaseDays[phase::PrincipalPhaseIndex(p)] =
+            std::string(phase::NamesOf(p).summary) + " " + (days.empty() ? "-" : phase::PhaseDaysText(days));
+    }
     return sheet;
 }
 
-SheetOptions MakeSheetOptions(const AlmanacOptions &options, const Observer &observer,
-                              bool weekStartsMonday) {
+SheetOptions MakeSheetOptions(const RowSettings &settings, PaperSize paper, bool weekStartsMonday) {
+    const Observer &observer = settings.observer;
     SheetOptions sheetOptions;
-    sheetOptions.paper = options.paper;
+    sheetOptions.paper = paper;
     sheetOptions.weekStartsMonday = weekStartsMonday;
     sheetOptions.mirrored = std::signbit(observer.location.latitude);
     sheetOptions.footer = "Moon and Sun at " + PlaceText(observer) + ", zone " + ZoneText(observer) +
                           ". Good fish days are green.";
-    if (!options.phaseOnly)
-        (sheetOptions.footer += ' ') += options.day == DayRule::Local ? LocalDayText : UniversalDayText;
+    if (settings.withAstronomy)
+        (sheetOptions.footer += ' ') += settings.day == DayRule::Local ? LocalDayText : UniversalDayText;
     return sheetOptions;
 }
 
-} // namespace noctarion::almanac
+} // namespace almanac
+
+} // namespace noctarion

@@ -1,8 +1,10 @@
-#include "tools/almanac/AlmanacIcs.h"
+#include "almanac/month/AlmanacIcs.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+
+using namespace noctarion;
 
 namespace {
 
