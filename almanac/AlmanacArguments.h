@@ -1,7 +1,7 @@
 // Command line of noctarion-almanac:
 //   noctarion-almanac [WHEN] [--at HH:MM[:SS]] [--lat DEG] [--lon DEG] [--zone HOURS]
 //                     [--format text|csv|json|ics|pdf] [--output FILE] [--paper a4|letter] [--day ut|local]
-//                     [--phase-only]
+//                     [--phase-only] [--phases model|true] [--with solunar]
 // Each option also takes its value as --option=VALUE.
 #pragma once
 
@@ -41,6 +41,8 @@ struct AlmanacOptions {
     PaperSize paper = PaperSize::A4;       // --paper, for --format pdf
     DayRule day = DayRule::UniversalTime;  // --day
     bool phaseOnly = false;
+    PhaseSource phases = PhaseSource::Model; // --phases
+    bool withSolunar = false;                // --with solunar: the solunar periods in the calendar file
     bool help = false;
 };
 

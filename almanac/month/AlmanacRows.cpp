@@ -57,6 +57,36 @@ DayRow ComputeDayRow(const CivilDay &date, int secondsOfDay, const Observer &obs
     return row;
 }
 
+DayRow ComputeDayRow(const CivilDay &date, const RowSettings &settings, const MonthSky &sky) {
+    const bool truePhases = settings.phases == PhaseSource::True;
+    DayRow row = ComputeDayRow(date, settings.secondsOfDay, settings.observer, settings.withAstronomy,
+                               settings.day, truePhases ? sky.trueFishMarks : sky.modelFishMarks);
+    if (truePhases) {
+        const std::size_t d = static_cast<std::size_t>(date.day);
+        row.phaseValue = sky.truePhaseValues[d];
+        row.nextPhaseValue = sky.truePhaseValues[d + 1];
+        row.waxing = phase::IsWaxing(row.phaseValue, row.nextPhaseValue);
+        row.pictureIndex = phase::PictureIndex(row.phaseValue, row.nextPhaseValue);
+    }
+    if (row.hasAstronomy)
+        row.sky = ComputeDaySky(date, settings.observer, settings.day, row.figures.event(DayEvent::MoonRise),
+                                row.figures.event(DayEvent::MoonSet));
+    return row;
+}
+
+MonthRow ComputeMonthRow(int year, int month, const RowSettings &settings, const MonthSky &sky) {
+    MonthRow row = ComputeMonthRow(year, month);
+    if (settings.phases == PhaseSource::True) {
+        row.phaseDays = sky.truePhaseDays;
+        row.fishDays.clear();
+        for (int d = 1; d <= 31; ++d)
+            if (sky.trueFishMarks[static_cast<std::size_t>(d)])
+                row.fishDays.push_back(d);
+    }
+    row.sky = sky;
+    return row;
+}
+
 MonthRow ComputeMonthRow(int year, int month) {
     MonthRow row;
     row.year = year;

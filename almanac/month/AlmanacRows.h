@@ -2,6 +2,7 @@
 // window shows it) and one per whole month (its phase-day labels and good fish days).
 #pragma once
 
+#include "almanac/month/MonthSky.h"
 #include "almanac/month/MonthValues.h"
 #include "figures/DayFigures.h"
 #include "location/LocationRules.h"
@@ -27,6 +28,8 @@ struct RowSettings {
     int secondsOfDay = 0;
     DayRule day = DayRule::UniversalTime;
     bool withAstronomy = true;
+    PhaseSource phases = PhaseSource::Model;
+    bool withSolunarEvents = false; // the calendar file's solunar periods
 };
 
 struct DayRow {
@@ -42,6 +45,7 @@ struct DayRow {
     // The six event instants as the record holds them (local SerialDateTime values), also where the figures
     // show "-"; indexed by DayEventIndex.
     std::array<double, DayEventCount> eventSerials{};
+    DaySky sky; // twilight and the solunar periods (with astronomy)
 };
 
 // The astronomy of one day row: the one place the rows take their six events from.
@@ -65,8 +69,15 @@ struct MonthRow {
     int month = 0;
     phase::PrincipalPhaseDays phaseDays; // the days of the four principal phases
     std::vector<int> fishDays;           // day numbers, ascending
+    std::optional<MonthSky> sky;         // the month's sky, where the rows were made with it
 };
 
 MonthRow ComputeMonthRow(int year, int month);
+
+// The rows with the month's sky: the day's twilight and solunar periods (with astronomy), and with
+// PhaseSource::True the phase values, picture and fish day from the true elongation and the phase days
+// from the true instants.
+DayRow ComputeDayRow(const CivilDay &date, const RowSettings &settings, const MonthSky &sky);
+MonthRow ComputeMonthRow(int year, int month, const RowSettings &settings, const MonthSky &sky);
 
 } // namespace noctarion::almanac

@@ -1,0 +1,72 @@
+// The sky of a month on the zone's clock: the true instants of its phases, its perigees and apogees, its
+// eclipses with what the place sees of them, and the days' phase values from the Moon's true elongation.
+// Computed once a month; the day rows and the month row read it. Numbers only: the formats make the text.
+#pragma once
+
+#include "almanac/month/MonthValues.h"
+#include "location/LocationRules.h"
+#include "phase/MonthScan.h"
+#include "sky/Apsides.h"
+#include "sky/LunarEclipses.h"
+#include "sky/Phases.h"
+#include "sky/SolarEclipses.h"
+#include "sky/Solunar.h"
+#include "sky/Twilight.h"
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace noctarion::almanac {
+
+struct Observer;
+
+// One eclipse of the month: of the Moon or of the Sun, whether the place sees it, and for the Sun what it
+// sees.
+struct MonthEclipse {
+    bool lunar = true;
+    sky::LunarEclipse moon{};                      // when lunar
+    sky::SolarEclipse sun{};                       // when not lunar
+    std::optional<sky::LocalSolarEclipse> local{}; // the Sun's eclipse at the place, where it happens there
+    bool seen = false;                             // the Moon or the Sun above the horizon during it
+    double greatest() const { return lunar ? moon.greatest : sun.greatest; }
+};
+
+// A phase instant, and for a full moon whether a perigee lies within a day of it.
+struct MonthPhase {
+    sky::PhaseInstant instant;
+    bool supermoon = false;
+};
+
+struct MonthSky {
+    int year = 0, month = 0;
+    std::vector<MonthPhase> phases;     // the true instants whose date on the zone's clock lies in the month
+    std::vector<sky::Apsis> apsides;    // the same for perigee and apogee (with place: empty without)
+    std::vector<MonthEclipse> eclipses; // greatest eclipse in the month (with place: empty without)
+    phase::PrincipalPhaseDays truePhaseDays; // the dates of the true instants
+    std::array<int, 33> truePhaseValues{};   // element d: day d's true phase value, d = 1..n + 1
+    std::array<bool, 32> trueFishMarks{};    // the fish days of the true values
+    std::array<bool, 32> modelFishMarks{};   // the phase model's (phase::FishDayMarks)
+};
+
+// The serial of local midnight starting a date on the zone's clock, in universal time.
+double LocalMidnightUniversal(const CivilDay &date, double zoneOffsetHours);
+
+// The true phase value of a date: the Moon's elongation at noon on the zone's clock, on the 0..10000 scale.
+int TruePhaseValueOfDate(const CivilDay &date, double zoneOffsetHours);
+
+// The month's sky for the observer; withPlace adds apsides and eclipses (the place's part).
+MonthSky ComputeMonthSky(int year, int month, const Observer &observer, bool withPlace);
+
+// The day's twilight and solunar periods as local SerialDateTime values (universal time + zone offset).
+struct DaySky {
+    std::array<std::optional<double>, 6> twilight{}; // civil dawn, civil dusk, nautical .., astronomical ..
+    sky::SolunarPeriods solunar;
+};
+// The universal-time span of the day that the six times belong to: [start, start + 1).
+double DayStartUniversal(const CivilDay &date, double zoneOffsetHours, DayRule rule);
+// moonrise and moonset: the day's as shown (local serials), empty where it shows none.
+DaySky ComputeDaySky(const CivilDay &date, const Observer &observer, DayRule rule,
+                     std::optional<double> moonrise, std::optional<double> moonset);
+
+} // namespace noctarion::almanac
