@@ -33,7 +33,7 @@ int TruePhaseValueOfDate(const CivilDay &date, double zoneOffsetHours) {
     return sky::TruePhaseValue(LocalMidnightUniversal(date, zoneOffsetHours) + 0.5);
 }
 
-MonthSky ComputeMonthSky(int year, int month, const Observer &observer, bool withPlace) {
+MonthSky ComputeMonthSky(int year, int month, const Observer &observer, MonthSkyParts parts) {
     MonthSky sky;
     sky.year = year;
     sky.month = month;
@@ -41,9 +41,22 @@ MonthSky ComputeMonthSky(int year, int month, const Observer &observer, bool wit
     const double start = LocalMidnightUniversal({year, month, 1}, zone);
     const double end = LocalMidnightUniversal(NextMonth({year, month, 1}), zone);
 
+    sky.modelFishMarks = phase::FishDayMarks(year, month);
+    if (parts.trueValues) {
+        const int days = TimeFunc::DaysInMonth(year, month);
+        for (int d = 1; d <= days; ++d)
+            sky.truePhaseValues[static_cast<std::size_t>(d)] = TruePhaseValueOfDate({year, month, d}, zone);
+        sky.truePhaseValues[static_cast<std::size_t>(days + 1)] =
+            TruePhaseValueOfDate(NextMonth({year, month, 1}), zone);
+        sky.trueFishMarks = phase::FishDayMarksOfValues(
+            std::span<const int>(sky.truePhaseValues.data() + 1, static_cast<std::size_t>(days)));
+    }
+    if (!parts.events && !parts.trueValues)
+        return sky;
+
     for (const sky::PhaseInstant &p : sky::PhasesBetween(start, end)) {
         MonthPhase phase{p, false};
-        if (p.kind == sky::PhaseKind::FullMoon)
+        if (parts.events && p.kind == sky::PhaseKind::FullMoon)
             for (const sky::Apsis &a :
                  sky::ApsidesBetween(p.at - sky::SupermoonWindowDays, p.at + sky::SupermoonWindowDays))
                 phase.supermoon = phase.supermoon || a.kind == sky::ApsisKind::Perigee;
@@ -51,16 +64,7 @@ MonthSky ComputeMonthSky(int year, int month, const Observer &observer, bool wit
         sky.truePhaseDays[PrincipalOf(p.kind)].add(LocalDateOf(p.at, zone).day);
     }
 
-    sky.modelFishMarks = phase::FishDayMarks(year, month);
-    const int days = TimeFunc::DaysInMonth(year, month);
-    for (int d = 1; d <= days; ++d)
-        sky.truePhaseValues[static_cast<std::size_t>(d)] = TruePhaseValueOfDate({year, month, d}, zone);
-    sky.truePhaseValues[static_cast<std::size_t>(days + 1)] =
-        TruePhaseValueOfDate(NextMonth({year, month, 1}), zone);
-    sky.trueFishMarks = phase::FishDayMarksOfValues(
-        std::span<const int>(sky.truePhaseValues.data() + 1, static_cast<std::size_t>(days)));
-
-    if (!withPlace)
+    if (!parts.events || !parts.place)
         return sky;
     const double latitude = observer.location.latitude, longitude = observer.location.longitude;
     sky.apsides = sky::ApsidesBetween(start, end);

@@ -55,8 +55,14 @@ double LocalMidnightUniversal(const CivilDay &date, double zoneOffsetHours);
 // The true phase value of a date: the Moon's elongation at noon on the zone's clock, on the 0..10000 scale.
 int TruePhaseValueOfDate(const CivilDay &date, double zoneOffsetHours);
 
-// The month's sky for the observer; withPlace adds apsides and eclipses (the place's part).
-MonthSky ComputeMonthSky(int year, int month, const Observer &observer, bool withPlace);
+// Which parts of the month's sky to compute: its phase instants (events), with the place its apsides and
+// eclipses too, and the days' true phase values with their fish days.
+struct MonthSkyParts {
+    bool events = true;
+    bool place = true;
+    bool trueValues = true;
+};
+MonthSky ComputeMonthSky(int year, int month, const Observer &observer, MonthSkyParts parts = {});
 
 // The day's twilight and solunar periods as local SerialDateTime values (universal time + zone offset).
 struct DaySky {

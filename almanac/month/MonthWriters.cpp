@@ -30,7 +30,9 @@ void WalkSpan(const DaySpan &span, const RowSettings &settings,
     MonthSky sky;
     for (CivilDay day = span.first;; day = NextDay(day)) {
         if (day.year != sky.year || day.month != sky.month)
-            sky = ComputeMonthSky(day.year, day.month, settings.observer, settings.withAstronomy);
+            sky = ComputeMonthSky(
+                day.year, day.month, settings.observer,
+                {static_cast<bool>(onMonth), settings.withAstronomy, settings.phases == PhaseSource::True});
         const bool more = onDay(ComputeDayRow(day, settings, sky));
         // A month row after the last day of every whole month the span covers.
         if (onMonth && IsLastDayOfMonth(day) && CivilDay{day.year, day.month, 1} >= span.first)
