@@ -8,6 +8,7 @@
 #include "almanac/pages/MonthPages.h"
 #include "app/DateControls.h"
 #include "app/MessageSink.h"
+#include "app/SkyCalendar.h"
 #include "app/TimeText.h"
 #include "app/ZoneControls.h"
 #include "astro/CivilDate.h"
@@ -22,6 +23,7 @@
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -38,13 +40,14 @@ struct ShownMonth {
     bool weekStartsMonday = false;
 };
 
-ShownMonth ShownMonthOf(const TSRCalendar &grid, double zoneOffsetHours, bool localDay) {
+ShownMonth ShownMonthOf(const TSRCalendar &grid, double zoneOffsetHours, bool localDay, bool truePhases) {
     ShownMonth shown;
     const int year = grid.Year();
     const int month = grid.Month();
     shown.span = {{year, month, 1}, {year, month, TimeFunc::DaysInMonth(year, month)}};
     shown.rows.observer = {{grid.Latitude(), grid.Longitude()}, zoneOffsetHours};
     shown.rows.day = localDay ? almanac::DayRule::Local : almanac::DayRule::UniversalTime;
+    shown.rows.phases = truePhases ? almanac::PhaseSource::True : almanac::PhaseSource::Model;
     // The clock time the grid carries with its date (the Moon's illumination and distance depend on it).
     const double serial = grid.SelectedDateTime();
     shown.rows.secondsOfDay =
@@ -92,6 +95,12 @@ void TForm1::createMonthMenu() {
     date.SaveMonthPdf =
         add("SaveMonthPdf", QStringLiteral("Save month as PDF\u2026"), &TForm1::SaveMonthPdfClick);
     date.PrintMonth = add("PrintMonth", QStringLiteral("Print month\u2026"), &TForm1::PrintMonthClick);
+    date.MonthMenu->addSeparator();
+    sky_->NotifySky = date.MonthMenu->addAction(QStringLiteral("Notify of full moon, new moon and eclipses"));
+    sky_->NotifySky->setObjectName(QStringLiteral("NotifySky"));
+    sky_->NotifySky->setCheckable(true);
+    connect(sky_->NotifySky, &QAction::toggled, this, &TForm1::NotifySkyClick);
+    connect(sky_->SkyNoticeTimer, &QTimer::timeout, this, &TForm1::SkyNoticeTimerTimer);
     connect(date.SRCalendar, &TSRCalendar::ContextMenuRequested, this, &TForm1::SRCalendarContextMenu);
 }
 
@@ -109,7 +118,8 @@ void TForm1::SaveMonthPdfClick() {
 
 void TForm1::SaveShownMonth(bool pdf) {
     const ShownMonth shown =
-        ShownMonthOf(*date_->SRCalendar, ZoneOffsetHours, zone_->CheckLocalDay->isChecked());
+        ShownMonthOf(*date_->SRCalendar, ZoneOffsetHours, zone_->CheckLocalDay->isChecked(),
+                     sky_->CheckTruePhases->isChecked());
     const QString suggested =
         QDir::current().filePath(QStringLiteral("moon-%1-%2.%3")
                                      .arg(shown.span.first.year)
@@ -137,7 +147,8 @@ void TForm1::SaveShownMonth(bool pdf) {
 
 void TForm1::PrintMonthClick() {
     const ShownMonth shown =
-        ShownMonthOf(*date_->SRCalendar, ZoneOffsetHours, zone_->CheckLocalDay->isChecked());
+        ShownMonthOf(*date_->SRCalendar, ZoneOffsetHours, zone_->CheckLocalDay->isChecked(),
+                     sky_->CheckTruePhases->isChecked());
     const almanac::SheetMonth sheet =
         almanac::MakeSheetMonth(shown.span.first.year, shown.span.first.month, shown.rows);
     QPrinter printer(QPrinter::HighResolution);

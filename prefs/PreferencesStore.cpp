@@ -30,6 +30,15 @@ void PreferencesStore::putLocalDay(bool on) {
     }
 }
 
+void PreferencesStore::putOptionalFlag(PreferenceLine line, bool on) {
+    if (lines_.size() > line)
+        lines_[line].assign(1, on ? '1' : '0');
+    else if (on) {
+        lines_.resize(line); // the lines before it, absent so far, held empty
+        lines_.emplace_back("1");
+    }
+}
+
 void PreferencesStore::loadText(std::string_view text) {
     const bool cut = text.size() > PreferencesFileBound; // a longer file: its first bytes only
     if (cut)
@@ -122,6 +131,8 @@ RestoredPreferences restorePreferences(PreferencesStore &store) noexcept {
     restored.startMinimized = flag(StartMinimizedLine);
     restored.degreesMinutes = flag(DisplayFormatLine);
     restored.localDay = flag(LocalDayLine);
+    restored.truePhases = flag(TruePhasesLine);
+    restored.skyNotification = flag(SkyNotificationLine);
     return restored;
 }
 

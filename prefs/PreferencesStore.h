@@ -41,6 +41,9 @@ enum PreferenceLine : std::size_t {
     StartMinimizedLine = 10,
     DisplayFormatLine = 11,
     LocalDayLine = 12, // past the twelve: absent unless the choice has been made (putLocalDay)
+    // Line 13 holds the named zone.
+    TruePhasesLine = 14,      // "1": the phase days and pictures of the true phases; absent: off
+    SkyNotificationLine = 15, // "1": a morning notice of full moon, new moon and eclipses; absent: off
 };
 
 // The default text of each line, the lines the store holds before any file is loaded. Line 1 "199" is 18°E;
@@ -112,6 +115,9 @@ public:
     // Stores the local-day choice in LocalDayLine: "1" on, "0" off. A store without that line (loaded from a
     // twelve-line file) gets it only when the choice is set, so such a file saves as before until then.
     void putLocalDay(bool on);
+    // Stores a flag past the twelve (TruePhasesLine, SkyNotificationLine): "1" on, "0" off. A store without
+    // the line gets it only when the flag is set, the lines missing before it added empty (as absent).
+    void putOptionalFlag(PreferenceLine line, bool on);
 
     // Replaces the content with a loaded text: a leading UTF-8 byte-order mark is skipped; CR LF, lone LF
     // and lone CR all end a line; a missing last line end is accepted. Lines missing below twelve are added
@@ -160,6 +166,8 @@ struct RestoredPreferences {
     bool startMinimized = defaultPreferenceFlag(StartMinimizedLine);
     bool degreesMinutes = defaultPreferenceFlag(DisplayFormatLine);
     bool localDay = defaultPreferenceFlag(LocalDayLine);
+    bool truePhases = defaultPreferenceFlag(TruePhasesLine);
+    bool skyNotification = defaultPreferenceFlag(SkyNotificationLine);
     // First zone offset in hours: line 2 + line 4 as integers (before a restored check box re-forms it).
     double initialZoneOffsetHours() const {
         return static_cast<double>(zoneWholeHours) + static_cast<double>(summerTimeHours);
