@@ -123,8 +123,8 @@ QStringList SkyCalendar::DayEvents(int day) {
             texts << formatTimeOfDay(p.begin) + QStringLiteral("\u2013") + formatTimeOfDay(p.end);
         return texts.isEmpty() ? QStringLiteral("none") : texts.join(QStringLiteral(", "));
     };
-    *lines << QStringLiteral("Solunar major %1; minor %2")
-                  .arg(periods(sky.solunar.major), periods(sky.solunar.minor));
+    *lines << QStringLiteral("Solunar major ") + periods(sky.solunar.major);
+    *lines << QStringLiteral("Solunar minor ") + periods(sky.solunar.minor);
     return *lines;
 }
 
