@@ -12,6 +12,7 @@
 #include "app/TimeText.h"
 #include "app/ZoneControls.h"
 #include "astro/CivilDate.h"
+#include "prefs/FileReplacement.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -131,6 +132,14 @@ void TForm1::SaveShownMonth(bool pdf) {
                                                          suggested, QStringLiteral("iCalendar (*.ics)"));
     if (path.isEmpty())
         return;
+    // The settings the window saves are no place for a month.
+    if (prefs::nameTheSameFile(QFile::encodeName(path).toStdString(),
+                               QFile::encodeName(environment_.preferencesPath).toStdString())) {
+        environment_.messages->ShowMessage(
+            QStringLiteral("The month could not be saved: %1 is the settings file; choose another file")
+                .arg(path));
+        return;
+    }
     const std::time_t stamp = environment_.now().toSecsSinceEpoch();
     const auto write = [&](std::ostream &out) {
         return pdf ? almanac::WriteMonthSheets(
