@@ -195,6 +195,12 @@ class PrintedMonth(unittest.TestCase):
                 self.assertIn(label, text)
         rise = next(r["moon_rise"] for r in months if r.get("date") == "2021-02-14")
         self.assertIn("Moonrise " + rise, pdf_text(path, 2))
+        # The day boxes hold the phase instants and the twilight, to the minute on the zone's clock.
+        january = next(r for r in months if r.get("month") == "2021-01")
+        full = next(p for p in january["phases"] if p["kind"] == "full_moon")
+        local = utc_of_iso(full["at"]) + datetime.timedelta(hours=1, seconds=30)
+        self.assertIn("Full moon " + local.strftime("%H:%M"), pdf_text(path, 1))
+        self.assertIn("Twilight ", pdf_text(path, 1))
         self.assertIn("51.500", pdf_text(path, 1))  # the place in the footer
 
     def test_letter_paper_and_phase_only(self):
