@@ -570,8 +570,15 @@ int Failed(const Outcome &outcome, std::ostream &err) {
 }
 
 RowSettings RowSettingsOf(const AlmanacOptions &options, const Observer &observer) {
-    return {observer,           options.secondsOfDay, options.day,
-            !options.phaseOnly, options.phases,       options.withSolunar};
+    // The text table and the calendar file without its solunar periods show no twilight nor solunar period
+    const bool daySky = options.format == OutputFormat::Csv || options.format == OutputFormat::Json ||
+                        options.format == OutputFormat::Pdf ||
+                        (options.format == OutputFormat::Ics && options.withSolunar);
+    RowSettings settings{observer, options.secondsOfDay, options.day, !options.phaseOnly};
+    settings.phases = options.phases;
+    settings.withSolunarEvents = options.withSolunar;
+    settings.withDaySky = daySky;
+    return settings;
 }
 
 // The rows of text, CSV or JSON: one per day, and after every whole month its month row.

@@ -68,7 +68,7 @@ DayRow ComputeDayRow(const CivilDay &date, const RowSettings &settings, const Mo
         row.waxing = phase::IsWaxing(row.phaseValue, row.nextPhaseValue);
         row.pictureIndex = phase::PictureIndex(row.phaseValue, row.nextPhaseValue);
     }
-    if (row.hasAstronomy)
+    if (row.hasAstronomy && settings.withDaySky)
         row.sky = ComputeDaySky(date, settings.observer, settings.day, row.figures.event(DayEvent::MoonRise),
                                 row.figures.event(DayEvent::MoonSet));
     return row;

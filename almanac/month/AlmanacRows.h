@@ -30,6 +30,7 @@ struct RowSettings {
     bool withAstronomy = true;
     PhaseSource phases = PhaseSource::Model;
     bool withSolunarEvents = false; // the calendar file's solunar periods
+    bool withDaySky = true;         // the day's twilight and solunar periods (with astronomy)
 };
 
 struct DayRow {
