@@ -32,7 +32,8 @@ std::vector<PhaseInstant> PhasesBetween(double from, double to);
 PhaseInstant NextPhase(PhaseKind kind, double from);
 
 // The Moon's elongation: its apparent longitude less the Sun's, degrees in 0..360 (0 at new moon, 180 at
-// full moon), from the engine's positions.
+// full moon), from the engine's positions (the Sun's apparent longitude as the book forms it, see
+// sky/Geometry.h).
 double Elongation(double S);
 
 // The Moon's phase at S on the scale of the phase model: 0 at new moon, 10000 at full moon, in proportion
