@@ -16,19 +16,36 @@ using namespace TimeFunc::Internal;
 using TimeFunc::EventDay;
 
 // The day's altitudes are sampled every SearchStep (a quarter of an hour), once for the three depressions,
-// and each crossing narrowed by bisection to this width, in days.
+// and each crossing narrowed to this width, in days (or to 1e-9 degree of altitude).
 constexpr double Resolution = 1e-7;
 constexpr int Samples = 96;
 
-// The instant within [low, high] (day fractions) at which the altitude crosses `altitude`, the altitude
-// below it at `low` when rising, above it when setting.
-double Crossing(const EventDay &day, double altitude, double low, double high, bool rising) {
-    while (high - low > Resolution) {
-        const double middle = 0.5 * (low + high);
-        if ((EventAltitude(middle, day) >= altitude) == rising)
-            high = middle;
-        else
-            low = middle;
+// The instant within [low, high] (day fractions) at which the altitude crosses `altitude`, given the
+// altitudes at both ends on either side of it: regula falsi with the Illinois step (the end that stays has
+// its value halved), to within Resolution.
+double Crossing(const EventDay &day, double altitude, double low, double high, double atLow, double atHigh) {
+    double fLow = atLow - altitude, fHigh = atHigh - altitude;
+    int kept = 0; // which end stayed last: -1 low, +1 high
+    for (int pass = 0; pass < 60 && high - low > Resolution; ++pass) {
+        const double m = (low * fHigh - high * fLow) / (fHigh - fLow);
+        const double fm = EventAltitude(m, day) - altitude;
+        if (fm == 0)
+            return m;
+        if ((fm < 0) == (fLow < 0)) {
+            low = m;
+            fLow = fm;
+            if (kept == 1)
+                fHigh *= 0.5;
+            kept = 1;
+        } else {
+            high = m;
+            fHigh = fm;
+            if (kept == -1)
+                fLow *= 0.5;
+            kept = -1;
+        }
+        if (std::fabs(fm) < 1e-9)
+            return m;
     }
     return 0.5 * (low + high);
 }
@@ -56,7 +73,9 @@ DayTwilight TwilightOfDay(double start, double latitude, double longitude) {
                 const bool after = altitude[static_cast<std::size_t>(j)] >= h0;
                 if (before == after)
                     continue;
-                const double at = D + Crossing(day, h0, (j - 1) * SearchStep, j * SearchStep, after);
+                const std::size_t i = static_cast<std::size_t>(j);
+                const double at =
+                    D + Crossing(day, h0, (j - 1) * SearchStep, j * SearchStep, altitude[i - 1], altitude[i]);
                 KeepFirst(after ? twilight[kind].dawn : twilight[kind].dusk, at, start, end);
             }
         }
