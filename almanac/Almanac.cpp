@@ -10,13 +10,17 @@
 #include "location/LocationRules.h"
 #include "location/ZoneRules.h"
 #include "phase/PhaseModel.h"
+#include "places/PlaceFinder.h"
 #include "prefs/FileReplacement.h"
 #include "prefs/PreferencesStore.h"
+#include "zones/SystemZone.h"
+#include "zones/Zone.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <functional>
 #include <limits>
@@ -177,7 +181,7 @@ std::vector<DayColumn> MakeDayColumns() {
         DayColumn column{std::string(TwilightKeys[t]), true};
         column.twilight = t;
         column.appendTwilight = [](std::string &out, Row row, std::size_t which, CellStyle style) {
-            const std::optional<double> &at = row.sky.twilight[which];
+            const std::optional<double> &at = row.localSky.twilight[which];
             AppendText(out, at ? ClockText(*at) : std::string(figures::MissingEventText), style);
         };
         columns.push_back(column);
@@ -186,26 +190,26 @@ std::vector<DayColumn> MakeDayColumns() {
         DayColumn column{std::string(TwilightKeys[t]) + "_serial", true};
         column.twilight = t;
         column.appendTwilight = [](std::string &out, Row row, std::size_t which, CellStyle) {
-            AppendRaw(out, row.sky.twilight[which].value_or(std::numeric_limits<double>::quiet_NaN()));
+            AppendRaw(out, row.localSky.twilight[which].value_or(std::numeric_limits<double>::quiet_NaN()));
         };
         columns.push_back(column);
     }
     DayColumn solunar{"solunar", true, {}, [](std::string &out, Row row, DayEvent, CellStyle style) {
                           out += "{\"major\":";
-                          AppendPeriods(out, row.sky.solunar.major, style);
+                          AppendPeriods(out, row.localSky.solunar.major, style);
                           out += ",\"minor\":";
-                          AppendPeriods(out, row.sky.solunar.minor, style);
+                          AppendPeriods(out, row.localSky.solunar.minor, style);
                           out += '}';
                       }};
     solunar.formats = ColumnFormats::JsonOnly;
     columns.push_back(solunar);
     DayColumn major{"solunar_major", true, {}, [](std::string &out, Row row, DayEvent, CellStyle style) {
-                        AppendPeriods(out, row.sky.solunar.major, style);
+                        AppendPeriods(out, row.localSky.solunar.major, style);
                     }};
     major.formats = ColumnFormats::CsvOnly;
     columns.push_back(major);
     DayColumn minor{"solunar_minor", true, {}, [](std::string &out, Row row, DayEvent, CellStyle style) {
-                        AppendPeriods(out, row.sky.solunar.minor, style);
+                        AppendPeriods(out, row.localSky.solunar.minor, style);
                     }};
     minor.formats = ColumnFormats::CsvOnly;
     columns.push_back(minor);
@@ -388,13 +392,14 @@ void AppendJsonMonth(std::string &out, const MonthRow &row, bool astronomy) {
     out += "}\n";
 }
 
-// "Moon and Sun at 51.500°N  0.128°W  zone UTC+1  clock 00:00:00"
-void AppendTextHeading(std::string &out, const Observer &observer, int secondsOfDay) {
+// "Moon and Sun at 51.500°N  0.128°W  zone UTC+1  clock 00:00:00", a named zone with the offsets it keeps
+// over the span: "zone Europe/London (UTC+1)".
+void AppendTextHeading(std::string &out, const Observer &observer, const DaySpan &span, int secondsOfDay) {
     char buffer[128];
     out += "Moon and Sun at ";
     out += PlaceText(observer);
     out += "  zone ";
-    out += ZoneText(observer);
+    out += ZoneText(observer, span);
     std::snprintf(buffer, sizeof buffer, "  clock %02d:%02d:%02d\n", secondsOfDay / 3600,
                   secondsOfDay / 60 % 60, secondsOfDay % 60);
     out += buffer;
@@ -433,14 +438,14 @@ void AppendTextDay(std::string &out, const DayRow &row) {
 // "24 19:39:46": the day of the month and the clock time on the zone's clock of a universal instant.
 void AppendLocalDayAndClock(std::string &out, double universal, const Observer &observer) {
     std::string text;
-    AppendDateAndClock(text, universal + observer.zoneOffsetHours / 24);
+    AppendDateAndClock(text, observer.zone.localFromUniversal(universal));
     const int day = std::stoi(text.substr(8, 2));
     AppendInt(out, day);
     out += text.substr(10);
 }
 
 void AppendLocalClock(std::string &out, double universal, const Observer &observer) {
-    out += ClockText(universal + observer.zoneOffsetHours / 24);
+    out += ClockText(observer.zone.localFromUniversal(universal));
 }
 
 // The month's phases, apsides and eclipses under its lines, on the zone's clock.
@@ -538,9 +543,12 @@ std::string HelpText() {
     return std::string(UsageLine()) + "\n" +
            "  WHEN       YYYY-MM-DD (one day), YYYY-MM (a month), or YYYY-MM-DD..YYYY-MM-DD; default: today\n"
            "  --at       clock time carried with each date, default 00:00:00\n"
+           "  --place    a place by name, or \"NAME, CC\" with its country code: its latitude, longitude\n"
+           "             and zone (the most populous of several; --lat, --lon and --zone still count)\n"
            "  --lat      degrees, north positive, or with a suffix N/S (51.5, 51.5N, 33.9S)\n"
            "  --lon      degrees, east positive, or with a suffix E/W (-0.1, 0.1W, 151.2E)\n"
-           "  --zone     hours added to universal time, -12 to 13.5 in steps of 0.5\n"
+           "  --zone     hours added to universal time, -12 to 13.5 in steps of 0.5; or a tz database name\n"
+           "             (Europe/London, Asia/Kathmandu), summer time included; or local, the system's zone\n"
            "  --format   text (default), csv, json (one object per line), ics (a calendar: phase days, fish\n"
            "             days, and moon and sun rise and set in UTC) or pdf (one printable page a month)\n"
            "  --output   the file to write, replaced only once all is written; default: standard output\n"
@@ -590,7 +598,7 @@ Outcome WriteRows(const AlmanacOptions &options, const DateSpan &span, const Obs
     if (options.format == OutputFormat::Csv)
         AppendCsvHeader(buffer, astronomy);
     if (options.format == OutputFormat::Text) {
-        AppendTextHeading(buffer, observer, options.secondsOfDay);
+        AppendTextHeading(buffer, observer, {span.first, span.last}, options.secondsOfDay);
         AppendTextTableHeader(buffer, astronomy);
     }
     const auto onDay = [&](const DayRow &row) {
@@ -653,6 +661,39 @@ int WriteAlmanac(const AlmanacOptions &options, const DateSpan &span, const Save
     return outcome.ok() ? 0 : Failed(outcome, err);
 }
 
+// --place: the place's latitude, longitude and zone for those the options do not give. Several places of
+// the name: the most populous, told on err with how many others there are. None: false, with the close
+// names on err.
+bool ResolvePlace(AlmanacOptions &options, std::ostream &err) {
+    const places::PlaceTable &table = places::PlaceTable::BuiltIn();
+    const places::FoundPlace found = places::FindPlace(table, *options.place);
+    if (!found.place) {
+        err << ProgramName << ": --place \"" << *options.place << "\": no place of that name";
+        for (std::size_t i = 0; i < found.closeNames.size(); ++i)
+            err << (i == 0 ? "; close names: " : "; ")
+                << places::PlaceTitle(table.place(found.closeNames[i]));
+        err << '\n';
+        return false;
+    }
+    const places::Place place = table.place(*found.place);
+    if (found.others > 0)
+        err << ProgramName << ": note: --place \"" << *options.place << "\": " << places::PlaceTitle(place)
+            << ", the most populous of " << found.others + 1 << " places of that name (" << found.others
+            << (found.others == 1 ? " other" : " others") << "; give \"NAME, CC\" for another country)\n";
+    if (!options.latitude)
+        options.latitude = place.latitude;
+    if (!options.eastLongitude)
+        options.eastLongitude = place.eastLongitude;
+    if (!options.zoneOffsetHours && !options.zoneName) {
+        if (zones::IsZoneName(place.zone))
+            options.zoneName = std::string(place.zone);
+        else
+            err << ProgramName << ": note: --place: the zone of " << places::PlaceTitle(place) << ", "
+                << place.zone << ", is not in this system's tz database; using the saved zone\n";
+    }
+    return true;
+}
+
 } // namespace
 
 CivilDay LocalToday() {
@@ -671,8 +712,8 @@ SavedSettings ResolveSettings(const AlmanacOptions &options, const std::filesyst
                               std::ostream &err, bool needsWeekStart) {
     SavedSettings settings;
     Observer &observer = settings.observer;
-    const bool needsPreferences =
-        needsWeekStart || !options.latitude || !options.eastLongitude || !options.zoneOffsetHours;
+    const bool zoneGiven = options.zoneOffsetHours || options.zoneName;
+    const bool needsPreferences = needsWeekStart || !options.latitude || !options.eastLongitude || !zoneGiven;
     if (needsPreferences) {
         prefs::PreferencesStore store;
         std::error_code ignored;
@@ -704,12 +745,21 @@ SavedSettings ResolveSettings(const AlmanacOptions &options, const std::filesyst
                        .value_or(zone);
         if (zone < location::MinZoneOffsetHours || zone > location::MaxZoneOffsetHours) {
             const double fallback = location::ZoneOffsetFromOptions(restored.zoneRow, false, false);
-            if (!options.zoneOffsetHours)
+            if (!zoneGiven && restored.zoneName.empty())
                 err << ProgramName << ": note: the saved zone offset " << zone
                     << " lies outside -12..13.5; using the zone list row's " << fallback << "\n";
             zone = fallback;
         }
-        observer.zoneOffsetHours = zone;
+        observer.zone = zones::Zone::FixedOffset(zone);
+        // A named zone the window saved stands for the hour rows.
+        if (!restored.zoneName.empty()) {
+            if (const std::optional<zones::Zone> named = zones::Zone::Named(restored.zoneName))
+                observer.zone = *named;
+            else if (!zoneGiven)
+                err << ProgramName << ": note: " << preferencesFile.string() << " line "
+                    << prefs::ZoneNameLine << " names no zone of the tz database (\"" << restored.zoneName
+                    << "\"); using UTC" << OffsetText(zone).substr(3) << "\n";
+        }
         settings.weekStartsMonday = restored.weekStartsMonday;
     }
     if (options.latitude)
@@ -717,7 +767,9 @@ SavedSettings ResolveSettings(const AlmanacOptions &options, const std::filesyst
     if (options.eastLongitude)
         observer.location.longitude = static_cast<float>(-*options.eastLongitude);
     if (options.zoneOffsetHours)
-        observer.zoneOffsetHours = *options.zoneOffsetHours;
+        observer.zone = zones::Zone::FixedOffset(*options.zoneOffsetHours);
+    if (options.zoneName)
+        observer.zone = zones::Zone::Named(*options.zoneName).value_or(zones::Zone());
     return settings;
 }
 
@@ -728,7 +780,7 @@ int RunAlmanac(const std::vector<std::string> &args, std::ostream &out, std::ost
         err << ProgramName << ": " << error->message << '\n';
         return 2;
     }
-    const AlmanacOptions &options = std::get<AlmanacOptions>(parsed);
+    AlmanacOptions options = std::get<AlmanacOptions>(parsed);
     if (options.help) {
         const Outcome outcome = FinishOutput(HelpText(), out);
         return outcome.ok() ? 0 : Failed(outcome, err);
@@ -766,6 +818,18 @@ int RunAlmanac(const std::vector<std::string> &args, std::ostream &out, std::ost
             << context.preferencesFile.string() << "; give another file\n";
         return 2;
     }
+    if (options.systemZone) {
+        options.zoneName = context.systemZoneName();
+        if (!options.zoneName) {
+            const char *tz = std::getenv("TZ");
+            err << ProgramName << ": --zone local: the system's zone "
+                << (tz && *tz ? "TZ=\"" + std::string(tz) + "\"" : std::string("in /etc/localtime"))
+                << " is no zone of the tz database; give --zone NAME or HOURS\n";
+            return 2;
+        }
+    }
+    if (options.place && !ResolvePlace(options, err))
+        return 2;
 
     const SavedSettings settings = ResolveSettings(options, context.preferencesFile, err, pdf);
     return WriteAlmanac(options, span, settings, context, out, err);
@@ -775,6 +839,7 @@ int RunAlmanac(const std::vector<std::string> &args, std::ostream &out, std::ost
     AlmanacContext context{LocalToday(), std::filesystem::path(prefs::DefaultPreferencesFileName)};
     context.now = std::time(nullptr);
     context.standardOutputIsTerminal = isatty(STDOUT_FILENO) == 1;
+    context.systemZoneName = zones::SystemZoneName;
     return RunAlmanac(args, out, err, context);
 }
 

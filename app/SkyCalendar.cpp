@@ -16,15 +16,13 @@ namespace noctarion {
 namespace {
 
 // The window's clock text of a universal instant on the zone's clock.
-QString ClockOf(double universal, double zoneOffsetHours) {
-    return formatTimeOfDay(universal + zoneOffsetHours / 24);
+QString ClockOf(double universal, const zones::Zone &zone) {
+    return formatTimeOfDay(zone.localFromUniversal(universal));
 }
 
 // The local date's day of the month of a universal instant.
-int LocalDayOf(double universal, double zoneOffsetHours) {
-    int year = 0, month = 0, day = 0;
-    TimeFunc::DecodeDate(universal + zoneOffsetHours / 24, year, month, day);
-    return day;
+int LocalDayOf(double universal, const zones::Zone &zone) {
+    return almanac::LocalDateOf(universal, zone).day;
 }
 
 QString PhaseTitle(sky::PhaseKind kind) {
@@ -56,7 +54,7 @@ const almanac::MonthSky &SkyCalendar::Month(const Key &key, int secondsOfDay) {
         return month_;
     key_ = key;
     computed_ = true;
-    const almanac::Observer observer{{key.latitude, key.longitude}, key.zoneOffsetHours};
+    const almanac::Observer observer{{key.latitude, key.longitude}, key.zone};
     month_ = almanac::ComputeMonthSky(key.year, key.month, observer);
     days_.fill(std::nullopt);
     return month_;
@@ -69,7 +67,7 @@ QStringList SkyCalendar::DayEvents(int day) {
     if (lines)
         return *lines;
     lines.emplace();
-    const double zone = key_.zoneOffsetHours;
+    const zones::Zone &zone = key_.zone;
     for (const almanac::MonthPhase &p : month_.phases)
         if (LocalDayOf(p.instant.at, zone) == day)
             *lines << PhaseTitle(p.instant.kind) + QLatin1Char(' ') + ClockOf(p.instant.at, zone) +
@@ -110,17 +108,17 @@ QStringList SkyCalendar::DayEvents(int day) {
     const almanac::DaySky sky =
         almanac::ComputeDaySky(date, observer, key_.rule, astronomy.figures.event(DayEvent::MoonRise),
                                astronomy.figures.event(DayEvent::MoonSet));
-    const auto shown = [](const std::optional<double> &at) {
-        return at ? formatTimeOfDay(*at) : QStringLiteral("-");
+    const auto shown = [&](const std::optional<double> &at) {
+        return at ? ClockOf(*at, zone) : QStringLiteral("-");
     };
     for (std::size_t kind = 0; kind < 3; ++kind)
         *lines << QStringLiteral("%1 %2 to %3")
                       .arg(QLatin1String(TwilightTitles[kind]), shown(sky.twilight[2 * kind]),
                            shown(sky.twilight[2 * kind + 1]));
-    const auto periods = [](const std::vector<sky::Period> &list) {
+    const auto periods = [&](const std::vector<sky::Period> &list) {
         QStringList texts;
         for (const sky::Period &p : list)
-            texts << formatTimeOfDay(p.begin) + QStringLiteral("\u2013") + formatTimeOfDay(p.end);
+            texts << ClockOf(p.begin, zone) + QStringLiteral("\u2013") + ClockOf(p.end, zone);
         return texts.isEmpty() ? QStringLiteral("none") : texts.join(QStringLiteral(", "));
     };
     *lines << QStringLiteral("Solunar major ") + periods(sky.solunar.major);
@@ -128,27 +126,26 @@ QStringList SkyCalendar::DayEvents(int day) {
     return *lines;
 }
 
-QString MorningNotice(const almanac::MonthSky &month, int day, double zoneOffsetHours) {
+QString MorningNotice(const almanac::MonthSky &month, int day, const zones::Zone &zone) {
     QStringList notices;
     for (const almanac::MonthPhase &p : month.phases)
         if ((p.instant.kind == sky::PhaseKind::FullMoon || p.instant.kind == sky::PhaseKind::NewMoon) &&
-            LocalDayOf(p.instant.at, zoneOffsetHours) == day)
+            LocalDayOf(p.instant.at, zone) == day)
             notices << PhaseTitle(p.instant.kind) + QStringLiteral(" today at ") +
-                           ClockOf(p.instant.at, zoneOffsetHours) +
+                           ClockOf(p.instant.at, zone) +
                            (p.supermoon ? QStringLiteral(", a supermoon") : QString());
     for (const almanac::MonthEclipse &e : month.eclipses) {
-        if (!e.seen || LocalDayOf(e.greatest(), zoneOffsetHours) != day)
+        if (!e.seen || LocalDayOf(e.greatest(), zone) != day)
             continue;
         if (e.lunar)
             notices << QStringLiteral("%1 today, greatest at %2")
                            .arg(QLatin1String(LunarTitles[static_cast<std::size_t>(e.moon.kind)]),
-                                ClockOf(e.moon.greatest, zoneOffsetHours));
+                                ClockOf(e.moon.greatest, zone));
         else if (e.local)
             notices << QStringLiteral("%1 today: %2 here %3 to %4")
                            .arg(QLatin1String(SolarTitles[static_cast<std::size_t>(e.sun.kind)]),
                                 QLatin1String(LocalKinds[static_cast<std::size_t>(e.local->kind)]),
-                                ClockOf(e.local->begin, zoneOffsetHours),
-                                ClockOf(e.local->end, zoneOffsetHours));
+                                ClockOf(e.local->begin, zone), ClockOf(e.local->end, zone));
     }
     return notices.join(QLatin1Char('\n'));
 }
@@ -159,7 +156,7 @@ int MillisecondsToNotice(int localSecondsOfDay) {
     return (wait == 0 ? day : wait) * 1000;
 }
 
-QString TrayHintWithNextPhase(double nowUniversal, double zoneOffsetHours) {
+QString TrayHintWithNextPhase(double nowUniversal, const zones::Zone &zone) {
     std::optional<sky::PhaseInstant> next;
     for (const sky::PhaseKind kind : {sky::PhaseKind::NewMoon, sky::PhaseKind::FirstQuarter,
                                       sky::PhaseKind::FullMoon, sky::PhaseKind::LastQuarter}) {
@@ -167,8 +164,8 @@ QString TrayHintWithNextPhase(double nowUniversal, double zoneOffsetHours) {
         if (!next || p.at < next->at)
             next = p;
     }
-    const double zone = zoneOffsetHours / 24;
-    const long days = std::lround(std::floor(next->at + zone) - std::floor(nowUniversal + zone));
+    const long days = std::lround(std::floor(zone.localFromUniversal(next->at)) -
+                                  std::floor(zone.localFromUniversal(nowUniversal)));
     const QString name = fromStd(
         phase::NamesOf(static_cast<phase::PrincipalPhase>(static_cast<std::size_t>(next->kind))).note);
     const QString when = days == 0   ? QStringLiteral("today")

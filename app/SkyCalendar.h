@@ -34,7 +34,7 @@ public:
     struct Key {
         int year = 0, month = 0;
         float latitude = 0, longitude = 0;
-        double zoneOffsetHours = 0;
+        zones::Zone zone;
         almanac::DayRule rule = almanac::DayRule::UniversalTime;
         friend bool operator==(const Key &, const Key &) = default;
     };
@@ -56,13 +56,13 @@ private:
 
 // The morning's notice of a day of the month's sky: its full moon, new moon and the eclipses seen from the
 // place ("Full moon today at 19:40:49"); empty when the day has none of them.
-QString MorningNotice(const almanac::MonthSky &month, int day, double zoneOffsetHours);
+QString MorningNotice(const almanac::MonthSky &month, int day, const zones::Zone &zone);
 
 // Milliseconds from a local clock time (seconds of the day) to the next NoticeHour.
 int MillisecondsToNotice(int localSecondsOfDay);
 
 // The tray's tooltip: "Noctarion – full moon in 3 days" (the next principal phase by its true instant,
 // counted in dates on the zone's clock from `nowUniversal`), at most 63 characters.
-QString TrayHintWithNextPhase(double nowUniversal, double zoneOffsetHours);
+QString TrayHintWithNextPhase(double nowUniversal, const zones::Zone &zone);
 
 } // namespace noctarion

@@ -41,12 +41,12 @@ struct ShownMonth {
     bool weekStartsMonday = false;
 };
 
-ShownMonth ShownMonthOf(const TSRCalendar &grid, double zoneOffsetHours, bool localDay, bool truePhases) {
+ShownMonth ShownMonthOf(const TSRCalendar &grid, const zones::Zone &zone, bool localDay, bool truePhases) {
     ShownMonth shown;
     const int year = grid.Year();
     const int month = grid.Month();
     shown.span = {{year, month, 1}, {year, month, TimeFunc::DaysInMonth(year, month)}};
-    shown.rows.observer = {{grid.Latitude(), grid.Longitude()}, zoneOffsetHours};
+    shown.rows.observer = {{grid.Latitude(), grid.Longitude()}, zone};
     shown.rows.day = localDay ? almanac::DayRule::Local : almanac::DayRule::UniversalTime;
     shown.rows.phases = truePhases ? almanac::PhaseSource::True : almanac::PhaseSource::Model;
     // The clock time the grid carries with its date (the Moon's illumination and distance depend on it).
@@ -97,6 +97,8 @@ void TForm1::createMonthMenu() {
         add("SaveMonthPdf", QStringLiteral("Save month as PDF\u2026"), &TForm1::SaveMonthPdfClick);
     date.PrintMonth = add("PrintMonth", QStringLiteral("Print month\u2026"), &TForm1::PrintMonthClick);
     date.MonthMenu->addSeparator();
+    date.FindPlace = add("FindPlace", QStringLiteral("Find a place\u2026"), &TForm1::FindPlaceClick);
+    date.FindPlace->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
     sky_->NotifySky = date.MonthMenu->addAction(QStringLiteral("Notify of full moon, new moon and eclipses"));
     sky_->NotifySky->setObjectName(QStringLiteral("NotifySky"));
     sky_->NotifySky->setCheckable(true);
@@ -118,9 +120,8 @@ void TForm1::SaveMonthPdfClick() {
 }
 
 void TForm1::SaveShownMonth(bool pdf) {
-    const ShownMonth shown =
-        ShownMonthOf(*date_->SRCalendar, ZoneOffsetHours, zone_->CheckLocalDay->isChecked(),
-                     sky_->CheckTruePhases->isChecked());
+    const ShownMonth shown = ShownMonthOf(*date_->SRCalendar, CurrentZone, zone_->CheckLocalDay->isChecked(),
+                                          sky_->CheckTruePhases->isChecked());
     const QString suggested =
         QDir::current().filePath(QStringLiteral("moon-%1-%2.%3")
                                      .arg(shown.span.first.year)
@@ -155,9 +156,8 @@ void TForm1::SaveShownMonth(bool pdf) {
 }
 
 void TForm1::PrintMonthClick() {
-    const ShownMonth shown =
-        ShownMonthOf(*date_->SRCalendar, ZoneOffsetHours, zone_->CheckLocalDay->isChecked(),
-                     sky_->CheckTruePhases->isChecked());
+    const ShownMonth shown = ShownMonthOf(*date_->SRCalendar, CurrentZone, zone_->CheckLocalDay->isChecked(),
+                                          sky_->CheckTruePhases->isChecked());
     const almanac::SheetMonth sheet =
         almanac::MakeSheetMonth(shown.span.first.year, shown.span.first.month, shown.rows);
     QPrinter printer(QPrinter::HighResolution);

@@ -69,7 +69,7 @@ void TForm1::Button1Click() {
     const int secondsOfDay =
         std::clamp(static_cast<int>(std::lround((serial - std::floor(serial)) * 86400)), 0, 86399);
     const almanac::MonthSky &sky = sky_->Month(
-        {DisplayDate.Year, DisplayDate.Month, grid->Latitude(), grid->Longitude(), ZoneOffsetHours,
+        {DisplayDate.Year, DisplayDate.Month, grid->Latitude(), grid->Longitude(), CurrentZone,
          zone_->CheckLocalDay->isChecked() ? almanac::DayRule::Local : almanac::DayRule::UniversalTime},
         secondsOfDay);
     const bool truePhases = sky_->CheckTruePhases->isChecked();
@@ -106,7 +106,7 @@ void TForm1::Button1Click() {
     pictures.Describe(QDate(grid->Year(), grid->Month(), grid->Day()), values.ManFasVarde->text());
     if (updateTray || life_->HiddenToTray) {
         life_->UpdateTrayIcon(pictures.TargetPicture);
-        life_->Traymoon->setHint(TrayHintWithNextPhase(NowUniversal(), ZoneOffsetHours));
+        life_->Traymoon->setHint(TrayHintWithNextPhase(NowUniversal(), CurrentZone));
     }
     if (!life_->StartMinimizedPending && !pictures.Timer1->isActive())
         pictures.Timer1->start();
@@ -139,7 +139,7 @@ void TForm1::ArmSkyNotice() {
         sky_->SkyNoticeTimer->stop();
         return;
     }
-    const double local = NowUniversal() + ZoneOffsetHours / 24;
+    const double local = CurrentZone.localFromUniversal(NowUniversal());
     const int secondsOfDay = static_cast<int>(std::floor((local - std::floor(local)) * 86400));
     sky_->SkyNoticeTimer->start(MillisecondsToNotice(secondsOfDay));
 }
@@ -147,11 +147,11 @@ void TForm1::ArmSkyNotice() {
 void TForm1::SkyNoticeTimerTimer() {
     // The day on the zone's clock, its sky at the window's place
     int year = 0, month = 0, day = 0;
-    TimeFunc::DecodeDate(NowUniversal() + ZoneOffsetHours / 24, year, month, day);
+    TimeFunc::DecodeDate(CurrentZone.localFromUniversal(NowUniversal()), year, month, day);
     const almanac::Observer observer{{date_->SRCalendar->Latitude(), date_->SRCalendar->Longitude()},
-                                     ZoneOffsetHours};
-    const QString notice = MorningNotice(almanac::ComputeMonthSky(year, month, observer, {true, true, false}),
-                                         day, ZoneOffsetHours);
+                                     CurrentZone};
+    const QString notice =
+        MorningNotice(almanac::ComputeMonthSky(year, month, observer, {true, true, false}), day, CurrentZone);
     if (!notice.isEmpty())
         life_->Traymoon->ShowNotice(QStringLiteral("Noctarion"), notice);
     ArmSkyNotice();

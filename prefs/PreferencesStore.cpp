@@ -30,6 +30,15 @@ void PreferencesStore::putLocalDay(bool on) {
     }
 }
 
+void PreferencesStore::putZoneName(std::string_view name) {
+    if (lines_.size() > ZoneNameLine) {
+        lines_[ZoneNameLine] = name;
+    } else if (!name.empty()) {
+        lines_.resize(ZoneNameLine, "0"); // the twelve lines and the local day, off where it was absent
+        lines_.emplace_back(name);
+    }
+}
+
 void PreferencesStore::putOptionalFlag(PreferenceLine line, bool on) {
     if (lines_.size() > line)
         lines_[line].assign(1, on ? '1' : '0');
@@ -131,6 +140,7 @@ RestoredPreferences restorePreferences(PreferencesStore &store) noexcept {
     restored.startMinimized = flag(StartMinimizedLine);
     restored.degreesMinutes = flag(DisplayFormatLine);
     restored.localDay = flag(LocalDayLine);
+    restored.zoneName = text(ZoneNameLine);
     restored.truePhases = flag(TruePhasesLine);
     restored.skyNotification = flag(SkyNotificationLine);
     return restored;

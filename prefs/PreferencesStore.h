@@ -40,8 +40,8 @@ enum PreferenceLine : std::size_t {
     WeekStartLine = 9,
     StartMinimizedLine = 10,
     DisplayFormatLine = 11,
-    LocalDayLine = 12, // past the twelve: absent unless the choice has been made (putLocalDay)
-    // Line 13 holds the named zone.
+    LocalDayLine = 12,        // past the twelve: absent unless the choice has been made (putLocalDay)
+    ZoneNameLine = 13,        // the named zone ("Europe/London"); absent or empty: the zone list's hour rows
     TruePhasesLine = 14,      // "1": the phase days and pictures of the true phases; absent: off
     SkyNotificationLine = 15, // "1": a morning notice of full moon, new moon and eclipses; absent: off
 };
@@ -115,6 +115,9 @@ public:
     // Stores the local-day choice in LocalDayLine: "1" on, "0" off. A store without that line (loaded from a
     // twelve-line file) gets it only when the choice is set, so such a file saves as before until then.
     void putLocalDay(bool on);
+    // Stores the named zone in ZoneNameLine (empty: the hour rows). A store without that line gets it only
+    // for a name, and then the local-day line before it as "0" where that is missing too.
+    void putZoneName(std::string_view name);
     // Stores a flag past the twelve (TruePhasesLine, SkyNotificationLine): "1" on, "0" off. A store without
     // the line gets it only when the flag is set, the lines missing before it added empty (as absent).
     void putOptionalFlag(PreferenceLine line, bool on);
@@ -166,6 +169,7 @@ struct RestoredPreferences {
     bool startMinimized = defaultPreferenceFlag(StartMinimizedLine);
     bool degreesMinutes = defaultPreferenceFlag(DisplayFormatLine);
     bool localDay = defaultPreferenceFlag(LocalDayLine);
+    std::string zoneName; // as the line holds it; whether the tz database knows it is the caller's test
     bool truePhases = defaultPreferenceFlag(TruePhasesLine);
     bool skyNotification = defaultPreferenceFlag(SkyNotificationLine);
     // First zone offset in hours: line 2 + line 4 as integers (before a restored check box re-forms it).

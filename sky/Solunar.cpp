@@ -50,8 +50,11 @@ void AddOnce(std::vector<double> &list, double at) {
 } // namespace
 
 MoonTransits MoonTransitsWithin(double start, double latitude, double longitude) {
+    return MoonTransitsWithin(start, start + 1, latitude, longitude);
+}
+
+MoonTransits MoonTransitsWithin(double start, double end, double latitude, double longitude) {
     MoonTransits transits;
-    const double end = start + 1;
     for (double D = std::floor(start); D < end; ++D) {
         const EventDay day = EventDayOf(TimeFunc::Body::Moon, D, latitude, longitude);
         const double estimate = FirstEstimates(day).m[0];
@@ -72,8 +75,13 @@ MoonTransits MoonTransitsWithin(double start, double latitude, double longitude)
 
 SolunarPeriods SolunarPeriodsOfDay(double start, double latitude, double longitude,
                                    std::optional<double> moonrise, std::optional<double> moonset) {
+    return SolunarPeriodsWithin(start, start + 1, latitude, longitude, moonrise, moonset);
+}
+
+SolunarPeriods SolunarPeriodsWithin(double start, double end, double latitude, double longitude,
+                                    std::optional<double> moonrise, std::optional<double> moonset) {
     SolunarPeriods periods;
-    const MoonTransits transits = MoonTransitsWithin(start, latitude, longitude);
+    const MoonTransits transits = MoonTransitsWithin(start, end, latitude, longitude);
     for (const auto *list : {&transits.upper, &transits.lower})
         for (const double t : *list)
             periods.major.push_back({t - MajorPeriodDays / 2, t + MajorPeriodDays / 2});

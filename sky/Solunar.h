@@ -27,10 +27,15 @@ struct MoonTransits {
 // The Moon's upper transits (across the meridian) and lower transits (hour angle 180 degrees) within
 // [start, start + 1) at latitude (north positive) and longitude (WEST positive), degrees.
 MoonTransits MoonTransitsWithin(double start, double latitude, double longitude);
+// The same within [start, end) (a local day of 23 or 25 hours).
+MoonTransits MoonTransitsWithin(double start, double end, double latitude, double longitude);
 
 // The periods of a day [start, start + 1): a major period for each transit within the day and a minor
 // period for the day's moonrise and moonset (as the day shows them; empty where it has none).
 SolunarPeriods SolunarPeriodsOfDay(double start, double latitude, double longitude,
                                    std::optional<double> moonrise, std::optional<double> moonset);
+// The same for the day [start, end).
+SolunarPeriods SolunarPeriodsWithin(double start, double end, double latitude, double longitude,
+                                    std::optional<double> moonrise, std::optional<double> moonset);
 
 } // namespace noctarion::sky

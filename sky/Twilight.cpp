@@ -58,8 +58,11 @@ void KeepFirst(std::optional<double> &first, double at, double start, double end
 } // namespace
 
 DayTwilight TwilightOfDay(double start, double latitude, double longitude) {
+    return TwilightWithin(start, start + 1, latitude, longitude);
+}
+
+DayTwilight TwilightWithin(double start, double end, double latitude, double longitude) {
     DayTwilight twilight;
-    const double end = start + 1;
     // The universal-time days that overlap the day, each with its own interpolation of the Sun
     for (double D = std::floor(start); D < end; ++D) {
         const EventDay day = EventDayOf(TimeFunc::Body::Sun, D, latitude, longitude);

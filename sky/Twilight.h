@@ -24,5 +24,7 @@ using DayTwilight = std::array<TwilightTimes, 3>;
 // (start = D0 for the universal-time day D0, local midnight less the zone offset for a local day), at
 // latitude (north positive) and longitude (WEST positive), degrees.
 DayTwilight TwilightOfDay(double start, double latitude, double longitude);
+// The same for the span [start, end) of universal time (a local day of 23 or 25 hours).
+DayTwilight TwilightWithin(double start, double end, double latitude, double longitude);
 
 } // namespace noctarion::sky

@@ -5,6 +5,7 @@
 #include "almanac/month/MonthSky.h"
 #include "almanac/month/MonthValues.h"
 #include "figures/DayFigures.h"
+#include "figures/ZonedDay.h"
 #include "location/LocationRules.h"
 #include "phase/MonthScan.h"
 
@@ -15,10 +16,10 @@
 namespace noctarion::almanac {
 
 // The observer as the window hands it to the engine: Location (32-bit floats, latitude north positive,
-// longitude WEST positive) and the zone offset in hours.
+// longitude WEST positive) and the zone: a fixed offset in hours or a tz database zone.
 struct Observer {
     location::Location location;
-    double zoneOffsetHours = 0;
+    zones::Zone zone;
 };
 
 // How the rows of a span are made: for which observer, with which clock time carried with each date, the
@@ -46,13 +47,17 @@ struct DayRow {
     // The six event instants (local SerialDateTime values), NaN where the figures show "-"; indexed by
     // DayEventIndex.
     std::array<double, DayEventCount> eventSerials{};
-    DaySky sky; // twilight and the solunar periods (with astronomy)
+    // The zone's offset at each event's instant, in days: serial - offset is universal time.
+    figures::EventOffsets eventOffsets{};
+    DaySky sky;      // twilight and the solunar periods (with astronomy), universal time
+    DaySky localSky; // the same on the zone's clock
 };
 
 // The astronomy of one day row: the one place the rows take their six events from.
 struct DayAstronomy {
     figures::DayFigures figures;
     std::array<double, DayEventCount> eventSerials{};
+    figures::EventOffsets eventOffsets{};
 };
 // With DayRule::Local the six events are those of the date's local day, else of its universal-time day;
 // the serials of the missing ones are NaN.

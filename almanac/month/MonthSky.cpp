@@ -16,30 +16,31 @@ phase::PrincipalPhase PrincipalOf(sky::PhaseKind kind) {
     return static_cast<phase::PrincipalPhase>(static_cast<std::size_t>(kind));
 }
 
-// The date on the zone's clock of a universal instant.
-CivilDay LocalDateOf(double universal, double zoneOffsetHours) {
+} // namespace
+
+zones::Zone::Interval LocalDayUniversal(const CivilDay &date, const zones::Zone &zone) {
+    return zone.localDayInUniversalTime(
+        static_cast<int>(TimeFunc::EncodeDate(date.year, date.month, date.day)));
+}
+
+CivilDay LocalDateOf(double universal, const zones::Zone &zone) {
     CivilDay day;
-    TimeFunc::DecodeDate(universal + zoneOffsetHours / 24, day.year, day.month, day.day);
+    TimeFunc::DecodeDate(zone.localFromUniversal(universal), day.year, day.month, day.day);
     return day;
 }
 
-} // namespace
-
-double LocalMidnightUniversal(const CivilDay &date, double zoneOffsetHours) {
-    return TimeFunc::EncodeDate(date.year, date.month, date.day) - zoneOffsetHours / 24;
-}
-
-int TruePhaseValueOfDate(const CivilDay &date, double zoneOffsetHours) {
-    return sky::TruePhaseValue(LocalMidnightUniversal(date, zoneOffsetHours) + 0.5);
+int TruePhaseValueOfDate(const CivilDay &date, const zones::Zone &zone) {
+    const zones::Zone::Interval day = LocalDayUniversal(date, zone);
+    return sky::TruePhaseValue(0.5 * (day.start + day.end));
 }
 
 MonthSky ComputeMonthSky(int year, int month, const Observer &observer, MonthSkyParts parts) {
     MonthSky sky;
     sky.year = year;
     sky.month = month;
-    const double zone = observer.zoneOffsetHours;
-    const double start = LocalMidnightUniversal({year, month, 1}, zone);
-    const double end = LocalMidnightUniversal(NextMonth({year, month, 1}), zone);
+    const zones::Zone &zone = observer.zone;
+    const double start = LocalDayUniversal({year, month, 1}, zone).start;
+    const double end = LocalDayUniversal(NextMonth({year, month, 1}), zone).start;
 
     sky.modelFishMarks = phase::FishDayMarks(year, month);
     if (parts.trueValues) {
@@ -87,34 +88,24 @@ MonthSky ComputeMonthSky(int year, int month, const Observer &observer, MonthSky
     return sky;
 }
 
-double DayStartUniversal(const CivilDay &date, double zoneOffsetHours, DayRule rule) {
-    return rule == DayRule::Local ? LocalMidnightUniversal(date, zoneOffsetHours)
-                                  : TimeFunc::EncodeDate(date.year, date.month, date.day);
+zones::Zone::Interval DaySpanUniversal(const CivilDay &date, const zones::Zone &zone, DayRule rule) {
+    if (rule == DayRule::Local)
+        return LocalDayUniversal(date, zone);
+    const double day = TimeFunc::EncodeDate(date.year, date.month, date.day);
+    return {day, day + 1};
 }
 
 DaySky ComputeDaySky(const CivilDay &date, const Observer &observer, DayRule rule,
                      std::optional<double> moonrise, std::optional<double> moonset) {
     DaySky day;
-    const double zone = observer.zoneOffsetHours / 24;
-    const double start = DayStartUniversal(date, observer.zoneOffsetHours, rule);
+    const zones::Zone::Interval span = DaySpanUniversal(date, observer.zone, rule);
     const double latitude = observer.location.latitude, longitude = observer.location.longitude;
-    const sky::DayTwilight twilight = sky::TwilightOfDay(start, latitude, longitude);
+    const sky::DayTwilight twilight = sky::TwilightWithin(span.start, span.end, latitude, longitude);
     for (std::size_t kind = 0; kind < twilight.size(); ++kind) {
-        if (twilight[kind].dawn)
-            day.twilight[2 * kind] = *twilight[kind].dawn + zone;
-        if (twilight[kind].dusk)
-            day.twilight[2 * kind + 1] = *twilight[kind].dusk + zone;
+        day.twilight[2 * kind] = twilight[kind].dawn;
+        day.twilight[2 * kind + 1] = twilight[kind].dusk;
     }
-    const auto universal = [&](std::optional<double> local) {
-        return local ? std::optional<double>(*local - zone) : std::nullopt;
-    };
-    day.solunar =
-        sky::SolunarPeriodsOfDay(start, latitude, longitude, universal(moonrise), universal(moonset));
-    for (auto *list : {&day.solunar.major, &day.solunar.minor})
-        for (sky::Period &p : *list) {
-            p.begin += zone;
-            p.end += zone;
-        }
+    day.solunar = sky::SolunarPeriodsWithin(span.start, span.end, latitude, longitude, moonrise, moonset);
     return day;
 }
 

@@ -12,6 +12,7 @@
 #include "sky/SolarEclipses.h"
 #include "sky/Solunar.h"
 #include "sky/Twilight.h"
+#include "zones/Zone.h"
 
 #include <array>
 #include <optional>
@@ -49,11 +50,15 @@ struct MonthSky {
     std::array<bool, 32> modelFishMarks{};   // the phase model's (phase::FishDayMarks)
 };
 
-// The serial of local midnight starting a date on the zone's clock, in universal time.
-double LocalMidnightUniversal(const CivilDay &date, double zoneOffsetHours);
+// A date on the zone's clock in universal time: from its local midnight to the next.
+zones::Zone::Interval LocalDayUniversal(const CivilDay &date, const zones::Zone &zone);
 
-// The true phase value of a date: the Moon's elongation at noon on the zone's clock, on the 0..10000 scale.
-int TruePhaseValueOfDate(const CivilDay &date, double zoneOffsetHours);
+// The date on the zone's clock of a universal instant.
+CivilDay LocalDateOf(double universal, const zones::Zone &zone);
+
+// The true phase value of a date: the Moon's elongation in the middle of the date on the zone's clock, on
+// the 0..10000 scale.
+int TruePhaseValueOfDate(const CivilDay &date, const zones::Zone &zone);
 
 // Which parts of the month's sky to compute: its phase instants (events), with the place its apsides and
 // eclipses too, and the days' true phase values with their fish days.
@@ -64,14 +69,16 @@ struct MonthSkyParts {
 };
 MonthSky ComputeMonthSky(int year, int month, const Observer &observer, MonthSkyParts parts = {});
 
-// The day's twilight and solunar periods as local SerialDateTime values (universal time + zone offset).
+// The day's twilight and solunar periods, universal SerialDateTime values (the formats show them on the
+// zone's clock).
 struct DaySky {
     std::array<std::optional<double>, 6> twilight{}; // civil dawn, civil dusk, nautical .., astronomical ..
     sky::SolunarPeriods solunar;
 };
-// The universal-time span of the day that the six times belong to: [start, start + 1).
-double DayStartUniversal(const CivilDay &date, double zoneOffsetHours, DayRule rule);
-// moonrise and moonset: the day's as shown (local serials), empty where it shows none.
+// The universal-time span of the day that the six times belong to: the universal-time day, or the date on
+// the zone's clock.
+zones::Zone::Interval DaySpanUniversal(const CivilDay &date, const zones::Zone &zone, DayRule rule);
+// moonrise and moonset: the day's as shown (universal instants), empty where it shows none.
 DaySky ComputeDaySky(const CivilDay &date, const Observer &observer, DayRule rule,
                      std::optional<double> moonrise, std::optional<double> moonset);
 

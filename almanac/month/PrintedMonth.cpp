@@ -30,15 +30,10 @@ std::string ClockMinutes(double serial) {
 
 // The day's sky as the day box shows it, to the minute: its phase instants, perigee or apogee and eclipses,
 // then its civil twilight, on the zone's clock.
-std::vector<std::string> SkyLines(const MonthSky &sky, const DayRow &row, double zoneOffsetHours) {
+std::vector<std::string> SkyLines(const MonthSky &sky, const DayRow &row, const zones::Zone &zone) {
     std::vector<std::string> lines;
-    const double zone = zoneOffsetHours / 24;
-    const auto onDay = [&](double universal) {
-        int y = 0, m = 0, d = 0;
-        TimeFunc::DecodeDate(universal + zone, y, m, d);
-        return d == row.date.day;
-    };
-    const auto clock = [&](double universal) { return ClockMinutes(universal + zone); };
+    const auto onDay = [&](double universal) { return LocalDateOf(universal, zone) == row.date; };
+    const auto clock = [&](double universal) { return ClockMinutes(zone.localFromUniversal(universal)); };
     for (const MonthPhase &p : sky.phases)
         if (onDay(p.instant.at))
             lines.push_back(std::string(phase::NamesOf(static_cast<phase::PrincipalPhase>(
@@ -53,8 +48,8 @@ std::vector<std::string> SkyLines(const MonthSky &sky, const DayRow &row, double
             lines.push_back((e.lunar ? "Moon eclipse " : "Sun eclipse ") + clock(e.greatest()) +
                             (e.seen ? "" : " unseen"));
     const std::optional<double> &dawn = row.sky.twilight[0], &dusk = row.sky.twilight[1];
-    lines.push_back("Twilight " + (dawn ? ClockMinutes(*dawn) : std::string("-")) + "-" +
-                    (dusk ? ClockMinutes(*dusk) : std::string("-")));
+    lines.push_back("Twilight " + (dawn ? clock(*dawn) : std::string("-")) + "-" +
+                    (dusk ? clock(*dusk) : std::string("-")));
     return lines;
 }
 
@@ -79,7 +74,7 @@ SheetMonth MakeSheetMonth(int year, int month, const RowSettings &settings) {
         if (row.hasAstronomy) {
             day.moonRise = shown(DayEvent::MoonRise);
             day.moonSet = shown(DayEvent::MoonSet);
-            day.sky = SkyLines(sky, row, settings.observer.zoneOffsetHours);
+            day.sky = SkyLines(sky, row, settings.observer.zone);
         }
         sheet.days.push_back(std::move(day));
     }

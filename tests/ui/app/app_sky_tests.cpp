@@ -119,14 +119,15 @@ TEST_F(SkyTest, MorningNoticeIsChosenInTheMenuAndArmedForSeven) {
     notify->setChecked(false);
     EXPECT_FALSE(timer->isActive());
 
-    const almanac::Observer place{{51.5F, 0.1F}, 1};
+    const zones::Zone plusOne = zones::Zone::FixedOffset(1);
+    const almanac::Observer place{{51.5F, 0.1F}, plusOne};
     const almanac::MonthSky june = almanac::ComputeMonthSky(2021, 6, place);
-    EXPECT_NE(MorningNotice(june, 10, 1).indexOf(QStringLiteral("New moon today at")), -1);
-    EXPECT_NE(
-        MorningNotice(june, 10, 1).indexOf(QStringLiteral("Annular eclipse of the Sun today: partial here")),
-        -1);
-    EXPECT_NE(MorningNotice(june, 24, 1).indexOf(QStringLiteral("Full moon today at")), -1);
-    EXPECT_EQ(MorningNotice(june, 18, 1), QString()); // a first quarter is no notice
+    EXPECT_NE(MorningNotice(june, 10, plusOne).indexOf(QStringLiteral("New moon today at")), -1);
+    EXPECT_NE(MorningNotice(june, 10, plusOne)
+                  .indexOf(QStringLiteral("Annular eclipse of the Sun today: partial here")),
+              -1);
+    EXPECT_NE(MorningNotice(june, 24, plusOne).indexOf(QStringLiteral("Full moon today at")), -1);
+    EXPECT_EQ(MorningNotice(june, 18, plusOne), QString()); // a first quarter is no notice
     struct {
         int secondsOfDay, milliseconds;
     } const waits[] = {

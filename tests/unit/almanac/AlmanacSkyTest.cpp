@@ -85,7 +85,8 @@ TEST(AlmanacSky, ModelPhaseDaysAgainstTheTrueDates) {
         const phase::PrincipalPhaseDays model = phase::ScanMonth(year, month, true, [](int, bool) {});
         for (const phase::PrincipalPhase p : phase::AllPrincipalPhases)
             for (const int day : model[p]) {
-                const double localMidnight = almanac::LocalMidnightUniversal({year, month, day}, zone);
+                const double localMidnight =
+                    almanac::LocalDayUniversal({year, month, day}, zones::Zone::FixedOffset(zone)).start;
                 const sky::PhaseInstant near = sky::NextPhase(
                     static_cast<sky::PhaseKind>(phase::PrincipalPhaseIndex(p)), localMidnight - 15);
                 const double trueDate = std::floor(near.at + zone / 24);
