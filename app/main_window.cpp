@@ -12,6 +12,7 @@
 #include "app/NoctarionApplication.h"
 #include "app/PlaceControls.h"
 #include "app/Relaunch.h"
+#include "app/SkyCalendar.h"
 #include "app/TimeText.h"
 #include "app/WindowControls.h"
 #include "app/WorldMap.h"
@@ -139,6 +140,7 @@ void TForm1::createControls() {
 
     createPictureControls();
     createTimeZoneControls();
+    sky_ = std::make_unique<SkyCalendar>(this); // before the grid's menu, which holds its notice choice
     createDateControls();
     createLocationControls();
     createTray();
@@ -176,6 +178,7 @@ void TForm1::setReadingOrder() {
         date_->ListBox1, date_->ListBox2, date_->SRCalendar,             // year, month, day
         buttons_->changeknapp,                                           // CHANGE START OF WEEK
         buttons_->helpknapp,                                             // HELP
+        sky_->CheckTruePhases,                                           // "True phases"
         place_->ListLat1, place_->ListLat2, place_->Listlatdeg,          // latitude
         place_->ListLong1, place_->ListLong2, place_->Listlongdeg,       // longitude
         place_->RadioGroup1->item(0), place_->RadioGroup1->item(1),      // the display format
@@ -300,6 +303,8 @@ void TForm1::FormCreate() {
     // A box restored as checked runs its click handler at once.
     zone_->Checksommar->setChecked(restored.summerTime);
     values_->Checkfiske->setChecked(restored.showFishDays);
+    sky_->CheckTruePhases->setChecked(restored.truePhases);
+    sky_->NotifySky->setChecked(restored.skyNotification);
     zone_->Check05->setChecked(restored.halfHour);
     zone_->CheckLocalDay->setChecked(restored.localDay);
     life_->CheckStart->setChecked(restored.startMinimized);
