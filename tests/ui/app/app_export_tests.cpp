@@ -110,7 +110,8 @@ TEST_F(MonthMenuTest, ExportsTheShownMonthAsTheAlmanacsCalendar) {
     EXPECT_TRUE(calendar.startsWith("BEGIN:VCALENDAR\r\n"));
     EXPECT_TRUE(calendar.contains("SUMMARY:Full moon\r\n"));
     EXPECT_EQ(withoutStamps(calendar), withoutStamps(almanacCalendar(form, "2020-06", "ut")));
-    // With "Local day", the local days' events.
+    // With "Local day", the local days' events (an hour from universal time, where they differ).
+    control<QCheckBox>(form, "Checksommar")->setChecked(true);
     control<QCheckBox>(form, "CheckLocalDay")->setChecked(true);
     entry(form, "ExportMonthIcs")->trigger();
     const QByteArray local = readFile(chosenFile);
@@ -193,6 +194,25 @@ TEST_F(MonthMenuTest, AFailedWriteIsToldAndKeepsTheOldFile) {
     EXPECT_EQ(readFile(old), QByteArray("the old file\n"));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files),
               (QStringList{QStringLiteral("june.ics"), QStringLiteral("ncpref.ini")}));
+}
+
+// The settings file, however it is named, is refused and kept as it was.
+TEST_F(MonthMenuTest, TheSettingsFileIsNoExport) {
+    TForm1 &form = startAndTick();
+    const QString settings = folder.filePath(QStringLiteral("ncpref.ini"));
+    const QByteArray before = readFile(settings);
+    const QString link = folder.filePath(QStringLiteral("link.ics"));
+    ASSERT_TRUE(QFile::link(settings, link));
+    for (const QString &name : {settings, folder.path() + QStringLiteral("/./ncpref.ini"), link}) {
+        chosenFile = name;
+        entry(form, "ExportMonthIcs")->trigger();
+        entry(form, "SaveMonthPdf")->trigger();
+    }
+    ASSERT_EQ(sink->messages.size(), 6);
+    EXPECT_EQ(sink->messages[0],
+              QStringLiteral("The month could not be saved: %1 is the settings file; choose another file")
+                  .arg(settings));
+    EXPECT_EQ(readFile(settings), before);
 }
 
 } // namespace
