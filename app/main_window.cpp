@@ -69,7 +69,8 @@ TForm1::TForm1(WindowEnvironment environment, QWidget *parent)
     // A screen reader finds a window (given before anything asks for the window's interface).
     accessibility::installControlInterfaces();
     accessibility::setRole(this, QAccessible::Window);
-    // The pictures of the first frame are decoded meanwhile; the moon pictures appear later, one by one.
+    // The pictures of the first frame: at 1x taken from their raw forms, which need no decoding; at 2x
+    // decoded meanwhile. The moon pictures appear later, one by one.
     QStringList firstFrame{ProgramIcon};
     firstFrame << DayValues::FirstFramePictures() << BackgroundPicture << WorldMap::MapPicture
                << ImageButtons::FirstFramePictures();
