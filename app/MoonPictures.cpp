@@ -24,6 +24,8 @@ MoonPictures::MoonPictures(QWidget *window) {
         Image[n]->hide();
     }
     Label9 = createLabel(Panel1, "Label9", tr("+/- 1 day"), {2, 294}, window->font(), Qt::white);
+    // What "+/- 1 day" means, for the pointer and for a screen reader.
+    Label9->setToolTip(tr("The picture shows the Moon's phase to within a day"));
     Label9->raise();
 }
 

@@ -114,7 +114,7 @@
     </message>
     <message>
         <source>2. Mark +0.5 h (+30 min) if you are in for example:</source>
-        <translation>2. +0,5 h (+30 min) ankreuzen, wenn Sie z.&#xa0;B. hier sind:</translation>
+        <translation>2. +0,5 h (+30 min) ankreuzen, wenn Sie z. B. hier sind:</translation>
     </message>
     <message>
         <source>Middle Australia, India, Burma, Afghanistan or Venezuela</source>
@@ -137,15 +137,15 @@
         <translation>und Länge links neben der Karte genauer einstellen</translation>
     </message>
     <message>
-        <source>6. Mark &quot;Local day&quot; for the times of the day on your clock</source>
+        <source>6. Mark "Local day" for the times of the day on your clock</source>
         <translation>6. „Ortszeit“ ankreuzen: die Zeiten des Tages auf Ihrer Uhr</translation>
     </message>
     <message>
-        <source>7. Click on &quot;Save settings&quot;</source>
+        <source>7. Click on "Save settings"</source>
         <translation>7. Auf „Einstellungen speichern“ klicken</translation>
     </message>
     <message>
-        <source>Button &quot;Change start of week&quot;:</source>
+        <source>Button "Change start of week":</source>
         <translation>Schaltfläche „Wochenbeginn ändern“:</translation>
     </message>
     <message>
@@ -153,16 +153,16 @@
         <translation> Je nach Land beginnt die Woche am Sonntag oder Montag</translation>
     </message>
     <message>
-        <source>&quot;+/- 1 day&quot; under the Moon: its picture is true to a day</source>
-        <translation>„+/- 1 Tag“ unter dem Mond: das Bild stimmt auf einen Tag</translation>
-    </message>
-    <message>
-        <source>Mark &quot;Show Good Fish Days&quot;:</source>
+        <source>Mark "Show Good Fish Days":</source>
         <translation>„Gute Angeltage zeigen“ ankreuzen:</translation>
     </message>
     <message>
         <source>Shows a Fish Calendar (good fish days are marked green)</source>
         <translation>Zeigt einen Angelkalender (gute Angeltage in Grün)</translation>
+    </message>
+    <message>
+        <source>"True phases": the phase days as the sky has them; hover a day</source>
+        <translation>„Echte Phase“: die Phasentage wie am Himmel; Tag zeigen</translation>
     </message>
 </context>
 <context>
@@ -206,6 +206,10 @@
         <source>The Moon on %1: %2 illuminated, %3</source>
         <translation>Der Mond am %1: %2 beleuchtet, %3</translation>
     </message>
+    <message>
+        <source>The picture shows the Moon's phase to within a day</source>
+        <translation>Das Bild zeigt die Mondphase auf einen Tag genau</translation>
+    </message>
 </context>
 <context>
     <name>PlaceControls</name>
@@ -243,6 +247,13 @@
     </message>
 </context>
 <context>
+    <name>SkyCalendar</name>
+    <message>
+        <source>True phases</source>
+        <translation>Echte Phase</translation>
+    </message>
+</context>
+<context>
     <name>ZoneControls</name>
     <message>
         <source>Time Zone:</source>
@@ -272,7 +283,7 @@
         <translation>Ort suchen</translation>
     </message>
     <message>
-        <source>Type a place&apos;s name, or the name, a comma and its country code; Return takes it, Escape closes</source>
+        <source>Type a place's name, or the name, a comma and its country code; Return takes it, Escape closes</source>
         <translation>Namen eines Ortes eingeben, oder den Namen, ein Komma und den Ländercode; Eingabe übernimmt, Escape schließt</translation>
     </message>
     <message>
@@ -493,6 +504,10 @@
     <message>
         <source>The month was sent to the printer %1</source>
         <translation>Der Monat wurde an den Drucker %1 gesendet</translation>
+    </message>
+    <message>
+        <source>Notify of full moon, new moon and eclipses</source>
+        <translation>Bei Vollmond, Neumond und Finsternissen melden</translation>
     </message>
 </context>
 <context>

@@ -137,15 +137,15 @@
         <translation>y la longitud a la izquierda del mapa</translation>
     </message>
     <message>
-        <source>6. Mark &quot;Local day&quot; for the times of the day on your clock</source>
+        <source>6. Mark "Local day" for the times of the day on your clock</source>
         <translation>6. Marque «Día local» para los horarios del día de su reloj</translation>
     </message>
     <message>
-        <source>7. Click on &quot;Save settings&quot;</source>
+        <source>7. Click on "Save settings"</source>
         <translation>7. Haga clic en «Guardar la configuración»</translation>
     </message>
     <message>
-        <source>Button &quot;Change start of week&quot;:</source>
+        <source>Button "Change start of week":</source>
         <translation>Botón «Cambiar inicio de semana»:</translation>
     </message>
     <message>
@@ -153,16 +153,16 @@
         <translation> Según el país, la semana empieza en domingo o lunes</translation>
     </message>
     <message>
-        <source>&quot;+/- 1 day&quot; under the Moon: its picture is true to a day</source>
-        <translation>«+/- 1 día» bajo la Luna: la imagen es fiel a un día</translation>
-    </message>
-    <message>
-        <source>Mark &quot;Show Good Fish Days&quot;:</source>
+        <source>Mark "Show Good Fish Days":</source>
         <translation>Marque «Buenos días de pesca»:</translation>
     </message>
     <message>
         <source>Shows a Fish Calendar (good fish days are marked green)</source>
         <translation>Muestra un calendario de pesca (días buenos en verde)</translation>
+    </message>
+    <message>
+        <source>"True phases": the phase days as the sky has them; hover a day</source>
+        <translation>«Fases reales»: los días del cielo; pase sobre un día</translation>
     </message>
 </context>
 <context>
@@ -206,6 +206,10 @@
         <source>The Moon on %1: %2 illuminated, %3</source>
         <translation>La Luna el %1: %2 iluminada, %3</translation>
     </message>
+    <message>
+        <source>The picture shows the Moon's phase to within a day</source>
+        <translation>La imagen muestra la fase lunar con un día de margen</translation>
+    </message>
 </context>
 <context>
     <name>PlaceControls</name>
@@ -243,6 +247,13 @@
     </message>
 </context>
 <context>
+    <name>SkyCalendar</name>
+    <message>
+        <source>True phases</source>
+        <translation>Fases reales</translation>
+    </message>
+</context>
+<context>
     <name>ZoneControls</name>
     <message>
         <source>Time Zone:</source>
@@ -272,7 +283,7 @@
         <translation>Buscar un lugar</translation>
     </message>
     <message>
-        <source>Type a place&apos;s name, or the name, a comma and its country code; Return takes it, Escape closes</source>
+        <source>Type a place's name, or the name, a comma and its country code; Return takes it, Escape closes</source>
         <translation>Escriba el nombre de un lugar, o el nombre, una coma y el código del país; Intro lo toma, Escape cierra</translation>
     </message>
     <message>
@@ -493,6 +504,10 @@
     <message>
         <source>The month was sent to the printer %1</source>
         <translation>El mes se envió a la impresora %1</translation>
+    </message>
+    <message>
+        <source>Notify of full moon, new moon and eclipses</source>
+        <translation>Avisar de luna llena, luna nueva y eclipses</translation>
     </message>
 </context>
 <context>

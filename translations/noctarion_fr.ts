@@ -9,85 +9,85 @@
     </message>
     <message>
         <source>Homepage: </source>
-        <translation>Site web&#xa0;: </translation>
+        <translation>Site web : </translation>
     </message>
     <message>
         <source>   E-mail: </source>
-        <translation>   Courriel&#xa0;: </translation>
+        <translation>   Courriel : </translation>
     </message>
     <message>
         <source>Credit: </source>
-        <translation>Crédit&#xa0;: </translation>
+        <translation>Crédit : </translation>
     </message>
     <message>
         <source>Moon imagery: USGS Astrogeology / Clementine (public domain); Earth imagery: NASA Visible Earth</source>
-        <translation>Images de la Lune&#xa0;: USGS Astrogeology / Clementine (domaine public)&#xa0;; images de la Terre&#xa0;: NASA Visible Earth</translation>
+        <translation>Images de la Lune : USGS Astrogeology / Clementine (domaine public) ; images de la Terre : NASA Visible Earth</translation>
     </message>
 </context>
 <context>
     <name>DateControls</name>
     <message>
         <source>Year:</source>
-        <translation>Année&#xa0;:</translation>
+        <translation>Année :</translation>
     </message>
     <message>
         <source>Month:</source>
-        <translation>Mois&#xa0;:</translation>
+        <translation>Mois :</translation>
     </message>
     <message>
         <source>Day:</source>
-        <translation>Jour&#xa0;:</translation>
+        <translation>Jour :</translation>
     </message>
 </context>
 <context>
     <name>DayValues</name>
     <message>
         <source>New Moon:</source>
-        <translation>Nouv. lune&#xa0;:</translation>
+        <translation>Nouv. lune :</translation>
     </message>
     <message>
         <source>First Quarter:</source>
-        <translation>P. quartier&#xa0;:</translation>
+        <translation>P. quartier :</translation>
     </message>
     <message>
         <source>Full Moon:</source>
-        <translation>Pleine lune&#xa0;:</translation>
+        <translation>Pleine lune :</translation>
     </message>
     <message>
         <source>Last Quarter:</source>
-        <translation>D. quartier&#xa0;:</translation>
+        <translation>D. quartier :</translation>
     </message>
     <message>
         <source>Moon Rise:</source>
-        <translation>Lever Lune&#xa0;:</translation>
+        <translation>Lever Lune :</translation>
     </message>
     <message>
         <source>Moon Transit:</source>
-        <translation>Passage Lune&#xa0;:</translation>
+        <translation>Passage Lune :</translation>
     </message>
     <message>
         <source>Moon Set:</source>
-        <translation>Coucher Lune&#xa0;:</translation>
+        <translation>Coucher Lune :</translation>
     </message>
     <message>
         <source>Moon Phase:</source>
-        <translation>Phase Lune&#xa0;:</translation>
+        <translation>Phase Lune :</translation>
     </message>
     <message>
         <source>Moon Distance:</source>
-        <translation>Distance Lune&#xa0;:</translation>
+        <translation>Distance Lune :</translation>
     </message>
     <message>
         <source>Sun Rise:</source>
-        <translation>Lever Soleil&#xa0;:</translation>
+        <translation>Lever Soleil :</translation>
     </message>
     <message>
         <source>Sun Transit:</source>
-        <translation>Passage Soleil&#xa0;:</translation>
+        <translation>Passage Soleil :</translation>
     </message>
     <message>
         <source>Sun Set:</source>
-        <translation>Coucher Soleil&#xa0;:</translation>
+        <translation>Coucher Soleil :</translation>
     </message>
     <message>
         <source>Show Good Fish Days</source>
@@ -102,7 +102,7 @@
     </message>
     <message>
         <source>How to get correct Moon and Sun data about your location:</source>
-        <translation>Des données de Lune et de Soleil exactes pour votre lieu&#xa0;:</translation>
+        <translation>Des données de Lune et de Soleil exactes pour votre lieu :</translation>
     </message>
     <message>
         <source>1. Choose Time Zone (hint from the numbers under the map)</source>
@@ -110,11 +110,11 @@
     </message>
     <message>
         <source>Examples: New York:-4, Great Britain:0 Moscow:+3, Japan:+9</source>
-        <translation>Exemples&#xa0;: New York:-4, Royaume-Uni:0, Moscou:+3, Japon:+9</translation>
+        <translation>Exemples : New York:-4, Royaume-Uni:0, Moscou:+3, Japon:+9</translation>
     </message>
     <message>
         <source>2. Mark +0.5 h (+30 min) if you are in for example:</source>
-        <translation>2. Cochez +0,5 h (+30 min) si vous êtes par exemple en&#xa0;:</translation>
+        <translation>2. Cochez +0,5 h (+30 min) si vous êtes par exemple en :</translation>
     </message>
     <message>
         <source>Middle Australia, India, Burma, Afghanistan or Venezuela</source>
@@ -122,7 +122,7 @@
     </message>
     <message>
         <source>3. Mark Summer Time (added 1 h) if daylight saving time</source>
-        <translation>3. Cochez Heure d&apos;été (+1 h) pendant l&apos;heure d&apos;été</translation>
+        <translation>3. Cochez Heure d'été (+1 h) pendant l'heure d'été</translation>
     </message>
     <message>
         <source>4. Click on map where you are located</source>
@@ -137,32 +137,32 @@
         <translation>la latitude et la longitude à gauche de la carte</translation>
     </message>
     <message>
-        <source>6. Mark &quot;Local day&quot; for the times of the day on your clock</source>
-        <translation>6. Cochez «&#xa0;Jour local&#xa0;» pour le jour de votre horloge</translation>
+        <source>6. Mark "Local day" for the times of the day on your clock</source>
+        <translation>6. Cochez « Jour local » pour le jour de votre horloge</translation>
     </message>
     <message>
-        <source>7. Click on &quot;Save settings&quot;</source>
-        <translation>7. Cliquez sur «&#xa0;Enregistrer les paramètres&#xa0;»</translation>
+        <source>7. Click on "Save settings"</source>
+        <translation>7. Cliquez sur « Enregistrer les paramètres »</translation>
     </message>
     <message>
-        <source>Button &quot;Change start of week&quot;:</source>
-        <translation>Bouton «&#xa0;Changer le début de semaine&#xa0;»&#xa0;:</translation>
+        <source>Button "Change start of week":</source>
+        <translation>Bouton « Changer le début de semaine » :</translation>
     </message>
     <message>
         <source> A week starts with Sunday or Monday in different countries</source>
         <translation> Selon le pays, la semaine commence dimanche ou lundi</translation>
     </message>
     <message>
-        <source>&quot;+/- 1 day&quot; under the Moon: its picture is true to a day</source>
-        <translation>«&#xa0;+/- 1 jour&#xa0;» sous la Lune&#xa0;: image juste à un jour près</translation>
-    </message>
-    <message>
-        <source>Mark &quot;Show Good Fish Days&quot;:</source>
-        <translation>Cochez «&#xa0;Bons jours de pêche&#xa0;»&#xa0;:</translation>
+        <source>Mark "Show Good Fish Days":</source>
+        <translation>Cochez « Bons jours de pêche » :</translation>
     </message>
     <message>
         <source>Shows a Fish Calendar (good fish days are marked green)</source>
         <translation>Affiche un calendrier de pêche (bons jours en vert)</translation>
+    </message>
+    <message>
+        <source>"True phases": the phase days as the sky has them; hover a day</source>
+        <translation>« Vraie phase » : les jours du ciel ; survolez un jour</translation>
     </message>
 </context>
 <context>
@@ -204,7 +204,11 @@
     </message>
     <message>
         <source>The Moon on %1: %2 illuminated, %3</source>
-        <translation>La Lune le %1&#xa0;: %2 éclairée, %3</translation>
+        <translation>La Lune le %1 : %2 éclairée, %3</translation>
+    </message>
+    <message>
+        <source>The picture shows the Moon's phase to within a day</source>
+        <translation>L'image montre la phase de la Lune à un jour près</translation>
     </message>
 </context>
 <context>
@@ -243,10 +247,17 @@
     </message>
 </context>
 <context>
+    <name>SkyCalendar</name>
+    <message>
+        <source>True phases</source>
+        <translation>Vraie phase</translation>
+    </message>
+</context>
+<context>
     <name>ZoneControls</name>
     <message>
         <source>Time Zone:</source>
-        <translation>Fuseau&#xa0;:</translation>
+        <translation>Fuseau :</translation>
     </message>
     <message>
         <source>+0.5h (+30 min)</source>
@@ -254,7 +265,7 @@
     </message>
     <message>
         <source>Summer Time</source>
-        <translation>Heure d&apos;été</translation>
+        <translation>Heure d'été</translation>
     </message>
     <message>
         <source>Local day</source>
@@ -265,15 +276,15 @@
     <name>noctarion::PlaceSearch</name>
     <message>
         <source>Find a place:</source>
-        <translation>Chercher un lieu&#xa0;:</translation>
+        <translation>Chercher un lieu :</translation>
     </message>
     <message>
         <source>Find a place</source>
         <translation>Chercher un lieu</translation>
     </message>
     <message>
-        <source>Type a place&apos;s name, or the name, a comma and its country code; Return takes it, Escape closes</source>
-        <translation>Tapez le nom d&apos;un lieu, ou le nom, une virgule et le code du pays&#xa0;; Entrée le prend, Échap ferme</translation>
+        <source>Type a place's name, or the name, a comma and its country code; Return takes it, Escape closes</source>
+        <translation>Tapez le nom d'un lieu, ou le nom, une virgule et le code du pays ; Entrée le prend, Échap ferme</translation>
     </message>
     <message>
         <source>Name, or Name, CC</source>
@@ -380,7 +391,7 @@
     </message>
     <message>
         <source>An error occurred while loading preferences</source>
-        <translation>Une erreur s&apos;est produite au chargement des préférences</translation>
+        <translation>Une erreur s'est produite au chargement des préférences</translation>
     </message>
     <message>
         <source>Day error, please choose day manually</source>
@@ -388,7 +399,7 @@
     </message>
     <message>
         <source>Export month to calendar (.ics)…</source>
-        <translation>Exporter le mois vers l&apos;agenda (.ics)…</translation>
+        <translation>Exporter le mois vers l'agenda (.ics)…</translation>
     </message>
     <message>
         <source>Save month as PDF…</source>
@@ -404,19 +415,19 @@
     </message>
     <message>
         <source>Export month to calendar</source>
-        <translation>Exporter le mois vers l&apos;agenda</translation>
+        <translation>Exporter le mois vers l'agenda</translation>
     </message>
     <message>
         <source>The month could not be saved: %1</source>
-        <translation>Le mois n&apos;a pas pu être enregistré&#xa0;: %1</translation>
+        <translation>Le mois n'a pas pu être enregistré : %1</translation>
     </message>
     <message>
         <source>The month could not be printed: %1</source>
-        <translation>Le mois n&apos;a pas pu être imprimé&#xa0;: %1</translation>
+        <translation>Le mois n'a pas pu être imprimé : %1</translation>
     </message>
     <message>
         <source>Chosen place: </source>
-        <translation>Lieu choisi&#xa0;: </translation>
+        <translation>Lieu choisi : </translation>
     </message>
     <message>
         <source>new moon</source>
@@ -440,7 +451,7 @@
     </message>
     <message>
         <source>An error occurred during saving settings</source>
-        <translation>Une erreur s&apos;est produite à l&apos;enregistrement des paramètres</translation>
+        <translation>Une erreur s'est produite à l'enregistrement des paramètres</translation>
     </message>
     <message>
         <source>north</source>
@@ -472,7 +483,7 @@
     </message>
     <message>
         <source>Under the cross: </source>
-        <translation>Sous la croix&#xa0;: </translation>
+        <translation>Sous la croix : </translation>
     </message>
     <message>
         <source>Find a place…</source>
@@ -480,7 +491,7 @@
     </message>
     <message>
         <source>The month could not be saved: %1 is the settings file; choose another file</source>
-        <translation>Le mois n&apos;a pas pu être enregistré&#xa0;: %1 est le fichier des paramètres&#xa0;; choisissez un autre fichier</translation>
+        <translation>Le mois n'a pas pu être enregistré : %1 est le fichier des paramètres ; choisissez un autre fichier</translation>
     </message>
     <message>
         <source>The month was saved in %1</source>
@@ -492,14 +503,18 @@
     </message>
     <message>
         <source>The month was sent to the printer %1</source>
-        <translation>Le mois a été envoyé à l&apos;imprimante %1</translation>
+        <translation>Le mois a été envoyé à l'imprimante %1</translation>
+    </message>
+    <message>
+        <source>Notify of full moon, new moon and eclipses</source>
+        <translation>Prévenir des pleines lunes, nouvelles lunes et éclipses</translation>
     </message>
 </context>
 <context>
     <name>noctarion::TSRCalendar</name>
     <message>
         <source>today</source>
-        <translation>aujourd&apos;hui</translation>
+        <translation>aujourd'hui</translation>
     </message>
 </context>
 <context>

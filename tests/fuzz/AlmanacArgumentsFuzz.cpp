@@ -74,6 +74,12 @@ void CheckOptions(const AlmanacOptions &options) {
         Require(!options.outputFile->empty(), "--output names a file");
 }
 
+// Whether the parsed options name a place by --place.
+bool NamesAPlace(const std::variant<AlmanacOptions, ArgumentError> &parsed) {
+    const auto *options = std::get_if<AlmanacOptions>(&parsed);
+    return options && options->place.has_value();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
@@ -104,6 +110,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const std::string message = err.str();
         Require(code == 2, "a bad argument exits with 2");
         Require(out.str().empty(), "a bad argument prints nothing on stdout");
+        Require(!message.empty() && message.find('\n') == message.size() - 1, "one line on stderr");
+    } else if (NamesAPlace(parsed) && code == 2) {
+        // A place is only looked up when the command runs: a name of no place is told in one line.
+        const std::string message = err.str();
+        Require(out.str().empty(), "a place of no name prints nothing on stdout");
         Require(!message.empty() && message.find('\n') == message.size() - 1, "one line on stderr");
     } else {
         Require(code == 0, "good arguments exit with 0");

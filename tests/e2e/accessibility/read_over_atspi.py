@@ -102,12 +102,20 @@ class FocusEvents:
                 context.iteration(False)
             time.sleep(0.02)
 
-    def after(self, action, seconds=0.6):
-        """The focus events that follow an action."""
+    def after(self, action, quiet=0.4, longest=5.0):
+        """The focus events that follow an action: until none has come for `quiet` seconds after the first
+        (or after `longest` seconds without any, on a busy machine)."""
         self.pump(0.1)
         self.seen.clear()
         action()
-        self.pump(seconds)
+        deadline = time.monotonic() + longest
+        count, settled = 0, time.monotonic()
+        while time.monotonic() < deadline:
+            self.pump(0.05)
+            if len(self.seen) != count:
+                count, settled = len(self.seen), time.monotonic()
+            elif count and time.monotonic() - settled >= quiet:
+                break
         return list(self.seen)
 
 

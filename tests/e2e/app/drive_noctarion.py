@@ -649,10 +649,10 @@ def check_format_switch(session, window):
     log('"Degrees, Minutes" is bright, "Decimal Degrees" silver')
 
 
-# The help panel's seventeen lines (tops inside the panel; 13 pixels high) and the empty band below the
-# last, "Shows a Fish Calendar ...".
+# The help panel's seventeen lines (tops inside the panel; 13 pixels high) and the empty band below the last,
+# "Shows a Fish Calendar...".
 HELP_LINE_TOPS = [8, 32, 56, 72, 88, 104, 120, 136, 152, 168, 184, 200, 216, 232, 248, 264, 280]
-HELP_EMPTY_BAND = (296, 304)
+HELP_EMPTY_BAND = (296, 303)
 
 
 def help_panel_shown(shot):

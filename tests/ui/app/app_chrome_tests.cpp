@@ -84,7 +84,9 @@ protected:
 TEST_F(AppChrome, TrayIconHasItsHintAndMenuAndShowsTodaysPhase) {
     TForm1 &form = start();
     const TTrayIcon &tray = *control<TTrayIcon>(form, "Traymoon");
-    EXPECT_EQ(tray.Hint(), "Noctarion");
+    // The name and the next principal phase by its true instant: the test's clock stands at 2020-06-21 12:00,
+    // the first quarter falls on 2020-06-28 08:16 UT
+    EXPECT_EQ(tray.Hint(), QStringLiteral("Noctarion \u2013 first quarter in 7 days"));
     EXPECT_TRUE(tray.ShowHint());
     EXPECT_TRUE(tray.IconVisible());
     EXPECT_TRUE(tray.isInTray());
@@ -548,7 +550,10 @@ TEST_F(AppChrome, HelpPanelHoldsItsLinesInTheOrderOfTheWorkAndTheHelpButtonToggl
         {"Label32", {8, 200}, "7. Click on \"Save settings\"", false},
         {"Label12", {8, 216}, "Button \"Change start of week\":", true},
         {"Label20", {8, 232}, " A week starts with Sunday or Monday in different countries", false},
-        {"LabelDayRangeHelp", {8, 248}, "\"+/- 1 day\" under the Moon: its picture is true to a day", false},
+        {"LabelTruePhasesHelp",
+         {8, 248},
+         "\"True phases\": the phase days as the sky has them; hover a day",
+         false},
         {"Label34", {8, 264}, "Mark \"Show Good Fish Days\":", true},
         {"Label35", {8, 280}, "Shows a Fish Calendar (good fish days are marked green)", false},
     };
