@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -68,6 +69,45 @@ QString monthFileName(const ShownMonth &shown) {
 almanac::PaperSize LocalePaper() {
     return QLocale().measurementSystem() == QLocale::ImperialUSSystem ? almanac::PaperSize::Letter
                                                                       : almanac::PaperSize::A4;
+}
+
+// The printed month's words in the window's language.
+struct PrintedMonthWords {
+    Q_DECLARE_TR_FUNCTIONS(PrintedMonth)
+public:
+    static almanac::SheetTexts Texts();
+};
+
+almanac::SheetTexts PrintedMonthWords::Texts() {
+    almanac::SheetTexts texts;
+    texts.months = {tr("January").toStdString(), tr("February").toStdString(), tr("March").toStdString(),
+                    tr("April").toStdString(),   tr("May").toStdString(),      tr("June").toStdString(),
+                    tr("July").toStdString(),    tr("August").toStdString(),   tr("September").toStdString(),
+                    tr("October").toStdString(), tr("November").toStdString(), tr("December").toStdString()};
+    texts.weekdays = {tr("Sunday").toStdString(),   tr("Monday").toStdString(),
+                      tr("Tuesday").toStdString(),  tr("Wednesday").toStdString(),
+                      tr("Thursday").toStdString(), tr("Friday").toStdString(),
+                      tr("Saturday").toStdString()};
+    texts.phases = {tr("New moon").toStdString(), tr("First quarter").toStdString(),
+                    tr("Full moon").toStdString(), tr("Last quarter").toStdString()};
+    texts.moonRise = tr("Moonrise").toStdString();
+    texts.moonSet = tr("Moonset").toStdString();
+    texts.perigee = tr("Perigee").toStdString();
+    texts.apogee = tr("Apogee").toStdString();
+    texts.moonEclipse = tr("Moon eclipse").toStdString();
+    texts.sunEclipse = tr("Sun eclipse").toStdString();
+    texts.unseen = tr("unseen").toStdString();
+    texts.supermoon = tr("super").toStdString();
+    texts.twilight = tr("Twilight").toStdString();
+    texts.fishDay = tr("fish day").toStdString();
+    texts.footer = tr("Moon and Sun at %1, zone %2. Good fish days are green.").toStdString();
+    texts.universalDay =
+        tr("Moonrise and moonset: the events of the universal-time day of each date, on the zone's clock.")
+            .toStdString();
+    texts.localDay = tr("Moonrise and moonset: the events of each date's local day, midnight to midnight on "
+                        "the zone's clock.")
+                         .toStdString();
+    return texts;
 }
 
 } // namespace
@@ -144,10 +184,11 @@ void TForm1::SaveShownMonth(bool pdf) {
         return;
     }
     const std::time_t stamp = environment_.now().toSecsSinceEpoch();
+    const almanac::SheetTexts texts = PrintedMonthWords::Texts();
     const auto write = [&](std::ostream &out) {
         return pdf ? almanac::WriteMonthSheets(
                          shown.span, shown.rows,
-                         almanac::MakeSheetOptions(shown.rows, LocalePaper(), shown.weekStartsMonday),
+                         almanac::MakeSheetOptions(shown.rows, LocalePaper(), shown.weekStartsMonday, texts),
                          almanac::OpenPdfMonthSheets, out)
                    : almanac::WriteCalendar(shown.span, shown.rows, stamp, out);
     };
@@ -163,15 +204,16 @@ void TForm1::SaveShownMonth(bool pdf) {
 void TForm1::PrintMonthClick() {
     const ShownMonth shown = ShownMonthOf(*date_->SRCalendar, CurrentZone, zone_->CheckLocalDay->isChecked(),
                                           sky_->CheckTruePhases->isChecked());
+    const almanac::SheetTexts texts = PrintedMonthWords::Texts();
     const almanac::SheetMonth sheet =
-        almanac::MakeSheetMonth(shown.span.first.year, shown.span.first.month, shown.rows);
+        almanac::MakeSheetMonth(shown.span.first.year, shown.span.first.month, shown.rows, texts);
     QPrinter printer(QPrinter::HighResolution);
     // The print dialog suggests a file of the document's name in the working folder, as the exports do.
     printer.setDocName(monthFileName(shown));
     if (!environment_.choosePrinter(this, printer))
         return;
     almanac::MonthPagePainter pages(
-        almanac::MakeSheetOptions(shown.rows, LocalePaper(), shown.weekStartsMonday), printer);
+        almanac::MakeSheetOptions(shown.rows, LocalePaper(), shown.weekStartsMonday, texts), printer);
     std::string error = "the printer could not start a page";
     if (!pages.AddMonth(sheet) || !pages.Finish(error))
         environment_.messages->ShowMessage(tr("The month could not be printed: %1").arg(fromStd(error)));

@@ -524,4 +524,151 @@
         <translation>Kopieren</translation>
     </message>
 </context>
+<context>
+    <name>PrintedMonth</name>
+    <message>
+        <source>January</source>
+        <translation>Januar</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Februar</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>März</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Juni</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Juli</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Oktober</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Dezember</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Sonntag</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Montag</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Dienstag</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Mittwoch</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Donnerstag</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Freitag</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Samstag</translation>
+    </message>
+    <message>
+        <source>New moon</source>
+        <translation>Neumond</translation>
+    </message>
+    <message>
+        <source>First quarter</source>
+        <translation>Erstes Viertel</translation>
+    </message>
+    <message>
+        <source>Full moon</source>
+        <translation>Vollmond</translation>
+    </message>
+    <message>
+        <source>Last quarter</source>
+        <translation>Letztes Viertel</translation>
+    </message>
+    <message>
+        <source>Moonrise</source>
+        <translation>Aufgang</translation>
+    </message>
+    <message>
+        <source>Moonset</source>
+        <translation>Untergang</translation>
+    </message>
+    <message>
+        <source>Perigee</source>
+        <translation>Perigäum</translation>
+    </message>
+    <message>
+        <source>Apogee</source>
+        <translation>Apogäum</translation>
+    </message>
+    <message>
+        <source>Moon eclipse</source>
+        <translation>Mondfinsternis</translation>
+    </message>
+    <message>
+        <source>Sun eclipse</source>
+        <translation>Sonnenfinsternis</translation>
+    </message>
+    <message>
+        <source>unseen</source>
+        <translation>unsichtbar</translation>
+    </message>
+    <message>
+        <source>super</source>
+        <translation>Super</translation>
+    </message>
+    <message>
+        <source>Twilight</source>
+        <translation>Dämmerung</translation>
+    </message>
+    <message>
+        <source>fish day</source>
+        <translation>Angeltag</translation>
+    </message>
+    <message>
+        <source>Moon and Sun at %1, zone %2. Good fish days are green.</source>
+        <translation>Mond und Sonne in %1, Zone %2. Gute Angeltage sind grün.</translation>
+    </message>
+    <message>
+        <source>Moonrise and moonset: the events of the universal-time day of each date, on the zone's clock.</source>
+        <translation>Mondaufgang und Monduntergang: die Ereignisse des Weltzeit-Tages jedes Datums, auf der Uhr der Zone.</translation>
+    </message>
+    <message>
+        <source>Moonrise and moonset: the events of each date's local day, midnight to midnight on the zone's clock.</source>
+        <translation>Mondaufgang und Monduntergang: die Ereignisse des Ortstages jedes Datums, von Mitternacht bis Mitternacht auf der Uhr der Zone.</translation>
+    </message>
+</context>
 </TS>

@@ -524,4 +524,151 @@
         <translation>Copiar</translation>
     </message>
 </context>
+<context>
+    <name>PrintedMonth</name>
+    <message>
+        <source>January</source>
+        <translation>Enero</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Febrero</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>Marzo</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>Abril</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mayo</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Junio</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Julio</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>Agosto</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>Septiembre</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Octubre</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>Noviembre</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Diciembre</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Domingo</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Lunes</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Martes</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Miércoles</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Jueves</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Viernes</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Sábado</translation>
+    </message>
+    <message>
+        <source>New moon</source>
+        <translation>Luna nueva</translation>
+    </message>
+    <message>
+        <source>First quarter</source>
+        <translation>Cuarto creciente</translation>
+    </message>
+    <message>
+        <source>Full moon</source>
+        <translation>Luna llena</translation>
+    </message>
+    <message>
+        <source>Last quarter</source>
+        <translation>Cuarto menguante</translation>
+    </message>
+    <message>
+        <source>Moonrise</source>
+        <translation>Salida</translation>
+    </message>
+    <message>
+        <source>Moonset</source>
+        <translation>Puesta</translation>
+    </message>
+    <message>
+        <source>Perigee</source>
+        <translation>Perigeo</translation>
+    </message>
+    <message>
+        <source>Apogee</source>
+        <translation>Apogeo</translation>
+    </message>
+    <message>
+        <source>Moon eclipse</source>
+        <translation>Eclipse de luna</translation>
+    </message>
+    <message>
+        <source>Sun eclipse</source>
+        <translation>Eclipse de sol</translation>
+    </message>
+    <message>
+        <source>unseen</source>
+        <translation>invisible</translation>
+    </message>
+    <message>
+        <source>super</source>
+        <translation>súper</translation>
+    </message>
+    <message>
+        <source>Twilight</source>
+        <translation>Crepúsculo</translation>
+    </message>
+    <message>
+        <source>fish day</source>
+        <translation>día de pesca</translation>
+    </message>
+    <message>
+        <source>Moon and Sun at %1, zone %2. Good fish days are green.</source>
+        <translation>Luna y Sol en %1, zona %2. Los días buenos de pesca están en verde.</translation>
+    </message>
+    <message>
+        <source>Moonrise and moonset: the events of the universal-time day of each date, on the zone's clock.</source>
+        <translation>Salida y puesta de la Luna: los sucesos del día en tiempo universal de cada fecha, en la hora de la zona.</translation>
+    </message>
+    <message>
+        <source>Moonrise and moonset: the events of each date's local day, midnight to midnight on the zone's clock.</source>
+        <translation>Salida y puesta de la Luna: los sucesos del día local de cada fecha, de medianoche a medianoche en la hora de la zona.</translation>
+    </message>
+</context>
 </TS>

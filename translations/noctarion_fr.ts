@@ -524,4 +524,151 @@
         <translation>Copier</translation>
     </message>
 </context>
+<context>
+    <name>PrintedMonth</name>
+    <message>
+        <source>January</source>
+        <translation>Janvier</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Février</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>Mars</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>Avril</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Juin</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Juillet</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>Août</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>Septembre</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Octobre</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>Novembre</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Décembre</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Dimanche</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Lundi</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Mardi</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Mercredi</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Jeudi</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Vendredi</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Samedi</translation>
+    </message>
+    <message>
+        <source>New moon</source>
+        <translation>Nouvelle lune</translation>
+    </message>
+    <message>
+        <source>First quarter</source>
+        <translation>Premier quartier</translation>
+    </message>
+    <message>
+        <source>Full moon</source>
+        <translation>Pleine lune</translation>
+    </message>
+    <message>
+        <source>Last quarter</source>
+        <translation>Dernier quartier</translation>
+    </message>
+    <message>
+        <source>Moonrise</source>
+        <translation>Lever</translation>
+    </message>
+    <message>
+        <source>Moonset</source>
+        <translation>Coucher</translation>
+    </message>
+    <message>
+        <source>Perigee</source>
+        <translation>Périgée</translation>
+    </message>
+    <message>
+        <source>Apogee</source>
+        <translation>Apogée</translation>
+    </message>
+    <message>
+        <source>Moon eclipse</source>
+        <translation>Éclipse Lune</translation>
+    </message>
+    <message>
+        <source>Sun eclipse</source>
+        <translation>Éclipse Soleil</translation>
+    </message>
+    <message>
+        <source>unseen</source>
+        <translation>invisible</translation>
+    </message>
+    <message>
+        <source>super</source>
+        <translation>super</translation>
+    </message>
+    <message>
+        <source>Twilight</source>
+        <translation>Crépuscule</translation>
+    </message>
+    <message>
+        <source>fish day</source>
+        <translation>jour de pêche</translation>
+    </message>
+    <message>
+        <source>Moon and Sun at %1, zone %2. Good fish days are green.</source>
+        <translation>Lune et Soleil à %1, fuseau %2. Les bons jours de pêche sont en vert.</translation>
+    </message>
+    <message>
+        <source>Moonrise and moonset: the events of the universal-time day of each date, on the zone's clock.</source>
+        <translation>Lever et coucher de la Lune : les événements du jour en temps universel de chaque date, à l’heure du fuseau.</translation>
+    </message>
+    <message>
+        <source>Moonrise and moonset: the events of each date's local day, midnight to midnight on the zone's clock.</source>
+        <translation>Lever et coucher de la Lune : les événements du jour local de chaque date, de minuit à minuit à l’heure du fuseau.</translation>
+    </message>
+</context>
 </TS>

@@ -31,11 +31,38 @@ struct SheetMonth {
         phaseDays; // "New moon 10", "First quarter 17", "Full moon 24", "Last quarter -"
 };
 
+// The words of the printed month, English unless the caller brings its own (the window brings its
+// language's). The footer's "%1" is the place and "%2" the zone.
+struct SheetTexts {
+    std::array<std::string, 12> months = {"January",   "February", "March",    "April",
+                                          "May",       "June",     "July",     "August",
+                                          "September", "October",  "November", "December"};
+    std::array<std::string, 7> weekdays = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                           "Thursday", "Friday", "Saturday"};
+    std::array<std::string, 4> phases = {"New moon", "First quarter", "Full moon", "Last quarter"};
+    std::string moonRise = "Moonrise";
+    std::string moonSet = "Moonset";
+    std::string perigee = "Perigee";
+    std::string apogee = "Apogee";
+    std::string moonEclipse = "Moon eclipse";
+    std::string sunEclipse = "Sun eclipse";
+    std::string unseen = "unseen";     // an eclipse not seen from the place
+    std::string supermoon = "super";   // a full or new moon near perigee
+    std::string twilight = "Twilight"; // civil, dawn to dusk
+    std::string fishDay = "fish day";
+    std::string footer = "Moon and Sun at %1, zone %2. Good fish days are green.";
+    std::string universalDay =
+        "Moonrise and moonset: the events of the universal-time day of each date, on the zone's clock.";
+    std::string localDay = "Moonrise and moonset: the events of each date's local day, midnight to midnight "
+                           "on the zone's clock.";
+};
+
 struct SheetOptions {
     PaperSize paper = PaperSize::A4;
     bool weekStartsMonday = false;
     bool mirrored = false; // south of the equator: the pictures mirrored left to right
     std::string footer;    // place, zone and which day the times belong to
+    SheetTexts texts;
 };
 
 // Draws one page per month into a PDF written to `out` as it goes.

@@ -86,7 +86,7 @@ Outcome WriteMonthSheets(const DaySpan &span, const RowSettings &settings, const
         return {"a PDF holds whole months, and the span covers none"};
     const auto [first, last] = *months;
     for (CivilDay month = first; !(last < month); month = NextMonth(month)) {
-        writer->AddMonth(MakeSheetMonth(month.year, month.month, settings));
+        writer->AddMonth(MakeSheetMonth(month.year, month.month, settings, options.texts));
         if (!out)
             break;
     }

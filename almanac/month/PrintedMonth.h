@@ -9,9 +9,11 @@
 namespace noctarion::almanac {
 
 // The page of month `month` of `year` made with `settings`; the Moon's rise and set only with astronomy.
-SheetMonth MakeSheetMonth(int year, int month, const RowSettings &settings);
+SheetMonth MakeSheetMonth(int year, int month, const RowSettings &settings, const SheetTexts &texts = {});
 
-// The drawing options: paper, start of the week, the pictures mirrored south of the equator, the footer.
-SheetOptions MakeSheetOptions(const RowSettings &settings, PaperSize paper, bool weekStartsMonday);
+// The drawing options: paper, start of the week, the pictures mirrored south of the equator, the footer, in
+// the words of `texts`.
+SheetOptions MakeSheetOptions(const RowSettings &settings, PaperSize paper, bool weekStartsMonday,
+                              const SheetTexts &texts = {});
 
 } // namespace noctarion::almanac

@@ -25,8 +25,6 @@ namespace {
 constexpr int PicturePixels = 160; // each picture embedded once at this size
 constexpr qreal Margin = 36;       // points
 constexpr qreal PointsPerInch = 72;
-constexpr std::array<const char *, 7> WeekdayNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                                      "Thursday", "Friday", "Saturday"};
 const QColor FishDayFill(200, 240, 200);
 const QColor GridLine(120, 120, 120);
 
@@ -102,7 +100,7 @@ void MonthPagePainter::DrawPage(const SheetMonth &month) {
     for (int column = 0; column < 7; ++column) {
         const int weekday = (column + (options_.weekStartsMonday ? 1 : 0)) % 7;
         p.drawText(QRectF(left + column * cellWidth, y, cellWidth, 16), Qt::AlignCenter,
-                   QString::fromLatin1(WeekdayNames[static_cast<std::size_t>(weekday)]));
+                   FromUtf8(options_.texts.weekdays[static_cast<std::size_t>(weekday)]));
     }
     y += 18;
 
@@ -148,7 +146,7 @@ void MonthPagePainter::DrawDay(const SheetDay &day, const QRectF &cell) {
     if (day.fishDay) {
         p.setFont(Font(5.5));
         p.drawText(QRectF(cell.left() + 4, cell.top() + 2, cell.width() - 8, 15),
-                   Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("fish day"));
+                   Qt::AlignRight | Qt::AlignVCenter, FromUtf8(options_.texts.fishDay));
     }
 
     const int lines = day.moonRise.empty() ? 0 : 2;
