@@ -3,6 +3,8 @@
 #include "tests/ui/app/window_fixture.h"
 
 #include "almanac/Almanac.h"
+#include "almanac/pages/MonthPages.h"
+#include "translations/Translations.h"
 
 #include <QContextMenuEvent>
 #include <QDir>
@@ -155,6 +157,50 @@ TEST_F(MonthMenuTest, SavesAndPrintsTheShownMonth) {
         for (const QString &expected : {QStringLiteral("June 2020"), QStringLiteral("30"),
                                         QStringLiteral("Full moon 6"), QStringLiteral("Moonrise ")})
             EXPECT_TRUE(text.contains(expected)) << pdf.toStdString() << " lacks " << expected.toStdString();
+    }
+}
+
+// Under the German translation the window's PDF speaks German; the almanac's, drawn in the same program,
+// stays English.
+TEST_F(MonthMenuTest, TheWindowsPdfSpeaksTheWindowsLanguageAndTheAlmanacsEnglish) {
+    TForm1 &form = startAndTick();
+    InstallTranslations(QLocale(QStringLiteral("de_DE")));
+    const struct English {
+        ~English() { InstallTranslations(QLocale(QLocale::English)); }
+    } english;
+    const QString saved = folder.filePath(QStringLiteral("juni.pdf"));
+    chosenFile = saved;
+    entry(form, "SaveMonthPdf")->trigger();
+    std::vector<std::string> args = {"2020-06", "--at", "12:00", "--format", "pdf"};
+    const std::vector<std::string> place = almanacPlaceOf(form);
+    args.insert(args.end(), place.begin(), place.end());
+    std::ostringstream out, err;
+    noctarion::almanac::AlmanacContext context{{2020, 6, 21}, "/nonexistent/ncpref.ini"};
+    context.openMonthSheets = noctarion::almanac::OpenPdfMonthSheets;
+    ASSERT_EQ(noctarion::almanac::RunAlmanac(args, out, err, context), 0) << err.str();
+    const QString almanacPdf = folder.filePath(QStringLiteral("almanac.pdf"));
+    writeFile(almanacPdf, QByteArray::fromStdString(out.str()));
+
+    const struct {
+        QString pdf;
+        QStringList expected, absent;
+    } cases[] = {
+        {saved,
+         {"Juni 2020", "Sonntag", "Vollmond 6", "Letztes Viertel ", "Aufgang ", "Untergang ", "Dämmerung ",
+          "Mond und Sonne in", "Gute Angeltage sind grün."},
+         {"June", "Sunday", "Full moon", "Moonrise ", "Twilight", "Good fish days"}},
+        {almanacPdf,
+         {"June 2020", "Sunday", "Full moon 6", "Last quarter ", "Moonrise ", "Moonset ", "Twilight ",
+          "Moon and Sun at", "Good fish days are green."},
+         {"Juni", "Sonntag", "Vollmond", "Aufgang", "Dämmerung", "Angeltage"}},
+    };
+    for (const auto &c : cases) {
+        const QString text = poppler(QStringLiteral("pdftotext"), c.pdf).simplified();
+        for (const QString &expected : c.expected)
+            EXPECT_TRUE(text.contains(expected))
+                << c.pdf.toStdString() << " lacks " << expected.toStdString();
+        for (const QString &absent : c.absent)
+            EXPECT_FALSE(text.contains(absent)) << c.pdf.toStdString() << " has " << absent.toStdString();
     }
 }
 
