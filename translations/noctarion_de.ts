@@ -620,11 +620,11 @@
     </message>
     <message>
         <source>Moonrise</source>
-        <translation>Aufgang</translation>
+        <translation>Aufg.</translation>
     </message>
     <message>
         <source>Moonset</source>
-        <translation>Untergang</translation>
+        <translation>Unterg.</translation>
     </message>
     <message>
         <source>Perigee</source>
@@ -652,7 +652,7 @@
     </message>
     <message>
         <source>Twilight</source>
-        <translation>Dämmerung</translation>
+        <translation>Dämm.</translation>
     </message>
     <message>
         <source>fish day</source>

@@ -652,7 +652,7 @@
     </message>
     <message>
         <source>Twilight</source>
-        <translation>Crepúsculo</translation>
+        <translation>Crepúsc.</translation>
     </message>
     <message>
         <source>fish day</source>

@@ -652,7 +652,7 @@
     </message>
     <message>
         <source>Twilight</source>
-        <translation>Crépuscule</translation>
+        <translation>Crépusc.</translation>
     </message>
     <message>
         <source>fish day</source>

@@ -186,13 +186,13 @@ TEST_F(MonthMenuTest, TheWindowsPdfSpeaksTheWindowsLanguageAndTheAlmanacsEnglish
         QStringList expected, absent;
     } cases[] = {
         {saved,
-         {"Juni 2020", "Sonntag", "Vollmond 6", "Letztes Viertel ", "Aufgang ", "Untergang ", "Dämmerung ",
+         {"Juni 2020", "Sonntag", "Vollmond 6", "Letztes Viertel ", "Aufg. ", "Unterg. ", "Dämm. ",
           "Mond und Sonne in", "Gute Angeltage sind grün."},
          {"June", "Sunday", "Full moon", "Moonrise ", "Twilight", "Good fish days"}},
         {almanacPdf,
          {"June 2020", "Sunday", "Full moon 6", "Last quarter ", "Moonrise ", "Moonset ", "Twilight ",
           "Moon and Sun at", "Good fish days are green."},
-         {"Juni", "Sonntag", "Vollmond", "Aufgang", "Dämmerung", "Angeltage"}},
+         {"Juni", "Sonntag", "Vollmond", "Aufg.", "Dämm.", "Angeltage"}},
     };
     for (const auto &c : cases) {
         const QString text = poppler(QStringLiteral("pdftotext"), c.pdf).simplified();
