@@ -546,7 +546,9 @@ class MessageBoxes:
         def box():
             if helper.poll() is not None:
                 raise Failure("the helper ended before showing its box")
-            fresh = [w for w in session.message_boxes() if w[0] not in known]
+            # The helper's own box: a program restarting meanwhile may show a new box of its own.
+            fresh = [w for w in session.message_boxes()
+                     if w[0] not in known and window_pid(session, w[0]) == helper.pid]
             return fresh[0] if fresh else None
 
         window = wait_until("the helper's message box", box)
