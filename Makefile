@@ -4,10 +4,11 @@ JOBS     ?= $(shell nproc 2>/dev/null || echo 2)
 PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgtest-dev libgmock-dev \
             libbenchmark-dev fonts-dejavu-core xvfb xauth faketime xdotool trayer x11-utils clang \
             libclang-rt-14-dev valgrind x11-apps imagemagick \
-            python3-icalendar poppler-utils at-spi2-core dbus python3-pyatspi gir1.2-atspi-2.0 clang-format
+            python3-icalendar poppler-utils at-spi2-core dbus python3-pyatspi gir1.2-atspi-2.0 clang-format \
+            dpkg-dev lintian desktop-file-utils appstream man-db
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: run test bench deps configure build pictures test-sanitize memcheck format-check
+.PHONY: run test bench deps configure build pictures package test-sanitize memcheck format-check
 
 run: build
 	$(BUILD)/app/noctarion
@@ -17,6 +18,11 @@ test: build
 
 bench: build
 	$(BUILD)/bench/figures/noctarion-figures
+
+# The Debian package, $(BUILD)/noctarion_<version>-<release>_<arch>.deb, from the finished build. `ctest
+# --test-dir $(BUILD) -L package` checks it with lintian and the desktop's validators.
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 # The window under valgrind: start-up and 1,000 refreshes, no leak from our code (also part of `make test`).
 memcheck: build

@@ -16,7 +16,12 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://www.example.org)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The dependencies come from dpkg-shlibdeps, run by PackageDependencies.cmake on the built programs.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
+set(CPACK_NOCTARION_BINARY_LIST ${PROJECT_BINARY_DIR}/packaging/binaries.txt)
+file(GENERATE OUTPUT ${CPACK_NOCTARION_BINARY_LIST} CONTENT
+    "$<TARGET_FILE:noctarion>\n$<TARGET_FILE:noctarion-almanac>\n$<TARGET_FILE:noctarion-almanac-pdf>\n")
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/PackageDependencies.cmake)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # The extended description; the synopsis is the summary above.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Noctarion shows the Moon for a day picked in its calendar, from 1700 to
