@@ -3,10 +3,13 @@
 // placeholders here alone.
 #pragma once
 
+#include "Version.h"
+
 namespace noctarion::chrome_texts {
 
 // Label10, bold: the program's title and what it does.
-inline constexpr char TitleLine[] = "Noctarion 3.4 - the Moon for any day from 1700 to 2500";
+inline constexpr char TitleLine[] =
+    "Noctarion " NOCTARION_VERSION " - the Moon for any day from 1700 to 2500";
 
 // Label3: "Homepage: <home page>   E-mail: <mail address>", the two addresses under UrlLabel1 and UrlLabel3.
 // Placeholders on the reserved example.org domain until the project has its own.

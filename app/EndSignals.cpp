@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+namespace noctarion {
 namespace {
 
 constexpr int HandledSignals[] = {SIGTERM, SIGINT, SIGHUP};
@@ -56,3 +57,5 @@ void EndSignals::readPipe() {
     if (last != 0)
         emit received(last);
 }
+
+} // namespace noctarion

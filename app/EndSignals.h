@@ -6,6 +6,7 @@
 
 class QSocketNotifier;
 
+namespace noctarion {
 class EndSignals : public QObject {
     Q_OBJECT
 
@@ -22,3 +23,5 @@ private:
 
     QSocketNotifier *notifier_ = nullptr;
 };
+
+} // namespace noctarion

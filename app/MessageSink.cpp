@@ -3,8 +3,11 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 
+namespace noctarion {
 void MessageBoxSink::ShowMessage(const QString &text) {
     QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok,
                     parent_);
     box.exec();
 }
+
+} // namespace noctarion

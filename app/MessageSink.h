@@ -6,6 +6,7 @@
 
 class QWidget;
 
+namespace noctarion {
 class MessageSink {
 public:
     virtual ~MessageSink() = default;
@@ -22,3 +23,5 @@ public:
 private:
     QWidget *parent_;
 };
+
+} // namespace noctarion

@@ -4,6 +4,7 @@
 
 #include <exception>
 
+namespace noctarion {
 bool deliverShowingFailures(const std::function<bool()> &deliver, MessageSink &errors) {
     try {
         return deliver();
@@ -30,3 +31,5 @@ NoctarionApplication::~NoctarionApplication() {
 bool NoctarionApplication::notify(QObject *receiver, QEvent *event) {
     return deliverShowingFailures([&] { return QApplication::notify(receiver, event); }, *errors_);
 }
+
+} // namespace noctarion

@@ -2,6 +2,7 @@
 // event handler and keeps the program running.
 #pragma once
 
+#include "Version.h"
 #include "app/MessageSink.h"
 
 #include <QApplication>
@@ -10,8 +11,9 @@
 #include <future>
 #include <memory>
 
+namespace noctarion {
 // The program's title, also the main window's caption.
-inline constexpr const char *ApplicationTitle = "Noctarion 3.4";
+inline constexpr const char *ApplicationTitle = "Noctarion " NOCTARION_VERSION;
 
 // Runs one event delivery; an exception that leaves it is shown through the sink with its own message and
 // the event counts as handled.
@@ -33,3 +35,5 @@ private:
     // which needs no font until it is first laid out. The font database is thread-safe.
     std::future<void> fontDatabaseRead_;
 };
+
+} // namespace noctarion

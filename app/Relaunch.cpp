@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QProcess>
 
+namespace noctarion {
 ProgramStart ownExecutableStart() {
     return {QCoreApplication::applicationFilePath(), {}, QDir::currentPath()};
 }
@@ -15,3 +16,5 @@ bool startDetached(const ProgramStart &start) {
 void relaunchOwnExecutable() {
     startDetached(ownExecutableStart()); // the result is not examined: the old instance ends anyway
 }
+
+} // namespace noctarion

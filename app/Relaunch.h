@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+namespace noctarion {
 // A program to start: its path, its arguments and the working directory it starts in.
 struct ProgramStart {
     QString program;
@@ -21,3 +22,5 @@ bool startDetached(const ProgramStart &start);
 
 // Starts this program again (ownExecutableStart); the result is not examined: the old instance ends anyway.
 void relaunchOwnExecutable();
+
+} // namespace noctarion

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <utility>
 
+namespace noctarion {
 namespace {
 
 constexpr int Columns = 7;
@@ -579,3 +580,5 @@ void TSRCalendar::contextMenuEvent(QContextMenuEvent *event) {
     }
     event->accept();
 }
+
+} // namespace noctarion

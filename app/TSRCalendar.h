@@ -14,6 +14,7 @@
 #include <array>
 #include <functional>
 
+namespace noctarion {
 class TSRCalendar : public QWidget {
     Q_OBJECT
 
@@ -24,10 +25,8 @@ public:
     enum TCalendarOption : unsigned {
         coAutoDeleteMarks = 1U << 0, // a change of month or year clears every day mark
         coCalcAstroData = 1U << 1,   // RecalcDay computes the AstroDay
-        coCalcHolidays = 1U << 2,    // (not used by the program)
         coFrameSelection = 1U << 3,  // the selected cell is framed instead of filled
         coGridLines = 1U << 4,
-        coReadOnly = 1U << 5,
         coShowMarks = 1U << 6,      // marked days are painted in the marked colours
         coUseCurrentDate = 1U << 7, // today's date is painted bold in the today colours
     };
@@ -93,7 +92,7 @@ public:
     // shifted by offsetHours (universal time + offset = local clock time), when coCalcAstroData is set;
     // lays the month out and moves the selection to the selected day. Emits no event.
     virtual void RecalcDay(double offsetHours);
-    const ::AstroDay &AstroDay() const { return astroDay_; }
+    const noctarion::AstroDay &AstroDay() const { return astroDay_; }
 
     // Cell geometry: the grid cell (column 0..6, row 0..6) under a point, and the day shown in a cell
     // (0 for a heading or an empty cell). Tests click cells through cellRect.
@@ -156,5 +155,7 @@ private:
     bool recalculating_ = false;
     // The platform turned the context-menu key into a menu request already; its key press asks no more.
     bool menuKeyAnswered_ = false;
-    ::AstroDay astroDay_;
+    noctarion::AstroDay astroDay_;
 };
+
+} // namespace noctarion

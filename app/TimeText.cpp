@@ -4,6 +4,7 @@
 
 #include <QTime>
 
+namespace noctarion {
 QString longTimeFormatWithoutZone(const QLocale &locale) {
     const QString format = locale.timeFormat(QLocale::LongFormat);
     // Drop every time-zone field ('t' outside quoted text), then the blanks it leaves.
@@ -27,3 +28,5 @@ QString formatTimeOfDay(double serial, const QLocale &locale) {
 noctarion::figures::TimeFormatter windowTimeFormatter(const QLocale &locale) {
     return [locale](double serial) { return formatTimeOfDay(serial, locale).toStdString(); };
 }
+
+} // namespace noctarion

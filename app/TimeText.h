@@ -9,6 +9,7 @@
 
 #include <string_view>
 
+namespace noctarion {
 // A UTF-8 text of the libraries as shown by the window.
 inline QString fromStd(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -21,3 +22,5 @@ QString longTimeFormatWithoutZone(const QLocale &locale = QLocale());
 QString formatTimeOfDay(double serial, const QLocale &locale = QLocale());
 // formatTimeOfDay in the locale as the figures' time formatter (UTF-8).
 noctarion::figures::TimeFormatter windowTimeFormatter(const QLocale &locale = QLocale());
+
+} // namespace noctarion

@@ -6,6 +6,7 @@
 #include "app/Relaunch.h"
 #include "app/TSRCalendar.h"
 #include "app/TimeText.h"
+#include "app/WindowLayout.h"
 #include "chrome/TUrlLabel.h"
 #include "controls/Accessibility.h"
 #include "controls/Colours.h"
@@ -16,6 +17,7 @@
 #include "controls/TImage.h"
 #include "figures/YearRange.h"
 #include "location/ZoneRules.h"
+#include "phase/PrincipalPhases.h"
 #include "resources/PictureNames.h"
 
 #include <QCheckBox>
@@ -37,14 +39,24 @@
 #include <initializer_list>
 #include <vector>
 
+namespace noctarion {
 namespace {
 
 constexpr int ClientWidth = 799;
 constexpr int ClientHeight = 479;
-constexpr int ListItemHeight = 13;
 
 const QString BackgroundPicture = QStringLiteral(":/background/Image29.png");
 const QString ProgramIcon = QStringLiteral(":/icons/noctarion32.png");
+
+using phase::PrincipalPhase;
+std::string_view phaseTitle(PrincipalPhase principal) {
+    return phase::NamesOf(principal).title;
+}
+// "Full Moon:", the caption before a phase's days.
+QString phaseCaption(PrincipalPhase principal) {
+    return fromStd(phaseTitle(principal)) + QLatin1Char(':');
+}
+
 QString phasePicture(const char *name) {
     return QStringLiteral(":/phase/%1.png").arg(QLatin1String(name));
 }
@@ -252,10 +264,10 @@ void TForm1::createControls() {
     createLinkLabels();
 
     // Phase days, with their small pictures.
-    Label5 = createLabel("Label5", QStringLiteral("New Moon:"), 40, 320, true, Qt::white);
-    Label6 = createLabel("Label6", QStringLiteral("First Quarter:"), 40, 360, true, Qt::white);
-    Label7 = createLabel("Label7", QStringLiteral("Full Moon:"), 40, 400, true, Qt::white);
-    Label8 = createLabel("Label8", QStringLiteral("Last Quarter:"), 40, 440, true, Qt::white);
+    Label5 = createLabel("Label5", phaseCaption(PrincipalPhase::NewMoon), 40, 320, true, Qt::white);
+    Label6 = createLabel("Label6", phaseCaption(PrincipalPhase::FirstQuarter), 40, 360, true, Qt::white);
+    Label7 = createLabel("Label7", phaseCaption(PrincipalPhase::FullMoon), 40, 400, true, Qt::white);
+    Label8 = createLabel("Label8", phaseCaption(PrincipalPhase::LastQuarter), 40, 440, true, Qt::white);
     newmoon = createLabel("newmoon", QString(), 114, 320, true, Qt::white);
     firstq = createLabel("firstq", QString(), 114, 360, true, Qt::white);
     fullmoon = createLabel("fullmoon", QString(), 114, 400, true, Qt::white);
@@ -395,7 +407,7 @@ void TForm1::setReadingOrder() {
 void TForm1::describeForScreenReaders() {
     using accessibility::setLabelFor;
     accessibility::installControlInterfaces();
-    const std::pair<QWidget *, const char *> names[] = {
+    const std::pair<QWidget *, std::string_view> names[] = {
         {ListBox3, "Time zone"},
         {ListBox1, "Year"},
         {ListBox2, "Month"},
@@ -415,13 +427,13 @@ void TForm1::describeForScreenReaders() {
         // The pictures that carry words or meaning: the vertical words beside the lists, the phase signs.
         {Imagelat, "Latitude"},
         {Imagelong, "Longitude"},
-        {newimg, "New Moon"},
-        {firstimg, "First Quarter"},
-        {fullimg, "Full Moon"},
-        {lastimg, "Last Quarter"},
+        {newimg, phaseTitle(PrincipalPhase::NewMoon)},
+        {firstimg, phaseTitle(PrincipalPhase::FirstQuarter)},
+        {fullimg, phaseTitle(PrincipalPhase::FullMoon)},
+        {lastimg, phaseTitle(PrincipalPhase::LastQuarter)},
     };
     for (const auto &[control, name] : names)
-        control->setAccessibleName(QString::fromUtf8(name));
+        control->setAccessibleName(fromStd(name));
     accessibility::setRole(PanelHelp, QAccessible::Pane);
     // The Moon picture: its name is set by every phase display.
     accessibility::setRole(Panel1, QAccessible::Graphic);
@@ -520,3 +532,5 @@ void TForm1::Timer4Timer() {
         RunViewTimers(!outOfView_); // started hidden: the blink rests until the window is shown
     }
 }
+
+} // namespace noctarion

@@ -54,8 +54,6 @@
 #include <functional>
 #include <memory>
 
-class ListBox;
-class MessageSink;
 class QAction;
 class QCheckBox;
 class QLabel;
@@ -64,12 +62,16 @@ class QPrinter;
 class QPushButton;
 class QStyle;
 class QTimer;
+
+namespace noctarion {
+
+class ListBox;
+class MessageSink;
 class RadioGroup;
 class TImage;
 class TSRCalendar;
 class TTrayIcon;
 class TUrlLabel;
-
 // The dialogs of the month grid's menu (main_window_export.cpp): the file to save to (the suggested path
 // first; an empty text when cancelled), and the printer (false when cancelled).
 QString AskSaveFileName(QWidget *parent, const QString &caption, const QString &suggestedPath,
@@ -416,3 +418,5 @@ private:
     bool closed_ = false;
     bool outOfView_ = false; // hidden or minimized since the last show
 };
+
+} // namespace noctarion

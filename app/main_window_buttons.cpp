@@ -7,6 +7,7 @@
 
 #include <QTimer>
 
+namespace noctarion {
 namespace {
 
 constexpr int HoverResetIntervalMs = 300;
@@ -191,3 +192,5 @@ void TForm1::hideknappMouseUp(Qt::MouseButton, int, int) {
 void TForm1::hideknappMouseMove(int, int) {
     ShowHover(hideimg, hideimg2);
 }
+
+} // namespace noctarion

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <exception>
 
+namespace noctarion {
 namespace {
 
 const char *const DayErrorMessage = "Day error, please choose day manually";
@@ -23,8 +24,7 @@ const char *const DayErrorMessage = "Day error, please choose day manually";
 } // namespace
 
 void TForm1::WriteTimeLabels() {
-    namespace figures = noctarion::figures;
-    const ::AstroDay &day = SRCalendar->AstroDay();
+    const noctarion::AstroDay &day = SRCalendar->AstroDay();
     // The events of the universal-time day, or with "Local day" those of the date's own local day.
     const figures::DayFigures shown =
         CheckLocalDay->isChecked()
@@ -34,11 +34,10 @@ void TForm1::WriteTimeLabels() {
                                       day.MoonIllumination, day.MoonDistance)
             : figures::DayFiguresOf(day);
     const figures::TimeFormatter format = windowTimeFormatter();
-    // In the order of figures::AllEvents.
-    QLabel *const labels[figures::EventCount] = {uppgang,    nedgang,    hogstupp,
-                                                 soluppgang, solnedgang, solhogstupp};
-    for (const figures::Event event : figures::AllEvents)
-        SetCaption(labels[figures::EventIndex(event)], fromStd(shown.eventText(event, format)));
+    // In the order of AllDayEvents.
+    QLabel *const labels[DayEventCount] = {uppgang, nedgang, hogstupp, soluppgang, solnedgang, solhogstupp};
+    for (const DayEvent event : AllDayEvents)
+        SetCaption(labels[DayEventIndex(event)], fromStd(shown.eventText(event, format)));
 }
 
 bool TForm1::BringGridIntoRange() {
@@ -119,3 +118,5 @@ void TForm1::ButtonweekClick() {
         Memospara.put(WeekStartLine, "1");
     }
 }
+
+} // namespace noctarion

@@ -26,9 +26,8 @@
 #include <sstream>
 #include <string>
 
+namespace noctarion {
 namespace {
-
-namespace almanac = noctarion::almanac;
 
 // The month the grid shows, as the almanac's options and settings, with the window's day rule.
 struct ShownMonth {
@@ -153,3 +152,5 @@ void TForm1::PrintMonthClick() {
         environment_.messages->ShowMessage(
             QStringLiteral("The month could not be printed: %1").arg(fromStd(error)));
 }
+
+} // namespace noctarion

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
+namespace noctarion {
 namespace {
 
 enum class HelpStyle { Regular, Underlined, Heading };
@@ -125,3 +126,5 @@ void TForm1::fitHelpLines() {
         label->adjustSize();
     }
 }
+
+} // namespace noctarion

@@ -8,6 +8,7 @@
 
 #include <QLabel>
 
+namespace noctarion {
 namespace {
 
 TUrlLabel *createLink(QWidget *parent, const char *name, const char *caption, const char *url,
@@ -54,3 +55,5 @@ void TForm1::fitLinkLabels() {
             fromStd(texts::HomePageLead) + fromStd(texts::HomePageCaption) + fromStd(texts::MailLead));
     layOver(UrlLabel2, Label15, fromStd(texts::CreditLead));
 }
+
+} // namespace noctarion

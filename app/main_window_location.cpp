@@ -8,6 +8,7 @@
 
 #include "app/TSRCalendar.h"
 #include "app/TimeText.h"
+#include "app/WindowLayout.h"
 #include "controls/Colours.h"
 #include "controls/ListBox.h"
 #include "controls/RadioGroup.h"
@@ -23,11 +24,10 @@
 #include <array>
 #include <string>
 
-namespace location = noctarion::location;
+namespace noctarion {
 
 namespace {
 
-constexpr int ListItemHeight = 13;
 constexpr int PositionTextsRightEdge = 671;
 const QColor Bright(0xFF, 0xFF, 0xFF);
 const QColor Dim(0xC0, 0xC0, 0xC0); // silver
@@ -380,3 +380,5 @@ void TForm1::TimerprickrorligTimer() {
     const Dashes dashes{prickvanst, prickhoger, prickupp, prickner};
     moveDashes(dashes, location::StepDashes(markerOf(prick), dashPositions(dashes)));
 }
+
+} // namespace noctarion

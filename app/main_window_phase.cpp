@@ -7,6 +7,7 @@
 #include "controls/TImage.h"
 #include "phase/MonthScan.h"
 #include "phase/PhaseModel.h"
+#include "phase/PrincipalPhases.h"
 #include "prefs/PreferencesStore.h"
 
 #include <QCheckBox>
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <set>
 
+namespace noctarion {
 void TForm1::FillPictureTable() {
     for (int slot = 1; slot <= noctarion::phase::PictureSlotCount; ++slot)
         PictureTable[slot] = Image[noctarion::phase::PictureOfSlot[slot]];
@@ -29,7 +31,6 @@ void TForm1::HideAllPictures() {
 }
 
 void TForm1::Button1Click() {
-    namespace phase = noctarion::phase;
     HideAllPictures();
     DisplayDate = {static_cast<std::uint16_t>(SRCalendar->Year()),
                    static_cast<std::uint16_t>(SRCalendar->Month()),
@@ -55,29 +56,14 @@ void TForm1::Button1Click() {
     const phase::PrincipalPhaseDays phaseDays =
         phase::ScanMonth(DisplayDate.Year, DisplayDate.Month, Checkfiske->isChecked(),
                          [this](int d, bool marked) { SRCalendar->SetDayMark(d, marked); });
-    SetCaption(newmoon, fromStd(phaseDays.newMoon));
-    SetCaption(firstq, fromStd(phaseDays.firstQuarter));
-    SetCaption(fullmoon, fromStd(phaseDays.fullMoon));
-    SetCaption(lastq, fromStd(phaseDays.lastQuarter));
-    // The same days, noted in the grid for screen readers (each label lists its days as "9" or "1, 31").
-    static const QString NewMoon = QStringLiteral("new moon"), FirstQuarter = QStringLiteral("first quarter"),
-                         FullMoon = QStringLiteral("full moon"), LastQuarter = QStringLiteral("last quarter");
+    QLabel *const dayLabels[phase::PrincipalPhaseCount] = {newmoon, firstq, fullmoon, lastq};
+    for (const phase::PrincipalPhase p : phase::AllPrincipalPhases)
+        SetCaption(dayLabels[phase::PrincipalPhaseIndex(p)], fromStd(phase::PhaseDaysText(phaseDays[p])));
+    // The same days, noted in the grid for screen readers.
     SRCalendar->ClearDayNotes();
-    const std::pair<const std::string *, const QString *> notes[] = {{&phaseDays.newMoon, &NewMoon},
-                                                                     {&phaseDays.firstQuarter, &FirstQuarter},
-                                                                     {&phaseDays.fullMoon, &FullMoon},
-                                                                     {&phaseDays.lastQuarter, &LastQuarter}};
-    for (const auto &[days, note] : notes) {
-        int day = 0;
-        for (const char c : *days + ',') {
-            if (c >= '0' && c <= '9') {
-                day = 10 * day + (c - '0');
-            } else if (day) {
-                SRCalendar->SetDayNote(day, *note);
-                day = 0;
-            }
-        }
-    }
+    for (const phase::PrincipalPhase p : phase::AllPrincipalPhases)
+        for (const int day : phaseDays[p])
+            SRCalendar->SetDayNote(day, fromStd(phase::NamesOf(p).note));
 
     TargetPicture = phase::PictureIndex(h, hn);
     DescribeMoonPicture();
@@ -131,3 +117,5 @@ void TForm1::ButtonsnurraClick() {
             PictureTable[slot]->Mirror();
     MirrorPending = false;
 }
+
+} // namespace noctarion

@@ -5,6 +5,7 @@
 
 #include <QFile>
 
+namespace noctarion {
 void TForm1::ButtonSparaClick() {
     const std::filesystem::path file = QFile::encodeName(environment_.preferencesPath).toStdString();
     if (noctarion::prefs::savePreferencesFile(Memospara, file))
@@ -12,3 +13,5 @@ void TForm1::ButtonSparaClick() {
     else
         ShowMessage("An error occurred during saving settings");
 }
+
+} // namespace noctarion

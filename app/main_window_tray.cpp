@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+namespace noctarion {
 namespace {
 
 constexpr int RestartIntervalMs = 14'400'000; // four hours
@@ -159,3 +160,5 @@ void TForm1::changeEvent(QEvent *event) {
 void TForm1::CheckStartClick() {
     Memospara.put(noctarion::prefs::StartMinimizedLine, CheckStart->isChecked() ? "1" : "0");
 }
+
+} // namespace noctarion

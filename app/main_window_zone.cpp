@@ -11,8 +11,8 @@
 
 #include <stdexcept>
 
+namespace noctarion {
 void TForm1::ListBox3Click() {
-    namespace location = noctarion::location;
     using namespace noctarion::prefs;
     const int zoneRow = ListBox3->selectedRow();
     const std::string summerTimeLine = Memospara.get(SummerTimeLine);
@@ -49,3 +49,5 @@ void TForm1::CheckLocalDayClick() {
     Memospara.putLocalDay(CheckLocalDay->isChecked());
     ListBox3Click();
 }
+
+} // namespace noctarion

@@ -1,6 +1,7 @@
 // The astronomical record of one selected day for one observer.
 #pragma once
 
+namespace noctarion {
 // Moon and Sun data of a day. The six times are local SerialDateTime values (universal time + zone offset)
 // of the events of the universal-time day D0 that contains the selected instant; a missing rise or set shows
 // as rise == set exactly.
@@ -18,3 +19,5 @@ void CalcMoonData(AstroDay &day, double selectedDateTime, float latitude, float 
                   double offsetHours);
 // Fills SunRise, SunSet and SunTransit likewise.
 void CalcSunData(AstroDay &day, double selectedDateTime, float latitude, float longitude, double offsetHours);
+
+} // namespace noctarion

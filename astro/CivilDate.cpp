@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+namespace noctarion {
 namespace TimeFunc {
 
 namespace {
@@ -65,3 +66,5 @@ int DayOfWeek(double serial) {
 }
 
 } // namespace TimeFunc
+
+} // namespace noctarion

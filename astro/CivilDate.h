@@ -2,6 +2,7 @@
 // the integer part of a SerialDateTime). Exact integer arithmetic for any year that fits an int day count.
 #pragma once
 
+namespace noctarion {
 namespace TimeFunc {
 
 // Gregorian leap year: divisible by 4, centuries only when divisible by 400.
@@ -18,3 +19,5 @@ void DecodeDate(double serial, int &year, int &month, int &day);
 int DayOfWeek(double serial);
 
 } // namespace TimeFunc
+
+} // namespace noctarion

@@ -11,6 +11,7 @@
 #include <numbers>
 #include <optional>
 
+namespace noctarion {
 namespace TimeFunc::Internal {
 
 inline constexpr double DegreesToRadians = std::numbers::pi / 180.0;
@@ -161,3 +162,5 @@ struct DayFractionsFound {
 std::optional<DayFractionsFound> EventDayFractions(Body body, const EventDay &day);
 
 } // namespace TimeFunc::Internal
+
+} // namespace noctarion

@@ -10,6 +10,7 @@
 #include <span>
 #include <tuple>
 
+namespace noctarion {
 namespace {
 
 using namespace TimeFunc;
@@ -86,8 +87,8 @@ std::optional<double> FirstWithin(Candidates &found, double start, double end) {
 
 } // namespace
 
-LocalDayEvents CalcLocalDayEvents(double selectedDateTime, float latitude, float longitude,
-                                  double offsetHours) {
+DayEventTimes CalcLocalDayEvents(double selectedDateTime, float latitude, float longitude,
+                                 double offsetHours) {
     const double lat = latitude;
     const double lon = longitude;
     const double zone = offsetHours / 24.0;
@@ -130,9 +131,11 @@ LocalDayEvents CalcLocalDayEvents(double selectedDateTime, float latitude, float
         }
     }
 
-    LocalDayEvents events;
+    DayEventTimes events;
     for (std::size_t e = 0; e < events.size(); ++e)
         if (const std::optional<double> instant = FirstWithin(candidates[e], start, end))
             events[e] = *instant + zone;
     return events;
 }
+
+} // namespace noctarion

@@ -2,24 +2,20 @@
 // midnight and the next local midnight of the selected date in the chosen zone.
 #pragma once
 
-#include <array>
-#include <cstddef>
-#include <optional>
+#include "astro/DayEvent.h"
 
-// The order of the six events in LocalDayEvents.
-enum class LocalDayEvent : std::size_t { MoonRise, MoonSet, MoonTransit, SunRise, SunSet, SunTransit };
-
-// Local SerialDateTime values (universal time + zone offset) in the order of LocalDayEvent; empty where the
-// local day has no such event.
-using LocalDayEvents = std::array<std::optional<double>, 6>;
+namespace noctarion {
 
 // The events of the local day that contains selectedDateTime (a local SerialDateTime: the selected date
 // with the clock time at which it was selected) at latitude (degrees, north positive) and longitude
 // (degrees, WEST positive), in the zone offsetHours ahead of universal time (-12 .. +13.5, half hours and
-// summer time included). Each event on its own: a local day with a moonrise and no moonset gives the rise.
-// They are found among the events of the universal-time days around the local day (an event can fall past
-// the end of the day it was computed for); one event found from two of those days counts once. Of two
-// events of one kind within the local day (near the poles), the first. The Moon's standard altitude comes
-// from its parallax at each day's own 0h plus the clock time of selectedDateTime, as the day record's does.
-LocalDayEvents CalcLocalDayEvents(double selectedDateTime, float latitude, float longitude,
-                                  double offsetHours);
+// summer time included), each missing where the local day has none. Each event on its own: a local day with a
+// moonrise and no moonset gives the rise. They are found among the events of the universal-time days around
+// the local day (an event can fall past the end of the day it was computed for); one event found from two of
+// those days counts once. Of two events of one kind within the local day (near the poles), the first. The
+// Moon's standard altitude comes from its parallax at each day's own 0h plus the clock time of
+// selectedDateTime, as the day record's does.
+DayEventTimes CalcLocalDayEvents(double selectedDateTime, float latitude, float longitude,
+                                 double offsetHours);
+
+} // namespace noctarion

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace noctarion {
 namespace TimeFunc::Tables {
 
 // clang-format off
@@ -260,3 +261,5 @@ constexpr bool MultipliersWithin(const Term (&terms)[N], int d, int m, int mp, i
 }
 
 } // namespace TimeFunc::Tables
+
+} // namespace noctarion

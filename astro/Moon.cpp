@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 
+namespace noctarion {
 namespace TimeFunc {
 
 using namespace Internal;
@@ -161,3 +162,5 @@ double IlluminatedFraction(double S) {
 }
 
 } // namespace TimeFunc
+
+} // namespace noctarion

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+namespace noctarion {
 namespace MyMath {
 
 double TanRad(double r) {
@@ -35,3 +36,5 @@ double ArcTan2Rad(double y, double x) {
 }
 
 } // namespace MyMath
+
+} // namespace noctarion

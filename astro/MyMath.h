@@ -1,6 +1,7 @@
 // MyMath: trigonometric helpers that work in radians, with the limits at the edges of their quotient forms.
 #pragma once
 
+namespace noctarion {
 namespace MyMath {
 
 // Tangent as sin r / cos r, r in radians.
@@ -17,3 +18,5 @@ double ArcCosRad(double x);
 double ArcTan2Rad(double y, double x);
 
 } // namespace MyMath
+
+} // namespace noctarion

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+namespace noctarion {
 namespace TimeFunc {
 
 using namespace Internal;
@@ -321,21 +322,21 @@ std::optional<DayFractionsFound> Internal::EventDayFractions(Body body, const Ev
     return found;
 }
 
-DayEvents RiseSetTransitAll(Body body, double S, double latitude, double longitude) {
+RiseSetTransitTimes RiseSetTransitAll(Body body, double S, double latitude, double longitude) {
     const double D0 = std::floor(S);
     const std::optional<DayFractionsFound> found =
         EventDayFractions(body, EventDayOf(body, S, latitude, longitude));
     // A correction that cannot be formed gives D0 for all three (rise == set, the sign of a missing event).
     if (!found)
-        return DayEvents{D0, D0, D0};
+        return RiseSetTransitTimes{D0, D0, D0};
     // A day with a rise and no set, or a set and no rise, shows both as missing (rise == set).
     if (!found->Rise || !found->Set)
-        return DayEvents{D0 + found->Missing, D0 + found->Missing, D0 + found->Transit};
-    return DayEvents{D0 + *found->Rise, D0 + *found->Set, D0 + found->Transit};
+        return RiseSetTransitTimes{D0 + found->Missing, D0 + found->Missing, D0 + found->Transit};
+    return RiseSetTransitTimes{D0 + *found->Rise, D0 + *found->Set, D0 + found->Transit};
 }
 
 double RiseSetTransit(Body body, EventKind kind, double S, double latitude, double longitude) {
-    const DayEvents events = RiseSetTransitAll(body, S, latitude, longitude);
+    const RiseSetTransitTimes events = RiseSetTransitAll(body, S, latitude, longitude);
     switch (kind) {
     case EventKind::Rise:
         return events.Rise;
@@ -372,3 +373,5 @@ double CalcMoonTransit(double S, double latitude, double longitude) {
 }
 
 } // namespace TimeFunc
+
+} // namespace noctarion

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+namespace noctarion {
 namespace TimeFunc {
 
 using namespace Internal;
@@ -75,3 +76,5 @@ double SeasonStart(int year, int kind) {
 }
 
 } // namespace TimeFunc
+
+} // namespace noctarion

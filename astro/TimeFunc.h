@@ -13,6 +13,7 @@
 #include <optional>
 #include <stdexcept>
 
+namespace noctarion {
 namespace TimeFunc {
 
 // Position of the Sun or the Moon.
@@ -151,10 +152,10 @@ double RiseSetTransit(Body body, EventKind kind, double S, double latitude, doub
 
 // Rise, set and transit of one body and day at once, universal SerialDateTime values; each equals the
 // RiseSetTransit of its kind bit for bit (all three are formed together in any case).
-struct DayEvents {
+struct RiseSetTransitTimes {
     double Rise = 0, Set = 0, Transit = 0;
 };
-DayEvents RiseSetTransitAll(Body body, double S, double latitude, double longitude);
+RiseSetTransitTimes RiseSetTransitAll(Body body, double S, double latitude, double longitude);
 
 // RiseSetTransit of one body and kind each (part of the engine's interface).
 double CalcSunRise(double S, double latitude, double longitude);
@@ -165,3 +166,5 @@ double CalcMoonSet(double S, double latitude, double longitude);
 double CalcMoonTransit(double S, double latitude, double longitude);
 
 } // namespace TimeFunc
+
+} // namespace noctarion

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+namespace noctarion {
 namespace TimeFunc {
 
 int RoundedSecondOfDay(double serial) {
@@ -20,3 +21,5 @@ std::string FormatTimeOfDay24(double serial) {
 }
 
 } // namespace TimeFunc
+
+} // namespace noctarion

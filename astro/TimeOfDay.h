@@ -3,6 +3,7 @@
 
 #include <string>
 
+namespace noctarion {
 namespace TimeFunc {
 
 // Second of the day of serial (the linear fraction serial - floor(serial), also before 1899-12-30), rounded
@@ -12,3 +13,5 @@ int RoundedSecondOfDay(double serial);
 std::string FormatTimeOfDay24(double serial);
 
 } // namespace TimeFunc
+
+} // namespace noctarion

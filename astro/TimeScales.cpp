@@ -9,6 +9,7 @@
 #include <cmath>
 #include <ctime>
 
+namespace noctarion {
 namespace TimeFunc {
 
 using namespace Internal;
@@ -173,3 +174,5 @@ double UniversalToLocal(double S) {
 }
 
 } // namespace TimeFunc
+
+} // namespace noctarion

@@ -7,6 +7,8 @@
 
 #include <array>
 
+using namespace noctarion;
+
 namespace {
 
 // A spread of instants between 1700 and 2500, so that no result is reused.

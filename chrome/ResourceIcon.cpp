@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPixmap>
 
+namespace noctarion {
 namespace {
 
 class ResourceIconEngine : public QIconEngine {
@@ -85,3 +86,5 @@ private:
 QIcon resourceIcon(const QString &pngResource) {
     return QIcon(new ResourceIconEngine(pngResource));
 }
+
+} // namespace noctarion

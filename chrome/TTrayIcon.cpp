@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QWidget>
 
+namespace noctarion {
 TTrayIcon::TTrayIcon(QObject *parent, bool trayAvailable) : QObject(parent), trayAvailable_(trayAvailable) {}
 
 TTrayIcon::~TTrayIcon() {
@@ -135,3 +136,5 @@ void TTrayIcon::RestoreApplication(QWidget *mainWindow) {
     }
     hiddenWindows_.removeAll(nullptr);
 }
+
+} // namespace noctarion

@@ -12,6 +12,7 @@
 
 class QWidget;
 
+namespace noctarion {
 class TTrayIcon : public QObject {
     Q_OBJECT
 public:
@@ -80,3 +81,5 @@ private:
     QSystemTrayIcon *trayIcon_ = nullptr;
     QList<QPointer<QWidget>> hiddenWindows_;
 };
+
+} // namespace noctarion

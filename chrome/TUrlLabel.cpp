@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+namespace noctarion {
 TUrlLabel::TUrlLabel(QWidget *parent) : TUrlLabel(QString(), parent) {}
 
 TUrlLabel::TUrlLabel(const QString &caption, QWidget *parent)
@@ -132,3 +133,5 @@ void TUrlLabel::changeEvent(QEvent *event) {
     }
     PlainLabel::changeEvent(event);
 }
+
+} // namespace noctarion

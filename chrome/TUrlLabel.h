@@ -12,6 +12,7 @@
 
 class QMenu;
 
+namespace noctarion {
 class TUrlLabel : public PlainLabel {
     Q_OBJECT
 public:
@@ -66,3 +67,5 @@ private:
     UrlOpener opener_;
     QMenu *contextMenu_;
 };
+
+} // namespace noctarion

@@ -12,6 +12,7 @@
 
 #include <map>
 
+namespace noctarion {
 namespace {
 
 const char *const RoleProperty = "noctarionAccessibleRole";
@@ -239,3 +240,5 @@ Relations relationsOf(const QWidget *widget, QAccessible::Relation match) {
 }
 
 } // namespace accessibility
+
+} // namespace noctarion

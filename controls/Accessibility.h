@@ -8,6 +8,7 @@
 
 class QWidget;
 
+namespace noctarion {
 namespace accessibility {
 
 // Installs the interfaces of the controls above (once; later calls do nothing).
@@ -24,3 +25,5 @@ using Relations = QList<QPair<QAccessibleInterface *, QAccessible::Relation>>;
 Relations relationsOf(const QWidget *widget, QAccessible::Relation match);
 
 } // namespace accessibility
+
+} // namespace noctarion

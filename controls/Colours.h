@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <utility>
 
+namespace noctarion {
 // Sets each role's colour in every colour group of the widget's palette.
 inline void setColours(QWidget *widget,
                        std::initializer_list<std::pair<QPalette::ColorRole, QColor>> colours) {
@@ -52,3 +53,5 @@ inline QPalette designedPalette() {
     }
     return palette;
 }
+
+} // namespace noctarion

@@ -4,6 +4,7 @@
 #include <QStyleOption>
 #include <QWidget>
 
+namespace noctarion {
 bool showsFocusRing(const QWidget *widget) {
     return widget->hasFocus() && widget->window()->testAttribute(Qt::WA_KeyboardFocusChange);
 }
@@ -28,3 +29,5 @@ void FocusRingStyle::drawPrimitive(PrimitiveElement element, const QStyleOption 
         drawFocusRing(*painter, option->rect.adjusted(-1, -1, 1, 1),
                       option->palette.color(QPalette::WindowText));
 }
+
+} // namespace noctarion

@@ -10,6 +10,7 @@
 class QPainter;
 class QWidget;
 
+namespace noctarion {
 // Whether a widget shows its focus ring: it has the focus and its window's focus has moved by keyboard.
 bool showsFocusRing(const QWidget *widget);
 
@@ -23,3 +24,5 @@ public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget = nullptr) const override;
 };
+
+} // namespace noctarion

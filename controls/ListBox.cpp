@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+namespace noctarion {
 namespace {
 
 constexpr int FrameWidth = 1; // the sunken frame around the rows and the scroll bar
@@ -414,3 +415,5 @@ void ListBox::handleKey(QKeyEvent *event) {
     }
     event->ignore();
 }
+
+} // namespace noctarion

@@ -19,6 +19,7 @@
 
 class QScrollBar;
 
+namespace noctarion {
 class ListBox : public QWidget {
     Q_OBJECT
 
@@ -104,3 +105,5 @@ private:
     QString typed_;                // the keyboard search text
     QElapsedTimer typedTimer_;
 };
+
+} // namespace noctarion

@@ -3,6 +3,7 @@
 #include <QStyle>
 #include <QTextDocument>
 
+namespace noctarion {
 PlainLabel::PlainLabel(QWidget *parent) : QLabel(parent) {}
 
 PlainLabel::PlainLabel(const QString &text, QWidget *parent) : QLabel(text, parent) {}
@@ -41,3 +42,5 @@ QSize PlainLabel::sizeHint() const {
 QSize PlainLabel::minimumSizeHint() const {
     return isOneLineOfText() ? sizeHint() : QLabel::minimumSizeHint();
 }
+
+} // namespace noctarion

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QString>
 
+namespace noctarion {
 class PlainLabel : public QLabel {
     Q_OBJECT
 public:
@@ -28,3 +29,5 @@ private:
     mutable QSize measuredSize_;
     mutable bool measured_ = false;
 };
+
+} // namespace noctarion

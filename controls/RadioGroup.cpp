@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+namespace noctarion {
 namespace {
 
 constexpr int CaptionHeight = 14; // the caption's band at the top
@@ -84,3 +85,5 @@ void RadioGroup::layOutItems() {
                                                          CaptionHeight + i * share + (share - itemHeight) / 2,
                                                          width() - 2 * ItemIndent, itemHeight);
 }
+
+} // namespace noctarion

@@ -10,6 +10,7 @@
 
 class QRadioButton;
 
+namespace noctarion {
 class RadioGroup : public QWidget {
     Q_OBJECT
 
@@ -39,3 +40,5 @@ private:
     std::vector<QRadioButton *> items_;
     int itemIndex_ = 0;
 };
+
+} // namespace noctarion

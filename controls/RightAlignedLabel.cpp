@@ -1,5 +1,6 @@
 #include "controls/RightAlignedLabel.h"
 
+namespace noctarion {
 RightAlignedLabel::RightAlignedLabel(const QString &text, int rightEdge, int top, QWidget *parent)
     : PlainLabel(text, parent), rightEdge_(rightEdge) {
     setAlignment(Qt::AlignRight | Qt::AlignTop);
@@ -11,3 +12,5 @@ void RightAlignedLabel::resizeEvent(QResizeEvent *event) {
     if (x() + width() != rightEdge_)
         move(rightEdge_ - width(), y());
 }
+
+} // namespace noctarion

@@ -3,6 +3,7 @@
 
 #include "controls/PlainLabel.h"
 
+namespace noctarion {
 class RightAlignedLabel : public PlainLabel {
 public:
     // `rightEdge` is the x just past the label's last column (left + width), `top` its top.
@@ -14,3 +15,5 @@ protected:
 private:
     int rightEdge_;
 };
+
+} // namespace noctarion

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+namespace noctarion {
 namespace {
 
 // A picture in the form that paints fastest: 32-bit, premultiplied where it has transparency. PNG files are
@@ -232,3 +233,5 @@ void TImage::mouseMoveEvent(QMouseEvent *event) {
     const QPoint at = pixelOf(event);
     emit OnMouseMove(at.x(), at.y());
 }
+
+} // namespace noctarion

@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QWidget>
 
+namespace noctarion {
 // Decodes the pictures of the first frame on a worker thread while the window is being built; an image
 // control takes its picture from here when it was decoded ahead, and decodes it itself otherwise.
 namespace PicturePreloader {
@@ -86,3 +87,5 @@ private:
     bool stretch_ = false;
     bool leftPressed_ = false;
 };
+
+} // namespace noctarion

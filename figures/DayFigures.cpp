@@ -7,17 +7,18 @@
 
 namespace noctarion::figures {
 
-DayEvents EventsOfAstroDay(const AstroDay &day) {
-    DayEvents events = {day.MoonRise, day.MoonSet, day.MoonTransit, day.SunRise, day.SunSet, day.SunTransit};
+DayEventTimes EventsOfAstroDay(const AstroDay &day) {
+    DayEventTimes events = {day.MoonRise, day.MoonSet, day.MoonTransit,
+                            day.SunRise,  day.SunSet,  day.SunTransit};
     const auto sameShownSecond = [](double a, double b) {
         return TimeFunc::RoundedSecondOfDay(a) == TimeFunc::RoundedSecondOfDay(b);
     };
     if (sameShownSecond(day.MoonRise, day.MoonSet))
-        for (const Event event : {Event::MoonRise, Event::MoonSet, Event::MoonTransit})
-            events[EventIndex(event)].reset();
+        for (const DayEvent event : {DayEvent::MoonRise, DayEvent::MoonSet, DayEvent::MoonTransit})
+            events[DayEventIndex(event)].reset();
     if (sameShownSecond(day.SunRise, day.SunSet))
-        for (const Event event : {Event::SunRise, Event::SunSet})
-            events[EventIndex(event)].reset();
+        for (const DayEvent event : {DayEvent::SunRise, DayEvent::SunSet})
+            events[DayEventIndex(event)].reset();
     return events;
 }
 
@@ -30,7 +31,7 @@ long long RoundHalfEven(double value) {
     return static_cast<long long>(rounded);
 }
 
-std::string DayFigures::eventText(Event which, const TimeFormatter &format) const {
+std::string DayFigures::eventText(DayEvent which, const TimeFormatter &format) const {
     const std::optional<double> &serial = event(which);
     return serial ? format(*serial) : std::string(MissingEventText);
 }
@@ -47,7 +48,7 @@ std::string DayFigures::milesText() const {
     return std::to_string(distanceMiles) + " miles";
 }
 
-DayFigures MakeDayFigures(const DayEvents &events, double moonIllumination, double moonDistanceKm) {
+DayFigures MakeDayFigures(const DayEventTimes &events, double moonIllumination, double moonDistanceKm) {
     DayFigures figures;
     figures.events = events;
     figures.moonIllumination = moonIllumination;

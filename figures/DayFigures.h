@@ -3,6 +3,8 @@
 // miles, rounded to the nearest integer with ties to even. Pure C++; texts are UTF-8.
 #pragma once
 
+#include "astro/DayEvent.h"
+
 #include <array>
 #include <cstddef>
 #include <functional>
@@ -10,40 +12,28 @@
 #include <string>
 #include <string_view>
 
+namespace noctarion {
+
 struct AstroDay;
-
-namespace noctarion::figures {
-
-// The six events of a day, in this order everywhere (records, columns, labels).
-enum class Event { MoonRise, MoonSet, MoonTransit, SunRise, SunSet, SunTransit };
-inline constexpr std::size_t EventCount = 6;
-inline constexpr std::array<Event, EventCount> AllEvents = {
-    Event::MoonRise, Event::MoonSet, Event::MoonTransit, Event::SunRise, Event::SunSet, Event::SunTransit};
-
-constexpr std::size_t EventIndex(Event event) {
-    return static_cast<std::size_t>(event);
-}
+namespace figures {
 
 // Machine names of the events, as column names.
-inline constexpr std::array<std::string_view, EventCount> EventKeys = {
+inline constexpr std::array<std::string_view, DayEventCount> EventKeys = {
     "moon_rise", "moon_set", "moon_transit", "sun_rise", "sun_set", "sun_transit"};
 // Their names for people.
-inline constexpr std::array<std::string_view, EventCount> EventTitles = {
+inline constexpr std::array<std::string_view, DayEventCount> EventTitles = {
     "Moonrise", "Moonset", "Moon transit", "Sunrise", "Sunset", "Sun transit"};
-constexpr std::string_view EventKey(Event event) {
-    return EventKeys[EventIndex(event)];
+constexpr std::string_view EventKey(DayEvent event) {
+    return EventKeys[DayEventIndex(event)];
 }
-constexpr std::string_view EventTitle(Event event) {
-    return EventTitles[EventIndex(event)];
+constexpr std::string_view EventTitle(DayEvent event) {
+    return EventTitles[DayEventIndex(event)];
 }
-
-// The six event instants as local SerialDateTime values, each present or missing, indexed by EventIndex.
-using DayEvents = std::array<std::optional<double>, EventCount>;
 
 // The events of an AstroDay (the universal-time day of the record). A rise equal to its set to the shown
 // second means the body does not cross the horizon that day: the Moon's rise, set and transit are then all
 // missing, the Sun's rise and set (its transit stays).
-DayEvents EventsOfAstroDay(const AstroDay &day);
+DayEventTimes EventsOfAstroDay(const AstroDay &day);
 
 // Rounding of the shown figures: to the nearest integer, ties to even.
 long long RoundHalfEven(double value);
@@ -57,25 +47,27 @@ using TimeFormatter = std::function<std::string(double serial)>;
 inline constexpr std::string_view MissingEventText = "-";
 
 struct DayFigures {
-    DayEvents events;
+    DayEventTimes events;
     double moonIllumination = 0;       // lit fraction 0..1, as computed
     double moonDistanceKm = 0;         // as computed
     long long illuminationPercent = 0; // moonIllumination x 100, rounded
     long long distanceKm = 0;          // rounded
     long long distanceMiles = 0;       // distanceKm x 0.621371, rounded: miles of the shown kilometres
 
-    const std::optional<double> &event(Event which) const { return events[EventIndex(which)]; }
+    const std::optional<double> &event(DayEvent which) const { return events[DayEventIndex(which)]; }
 
     // The shown time of an event, or "-" when it is missing.
-    std::string eventText(Event which, const TimeFormatter &format) const;
+    std::string eventText(DayEvent which, const TimeFormatter &format) const;
     // "12%", "384400 km", "238855 miles".
     std::string illuminationText() const;
     std::string kilometresText() const;
     std::string milesText() const;
 };
 
-DayFigures MakeDayFigures(const DayEvents &events, double moonIllumination, double moonDistanceKm);
+DayFigures MakeDayFigures(const DayEventTimes &events, double moonIllumination, double moonDistanceKm);
 // The figures of an AstroDay: its events by EventsOfAstroDay, its illumination and distance.
 DayFigures DayFiguresOf(const AstroDay &day);
 
-} // namespace noctarion::figures
+} // namespace figures
+
+} // namespace noctarion

@@ -3,7 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace noctarion::location {
+namespace noctarion {
+namespace location {
 
 namespace {
 
@@ -220,4 +221,6 @@ BlinkState BlinkTick(bool markerShownBefore) {
     return {true, MarkerShownMs, true};
 }
 
-} // namespace noctarion::location
+} // namespace location
+
+} // namespace noctarion

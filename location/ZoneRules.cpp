@@ -5,7 +5,8 @@
 #include <array>
 #include <cmath>
 
-namespace noctarion::location {
+namespace noctarion {
+namespace location {
 
 namespace {
 
@@ -83,4 +84,6 @@ bool HalfHourChecked(std::string_view halfHourLine) {
     return halfHourLine == "0.5";
 }
 
-} // namespace noctarion::location
+} // namespace location
+
+} // namespace noctarion

@@ -6,7 +6,8 @@
 
 #include <cstdlib>
 
-namespace noctarion::phase {
+namespace noctarion {
+namespace phase {
 
 namespace {
 
@@ -41,38 +42,30 @@ constexpr int QuarterAbove = 4000, QuarterBelow = 6000, HalfLit = 5000;
 // A second quarter of the same kind in a month lies more than this many days after the first.
 constexpr int SecondQuarterAfterDays = 20;
 
-// A label holds one day number while its text is shorter than 3 characters.
-bool holdsAtMostOneDay(const std::string &text) {
-    return text.size() < 3;
-}
-int heldDay(const std::string &text) {
-    return std::atoi(text.c_str());
-}
-
 // New and full moon: the first day, or a second event that is not the day after the first.
-void listSyzygy(std::string &label, int d) {
-    if (label.empty())
-        label = std::to_string(d);
-    else if (d != heldDay(label) + 1)
-        label += ", " + std::to_string(d);
+void listSyzygy(PhaseDays &days, int d) {
+    if (days.empty() || d != days.front() + 1)
+        days.add(d);
 }
 
 // Quarters: the first day, or a second event more than 20 days after the first.
-void listQuarter(std::string &label, int d, int f, int g) {
+void listQuarter(PhaseDays &days, int d, int f, int g) {
     const int df = std::abs(f - HalfLit);
     const int dg = std::abs(g - HalfLit);
-    if (!holdsAtMostOneDay(label) || df > dg)
+    if (days.full() || df > dg)
         return;
-    if (label.empty())
-        label = std::to_string(d);
-    else if (d != heldDay(label) + 1 && d - heldDay(label) > SecondQuarterAfterDays)
-        label += ", " + std::to_string(d);
+    if (days.empty() || (d != days.front() + 1 && d - days.front() > SecondQuarterAfterDays))
+        days.add(d);
 }
 
 } // namespace
 
 PrincipalPhaseDays ScanMonth(int year, int month, bool showFishDays, const SetDayMark &setDayMark) {
-    PrincipalPhaseDays labels;
+    PrincipalPhaseDays phaseDays;
+    PhaseDays &newMoon = phaseDays[PrincipalPhase::NewMoon];
+    PhaseDays &firstQuarter = phaseDays[PrincipalPhase::FirstQuarter];
+    PhaseDays &fullMoon = phaseDays[PrincipalPhase::FullMoon];
+    PhaseDays &lastQuarter = phaseDays[PrincipalPhase::LastQuarter];
     const int n = TimeFunc::DaysInMonth(year, month);
     int g = n > 0 ? PhaseValue(year, month, 1) : 0;
     for (int d = 1; d <= n; ++d) {
@@ -90,20 +83,30 @@ PrincipalPhaseDays ScanMonth(int year, int month, bool showFishDays, const SetDa
             break;
         }
 
-        if (f < NewMoonBelow && holdsAtMostOneDay(labels.newMoon) && g >= f)
-            listSyzygy(labels.newMoon, d);
+        if (f < NewMoonBelow && !newMoon.full() && g >= f)
+            listSyzygy(newMoon, d);
         if (QuarterAbove < f && f < QuarterBelow && g >= f)
-            listQuarter(labels.firstQuarter, d, f, g);
-        if (f > FullMoonAbove && holdsAtMostOneDay(labels.fullMoon) && f >= g)
-            listSyzygy(labels.fullMoon, d);
+            listQuarter(firstQuarter, d, f, g);
+        if (f > FullMoonAbove && !fullMoon.full() && f >= g)
+            listSyzygy(fullMoon, d);
         if (QuarterAbove < f && f < QuarterBelow && f >= g)
-            listQuarter(labels.lastQuarter, d, f, g);
+            listQuarter(lastQuarter, d, f, g);
 
         if (!showFishDays)
             for (int i = 1; i <= n; ++i)
                 setDayMark(i, false);
     }
-    return labels;
+    return phaseDays;
+}
+
+std::string PhaseDaysText(const PhaseDays &days) {
+    std::string text;
+    for (const int day : days) {
+        if (!text.empty())
+            text += ", ";
+        text += std::to_string(day);
+    }
+    return text;
 }
 
 std::array<bool, 32> FishDayMarks(int year, int month) {
@@ -113,4 +116,6 @@ std::array<bool, 32> FishDayMarks(int year, int month) {
     return marks;
 }
 
-} // namespace noctarion::phase
+} // namespace phase
+
+} // namespace noctarion

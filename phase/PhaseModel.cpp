@@ -4,7 +4,8 @@
 #include <cmath>
 #include <limits>
 
-namespace noctarion::phase {
+namespace noctarion {
+namespace phase {
 
 namespace {
 
@@ -80,4 +81,6 @@ int PictureIndex(int h, int hn) {
     return IsWaxing(h, hn) ? pick(waxing) : pick(waning);
 }
 
-} // namespace noctarion::phase
+} // namespace phase
+
+} // namespace noctarion

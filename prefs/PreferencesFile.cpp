@@ -15,7 +15,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace noctarion::prefs {
+namespace noctarion {
+namespace prefs {
 
 namespace {
 
@@ -208,4 +209,6 @@ bool savePreferencesFile(const PreferencesStore &store, const std::filesystem::p
     return false;
 }
 
-} // namespace noctarion::prefs
+} // namespace prefs
+
+} // namespace noctarion

@@ -3,7 +3,8 @@
 
 #include <limits>
 
-namespace noctarion::prefs {
+namespace noctarion {
+namespace prefs {
 
 namespace {
 constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
@@ -124,4 +125,6 @@ RestoredPreferences restorePreferences(PreferencesStore &store) noexcept {
     return restored;
 }
 
-} // namespace noctarion::prefs
+} // namespace prefs
+
+} // namespace noctarion

@@ -16,7 +16,7 @@ check=false
 # The comment that holds the line in a file of this name, or nothing for a file that takes none.
 comment_for() {
     case $1 in
-    *.cpp | *.h | *.inc | *.mjs | *.js) echo "// $licence" ;;
+    *.cpp | *.h | *.h.in | *.inc | *.mjs | *.js) echo "// $licence" ;;
     *.qrc | *.xml | *.xml.in | *.ui) echo "<!-- $licence -->" ;;
     *.py | *.sh | *.bash | *.cmake | *.supp | *.desktop | CMakeLists.txt | */CMakeLists.txt | Makefile | \
         */Makefile | */CommandLineHelp.txt | CommandLineHelp.txt | .ci/run)

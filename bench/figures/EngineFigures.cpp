@@ -7,6 +7,7 @@
 
 #include <array>
 
+namespace noctarion {
 namespace {
 
 constexpr double DayRecordGoalMicroseconds = 30;
@@ -60,7 +61,7 @@ std::vector<FigureRow> measureDayRecord() {
     for (int year = -1; year < Years; ++year) { // year -1 warms up and is not counted
         const Clock::time_point start = Clock::now();
         for (int d = 0; d < 365; ++d) {
-            const LocalDayEvents events = CalcLocalDayEvents(44197 + d + 0.5, 51.5f, 0.1f, 1.0);
+            const DayEventTimes events = CalcLocalDayEvents(44197 + d + 0.5, 51.5f, 0.1f, 1.0);
             sink = events[0].value_or(0) + events[4].value_or(0);
         }
         if (year >= 0)
@@ -122,3 +123,5 @@ std::vector<FigureRow> measureAlmanac(const Programs &programs, const Scratch &s
     }
     return rows;
 }
+
+} // namespace noctarion

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+namespace noctarion {
 namespace {
 
 // Characters of a UTF-8 text: every byte that does not continue a sequence.
@@ -68,3 +69,5 @@ void printFigureTable(std::FILE *out, const std::string &title, const std::vecto
         printLine(cells(row));
     std::fflush(out);
 }
+
+} // namespace noctarion

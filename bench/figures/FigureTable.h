@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+namespace noctarion {
 struct FigureRow {
     std::string figure;    // what was measured, and how
     std::string measured;  // the figure with its unit, or why there is none
@@ -22,3 +23,5 @@ std::string fixed(double value, int decimals);
 
 // Prints the rows as a table with aligned columns (widths counted in characters, not bytes).
 void printFigureTable(std::FILE *out, const std::string &title, const std::vector<FigureRow> &rows);
+
+} // namespace noctarion

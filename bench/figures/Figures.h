@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+namespace noctarion {
 // The twelve lines of the default preferences file, CR LF ended, as the programs under test find it.
 inline constexpr char DefaultPreferences[] =
     "59\r\n199\r\n0\r\n12\r\n0\r\n0\r\n0\r\n00\r\n00\r\n0\r\n0\r\n0\r\n";
@@ -35,3 +36,5 @@ std::vector<FigureRow> measureRunning(const Programs &programs, const Scratch &s
 // Handler times of a day click and a map click, in this process on Qt's offscreen platform (needs the
 // application object).
 std::vector<FigureRow> measureHandlers(const Scratch &scratch);
+
+} // namespace noctarion

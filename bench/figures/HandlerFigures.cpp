@@ -16,6 +16,7 @@
 
 #include <functional>
 
+namespace noctarion {
 namespace {
 
 constexpr int Clicks = 400;
@@ -111,3 +112,5 @@ std::vector<FigureRow> measureHandlers(const Scratch &scratch) {
         row("map click, mapClick after mapMouseMove", mapClick, MapClickGoalMilliseconds),
         row("map click across the equator, 28 pictures mirrored", equatorClick, MapClickGoalMilliseconds)};
 }
+
+} // namespace noctarion

@@ -16,6 +16,8 @@
 
 extern char **environ;
 
+namespace noctarion {
+
 namespace {
 
 int statusOf(int raw) {
@@ -180,3 +182,5 @@ double median(std::vector<double> values) {
     const std::size_t n = values.size();
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
+
+} // namespace noctarion

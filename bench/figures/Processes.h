@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+namespace noctarion {
 using Clock = std::chrono::steady_clock;
 
 class ChildProcess {
@@ -57,3 +58,5 @@ std::optional<long long> voluntarySwitches(pid_t pid);
 std::optional<double> processorSeconds(pid_t pid);
 
 double median(std::vector<double> values);
+
+} // namespace noctarion

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <thread>
 
+namespace noctarion {
 namespace {
 
 constexpr int StartupRuns = 15;
@@ -267,3 +268,5 @@ std::vector<FigureRow> measureRunning(const Programs &programs, const Scratch &s
     return runningFigures(server, {"noctarion", programs.noctarion, {}, Painting::Noctarion},
                           {"the bare window", programs.bare, {}, Painting::Bare}, scratch);
 }
+
+} // namespace noctarion

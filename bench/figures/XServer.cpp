@@ -8,6 +8,7 @@
 
 #include <thread>
 
+namespace noctarion {
 namespace {
 
 constexpr int MainWindowWidth = 799;
@@ -157,3 +158,5 @@ bool mainWindowMapped(Display *display, long pid) {
         XFree(children);
     return mapped;
 }
+
+} // namespace noctarion

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+namespace noctarion {
 class PrivateXServer {
 public:
     // Starts Xvfb and connects to it; display() is null when either failed.
@@ -44,3 +45,5 @@ std::optional<double> waitForFirstFrame(Display *display, Painting painting, Clo
 bool waitForTray(Display *display, Clock::time_point deadline);
 // Whether a top-level window of the main window's size made by process `pid` (_NET_WM_PID) is mapped.
 bool mainWindowMapped(Display *display, long pid);
+
+} // namespace noctarion

@@ -19,6 +19,8 @@
 #include <thread>
 #include <unistd.h>
 
+using namespace noctarion;
+
 namespace {
 
 constexpr unsigned HarnessLimitSeconds = 180;

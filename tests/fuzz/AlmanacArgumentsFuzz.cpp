@@ -15,6 +15,8 @@
 #include <variant>
 #include <vector>
 
+using namespace noctarion;
+
 namespace {
 
 using namespace noctarion::almanac;

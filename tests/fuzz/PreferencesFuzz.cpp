@@ -21,6 +21,8 @@
 #include <string>
 #include <string_view>
 
+using namespace noctarion;
+
 namespace {
 
 using namespace noctarion;

@@ -16,6 +16,8 @@
 #include <cstdio>
 #include <memory>
 
+using namespace noctarion;
+
 namespace {
 
 constexpr int Refreshes = 1000;

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 
+namespace noctarion {
 inline bool IsClockText(const std::string &text) {
     if (text.size() != 8 || text[2] != ':' || text[5] != ':')
         return false;
@@ -13,3 +14,5 @@ inline bool IsClockText(const std::string &text) {
     const auto number = [&](std::size_t i) { return (text[i] - '0') * 10 + (text[i + 1] - '0'); };
     return number(0) < 24 && number(3) < 60 && number(6) < 60;
 }
+
+} // namespace noctarion

@@ -22,6 +22,7 @@
 #include <stdexcept>
 #include <string>
 
+namespace noctarion {
 // The window's control `name` of type Control; a test that asks for a control the window lacks fails
 // with its name.
 template <class Control> Control *control(const TForm1 &form, const QString &name) {
@@ -70,3 +71,5 @@ struct WindowInsides {
 inline WindowInsides insides(TForm1 &form) {
     return WindowInsides(form);
 }
+
+} // namespace noctarion

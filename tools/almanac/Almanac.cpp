@@ -27,11 +27,10 @@
 
 #include <unistd.h>
 
-namespace noctarion::almanac {
+namespace noctarion {
+namespace almanac {
 
 namespace {
-
-using figures::Event;
 
 // The almanac's clock: "HH:MM:SS".
 const figures::TimeFormatter ClockText = TimeFunc::FormatTimeOfDay24;
@@ -55,8 +54,8 @@ void AppendText(std::string &out, std::string_view text, CellStyle style) {
 struct DayColumn {
     std::string key;
     bool astronomy = false; // present only with astronomy; these come after the phase model's
-    Event event{};          // the event of an event column
-    void (*append)(std::string &out, const DayRow &row, Event event, CellStyle style) = nullptr;
+    DayEvent event{};       // the event of an event column
+    void (*append)(std::string &out, const DayRow &row, DayEvent event, CellStyle style) = nullptr;
 };
 
 // The day row's columns, in the order of JSON keys and CSV fields: the phase model's, then the astronomy's,
@@ -67,7 +66,7 @@ std::vector<DayColumn> MakeDayColumns() {
         {"date",
          false,
          {},
-         [](std::string &out, Row row, Event, CellStyle style) {
+         [](std::string &out, Row row, DayEvent, CellStyle style) {
              if (style == CellStyle::Json)
                  out += '"';
              AppendDate(out, row.date);
@@ -77,38 +76,38 @@ std::vector<DayColumn> MakeDayColumns() {
         // One row a case, kept as a table by hand.
         // clang-format off
         {"phase_value", false, {},
-         [](std::string &out, Row row, Event, CellStyle) { AppendInt(out, row.phaseValue); }},
+         [](std::string &out, Row row, DayEvent, CellStyle) { AppendInt(out, row.phaseValue); }},
         {"next_phase_value", false, {},
-         [](std::string &out, Row row, Event, CellStyle) { AppendInt(out, row.nextPhaseValue); }},
+         [](std::string &out, Row row, DayEvent, CellStyle) { AppendInt(out, row.nextPhaseValue); }},
         {"waxing", false, {},
-         [](std::string &out, Row row, Event, CellStyle) { AppendBool(out, row.waxing); }},
+         [](std::string &out, Row row, DayEvent, CellStyle) { AppendBool(out, row.waxing); }},
         {"picture_index", false, {},
-         [](std::string &out, Row row, Event, CellStyle) { AppendInt(out, row.pictureIndex); }},
+         [](std::string &out, Row row, DayEvent, CellStyle) { AppendInt(out, row.pictureIndex); }},
         {"fish_day", false, {},
-         [](std::string &out, Row row, Event, CellStyle) { AppendBool(out, row.fishDay); }},
+         [](std::string &out, Row row, DayEvent, CellStyle) { AppendBool(out, row.fishDay); }},
         {"moon_illumination", true, {},
-         [](std::string &out, Row row, Event, CellStyle) { AppendRaw(out, row.figures.moonIllumination); }},
+         [](std::string &out, Row row, DayEvent, CellStyle) { AppendRaw(out, row.figures.moonIllumination); }},
         {"moon_distance_km", true, {},
-         [](std::string &out, Row row, Event, CellStyle) { AppendRaw(out, row.figures.moonDistanceKm); }},
+         [](std::string &out, Row row, DayEvent, CellStyle) { AppendRaw(out, row.figures.moonDistanceKm); }},
         {"illumination_percent", true, {},
-         [](std::string &out, Row row, Event, CellStyle) {
+         [](std::string &out, Row row, DayEvent, CellStyle) {
              AppendInt(out, row.figures.illuminationPercent);
          }},
         {"distance_km", true, {},
-         [](std::string &out, Row row, Event, CellStyle) { AppendInt(out, row.figures.distanceKm); }},
+         [](std::string &out, Row row, DayEvent, CellStyle) { AppendInt(out, row.figures.distanceKm); }},
         {"distance_miles", true, {},
-         [](std::string &out, Row row, Event, CellStyle) { AppendInt(out, row.figures.distanceMiles); }},
+         [](std::string &out, Row row, DayEvent, CellStyle) { AppendInt(out, row.figures.distanceMiles); }},
         // clang-format on
     };
-    for (const Event event : figures::AllEvents)
+    for (const DayEvent event : AllDayEvents)
         columns.push_back({std::string(figures::EventKey(event)), true, event,
-                           [](std::string &out, Row row, Event which, CellStyle style) {
+                           [](std::string &out, Row row, DayEvent which, CellStyle style) {
                                AppendText(out, row.figures.eventText(which, ClockText), style);
                            }});
-    for (const Event event : figures::AllEvents)
+    for (const DayEvent event : AllDayEvents)
         columns.push_back({std::string(figures::EventKey(event)) + "_serial", true, event,
-                           [](std::string &out, Row row, Event which, CellStyle) {
-                               AppendRaw(out, row.eventSerials[figures::EventIndex(which)]);
+                           [](std::string &out, Row row, DayEvent which, CellStyle) {
+                               AppendRaw(out, row.eventSerials[DayEventIndex(which)]);
                            }});
     return columns;
 }
@@ -155,14 +154,13 @@ void AppendCsvDay(std::string &out, const DayRow &row) {
 void AppendJsonMonth(std::string &out, const MonthRow &row) {
     out += "{\"month\":\"";
     AppendYearMonth(out, row.year, row.month);
-    out += "\",\"new_moon\":";
-    AppendJsonString(out, row.phaseDays.newMoon);
-    out += ",\"first_quarter\":";
-    AppendJsonString(out, row.phaseDays.firstQuarter);
-    out += ",\"full_moon\":";
-    AppendJsonString(out, row.phaseDays.fullMoon);
-    out += ",\"last_quarter\":";
-    AppendJsonString(out, row.phaseDays.lastQuarter);
+    out += '"';
+    for (const phase::PrincipalPhase p : phase::AllPrincipalPhases) {
+        out += ",\"";
+        out += phase::NamesOf(p).key;
+        out += "\":";
+        AppendJsonString(out, phase::PhaseDaysText(row.phaseDays[p]));
+    }
     out += ",\"fish_days\":[";
     for (std::size_t i = 0; i < row.fishDays.size(); ++i) {
         if (i > 0)
@@ -203,7 +201,7 @@ void AppendTextDay(std::string &out, const DayRow &row) {
         AppendPadded(out, IntText(row.figures.distanceKm), 13, true);
         AppendPadded(out, IntText(row.figures.distanceMiles), 8, true);
         out += "  ";
-        for (const Event event : figures::AllEvents)
+        for (const DayEvent event : AllDayEvents)
             AppendPadded(out, row.figures.eventText(event, ClockText), 10, false);
         while (!out.empty() && out.back() == ' ')
             out.pop_back();
@@ -215,14 +213,20 @@ void AppendTextDay(std::string &out, const DayRow &row) {
 }
 
 void AppendTextMonth(std::string &out, const MonthRow &row) {
-    const auto orDash = [](const std::string &text) { return text.empty() ? std::string("-") : text; };
     out += '\n';
     out += MonthName(row.month);
     out += ' ';
     AppendInt(out, row.year);
-    out += ":  new moon " + orDash(row.phaseDays.newMoon) + "   first quarter " +
-           orDash(row.phaseDays.firstQuarter) + "   full moon " + orDash(row.phaseDays.fullMoon) +
-           "   last quarter " + orDash(row.phaseDays.lastQuarter) + "\n  good fish days:";
+    const char *separator = ":  ";
+    for (const phase::PrincipalPhase p : phase::AllPrincipalPhases) {
+        const phase::PhaseDays &days = row.phaseDays[p];
+        out += separator;
+        out += phase::NamesOf(p).note;
+        out += ' ';
+        out += days.empty() ? "-" : phase::PhaseDaysText(days);
+        separator = "   ";
+    }
+    out += "\n  good fish days:";
     if (row.fishDays.empty())
         out += " none";
     for (const int day : row.fishDays) {
@@ -536,4 +540,6 @@ int RunAlmanac(const std::vector<std::string> &args, std::ostream &out, std::ost
     return RunAlmanac(args, out, err, context);
 }
 
-} // namespace noctarion::almanac
+} // namespace almanac
+
+} // namespace noctarion

@@ -5,7 +5,8 @@
 #include <cctype>
 #include <charconv>
 
-namespace noctarion::almanac {
+namespace noctarion {
+namespace almanac {
 
 namespace {
 
@@ -284,4 +285,6 @@ std::variant<AlmanacOptions, ArgumentError> ParseAlmanacArguments(const std::vec
     return options;
 }
 
-} // namespace noctarion::almanac
+} // namespace almanac
+
+} // namespace noctarion

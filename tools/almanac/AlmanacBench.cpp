@@ -7,6 +7,8 @@
 #include <ostream>
 #include <streambuf>
 
+using namespace noctarion;
+
 namespace {
 
 // Counts the bytes written and keeps none of them.

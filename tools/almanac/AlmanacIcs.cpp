@@ -2,17 +2,16 @@
 
 #include "tools/almanac/AlmanacText.h"
 
+#include "Version.h"
 #include "astro/CivilDate.h"
 
-#include <array>
 #include <cmath>
 #include <cstdio>
 
-namespace noctarion::almanac {
+namespace noctarion {
+namespace almanac {
 
 namespace {
-
-using figures::Event;
 
 constexpr std::size_t LineOctets = 75;
 
@@ -86,45 +85,22 @@ std::string ReadableUtc(const UtcInstant &instant) // 2020-06-21 03:43:03 UTC
     return text;
 }
 
-// The day numbers of a phase-day label ("6", "1, 31", "").
-std::vector<int> DaysOfLabel(std::string_view label) {
-    std::vector<int> days;
-    int value = 0;
-    bool digits = false;
-    for (const char c : label) {
-        if (c >= '0' && c <= '9') {
-            value = value * 10 + (c - '0');
-            digits = true;
-        } else if (digits) {
-            days.push_back(value);
-            value = 0;
-            digits = false;
-        }
-    }
-    if (digits)
-        days.push_back(value);
-    return days;
-}
-
 // The kinds of all-day event as their summaries say and as their UIDs name them.
 struct Kind {
     std::string_view summary;
     std::string_view uid;
 };
-constexpr std::array<Kind, 4> PhaseKinds = {
-    Kind{PhaseDayNames[0], "new-moon"}, Kind{PhaseDayNames[1], "first-quarter"},
-    Kind{PhaseDayNames[2], "full-moon"}, Kind{PhaseDayNames[3], "last-quarter"}};
 constexpr Kind FishDay{"Good fish day", "fish-day"};
 
-std::string_view UidKindOf(Event event) {
+std::string_view UidKindOf(DayEvent event) {
     switch (event) {
-    case Event::MoonRise:
+    case DayEvent::MoonRise:
         return "moonrise";
-    case Event::MoonSet:
+    case DayEvent::MoonSet:
         return "moonset";
-    case Event::SunRise:
+    case DayEvent::SunRise:
         return "sunrise";
-    case Event::SunSet:
+    case DayEvent::SunSet:
         return "sunset";
     default:
         return "transit";
@@ -171,7 +147,7 @@ IcsCalendar::IcsCalendar(const Observer &observer, std::time_t stamp) : observer
 void IcsCalendar::AppendBegin(std::string &out) const {
     AppendIcsLine(out, "BEGIN", "VCALENDAR", false);
     AppendIcsLine(out, "VERSION", "2.0", false);
-    AppendIcsLine(out, "PRODID", "-//Noctarion//noctarion-almanac 3.4//EN", false);
+    AppendIcsLine(out, "PRODID", "-//Noctarion//noctarion-almanac " NOCTARION_VERSION "//EN", false);
     AppendIcsLine(out, "CALSCALE", "GREGORIAN", false);
     AppendIcsLine(out, "METHOD", "PUBLISH", false);
     AppendIcsLine(out, "X-WR-CALNAME", "Noctarion: Moon and Sun at " + PlaceText(observer_), true);
@@ -185,7 +161,7 @@ void IcsCalendar::AppendDay(std::string &out, const DayRow &row) const {
     if (!row.hasAstronomy)
         return;
     const double toUniversal = observer_.zoneOffsetHours / 24.0;
-    const auto transitText = [&](Event transit) {
+    const auto transitText = [&](DayEvent transit) {
         const auto &serial = row.figures.event(transit);
         return serial ? std::string(figures::EventTitle(transit)) + " " +
                             ReadableUtc(UtcOfSerial(*serial - toUniversal))
@@ -193,12 +169,14 @@ void IcsCalendar::AppendDay(std::string &out, const DayRow &row) const {
     };
     std::string day;
     AppendBasicDate(day, row.date);
-    for (const Event event : {Event::MoonRise, Event::MoonSet, Event::SunRise, Event::SunSet}) {
+    for (const DayEvent event :
+         {DayEvent::MoonRise, DayEvent::MoonSet, DayEvent::SunRise, DayEvent::SunSet}) {
         const auto &serial = row.figures.event(event);
         if (!serial)
             continue;
-        const Event transit =
-            event == Event::MoonRise || event == Event::MoonSet ? Event::MoonTransit : Event::SunTransit;
+        const DayEvent transit = event == DayEvent::MoonRise || event == DayEvent::MoonSet
+                                     ? DayEvent::MoonTransit
+                                     : DayEvent::SunTransit;
         AppendIcsLine(out, "BEGIN", "VEVENT", false);
         AppendIcsLine(out, "UID", day + "-" + std::string(UidKindOf(event)) + "-" + place_ + "@noctarion",
                       false);
@@ -228,12 +206,13 @@ void IcsCalendar::AppendMonth(std::string &out, const MonthRow &row) const {
         AppendIcsLine(out, "TRANSP", "TRANSPARENT", false);
         AppendIcsLine(out, "END", "VEVENT", false);
     };
-    const auto labels = PhaseDayLabels(row);
-    for (std::size_t i = 0; i < PhaseKinds.size(); ++i)
-        for (const int day : DaysOfLabel(*labels[i]))
-            allDay(PhaseKinds[i], day);
+    for (const phase::PrincipalPhase p : phase::AllPrincipalPhases)
+        for (const int day : row.phaseDays[p])
+            allDay(Kind{phase::NamesOf(p).summary, phase::NamesOf(p).uidKind}, day);
     for (const int day : row.fishDays)
         allDay(FishDay, day);
 }
 
-} // namespace noctarion::almanac
+} // namespace almanac
+
+} // namespace noctarion

@@ -8,7 +8,8 @@
 #include <limits>
 #include <utility>
 
-namespace noctarion::almanac {
+namespace noctarion {
+namespace almanac {
 
 namespace {
 
@@ -29,10 +30,10 @@ DayAstronomy ComputeDayAstronomy(const CivilDay &date, int secondsOfDay, const O
         return {figures::DayFiguresOf(record),
                 {record.MoonRise, record.MoonSet, record.MoonTransit, record.SunRise, record.SunSet,
                  record.SunTransit}};
-    const figures::DayEvents events = CalcLocalDayEvents(
-        selected, observer.location.latitude, observer.location.longitude, observer.zoneOffsetHours);
+    const DayEventTimes events = CalcLocalDayEvents(selected, observer.location.latitude,
+                                                    observer.location.longitude, observer.zoneOffsetHours);
     DayAstronomy astronomy{figures::MakeDayFigures(events, record.MoonIllumination, record.MoonDistance), {}};
-    for (std::size_t i = 0; i < figures::EventCount; ++i)
+    for (std::size_t i = 0; i < DayEventCount; ++i)
         astronomy.eventSerials[i] = events[i].value_or(std::numeric_limits<double>::quiet_NaN());
     return astronomy;
 }
@@ -68,4 +69,6 @@ MonthRow ComputeMonthRow(int year, int month) {
     return row;
 }
 
-} // namespace noctarion::almanac
+} // namespace almanac
+
+} // namespace noctarion

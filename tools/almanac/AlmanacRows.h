@@ -9,7 +9,6 @@
 
 #include <array>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace noctarion::almanac {
@@ -32,14 +31,14 @@ struct DayRow {
     bool hasAstronomy = false;   // the fields below are filled only with astronomy
     figures::DayFigures figures; // the day's figures as the window shows them
     // The six event instants as the record holds them (local SerialDateTime values), also where the figures
-    // show "-"; indexed by figures::EventIndex.
-    std::array<double, figures::EventCount> eventSerials{};
+    // show "-"; indexed by DayEventIndex.
+    std::array<double, DayEventCount> eventSerials{};
 };
 
 // The astronomy of one day row: the one place the rows take their six events from.
 struct DayAstronomy {
     figures::DayFigures figures;
-    std::array<double, figures::EventCount> eventSerials{};
+    std::array<double, DayEventCount> eventSerials{};
 };
 // With DayRule::Local the six events are those of the date's local day; the serials of the missing ones are
 // NaN.
@@ -55,18 +54,10 @@ DayRow ComputeDayRow(const CivilDay &date, int secondsOfDay, const Observer &obs
 struct MonthRow {
     int year = 0;
     int month = 0;
-    phase::PrincipalPhaseDays phaseDays; // the four label texts as the window shows them
+    phase::PrincipalPhaseDays phaseDays; // the days of the four principal phases
     std::vector<int> fishDays;           // day numbers, ascending
 };
 
 MonthRow ComputeMonthRow(int year, int month);
-
-// The names of the four phase days, and the labels of a month in the same order.
-inline constexpr std::array<std::string_view, 4> PhaseDayNames = {"New moon", "First quarter", "Full moon",
-                                                                  "Last quarter"};
-inline std::array<const std::string *, 4> PhaseDayLabels(const MonthRow &row) {
-    return {&row.phaseDays.newMoon, &row.phaseDays.firstQuarter, &row.phaseDays.fullMoon,
-            &row.phaseDays.lastQuarter};
-}
 
 } // namespace noctarion::almanac

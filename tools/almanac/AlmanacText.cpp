@@ -7,7 +7,8 @@
 #include <cmath>
 #include <cstdio>
 
-namespace noctarion::almanac {
+namespace noctarion {
+namespace almanac {
 
 namespace {
 
@@ -136,4 +137,6 @@ bool IsLastDayOfMonth(const CivilDay &day) {
     return day.day == TimeFunc::DaysInMonth(day.year, day.month);
 }
 
-} // namespace noctarion::almanac
+} // namespace almanac
+
+} // namespace noctarion

@@ -12,7 +12,8 @@
 #include <system_error>
 #include <vector>
 
-namespace noctarion::almanac {
+namespace noctarion {
+namespace almanac {
 
 namespace {
 
@@ -166,4 +167,6 @@ bool OutputFile::Commit(std::string &error) {
     return true;
 }
 
-} // namespace noctarion::almanac
+} // namespace almanac
+
+} // namespace noctarion

@@ -10,11 +10,10 @@
 #include <string_view>
 #include <utility>
 
-namespace noctarion::almanac {
+namespace noctarion {
+namespace almanac {
 
 namespace {
-
-using figures::Event;
 
 // Which day the times belong to, as the printed month says it.
 constexpr std::string_view UniversalDayText =
@@ -39,19 +38,21 @@ SheetMonth MakeSheetMonth(int year, int month, const AlmanacOptions &options, co
         day.day = d;
         day.picture = phase::PictureOfSlot[static_cast<std::size_t>(row.pictureIndex)];
         day.fishDay = row.fishDay;
-        const auto shown = [&row](Event event) {
+        const auto shown = [&row](DayEvent event) {
             return std::string(figures::EventTitle(event)) + " " +
                    row.figures.eventText(event, TimeFunc::FormatTimeOfDay24);
         };
         if (row.hasAstronomy) {
-            day.moonRise = shown(Event::MoonRise);
-            day.moonSet = shown(Event::MoonSet);
+            day.moonRise = shown(DayEvent::MoonRise);
+            day.moonSet = shown(DayEvent::MoonSet);
         }
         sheet.days.push_back(std::move(day));
     }
-    const auto labels = PhaseDayLabels(monthRow);
-    for (std::size_t i = 0; i < labels.size(); ++i)
-        sheet.phaseDays[i] = std::string(PhaseDayNames[i]) + " " + (labels[i]->empty() ? "-" : *labels[i]);
+    for (const phase::PrincipalPhase p : phase::AllPrincipalPhases) {
+        const phase::PhaseDays &days = monthRow.phaseDays[p];
+        sheet.phaseDays[phase::PrincipalPhaseIndex(p)] =
+            std::string(phase::NamesOf(p).summary) + " " + (days.empty() ? "-" : phase::PhaseDaysText(days));
+    }
     return sheet;
 }
 
@@ -68,4 +69,6 @@ SheetOptions MakeSheetOptions(const AlmanacOptions &options, const Observer &obs
     return sheetOptions;
 }
 
-} // namespace noctarion::almanac
+} // namespace almanac
+
+} // namespace noctarion

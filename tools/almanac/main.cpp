@@ -6,6 +6,8 @@
 
 #include <iostream>
 
+using namespace noctarion;
+
 int main(int argc, char **argv) {
     // A standard stream that was closed is held by /dev/null opened for reading, so that no file the
     // command opens later takes its number, and a write to it still fails and is reported.

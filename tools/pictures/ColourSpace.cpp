@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+namespace noctarion {
 namespace pictures {
 
 namespace {
@@ -31,3 +32,5 @@ std::uint8_t srgb8FromLinear(float linear) {
 }
 
 } // namespace pictures
+
+} // namespace noctarion

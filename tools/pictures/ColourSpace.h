@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+namespace noctarion {
 namespace pictures {
 
 // An 8-bit sRGB channel value as linear intensity in [0, 1].
@@ -16,3 +17,5 @@ struct LinearColour {
 };
 
 } // namespace pictures
+
+} // namespace noctarion

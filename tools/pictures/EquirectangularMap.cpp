@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+namespace noctarion {
 namespace pictures {
 
 EquirectangularMap::EquirectangularMap(const QImage &image, double westEdgeLongitude)
@@ -66,3 +67,5 @@ LinearColour EquirectangularMap::boxAverage(double x0, double y0, double x1, dou
 }
 
 } // namespace pictures
+
+} // namespace noctarion

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <vector>
 
+namespace noctarion {
 namespace pictures {
 
 class EquirectangularMap {
@@ -34,3 +35,5 @@ private:
 };
 
 } // namespace pictures
+
+} // namespace noctarion

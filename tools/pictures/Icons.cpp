@@ -11,6 +11,7 @@
 #include <numbers>
 #include <vector>
 
+namespace noctarion {
 namespace pictures {
 
 namespace {
@@ -185,3 +186,5 @@ QImage reduceToPalette(const QImage &image, int colours) {
 }
 
 } // namespace pictures
+
+} // namespace noctarion

@@ -8,6 +8,7 @@
 
 #include <array>
 
+namespace noctarion {
 namespace pictures {
 
 // The tray icon standing for Moon picture `picture`: the same phase, its unlit side a dark disc so that
@@ -29,3 +30,5 @@ inline constexpr std::array<int, 9> hicolorIconSizes{16, 22, 24, 32, 48, 64, 128
 QImage reduceToPalette(const QImage &image, int colours);
 
 } // namespace pictures
+
+} // namespace noctarion

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <algorithm>
 
+namespace noctarion {
 namespace pictures {
 
 struct LitMeasure {
@@ -44,3 +45,5 @@ inline LitMeasure measureLit(const QImage &image, const MoonPicture &picture, in
 }
 
 } // namespace pictures
+
+} // namespace noctarion

@@ -5,6 +5,7 @@
 
 #include <array>
 
+namespace noctarion {
 namespace pictures {
 
 enum class LitSide { None, Right, Left, Whole };
@@ -41,3 +42,5 @@ inline constexpr std::array<MoonPicture, 28> moonPictures{{
 inline constexpr int litLevel = 16;
 
 } // namespace pictures
+
+} // namespace noctarion

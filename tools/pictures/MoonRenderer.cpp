@@ -5,6 +5,7 @@
 #include <numbers>
 #include <vector>
 
+namespace noctarion {
 namespace pictures {
 
 namespace {
@@ -167,3 +168,5 @@ QImage renderMoon(const MoonSurface &surface, const MoonView &view) {
 }
 
 } // namespace pictures
+
+} // namespace noctarion

@@ -8,6 +8,7 @@
 
 #include <QImage>
 
+namespace noctarion {
 namespace pictures {
 
 struct MoonView {
@@ -45,3 +46,5 @@ double phaseAngleForLitShare(double share);
 QImage renderMoon(const MoonSurface &surface, const MoonView &view);
 
 } // namespace pictures
+
+} // namespace noctarion

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+namespace noctarion {
 namespace pictures {
 
 bool writePicture(const QString &folder, const RenderedPicture &picture, QString &error) {
@@ -30,3 +31,5 @@ bool writePicture(const QString &folder, const RenderedPicture &picture, QString
 }
 
 } // namespace pictures
+
+} // namespace noctarion

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QString>
 
+namespace noctarion {
 namespace pictures {
 
 struct RenderedPicture {
@@ -15,3 +16,5 @@ struct RenderedPicture {
 bool writePicture(const QString &folder, const RenderedPicture &picture, QString &error);
 
 } // namespace pictures
+
+} // namespace noctarion

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 
+namespace noctarion {
 namespace pictures {
 
 namespace {
@@ -135,3 +136,5 @@ void drawPixelText(QImage &image, const QString &text, int left, int top, QColor
 }
 
 } // namespace pictures
+
+} // namespace noctarion

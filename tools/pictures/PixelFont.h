@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QString>
 
+namespace noctarion {
 namespace pictures {
 
 inline constexpr int pixelFontHeight = 7;
@@ -20,3 +21,5 @@ void drawPixelText(QImage &image, const QString &text, int left, int top, QColor
                    int scale = 1);
 
 } // namespace pictures
+
+} // namespace noctarion

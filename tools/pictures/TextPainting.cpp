@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+namespace noctarion {
 namespace pictures {
 
 QFont letteringFont(int pixelSize, bool bold, bool condensed) {
@@ -108,3 +109,5 @@ void drawShadowedText(QImage &target, const QFont &font, const QString &text, QP
 }
 
 } // namespace pictures
+
+} // namespace noctarion

@@ -7,6 +7,7 @@
 #include <QPointF>
 #include <QString>
 
+namespace noctarion {
 namespace pictures {
 
 // The font the program's pictures are lettered in: DejaVu Sans at a pixel size, fully hinted.
@@ -25,3 +26,5 @@ void drawShadowedText(QImage &target, const QFont &font, const QString &text, QP
                       QColor fill, QColor shadow, int reach = 1);
 
 } // namespace pictures
+
+} // namespace noctarion

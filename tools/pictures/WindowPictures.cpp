@@ -12,6 +12,7 @@
 #include <cmath>
 #include <numbers>
 
+namespace noctarion {
 namespace pictures {
 
 namespace {
@@ -221,3 +222,5 @@ QImage renderVerticalWord(const QString &word, int width, int height, int scale)
 }
 
 } // namespace pictures
+
+} // namespace noctarion

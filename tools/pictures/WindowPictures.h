@@ -6,6 +6,7 @@
 #include <QString>
 #include <vector>
 
+namespace noctarion {
 namespace pictures {
 
 // Every picture here is drawn at a scale: 1 for the window's own size, 2 for screens of twice the pixel
@@ -41,3 +42,5 @@ QImage renderPositionMarker(int scale = 1);
 QImage renderVerticalWord(const QString &word, int width, int height, int scale = 1);
 
 } // namespace pictures
+
+} // namespace noctarion

@@ -5,6 +5,7 @@
 #include <QString>
 #include <cstdlib>
 
+namespace noctarion {
 namespace pictures {
 
 namespace {
@@ -90,3 +91,5 @@ QImage renderWorldMap(const EquirectangularMap &earth, int scale) {
 }
 
 } // namespace pictures
+
+} // namespace noctarion

@@ -7,6 +7,7 @@
 
 #include <QImage>
 
+namespace noctarion {
 namespace pictures {
 
 inline constexpr int worldMapWidth = 360;
@@ -17,3 +18,5 @@ inline constexpr int worldMapHeight = 180;
 QImage renderWorldMap(const EquirectangularMap &earth, int scale = 1);
 
 } // namespace pictures
+
+} // namespace noctarion

@@ -23,6 +23,7 @@
 #include <optional>
 #include <vector>
 
+namespace noctarion {
 using namespace pictures;
 
 namespace {
@@ -191,6 +192,11 @@ bool renderPictures(const MoonSurface &moon, const EquirectangularMap &earth, in
 }
 
 } // namespace
+
+} // namespace noctarion
+
+using namespace noctarion;
+using namespace noctarion::pictures;
 
 int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -14,6 +14,8 @@
 #include <cstdio>
 #include <cstring>
 
+using namespace noctarion;
+
 int main(int argc, char **argv) {
     if (argc != 3 || (std::strcmp(argv[1], "tray-ready") != 0 && std::strcmp(argv[1], "message-box") != 0)) {
         std::fprintf(stderr, "usage: %s tray-ready SECONDS | message-box TEXT\n", argv[0]);

@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+using namespace noctarion;
+
 namespace {
 
 // Runs one of the X tools and returns what it printed; an empty string when it failed.

@@ -8,6 +8,8 @@
 
 #include <string>
 
+using namespace noctarion;
+
 namespace {
 
 class AppAccessibility : public WindowTest {

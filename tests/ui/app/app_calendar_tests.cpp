@@ -8,6 +8,8 @@
 
 #include <vector>
 
+using namespace noctarion;
+
 namespace {
 
 struct Date {

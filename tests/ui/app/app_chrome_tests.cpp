@@ -27,6 +27,8 @@
 #include <csignal>
 #include <functional>
 
+using namespace noctarion;
+
 namespace {
 
 class AppChrome : public WindowTest {

@@ -16,6 +16,8 @@
 #include <csignal>
 #include <sstream>
 
+using namespace noctarion;
+
 namespace {
 
 QByteArray readFile(const QString &path) {

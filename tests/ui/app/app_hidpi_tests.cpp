@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <QTest>
 
+using namespace noctarion;
+
 namespace {
 
 class AppHiDpi : public WindowTest {};

@@ -10,6 +10,8 @@
 
 #include <sstream>
 
+using namespace noctarion;
+
 namespace {
 
 // Sydney (33.90°S 151.20°E, zone +10) as the saved settings, twelve lines.

@@ -15,6 +15,8 @@
 #include <optional>
 #include <thread>
 
+using namespace noctarion;
+
 namespace {
 
 QString utf8(const char *text) {

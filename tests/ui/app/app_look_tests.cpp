@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace noctarion;
+
 namespace {
 
 // Relative luminance and contrast ratio (WCAG 2).

@@ -4,6 +4,8 @@
 
 #include <QTimer>
 
+using namespace noctarion;
+
 namespace {
 
 class AppPictures : public WindowTest {};

@@ -5,6 +5,8 @@
 #include <QCheckBox>
 #include <QTimer>
 
+using namespace noctarion;
+
 namespace {
 
 class AppStartup : public WindowTest {};

@@ -5,6 +5,8 @@
 
 #include <stdexcept>
 
+using namespace noctarion;
+
 namespace {
 
 struct TimeCase {

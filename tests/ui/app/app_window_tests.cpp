@@ -10,6 +10,8 @@
 #include <functional>
 #include <vector>
 
+using namespace noctarion;
+
 namespace {
 
 class AppWindow : public WindowTest {};

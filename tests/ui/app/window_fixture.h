@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+namespace noctarion {
 class RecordingSink : public MessageSink {
 public:
     void ShowMessage(const QString &text) override { messages << text; }
@@ -133,3 +134,5 @@ inline std::vector<std::string> almanacPlaceOf(TForm1 &form) {
 inline void PrintTo(const QString &text, std::ostream *out) {
     *out << '"' << text.toStdString() << '"';
 }
+
+} // namespace noctarion

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+using namespace noctarion;
+
 namespace {
 
 // A 16 x 16 picture: red on the left half, blue on the right.

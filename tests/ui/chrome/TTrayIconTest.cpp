@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+using namespace noctarion;
+
 namespace {
 
 QIcon filledIcon(Qt::GlobalColor color) {

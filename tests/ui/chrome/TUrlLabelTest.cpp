@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+using namespace noctarion;
+
 namespace {
 
 const QColor yellow(0xFF, 0xFF, 0x00);

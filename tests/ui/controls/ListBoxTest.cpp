@@ -13,6 +13,8 @@
 #include <stdexcept>
 #include <vector>
 
+using namespace noctarion;
+
 namespace {
 
 constexpr int RowHeight = 13;

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+using namespace noctarion;
+
 namespace {
 
 QFont windowFont(int pixelSize = 11, bool bold = false) {

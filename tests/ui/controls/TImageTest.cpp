@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+using namespace noctarion;
+
 namespace {
 
 QString buttonName(Qt::MouseButton button) {

@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+using namespace noctarion;
+
 using namespace pictures;
 using noctarion::moonPictureResource;
 using noctarion::pictureAtPixelRatio;

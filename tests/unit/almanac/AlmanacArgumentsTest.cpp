@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace noctarion;
+
 namespace alm = noctarion::almanac;
 using almanac_test::Lines;
 using almanac_test::RunCommand;

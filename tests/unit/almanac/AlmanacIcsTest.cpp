@@ -4,6 +4,8 @@
 
 #include <string>
 
+using namespace noctarion;
+
 namespace {
 
 using noctarion::almanac::AppendIcsLine;

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+using namespace noctarion;
+
 using almanac_test::JsonObject;
 using almanac_test::Lines;
 using almanac_test::ParseJsonLine;

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <sstream>
 
+using namespace noctarion;
+
 using almanac_test::JsonObject;
 using almanac_test::Lines;
 using almanac_test::ParseJsonLine;

@@ -3,6 +3,7 @@
 #include <sstream>
 #include <stdexcept>
 
+namespace noctarion {
 namespace almanac_test {
 
 RunResult RunCommand(const std::vector<std::string> &args, const std::filesystem::path &preferencesFile) {
@@ -75,3 +76,5 @@ JsonObject ParseJsonLine(const std::string &line) {
 }
 
 } // namespace almanac_test
+
+} // namespace noctarion

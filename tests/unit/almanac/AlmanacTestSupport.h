@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+namespace noctarion {
 namespace almanac_test {
 
 struct RunResult {
@@ -33,3 +34,5 @@ JsonObject ParseJsonLine(const std::string &line);
 std::vector<std::string> Lines(const std::string &text);
 
 } // namespace almanac_test
+
+} // namespace noctarion

@@ -9,6 +9,8 @@
 
 #include <cmath>
 
+using namespace noctarion;
+
 using namespace TimeFunc;
 
 namespace {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace noctarion;
+
 using namespace TimeFunc;
 
 TEST(AstroCivilDate, KnownSerialDays) {

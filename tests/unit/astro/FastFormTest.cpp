@@ -13,6 +13,8 @@
 #include <random>
 #include <string>
 
+using namespace noctarion;
+
 using namespace TimeFunc;
 
 namespace {
@@ -95,8 +97,8 @@ TEST_F(AstroFastForm, RiseSetAndTransitAgreeWithThePlainSeries) {
         const double S = RandomInstant();
         const double latitude = Uniform(-65, 65), longitude = Uniform(-180, 180);
         for (Body body : {Body::Sun, Body::Moon}) {
-            const DayEvents fast = RiseSetTransitAll(body, S, latitude, longitude);
-            const DayEvents plain = PlainEngine::RiseSetTransitAll(body, S, latitude, longitude);
+            const RiseSetTransitTimes fast = RiseSetTransitAll(body, S, latitude, longitude);
+            const RiseSetTransitTimes plain = PlainEngine::RiseSetTransitAll(body, S, latitude, longitude);
             EXPECT_EQ(fast.Rise == fast.Set, plain.Rise == plain.Set) << S << " " << latitude;
             for (double d : {fast.Rise - plain.Rise, fast.Set - plain.Set, fast.Transit - plain.Transit}) {
                 EXPECT_LE(std::fabs(d), Tolerance) << S << " " << latitude << " " << longitude;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace noctarion;
+
 using namespace TimeFunc;
 
 TEST(AstroMoon, PositionOf1992April12) {

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <numbers>
 
+namespace noctarion {
 using namespace TimeFunc;
 using TimeFunc::Internal::EventAltitude;
 using TimeFunc::Internal::SearchEventCrossing;
@@ -128,7 +129,7 @@ BodyPosition TopocentricMoon(double S, double latitude, double longitude) {
     return P;
 }
 
-DayEvents RiseSetTransitAll(Body body, double S, double latitude, double longitude) {
+RiseSetTransitTimes RiseSetTransitAll(Body body, double S, double latitude, double longitude) {
     EventDay day;
     day.Latitude = latitude;
     day.Longitude = longitude;
@@ -195,3 +196,5 @@ DayEvents RiseSetTransitAll(Body body, double S, double latitude, double longitu
 }
 
 } // namespace PlainEngine
+
+} // namespace noctarion

@@ -4,6 +4,7 @@
 
 #include "astro/TimeFunc.h"
 
+namespace noctarion {
 namespace PlainEngine {
 
 TimeFunc::Nutation NutationAt(double T);
@@ -15,6 +16,9 @@ TimeFunc::BodyPosition TopocentricMoon(double S, double latitude, double longitu
 // Rise, set and transit as the library forms them (the Sun with one correction pass, the Moon with geocentric
 // day positions, repeated passes and the altitude search for a rise or set that does not settle), from the
 // plain positions.
-TimeFunc::DayEvents RiseSetTransitAll(TimeFunc::Body body, double S, double latitude, double longitude);
+TimeFunc::RiseSetTransitTimes RiseSetTransitAll(TimeFunc::Body body, double S, double latitude,
+                                                double longitude);
 
 } // namespace PlainEngine
+
+} // namespace noctarion

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <string>
 
+using namespace noctarion;
+
 using namespace TimeFunc;
 using namespace TimeFunc::Internal;
 
@@ -44,7 +46,7 @@ void ExpectMoonRiseAndSet(const MoonDay &c) {
     const double D0 = EncodeDate(c.year, c.month, c.day);
     const std::string where = std::string(place.name) + " " + std::to_string(c.year) + "-" +
                               std::to_string(c.month) + "-" + std::to_string(c.day);
-    const DayEvents e = RiseSetTransitAll(Body::Moon, D0 + 0.5, place.latitude, place.longitude);
+    const RiseSetTransitTimes e = RiseSetTransitAll(Body::Moon, D0 + 0.5, place.latitude, place.longitude);
     if (rise == Missing) {
         EXPECT_EQ(e.Rise, e.Set) << where << ": a missing event shows as rise == set";
         EXPECT_EQ(e.Rise, e.Transit) << where;
@@ -84,7 +86,8 @@ TEST(AstroRiseSetTransit, TimesOfJune21ToTheSecond) {
     };
     for (const auto &c : cases) {
         const std::string where = std::string(c.place.name) + (c.body == Body::Sun ? " sun" : " moon");
-        const DayEvents e = RiseSetTransitAll(c.body, June21 + 0.5, c.place.latitude, c.place.longitude);
+        const RiseSetTransitTimes e =
+            RiseSetTransitAll(c.body, June21 + 0.5, c.place.latitude, c.place.longitude);
         EXPECT_EQ(FormatTimeOfDay24(e.Transit), c.transit) << where;
         EXPECT_EQ(std::floor(e.Transit), June21) << where;
         if (*c.rise == '\0') {
@@ -136,8 +139,8 @@ TEST(AstroRiseSetTransit, WrappersAndKindsAgreeBitForBit) {
         {"London", 51.5, 0.1}, {"Sydney", -33.9, -151.2}, {"80N", 80, 0}, {"Quito", -0.2, 78.5}};
     for (const auto &p : places) {
         const double S = June21 + 0.3;
-        const DayEvents sun = RiseSetTransitAll(Body::Sun, S, p.latitude, p.longitude);
-        const DayEvents moon = RiseSetTransitAll(Body::Moon, S, p.latitude, p.longitude);
+        const RiseSetTransitTimes sun = RiseSetTransitAll(Body::Sun, S, p.latitude, p.longitude);
+        const RiseSetTransitTimes moon = RiseSetTransitAll(Body::Moon, S, p.latitude, p.longitude);
         EXPECT_EQ(CalcSunRise(S, p.latitude, p.longitude), sun.Rise) << p.name;
         EXPECT_EQ(CalcSunSet(S, p.latitude, p.longitude), sun.Set) << p.name;
         EXPECT_EQ(CalcSunTransit(S, p.latitude, p.longitude), sun.Transit) << p.name;
@@ -151,14 +154,14 @@ TEST(AstroRiseSetTransit, WrappersAndKindsAgreeBitForBit) {
 
 TEST(AstroRiseSetTransit, TimeWithinTheDayMattersOnlyForTheMoonsStandardAltitude) {
     const double early = June21 + 0.05, late = June21 + 0.95;
-    const DayEvents sunEarly = RiseSetTransitAll(Body::Sun, early, 51.5, 0.1);
-    const DayEvents sunLate = RiseSetTransitAll(Body::Sun, late, 51.5, 0.1);
+    const RiseSetTransitTimes sunEarly = RiseSetTransitAll(Body::Sun, early, 51.5, 0.1);
+    const RiseSetTransitTimes sunLate = RiseSetTransitAll(Body::Sun, late, 51.5, 0.1);
     EXPECT_EQ(sunEarly.Rise, sunLate.Rise);
     EXPECT_EQ(sunEarly.Set, sunLate.Set);
     EXPECT_EQ(sunEarly.Transit, sunLate.Transit);
 
-    const DayEvents moonEarly = RiseSetTransitAll(Body::Moon, early, 51.5, 0.1);
-    const DayEvents moonLate = RiseSetTransitAll(Body::Moon, late, 51.5, 0.1);
+    const RiseSetTransitTimes moonEarly = RiseSetTransitAll(Body::Moon, early, 51.5, 0.1);
+    const RiseSetTransitTimes moonLate = RiseSetTransitAll(Body::Moon, late, 51.5, 0.1);
     EXPECT_EQ(moonEarly.Transit, moonLate.Transit);
     EXPECT_NE(moonEarly.Rise, moonLate.Rise);
     EXPECT_NEAR(moonEarly.Rise, moonLate.Rise, 60.0 / 86400);
@@ -178,7 +181,7 @@ TEST(AstroRiseSetTransit, PolarDayAndNightGiveRiseEqualToSet) {
     };
     for (const auto &c : cases) {
         const double S = EncodeDate(2020, c.month, c.day) + 0.5;
-        const DayEvents e = RiseSetTransitAll(c.body, S, c.latitude, 0);
+        const RiseSetTransitTimes e = RiseSetTransitAll(c.body, S, c.latitude, 0);
         EXPECT_EQ(e.Rise, e.Set) << c.month << "-" << c.day << " at " << c.latitude;
         EXPECT_EQ(std::floor(e.Transit), std::floor(S));
     }
@@ -281,7 +284,7 @@ TEST(AstroRiseSetTransit, MoonNearAPoleEndsWhereItsCorrectionsRunAway) {
         {EncodeDate(1898, 4, 7) + 0.6375, -89.991F, -0.001F},
     };
     for (const auto &c : cases) {
-        const DayEvents e = RiseSetTransitAll(Body::Moon, c.S, c.latitude, c.longitude);
+        const RiseSetTransitTimes e = RiseSetTransitAll(Body::Moon, c.S, c.latitude, c.longitude);
         EXPECT_EQ(e.Rise, e.Set) << c.S;
         EXPECT_EQ(std::floor(e.Transit), std::floor(c.S)) << c.S;
     }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+namespace noctarion {
 class ScopedTimeZone {
 public:
     explicit ScopedTimeZone(const char *zone) {
@@ -31,3 +32,5 @@ public:
 private:
     std::optional<std::string> previous_;
 };
+
+} // namespace noctarion

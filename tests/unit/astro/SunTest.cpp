@@ -10,6 +10,8 @@
 #include <cmath>
 #include <string>
 
+using namespace noctarion;
+
 using namespace TimeFunc;
 using TimeFunc::Internal::SeasonStartUniversal;
 

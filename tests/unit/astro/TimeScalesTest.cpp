@@ -14,6 +14,8 @@
 #include <optional>
 #include <string>
 
+using namespace noctarion;
+
 using namespace TimeFunc;
 
 TEST(AstroTimeScales, JulianDayEdgesAroundTheGregorianStart) {

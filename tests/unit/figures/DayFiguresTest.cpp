@@ -8,11 +8,12 @@
 
 #include <cmath>
 
+using namespace noctarion;
+
 namespace {
 
 using noctarion::figures::DayFigures;
 using noctarion::figures::DayFiguresOf;
-using noctarion::figures::Event;
 using noctarion::figures::EventsOfAstroDay;
 using noctarion::figures::MakeDayFigures;
 using noctarion::figures::RoundHalfEven;
@@ -87,7 +88,7 @@ TEST(DayFigures, RiseEqualToSetMeansMissing) {
         record.SunTransit = day + 0.5;
         const DayFigures figures = DayFiguresOf(record);
         std::string shown;
-        for (const Event event : noctarion::figures::AllEvents) {
+        for (const DayEvent event : AllDayEvents) {
             if (!shown.empty())
                 shown += ' ';
             shown += figures.eventText(event, TimeFunc::FormatTimeOfDay24);
@@ -96,20 +97,41 @@ TEST(DayFigures, RiseEqualToSetMeansMissing) {
                 << c.name;
         }
         EXPECT_EQ(shown, c.shown) << c.name;
-        EXPECT_EQ(EventsOfAstroDay(record), figures.events) << c.name;
     }
+}
+
+// The record's own serials where present, its Moon's lit fraction and distance rounded as shown.
+TEST(DayFigures, FiguresOfARecord) {
+    AstroDay record;
+    record.MoonRise = 44003.125;
+    record.MoonSet = 44003.625;
+    record.MoonTransit = 44003.375;
+    record.SunRise = 44003.2;
+    record.SunSet = 44003.2;
+    record.SunTransit = 44003.5;
+    record.MoonIllumination = 0.135;
+    record.MoonDistance = 384401.5;
+    const DayEventTimes expected = {44003.125, 44003.625, 44003.375, std::nullopt, std::nullopt, 44003.5};
+    EXPECT_EQ(EventsOfAstroDay(record), expected);
+    const DayFigures figures = DayFiguresOf(record);
+    EXPECT_EQ(figures.events, expected);
+    EXPECT_EQ(figures.moonIllumination, 0.135);
+    EXPECT_EQ(figures.moonDistanceKm, 384401.5);
+    EXPECT_EQ(figures.illuminationPercent, 14);
+    EXPECT_EQ(figures.distanceKm, 384402);
+    EXPECT_EQ(figures.distanceMiles, 238856);
 }
 
 TEST(DayFigures, TheFormatterGetsThePresentSerials) {
     DayFigures figures = MakeDayFigures({44003.25, std::nullopt, 44003.5}, 0, 0);
-    EXPECT_EQ(figures.eventText(Event::MoonRise, [](double serial) { return std::to_string(serial); }),
+    EXPECT_EQ(figures.eventText(DayEvent::MoonRise, [](double serial) { return std::to_string(serial); }),
               std::to_string(44003.25));
-    EXPECT_EQ(figures.eventText(Event::MoonSet, [](double) { return std::string("never called"); }), "-");
+    EXPECT_EQ(figures.eventText(DayEvent::MoonSet, [](double) { return std::string("never called"); }), "-");
 }
 
 TEST(DayFigures, EventNames) {
     std::string keys, titles;
-    for (const Event event : noctarion::figures::AllEvents) {
+    for (const DayEvent event : AllDayEvents) {
         keys += std::string(noctarion::figures::EventKey(event)) + ",";
         titles += std::string(noctarion::figures::EventTitle(event)) + ",";
     }

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+using namespace noctarion;
+
 namespace loc = noctarion::location;
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace noctarion;
+
 namespace loc = noctarion::location;
 
 namespace {

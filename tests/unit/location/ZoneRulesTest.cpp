@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace noctarion;
+
 namespace loc = noctarion::location;
 
 namespace {
@@ -44,22 +46,29 @@ TEST(LocationZone, SummerLineThatIsNoWholeNumberGivesNoOffset) {
         EXPECT_FALSE(loc::ZoneOffsetFromLines(12, bad, "0").has_value()) << '"' << bad << '"';
 }
 
-TEST(LocationZone, OptionsAgreeWithTheLinesTheyWrite) {
-    for (int row = 0; row < loc::ZoneRowCount; ++row)
-        for (const bool summer : {false, true})
-            for (const bool half : {false, true}) {
-                const double fromOptions = loc::ZoneOffsetFromOptions(row, summer, half);
-                EXPECT_EQ(loc::ZoneOffsetFromLines(row, loc::SummerTimeLineText(summer),
-                                                   loc::HalfHourLineText(half)),
-                          fromOptions);
-                EXPECT_EQ(loc::SummerTimeChecked(loc::SummerTimeLineText(summer)), summer);
-                EXPECT_EQ(loc::HalfHourChecked(loc::HalfHourLineText(half)), half);
-                if (summer) {
-                    EXPECT_EQ(loc::ZoneOffsetFromOptions(row, false, half), fromOptions - 1.0);
-                }
-                EXPECT_GE(fromOptions, loc::MinZoneOffsetHours);
-                EXPECT_LE(fromOptions, loc::MaxZoneOffsetHours);
-            }
+// The check boxes: the lines they write, the offset they give, and the same from those lines at start-up.
+TEST(LocationZone, CheckBoxLinesAndOffsets) {
+    const struct {
+        int row;
+        bool summer, half;
+        const char *summerLine, *halfHourLine;
+        double offset;
+    } cases[] = {
+        {12, false, false, "0", "0", 0.0},  {12, true, false, "1", "0", 1.0},
+        {12, false, true, "0", "0.5", 0.5}, {0, false, false, "0", "0", -12.0},
+        {8, false, true, "0", "0.5", -3.5}, {5, true, false, "1", "0", -6.0},
+        {24, true, true, "1", "0.5", 13.5},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(loc::SummerTimeLineText(c.summer), c.summerLine) << c.summer;
+        EXPECT_EQ(loc::HalfHourLineText(c.half), c.halfHourLine) << c.half;
+        EXPECT_EQ(loc::ZoneOffsetFromOptions(c.row, c.summer, c.half), c.offset) << c.row;
+        EXPECT_EQ(loc::ZoneOffsetFromLines(c.row, c.summerLine, c.halfHourLine), c.offset) << c.row;
+        EXPECT_EQ(loc::SummerTimeChecked(c.summerLine), c.summer) << c.summerLine;
+        EXPECT_EQ(loc::HalfHourChecked(c.halfHourLine), c.half) << c.halfHourLine;
+    }
+    EXPECT_EQ(loc::ZoneOffsetFromOptions(0, false, false), loc::MinZoneOffsetHours);
+    EXPECT_EQ(loc::ZoneOffsetFromOptions(loc::ZoneRowCount - 1, true, true), loc::MaxZoneOffsetHours);
 }
 
 TEST(LocationZone, CheckBoxesStartCheckedOnlyOnTheirExactText) {

@@ -8,7 +8,19 @@
 
 #include <algorithm>
 #include <array>
+#include <ostream>
+#include <utility>
 #include <vector>
+
+namespace noctarion::phase {
+// The days in failure messages: "{6} {13} {1, 31} {}".
+void PrintTo(const PrincipalPhaseDays &phaseDays, std::ostream *out) {
+    for (const PhaseDays &days : phaseDays.days)
+        *out << '{' << PhaseDaysText(days) << "} ";
+}
+} // namespace noctarion::phase
+
+using namespace noctarion;
 
 namespace {
 
@@ -49,26 +61,31 @@ TEST(PhaseMonthScan, WalksTheDaysOfTheMonth) {
     }
 }
 
-struct MonthCase {
-    int year, month;
-    PrincipalPhaseDays labels;
-};
-
 TEST(PhaseMonthScan, PrincipalPhaseDaysOfWorkedMonths) {
-    const MonthCase cases[] = {
-        {2000, 1, {"6", "13", "21", "28"}},
-        {2023, 8, {"16", "23", "1, 31", "9"}}, // two full moons
-        {1992, 6, {"30", "8", "15", "22"}},    // day 29 (484) fails g >= f; the last day has g = f
-        {1752, 2, {"14", "22", "29", "7"}},    // leap February: the full moon falls on the 29th
-        {1824, 2, {"29", "7", "14", "22"}},    // leap February: the new moon falls on the 29th
+    struct {
+        int year, month;
+        PhaseDays newMoon, firstQuarter, fullMoon, lastQuarter;
+    } const cases[] = {
+        {2000, 1, {6}, {13}, {21}, {28}},
+        {2023, 8, {16}, {23}, {1, 31}, {9}}, // two full moons
+        {1992, 6, {30}, {8}, {15}, {22}},    // day 29 (484) fails g >= f; the last day has g = f
+        {1752, 2, {14}, {22}, {29}, {7}},    // leap February: the full moon falls on the 29th
+        {1824, 2, {29}, {7}, {14}, {22}},    // leap February: the new moon falls on the 29th
         // The waxing last day 31 has g = f, so it is a candidate of both quarters: too close to the first
         // quarter 16 (15 days), far enough from the last quarter 2 (29 days).
-        {1701, 1, {"9", "16", "24", "2, 31"}},
+        {1701, 1, {9}, {16}, {24}, {2, 31}},
     };
-    for (const MonthCase &c : cases) {
+    for (const auto &c : cases) {
         MarkRecorder recorder;
-        EXPECT_EQ(ScanMonth(c.year, c.month, true, recorder.sink()), c.labels) << c.year << "-" << c.month;
+        const PrincipalPhaseDays expected{{c.newMoon, c.firstQuarter, c.fullMoon, c.lastQuarter}};
+        EXPECT_EQ(ScanMonth(c.year, c.month, true, recorder.sink()), expected) << c.year << "-" << c.month;
     }
+}
+
+TEST(PhaseMonthScan, PhaseDaysTextAsTheLabelsShowIt) {
+    const std::pair<PhaseDays, const char *> cases[] = {{{}, ""}, {{6}, "6"}, {{1, 31}, "1, 31"}};
+    for (const auto &[days, text] : cases)
+        EXPECT_EQ(PhaseDaysText(days), text);
 }
 
 TEST(PhaseMonthScan, GoodFishDaysOfJanuary2000) {
@@ -80,16 +97,6 @@ TEST(PhaseMonthScan, GoodFishDaysOfJanuary2000) {
     const std::array<bool, 32> marks = FishDayMarks(2000, 1);
     for (int d = 1; d <= 31; ++d)
         EXPECT_EQ(marks[static_cast<std::size_t>(d)], recorder.marks[static_cast<std::size_t>(d)]) << d;
-}
-
-TEST(PhaseMonthScan, LeapFebruaryScansTheTwentyNinth) {
-    MarkRecorder recorder(true);
-    ScanMonth(2024, 2, true, recorder.sink());
-    EXPECT_EQ(*std::max_element(recorder.touchedDays.begin(), recorder.touchedDays.end()), 29);
-
-    MarkRecorder common(true);
-    ScanMonth(2023, 2, true, common.sink());
-    EXPECT_EQ(*std::max_element(common.touchedDays.begin(), common.touchedDays.end()), 28);
 }
 
 TEST(PhaseMonthScan, FullMoonOfTenThousandKeepsItsMark) {

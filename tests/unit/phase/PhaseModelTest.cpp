@@ -5,6 +5,8 @@
 
 #include <set>
 
+using namespace noctarion;
+
 namespace {
 
 using namespace noctarion::phase;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+using namespace noctarion;
+
 namespace {
 
 using namespace noctarion::prefs;

@@ -19,6 +19,8 @@
 #include <ostream>
 #include <string>
 
+using namespace noctarion;
+
 namespace {
 
 using noctarion::location::Location;

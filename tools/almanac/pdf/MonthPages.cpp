@@ -17,7 +17,8 @@
 #include <exception>
 #include <memory>
 
-namespace noctarion::almanac {
+namespace noctarion {
+namespace almanac {
 
 namespace {
 
@@ -242,4 +243,6 @@ MonthSheetWriter *OpenPdfMonthSheets(const SheetOptions &options, std::ostream &
     }
 }
 
-} // namespace noctarion::almanac
+} // namespace almanac
+
+} // namespace noctarion

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+using namespace noctarion;
+
 using namespace TimeFunc;
 
 namespace {
@@ -107,7 +109,8 @@ void TallyUniversalDay(const ReferenceCase &c, const CaseEvents &events, int bod
             own[1] = f->Set;
         }
     } else {
-        const DayEvents e = RiseSetTransitAll(Bodies[body], c.day + 0.5, c.latitude, -c.longitudeEast);
+        const RiseSetTransitTimes e =
+            RiseSetTransitAll(Bodies[body], c.day + 0.5, c.latitude, -c.longitudeEast);
         if (e.Rise != e.Set) {
             own[0] = e.Rise - c.day;
             own[1] = e.Set - c.day;
@@ -216,8 +219,8 @@ TEST(ReferenceEvents, EventsOfTheLocalDay) {
         const ReferenceCase &c = ReferenceCases[i];
         const CaseEvents &events = EventsByCase()[i];
         const bool polar = c.group == ReferenceGroup::Polar60to80 || c.group == ReferenceGroup::Polar80to90;
-        const LocalDayEvents local = CalcLocalDayEvents(c.day + 0.5, static_cast<float>(c.latitude),
-                                                        static_cast<float>(-c.longitudeEast), c.zone);
+        const DayEventTimes local = CalcLocalDayEvents(c.day + 0.5, static_cast<float>(c.latitude),
+                                                       static_cast<float>(-c.longitudeEast), c.zone);
         const double start = -c.zone / 24, end = start + 1; // days from 0h UT of D0
         for (int body = 0; body < 2; ++body) {
             Tally &tally = tallies.Of(body, c.latitude);
