@@ -1,14 +1,15 @@
 // TForm1: the month grid's menu: the shown month to a calendar file (.ics), a PDF or a printer, made by the
-// almanac's own writers with the window's place, zone, start of the week and day rule.
+// month library's writers (the command line's too) with the window's place, zone, start of the week and day
+// rule.
 #include "app/main_window.h"
 
+#include "almanac/month/MonthWriters.h"
+#include "almanac/month/PrintedMonth.h"
+#include "almanac/pages/MonthPages.h"
 #include "app/MessageSink.h"
 #include "app/TSRCalendar.h"
 #include "app/TimeText.h"
 #include "astro/CivilDate.h"
-#include "tools/almanac/Almanac.h"
-#include "tools/almanac/PrintedMonth.h"
-#include "tools/almanac/pdf/MonthPages.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -23,45 +24,38 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
+#include <ctime>
 #include <string>
 
 namespace noctarion {
 namespace {
 
-// The month the grid shows, as the almanac's options and settings, with the window's day rule.
+// The month the grid shows, with the window's place, zone, clock time and day rule.
 struct ShownMonth {
-    almanac::AlmanacOptions options;
-    almanac::DateSpan span;
-    almanac::SavedSettings settings;
+    almanac::DaySpan span;
+    almanac::RowSettings rows;
+    bool weekStartsMonday = false;
 };
 
-ShownMonth ShownMonthOf(const TSRCalendar &grid, double zoneOffsetHours, bool localDay,
-                        almanac::OutputFormat format) {
+ShownMonth ShownMonthOf(const TSRCalendar &grid, double zoneOffsetHours, bool localDay) {
     ShownMonth shown;
     const int year = grid.Year();
     const int month = grid.Month();
-    shown.span = {{year, month, 1}, {year, month, TimeFunc::DaysInMonth(year, month)}, true, false};
-    shown.options.when = shown.span;
-    shown.options.format = format;
-    shown.options.day = localDay ? almanac::DayRule::Local : almanac::DayRule::UniversalTime;
+    shown.span = {{year, month, 1}, {year, month, TimeFunc::DaysInMonth(year, month)}};
+    shown.rows.observer = {{grid.Latitude(), grid.Longitude()}, zoneOffsetHours};
+    shown.rows.day = localDay ? almanac::DayRule::Local : almanac::DayRule::UniversalTime;
     // The clock time the grid carries with its date (the Moon's illumination and distance depend on it).
     const double serial = grid.SelectedDateTime();
-    shown.options.secondsOfDay =
+    shown.rows.secondsOfDay =
         std::clamp(static_cast<int>(std::lround((serial - std::floor(serial)) * 86400)), 0, 86399);
-    shown.options.paper = QLocale().measurementSystem() == QLocale::ImperialUSSystem
-                              ? almanac::PaperSize::Letter
-                              : almanac::PaperSize::A4;
-    shown.settings.observer = {{grid.Latitude(), grid.Longitude()}, zoneOffsetHours};
-    shown.settings.weekStartsMonday = grid.StartOfWeek() == TSRCalendar::dowMonday;
+    shown.weekStartsMonday = grid.StartOfWeek() == TSRCalendar::dowMonday;
     return shown;
 }
 
-// The almanac's error lines without the command's name.
-QString FailureText(const std::string &lines) {
-    QString text = fromStd(lines).trimmed();
-    text.remove(fromStd(std::string(almanac::ProgramName) + ": "));
-    return text;
+// The printed month's paper: the locale's.
+almanac::PaperSize LocalePaper() {
+    return QLocale().measurementSystem() == QLocale::ImperialUSSystem ? almanac::PaperSize::Letter
+                                                                      : almanac::PaperSize::A4;
 }
 
 } // namespace
@@ -111,8 +105,7 @@ void TForm1::SaveMonthPdfClick() {
 }
 
 void TForm1::SaveShownMonth(bool pdf) {
-    ShownMonth shown = ShownMonthOf(*SRCalendar, ZoneOffsetHours, CheckLocalDay->isChecked(),
-                                    pdf ? almanac::OutputFormat::Pdf : almanac::OutputFormat::Ics);
+    const ShownMonth shown = ShownMonthOf(*SRCalendar, ZoneOffsetHours, CheckLocalDay->isChecked());
     const QString suggested =
         QDir::current().filePath(QStringLiteral("moon-%1-%2.%3")
                                      .arg(shown.span.first.year)
@@ -124,29 +117,30 @@ void TForm1::SaveShownMonth(bool pdf) {
                                                          suggested, QStringLiteral("iCalendar (*.ics)"));
     if (path.isEmpty())
         return;
-    shown.options.outputFile = QFile::encodeName(path).toStdString();
-    almanac::AlmanacContext context;
-    context.now = environment_.now().toSecsSinceEpoch();
-    context.openMonthSheets = almanac::OpenPdfMonthSheets;
-    std::ostringstream out;
-    std::ostringstream err;
-    if (almanac::WriteAlmanac(shown.options, shown.span, shown.settings, context, out, err) != 0)
+    const std::time_t stamp = environment_.now().toSecsSinceEpoch();
+    const auto write = [&](std::ostream &out) {
+        return pdf ? almanac::WriteMonthSheets(
+                         shown.span, shown.rows,
+                         almanac::MakeSheetOptions(shown.rows, LocalePaper(), shown.weekStartsMonday),
+                         almanac::OpenPdfMonthSheets, out)
+                   : almanac::WriteCalendar(shown.span, shown.rows, stamp, out);
+    };
+    const almanac::Outcome outcome = almanac::WriteWholeFile(QFile::encodeName(path).toStdString(), write);
+    if (!outcome.ok())
         environment_.messages->ShowMessage(
-            QStringLiteral("The month could not be saved: %1").arg(FailureText(err.str())));
+            QStringLiteral("The month could not be saved: %1").arg(fromStd(outcome.error)));
 }
 
 void TForm1::PrintMonthClick() {
-    const ShownMonth shown =
-        ShownMonthOf(*SRCalendar, ZoneOffsetHours, CheckLocalDay->isChecked(), almanac::OutputFormat::Pdf);
-    const almanac::SheetMonth sheet = almanac::MakeSheetMonth(shown.span.first.year, shown.span.first.month,
-                                                              shown.options, shown.settings.observer);
+    const ShownMonth shown = ShownMonthOf(*SRCalendar, ZoneOffsetHours, CheckLocalDay->isChecked());
+    const almanac::SheetMonth sheet =
+        almanac::MakeSheetMonth(shown.span.first.year, shown.span.first.month, shown.rows);
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("Noctarion %1").arg(fromStd(sheet.title)));
     if (!environment_.choosePrinter(this, printer))
         return;
     almanac::MonthPagePainter pages(
-        almanac::MakeSheetOptions(shown.options, shown.settings.observer, shown.settings.weekStartsMonday),
-        printer);
+        almanac::MakeSheetOptions(shown.rows, LocalePaper(), shown.weekStartsMonday), printer);
     std::string error = "the printer could not start a page";
     if (!pages.AddMonth(sheet) || !pages.Finish(error))
         environment_.messages->ShowMessage(

@@ -2,9 +2,9 @@
 // one line or gives options inside their accepted ranges; the command then exits 2 with that one line on
 // stderr and nothing on stdout, or (for spans short enough to run on every input) 0 with its rows. Inputs
 // that name an output file or the PDF writer are checked as parsed but not run: they would write files.
+#include "almanac/Almanac.h"
 #include "astro/CivilDate.h"
 #include "tests/fuzz/FuzzSupport.h"
-#include "tools/almanac/Almanac.h"
 
 #include <cmath>
 #include <cstddef>

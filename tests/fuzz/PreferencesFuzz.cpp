@@ -3,6 +3,7 @@
 // again from the saved file. Never a crash or a hang, never a row outside its list, never a saved file past
 // the bound, and the second save writes the bytes of the first. The almanac reads the same file for its place
 // and zone. An input that begins with "repeat:" stands for a file of the rest repeated past the bound.
+#include "almanac/Almanac.h"
 #include "astro/AstroDay.h"
 #include "astro/CivilDate.h"
 #include "astro/TimeOfDay.h"
@@ -10,7 +11,6 @@
 #include "location/ZoneRules.h"
 #include "prefs/PreferencesStore.h"
 #include "tests/fuzz/FuzzSupport.h"
-#include "tools/almanac/Almanac.h"
 
 #include <cmath>
 #include <cstddef>

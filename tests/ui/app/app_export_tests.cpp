@@ -2,7 +2,7 @@
 // dialogs answered by the test; a failed write is told and keeps the old file.
 #include "tests/ui/app/window_fixture.h"
 
-#include "tools/almanac/Almanac.h"
+#include "almanac/Almanac.h"
 
 #include <QContextMenuEvent>
 #include <QDir>

@@ -2,8 +2,8 @@
 // saved as preference line 13 and restored at start.
 #include "tests/ui/app/window_fixture.h"
 
+#include "almanac/Almanac.h"
 #include "tests/unit/almanac/AlmanacTestSupport.h"
-#include "tools/almanac/Almanac.h"
 
 #include <QCheckBox>
 #include <QStyle>

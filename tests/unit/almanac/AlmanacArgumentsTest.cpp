@@ -1,6 +1,6 @@
-#include "AlmanacTestSupport.h"
+#include "tests/unit/almanac/AlmanacTestSupport.h"
 
-#include "tools/almanac/AlmanacArguments.h"
+#include "almanac/AlmanacArguments.h"
 
 #include <gtest/gtest.h>
 

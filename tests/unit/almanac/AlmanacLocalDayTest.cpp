@@ -1,10 +1,10 @@
 // --day local: each of the six times is the event of the date's local day, in every format, with the
 // columns, keys and texts of --day ut.
-#include "AlmanacTestSupport.h"
+#include "tests/unit/almanac/AlmanacTestSupport.h"
 
+#include "almanac/month/PrintedMonth.h"
 #include "astro/CivilDate.h"
 #include "figures/DayFigures.h"
-#include "tools/almanac/PrintedMonth.h"
 
 #include <gtest/gtest.h>
 
@@ -138,14 +138,15 @@ TEST(AlmanacLocalDay, EachEventLiesInItsLocalDayOnceAndNoneIsMissed) {
 
 // The printed month's footer says which day the times belong to.
 TEST(AlmanacLocalDay, ThePrintedMonthSaysWhichDayTheTimesBelongTo) {
-    noctarion::almanac::AlmanacOptions options;
-    const noctarion::almanac::Observer observer{{-33.9F, -151.2F}, 10};
-    EXPECT_NE(
-        noctarion::almanac::MakeSheetOptions(options, observer, false).footer.find("universal-time day"),
-        std::string::npos);
-    options.day = noctarion::almanac::DayRule::Local;
-    EXPECT_NE(noctarion::almanac::MakeSheetOptions(options, observer, false).footer.find("local day"),
-              std::string::npos);
+    noctarion::almanac::RowSettings settings;
+    settings.observer = {{-33.9F, -151.2F}, 10};
+    const auto footer = [&settings] {
+        return noctarion::almanac::MakeSheetOptions(settings, noctarion::almanac::PaperSize::A4, false)
+            .footer;
+    };
+    EXPECT_NE(footer().find("universal-time day"), std::string::npos);
+    settings.day = noctarion::almanac::DayRule::Local;
+    EXPECT_NE(footer().find("local day"), std::string::npos);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "AlmanacTestSupport.h"
+#include "tests/unit/almanac/AlmanacTestSupport.h"
 
 #include "astro/TimeOfDay.h"
 #include "tests/support/LondonTimes.h"

@@ -1,4 +1,4 @@
-#include "AlmanacTestSupport.h"
+#include "tests/unit/almanac/AlmanacTestSupport.h"
 
 #include <sstream>
 #include <stdexcept>

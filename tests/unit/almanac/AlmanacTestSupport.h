@@ -1,7 +1,7 @@
 // Helpers of the almanac tests: run the command in memory, read its JSON lines.
 #pragma once
 
-#include "tools/almanac/Almanac.h"
+#include "almanac/Almanac.h"
 
 #include <filesystem>
 #include <map>

@@ -3,7 +3,7 @@
 // module and the command are built together, so the interface is C++.
 #pragma once
 
-#include "tools/almanac/AlmanacArguments.h"
+#include "almanac/month/MonthValues.h"
 
 #include <array>
 #include <ostream>

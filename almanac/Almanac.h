@@ -4,10 +4,10 @@
 // as the window: the phase model, the month scan, the astronomical record, the window's rounding.
 #pragma once
 
+#include "almanac/AlmanacArguments.h"
+#include "almanac/month/AlmanacRows.h"
+#include "almanac/month/MonthSheet.h"
 #include "prefs/PreferencesStore.h"
-#include "tools/almanac/AlmanacArguments.h"
-#include "tools/almanac/AlmanacRows.h"
-#include "tools/almanac/MonthSheet.h"
 
 #include <ctime>
 #include <filesystem>
@@ -56,11 +56,5 @@ struct SavedSettings {
 };
 SavedSettings ResolveSettings(const AlmanacOptions &options, const std::filesystem::path &preferencesFile,
                               std::ostream &err, bool needsWeekStart);
-
-// The command's work once its arguments and the saved settings are known: the span in the options' format,
-// to options.outputFile through a temporary file renamed into place only when all was written (a failed
-// run leaves the old file), else to `out`. Errors go to `err`; the exit codes of RunAlmanac.
-int WriteAlmanac(const AlmanacOptions &options, const DateSpan &span, const SavedSettings &settings,
-                 const AlmanacContext &context, std::ostream &out, std::ostream &err);
 
 } // namespace noctarion::almanac

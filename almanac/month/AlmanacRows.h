@@ -2,10 +2,10 @@
 // window shows it) and one per whole month (its phase-day labels and good fish days).
 #pragma once
 
+#include "almanac/month/MonthValues.h"
 #include "figures/DayFigures.h"
 #include "location/LocationRules.h"
 #include "phase/MonthScan.h"
-#include "tools/almanac/AlmanacArguments.h"
 
 #include <array>
 #include <string>
@@ -18,6 +18,15 @@ namespace noctarion::almanac {
 struct Observer {
     location::Location location;
     double zoneOffsetHours = 0;
+};
+
+// How the rows of a span are made: for which observer, with which clock time carried with each date, the
+// six times of which day, and whether the engine runs at all (without it only the phase model's columns).
+struct RowSettings {
+    Observer observer;
+    int secondsOfDay = 0;
+    DayRule day = DayRule::UniversalTime;
+    bool withAstronomy = true;
 };
 
 struct DayRow {

@@ -1,4 +1,4 @@
-#include "tools/almanac/OutputFile.h"
+#include "almanac/month/OutputFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

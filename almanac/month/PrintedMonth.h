@@ -3,17 +3,15 @@
 // zone and which day the times belong to. Used by the almanac's PDF and by the window's PDF and printout.
 #pragma once
 
-#include "tools/almanac/AlmanacArguments.h"
-#include "tools/almanac/AlmanacRows.h"
-#include "tools/almanac/MonthSheet.h"
+#include "almanac/month/AlmanacRows.h"
+#include "almanac/month/MonthSheet.h"
 
 namespace noctarion::almanac {
 
-// The page of month `month` of `year` (the clock time carried with each date is `secondsOfDay`); the
-// Moon's rise and set only with astronomy.
-SheetMonth MakeSheetMonth(int year, int month, const AlmanacOptions &options, const Observer &observer);
+// The page of month `month` of `year` made with `settings`; the Moon's rise and set only with astronomy.
+SheetMonth MakeSheetMonth(int year, int month, const RowSettings &settings);
 
 // The drawing options: paper, start of the week, the pictures mirrored south of the equator, the footer.
-SheetOptions MakeSheetOptions(const AlmanacOptions &options, const Observer &observer, bool weekStartsMonday);
+SheetOptions MakeSheetOptions(const RowSettings &settings, PaperSize paper, bool weekStartsMonday);
 
 } // namespace noctarion::almanac

@@ -4,7 +4,7 @@
 // and place, so that an export made again updates a calendar instead of doubling it.
 #pragma once
 
-#include "tools/almanac/AlmanacRows.h"
+#include "almanac/month/AlmanacRows.h"
 
 #include <ctime>
 #include <string>

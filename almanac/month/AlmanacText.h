@@ -1,8 +1,8 @@
 // Text building and date steps shared by the almanac's formats.
 #pragma once
 
-#include "tools/almanac/AlmanacArguments.h"
-#include "tools/almanac/AlmanacRows.h"
+#include "almanac/month/AlmanacRows.h"
+#include "almanac/month/MonthValues.h"
 
 #include <cstddef>
 #include <string>

@@ -1,7 +1,7 @@
 // Loading the almanac's PDF writer (see MonthSheet.h) from a place fixed relative to the running executable.
 #pragma once
 
-#include "tools/almanac/MonthSheet.h"
+#include "almanac/month/MonthSheet.h"
 
 #include <filesystem>
 #include <string>

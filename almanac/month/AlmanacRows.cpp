@@ -1,4 +1,4 @@
-#include "tools/almanac/AlmanacRows.h"
+#include "almanac/month/AlmanacRows.h"
 
 #include "astro/AstroDay.h"
 #include "astro/CivilDate.h"

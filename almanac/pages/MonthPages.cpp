@@ -1,4 +1,4 @@
-#include "tools/almanac/pdf/MonthPages.h"
+#include "almanac/pages/MonthPages.h"
 
 #include "resources/PictureNames.h"
 

@@ -1,6 +1,6 @@
 // Speed of the almanac: the whole 1700..2500 range with the phase model only, and one year with astronomy
 // (of the universal-time days, and of the local days).
-#include "tools/almanac/Almanac.h"
+#include "almanac/Almanac.h"
 
 #include <benchmark/benchmark.h>
 

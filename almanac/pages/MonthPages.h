@@ -4,7 +4,7 @@
 // day and the Moon's rise and set, the month's phase days, and the footer. The text is real text.
 #pragma once
 
-#include "tools/almanac/MonthSheet.h"
+#include "almanac/month/MonthSheet.h"
 
 #include <QFont>
 #include <QImage>

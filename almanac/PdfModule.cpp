@@ -1,4 +1,4 @@
-#include "tools/almanac/PdfModule.h"
+#include "almanac/PdfModule.h"
 
 #include <dlfcn.h>
 

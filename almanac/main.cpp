@@ -1,5 +1,5 @@
 // noctarion-almanac: the command-line almanac (see Almanac.h).
-#include "tools/almanac/Almanac.h"
+#include "almanac/Almanac.h"
 
 #include <fcntl.h>
 #include <unistd.h>

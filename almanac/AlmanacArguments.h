@@ -5,6 +5,7 @@
 // Each option also takes its value as --option=VALUE.
 #pragma once
 
+#include "almanac/month/MonthValues.h"
 #include "figures/YearRange.h"
 
 #include <optional>
@@ -19,20 +20,7 @@ using figures::FirstYear;
 using figures::LastYear;
 inline constexpr double MaxLongitudeMagnitude = 180.991; // the largest the coordinate lists can give
 
-struct CivilDay {
-    int year = 2000;
-    int month = 1;
-    int day = 1;
-    friend auto operator<=>(const CivilDay &, const CivilDay &) = default;
-};
-
 enum class OutputFormat { Text, Csv, Json, Ics, Pdf };
-
-enum class PaperSize { A4, Letter };
-
-// Which day the six times belong to: the universal-time day of each date, or the date's day on the
-// zone's clock (local midnight to local midnight).
-enum class DayRule { UniversalTime, Local };
 
 // What WHEN names: one day, a whole month, or an inclusive range of days.
 struct DateSpan {

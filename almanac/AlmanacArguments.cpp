@@ -1,4 +1,4 @@
-#include "tools/almanac/AlmanacArguments.h"
+#include "almanac/AlmanacArguments.h"
 
 #include "astro/CivilDate.h"
 

@@ -1,6 +1,6 @@
-#include "tools/almanac/PrintedMonth.h"
+#include "almanac/month/PrintedMonth.h"
 
-#include "tools/almanac/AlmanacText.h"
+#include "almanac/month/AlmanacText.h"
 
 #include "astro/CivilDate.h"
 #include "astro/TimeOfDay.h"
@@ -23,8 +23,7 @@ constexpr std::string_view LocalDayText =
 
 } // namespace
 
-SheetMonth MakeSheetMonth(int year, int month, const AlmanacOptions &options, const Observer &observer) {
-    const bool astronomy = !options.phaseOnly;
+SheetMonth MakeSheetMonth(int year, int month, const RowSettings &settings) {
     const MonthRow monthRow = ComputeMonthRow(year, month);
     const std::array<bool, 32> fishMarks = phase::FishDayMarks(year, month);
     SheetMonth sheet;
@@ -32,8 +31,8 @@ SheetMonth MakeSheetMonth(int year, int month, const AlmanacOptions &options, co
     sheet.firstWeekday = TimeFunc::DayOfWeek(TimeFunc::EncodeDate(year, month, 1));
     const int days = TimeFunc::DaysInMonth(year, month);
     for (int d = 1; d <= days; ++d) {
-        const DayRow row = ComputeDayRow({year, month, d}, options.secondsOfDay, observer, astronomy,
-                                         options.day, fishMarks);
+        const DayRow row = ComputeDayRow({year, month, d}, settings.secondsOfDay, settings.observer,
+                                         settings.withAstronomy, settings.day, fishMarks);
         SheetDay day;
         day.day = d;
         day.picture = phase::PictureOfSlot[static_cast<std::size_t>(row.pictureIndex)];
@@ -56,16 +55,16 @@ SheetMonth MakeSheetMonth(int year, int month, const AlmanacOptions &options, co
     return sheet;
 }
 
-SheetOptions MakeSheetOptions(const AlmanacOptions &options, const Observer &observer,
-                              bool weekStartsMonday) {
+SheetOptions MakeSheetOptions(const RowSettings &settings, PaperSize paper, bool weekStartsMonday) {
+    const Observer &observer = settings.observer;
     SheetOptions sheetOptions;
-    sheetOptions.paper = options.paper;
+    sheetOptions.paper = paper;
     sheetOptions.weekStartsMonday = weekStartsMonday;
     sheetOptions.mirrored = std::signbit(observer.location.latitude);
     sheetOptions.footer = "Moon and Sun at " + PlaceText(observer) + ", zone " + ZoneText(observer) +
                           ". Good fish days are green.";
-    if (!options.phaseOnly)
-        (sheetOptions.footer += ' ') += options.day == DayRule::Local ? LocalDayText : UniversalDayText;
+    if (settings.withAstronomy)
+        (sheetOptions.footer += ' ') += settings.day == DayRule::Local ? LocalDayText : UniversalDayText;
     return sheetOptions;
 }
 

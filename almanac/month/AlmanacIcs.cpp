@@ -1,6 +1,6 @@
-#include "tools/almanac/AlmanacIcs.h"
+#include "almanac/month/AlmanacIcs.h"
 
-#include "tools/almanac/AlmanacText.h"
+#include "almanac/month/AlmanacText.h"
 
 #include "Version.h"
 #include "astro/CivilDate.h"

@@ -1,5 +1,5 @@
 // The entry of the almanac's PDF writer module, which the command loads only for --format pdf.
-#include "tools/almanac/pdf/MonthPages.h"
+#include "almanac/pages/MonthPages.h"
 
 extern "C" __attribute__((visibility("default"))) noctarion::almanac::MonthSheetWriter *
 NoctarionOpenMonthSheets(const noctarion::almanac::SheetOptions &options, std::ostream &out,

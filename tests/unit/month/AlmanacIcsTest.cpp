@@ -1,4 +1,4 @@
-#include "tools/almanac/AlmanacIcs.h"
+#include "almanac/month/AlmanacIcs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,9 @@
-#include "tools/almanac/Almanac.h"
+#include "almanac/Almanac.h"
 
-#include "tools/almanac/AlmanacIcs.h"
-#include "tools/almanac/AlmanacText.h"
-#include "tools/almanac/OutputFile.h"
-#include "tools/almanac/PdfModule.h"
-#include "tools/almanac/PrintedMonth.h"
+#include "almanac/PdfModule.h"
+#include "almanac/month/AlmanacText.h"
+#include "almanac/month/MonthWriters.h"
+#include "almanac/month/PrintedMonth.h"
 
 #include "astro/CivilDate.h"
 #include "astro/TimeOfDay.h"
@@ -18,10 +17,9 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
-#include <memory>
+#include <functional>
 #include <optional>
 #include <span>
-#include <sstream>
 #include <system_error>
 #include <utility>
 
@@ -257,148 +255,86 @@ std::string HelpText() {
            "directory.\n";
 }
 
-// Writes the buffer out when it has grown, so that long ranges stream with little memory. False once the
-// output has failed.
-bool FlushIfLarge(std::string &buffer, std::ostream &out) {
-    if (buffer.size() >= (1U << 16)) {
-        out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-        buffer.clear();
-    }
-    return static_cast<bool>(out);
+// The command's line for a failed write: the exit code 1.
+int Failed(const Outcome &outcome, std::ostream &err) {
+    err << ProgramName << ": " << outcome.error << '\n';
+    return 1;
 }
 
-// Writes the rest of the output and makes sure it reached its place: the exit code, 1 with a line on err
-// when a write failed (a full disk, a closed standard output).
-int FinishOutput(std::string_view rest, std::ostream &out, std::ostream &err) {
-    out.write(rest.data(), static_cast<std::streamsize>(rest.size()));
-    out.flush();
-    if (!out) {
-        err << ProgramName << ": the output could not be written\n";
-        return 1;
-    }
-    return 0;
+RowSettings RowSettingsOf(const AlmanacOptions &options, const Observer &observer) {
+    return {observer, options.secondsOfDay, options.day, !options.phaseOnly};
 }
 
-// The first and the last whole month of the span (as their first days), if it covers one.
-std::optional<std::pair<CivilDay, CivilDay>> WholeMonths(const DateSpan &span) {
-    if (span.singleDay)
-        return std::nullopt;
-    CivilDay first{span.first.year, span.first.month, 1};
-    if (span.first.day != 1)
-        first = NextMonth(first);
-    CivilDay last{span.last.year, span.last.month, 1};
-    if (!IsLastDayOfMonth(span.last))
-        last = PreviousMonth(last);
-    if (last < first)
-        return std::nullopt;
-    return std::pair{first, last};
-}
-
-// The rows of text, CSV, JSON or iCalendar: one per day, and after every whole month its month row.
-int WriteRows(const AlmanacOptions &options, const DateSpan &span, const Observer &observer,
-              const AlmanacContext &context, std::ostream &out, std::ostream &err) {
+// The rows of text, CSV or JSON: one per day, and after every whole month its month row.
+Outcome WriteRows(const AlmanacOptions &options, const DateSpan &span, const Observer &observer,
+                  std::ostream &out) {
     const bool astronomy = !options.phaseOnly;
-    const IcsCalendar calendar(observer, context.now);
     std::string buffer;
     buffer.reserve(1U << 17);
-    switch (options.format) {
-    case OutputFormat::Csv:
+    if (options.format == OutputFormat::Csv)
         AppendCsvHeader(buffer, astronomy);
-        break;
-    case OutputFormat::Text:
+    if (options.format == OutputFormat::Text) {
         AppendTextHeading(buffer, observer, options.secondsOfDay);
         AppendTextTableHeader(buffer, astronomy);
-        break;
-    case OutputFormat::Ics:
-        calendar.AppendBegin(buffer);
-        break;
-    case OutputFormat::Json:
-    case OutputFormat::Pdf:
-        break;
     }
-
-    std::array<bool, 32> fishMarks{};
-    int marksYear = 0;
-    int marksMonth = 0;
-    for (CivilDay day = span.first;; day = NextDay(day)) {
-        if (day.year != marksYear || day.month != marksMonth) {
-            fishMarks = phase::FishDayMarks(day.year, day.month);
-            marksYear = day.year;
-            marksMonth = day.month;
-        }
-        const DayRow row =
-            ComputeDayRow(day, options.secondsOfDay, observer, astronomy, options.day, fishMarks);
-        // A month row after the last day of every whole month the span covers.
-        const bool monthCovered =
-            !span.singleDay && IsLastDayOfMonth(day) && CivilDay{day.year, day.month, 1} >= span.first;
-        const auto month = [&day] { return ComputeMonthRow(day.year, day.month); };
-        switch (options.format) {
-        case OutputFormat::Json:
+    const auto onDay = [&](const DayRow &row) {
+        if (options.format == OutputFormat::Json)
             AppendJsonDay(buffer, row);
-            if (monthCovered)
-                AppendJsonMonth(buffer, month());
-            break;
-        case OutputFormat::Csv:
+        else if (options.format == OutputFormat::Csv)
             AppendCsvDay(buffer, row);
-            break;
-        case OutputFormat::Text:
+        else
             AppendTextDay(buffer, row);
-            if (monthCovered) {
-                AppendTextMonth(buffer, month());
-                if (day < span.last)
-                    AppendTextTableHeader(buffer, astronomy);
-            }
-            break;
-        case OutputFormat::Ics:
-            calendar.AppendDay(buffer, row);
-            if (monthCovered)
-                calendar.AppendMonth(buffer, month());
-            break;
-        case OutputFormat::Pdf:
-            break;
+        return FlushIfLarge(buffer, out);
+    };
+    const auto onMonth = [&](const MonthRow &row) {
+        if (options.format == OutputFormat::Json) {
+            AppendJsonMonth(buffer, row);
+        } else if (options.format == OutputFormat::Text) {
+            AppendTextMonth(buffer, row);
+            if (CivilDay{row.year, row.month, TimeFunc::DaysInMonth(row.year, row.month)} < span.last)
+                AppendTextTableHeader(buffer, astronomy);
         }
-        if (!FlushIfLarge(buffer, out) || !(day < span.last))
-            break;
-    }
-    if (options.format == OutputFormat::Ics)
-        calendar.AppendEnd(buffer);
-    return FinishOutput(buffer, out, err);
+    };
+    // CSV has no month rows.
+    WalkSpan({span.first, span.last}, RowSettingsOf(options, observer), onDay,
+             options.format == OutputFormat::Csv ? std::function<void(const MonthRow &)>() : onMonth);
+    return FinishOutput(buffer, out);
 }
 
-// One page per whole month of the span, drawn by the PDF writer: the context's, or the module's.
-int WritePdf(const AlmanacOptions &options, const DateSpan &span, const SavedSettings &settings,
-             const AlmanacContext &context, std::ostream &out, std::ostream &err) {
-    std::string error;
-    const OpenMonthSheetsFunction open =
-        context.openMonthSheets ? context.openMonthSheets : LoadPdfModule(error);
-    if (!open) {
-        err << ProgramName << ": " << error << '\n';
-        return 1;
+// The span in the options' format. The PDF writer is the context's, or the module's.
+Outcome WriteFormat(const AlmanacOptions &options, const DateSpan &span, const SavedSettings &settings,
+                    const AlmanacContext &context, std::ostream &out) {
+    const RowSettings rows = RowSettingsOf(options, settings.observer);
+    switch (options.format) {
+    case OutputFormat::Ics:
+        return WriteCalendar({span.first, span.last}, rows, context.now, out);
+    case OutputFormat::Pdf: {
+        std::string error;
+        const OpenMonthSheetsFunction open =
+            context.openMonthSheets ? context.openMonthSheets : LoadPdfModule(error);
+        if (!open)
+            return {error};
+        return WriteMonthSheets({span.first, span.last}, rows,
+                                MakeSheetOptions(rows, options.paper, settings.weekStartsMonday), open, out);
     }
-    const Observer &observer = settings.observer;
-    const std::unique_ptr<MonthSheetWriter> writer(
-        open(MakeSheetOptions(options, observer, settings.weekStartsMonday), out, error));
-    if (!writer) {
-        err << ProgramName << ": the PDF writer could not start: " << error << '\n';
-        return 1;
+    case OutputFormat::Text:
+    case OutputFormat::Csv:
+    case OutputFormat::Json:
+        break;
     }
+    return WriteRows(options, span, settings.observer, out);
+}
 
-    const auto months = WholeMonths(span);
-    if (!months) {
-        err << ProgramName << ": --format pdf draws whole months, and the span covers none\n";
-        return 2;
-    }
-    const auto [first, last] = *months;
-    for (CivilDay month = first; !(last < month); month = NextMonth(month)) {
-        writer->AddMonth(MakeSheetMonth(month.year, month.month, options, observer));
-        if (!out)
-            break;
-    }
-    if (!writer->Finish(error)) {
-        err << ProgramName << ": " << error << '\n';
-        return 1;
-    }
-    return FinishOutput({}, out, err);
+// The command's work once its arguments and the saved settings are known: the span in the options' format,
+// to options.outputFile through a temporary file renamed into place only when all was written (a failed
+// run leaves the old file), else to `out`. The exit code 1 with a line on err when it failed.
+int WriteAlmanac(const AlmanacOptions &options, const DateSpan &span, const SavedSettings &settings,
+                 const AlmanacContext &context, std::ostream &out, std::ostream &err) {
+    const auto write = [&](std::ostream &sink) {
+        return WriteFormat(options, span, settings, context, sink);
+    };
+    const Outcome outcome = options.outputFile ? WriteWholeFile(*options.outputFile, write) : write(out);
+    return outcome.ok() ? 0 : Failed(outcome, err);
 }
 
 } // namespace
@@ -470,8 +406,10 @@ int RunAlmanac(const std::vector<std::string> &args, std::ostream &out, std::ost
         return 2;
     }
     const AlmanacOptions &options = std::get<AlmanacOptions>(parsed);
-    if (options.help)
-        return FinishOutput(HelpText(), out, err);
+    if (options.help) {
+        const Outcome outcome = FinishOutput(HelpText(), out);
+        return outcome.ok() ? 0 : Failed(outcome, err);
+    }
 
     DateSpan span;
     if (options.when) {
@@ -486,7 +424,7 @@ int RunAlmanac(const std::vector<std::string> &args, std::ostream &out, std::ost
         span = {context.today, context.today, false, true};
     }
     const bool pdf = options.format == OutputFormat::Pdf;
-    if (pdf && !WholeMonths(span)) {
+    if (pdf && !WholeMonths({span.first, span.last})) {
         err << ProgramName
             << ": --format pdf draws whole months, and WHEN covers none; give WHEN as YYYY-MM or "
                "a range from the first of a month to the last of one\n";
@@ -501,36 +439,6 @@ int RunAlmanac(const std::vector<std::string> &args, std::ostream &out, std::ost
 
     const SavedSettings settings = ResolveSettings(options, context.preferencesFile, err, pdf);
     return WriteAlmanac(options, span, settings, context, out, err);
-}
-
-int WriteAlmanac(const AlmanacOptions &options, const DateSpan &span, const SavedSettings &settings,
-                 const AlmanacContext &context, std::ostream &out, std::ostream &err) {
-    const auto write = [&](std::ostream &sink, std::ostream &failures) {
-        return options.format == OutputFormat::Pdf
-                   ? WritePdf(options, span, settings, context, sink, failures)
-                   : WriteRows(options, span, settings.observer, context, sink, failures);
-    };
-    if (!options.outputFile)
-        return write(out, err);
-
-    std::string error;
-    const std::unique_ptr<OutputFile> file = OutputFile::Open(*options.outputFile, error);
-    if (!file) {
-        err << ProgramName << ": " << error << '\n';
-        return 1;
-    }
-    std::ostringstream failures;
-    const int code = write(file->stream(), failures);
-    // A failed write is told with the file's reason (a full disk); nothing failed is committed.
-    if (!file->stream() || code == 0) {
-        if (!file->Commit(error)) {
-            err << ProgramName << ": " << error << '\n';
-            return 1;
-        }
-        return code;
-    }
-    err << failures.str();
-    return code;
 }
 
 int RunAlmanac(const std::vector<std::string> &args, std::ostream &out, std::ostream &err) {

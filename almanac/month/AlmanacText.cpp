@@ -1,4 +1,4 @@
-#include "tools/almanac/AlmanacText.h"
+#include "almanac/month/AlmanacText.h"
 
 #include "astro/CivilDate.h"
 #include "location/LocationRules.h"
