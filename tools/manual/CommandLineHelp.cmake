@@ -9,6 +9,7 @@ function(add_command_line_help)
     file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
     set(root ${PROJECT_BINARY_DIR}/include/${help_TARGET}-help)
     set(header ${root}/${folder}/CommandLineHelp.h)
+    file(MAKE_DIRECTORY ${root}/${folder})
     set(page ${CMAKE_CURRENT_BINARY_DIR}/${help_PROGRAM}.1)
     add_custom_command(OUTPUT ${header} ${page}
         COMMAND noctarion-manual ${CMAKE_CURRENT_SOURCE_DIR}/${help_TEXT} ${help_PROGRAM} ${PROJECT_VERSION}
