@@ -1,5 +1,7 @@
 #include "almanac/Almanac.h"
 
+#include "almanac/CommandLineHelp.h"
+
 #include "almanac/PdfModule.h"
 #include "almanac/month/AlmanacText.h"
 #include "almanac/month/MonthWriters.h"
@@ -11,6 +13,7 @@
 #include "location/ZoneRules.h"
 #include "phase/PhaseModel.h"
 #include "prefs/PreferencesStore.h"
+#include "prefs/SettingsFolder.h"
 
 #include <algorithm>
 #include <charconv>
@@ -234,27 +237,6 @@ void AppendTextMonth(std::string &out, const MonthRow &row) {
     out += "\n\n";
 }
 
-std::string HelpText() {
-    return std::string(UsageLine()) + "\n" +
-           "  WHEN       YYYY-MM-DD (one day), YYYY-MM (a month), or YYYY-MM-DD..YYYY-MM-DD; default: today\n"
-           "  --at       clock time carried with each date, default 00:00:00\n"
-           "  --lat      degrees, north positive, or with a suffix N/S (51.5, 51.5N, 33.9S)\n"
-           "  --lon      degrees, east positive, or with a suffix E/W (-0.1, 0.1W, 151.2E)\n"
-           "  --zone     hours added to universal time, -12 to 13.5 in steps of 0.5\n"
-           "  --format   text (default), csv, json (one object per line), ics (a calendar: phase days, fish\n"
-           "             days, and moon and sun rise and set in UTC) or pdf (one printable page a month)\n"
-           "  --output   the file to write, replaced only once all is written; default: standard output\n"
-           "             (a PDF is not written to a terminal)\n"
-           "  --paper    a4 (default) or letter, for pdf\n"
-           "  --day      which day the times belong to: ut (default), the universal-time day of each date, "
-           "or\n"
-           "             local, the date on the zone's clock from midnight to midnight\n"
-           "  --phase-only   only the phase model's columns, no astronomy\n"
-           "Place and zone not given, and the start of the week for pdf, come from ncpref.ini in the "
-           "working\n"
-           "directory.\n";
-}
-
 // The command's line for a failed write: the exit code 1.
 int Failed(const Outcome &outcome, std::ostream &err) {
     err << ProgramName << ": " << outcome.error << '\n';
@@ -406,8 +388,9 @@ int RunAlmanac(const std::vector<std::string> &args, std::ostream &out, std::ost
         return 2;
     }
     const AlmanacOptions &options = std::get<AlmanacOptions>(parsed);
-    if (options.help) {
-        const Outcome outcome = FinishOutput(HelpText(), out);
+    if (options.help || options.version) {
+        const Outcome outcome =
+            FinishOutput(std::string(options.help ? CommandLineHelp : CommandLineVersion), out);
         return outcome.ok() ? 0 : Failed(outcome, err);
     }
 
@@ -442,7 +425,10 @@ int RunAlmanac(const std::vector<std::string> &args, std::ostream &out, std::ost
 }
 
 int RunAlmanac(const std::vector<std::string> &args, std::ostream &out, std::ostream &err) {
-    AlmanacContext context{LocalToday(), std::filesystem::path(prefs::DefaultPreferencesFileName)};
+    // The working folder's settings, else those the window keeps in the desktop's folder.
+    AlmanacContext context{
+        LocalToday(), prefs::AlmanacPreferencesFile(std::filesystem::path(prefs::DefaultPreferencesFileName),
+                                                    prefs::DesktopSettingsFolder())};
     context.now = std::time(nullptr);
     context.standardOutputIsTerminal = isatty(STDOUT_FILENO) == 1;
     return RunAlmanac(args, out, err, context);

@@ -1,8 +1,9 @@
 // Command line of noctarion-almanac:
 //   noctarion-almanac [WHEN] [--at HH:MM[:SS]] [--lat DEG] [--lon DEG] [--zone HOURS]
-//                     [--format text|csv|json|ics|pdf] [--output FILE] [--paper a4|letter] [--day ut|local]
-//                     [--phase-only]
-// Each option also takes its value as --option=VALUE.
+//                     [--format text|csv|json|ics|pdf] [--output FILE|-] [--paper a4|letter] [--day ut|local]
+//                     [--phase-only] [--help] [--version] [--] [WHEN]
+// Each option also takes its value as --option=VALUE; "--" ends the options. almanac/CommandLineHelp.txt
+// describes them for --help and the manual page.
 #pragma once
 
 #include "almanac/month/MonthValues.h"
@@ -42,7 +43,12 @@ struct AlmanacOptions {
     DayRule day = DayRule::UniversalTime;  // --day
     bool phaseOnly = false;
     bool help = false;
+    bool version = false;
 };
+
+// An argument as a message quotes it: in double quotes, control characters, bytes that are no UTF-8 and
+// the quote and backslash escaped (\n, \t, \", \\, \xHH), cut after 40 bytes with "...".
+std::string QuotedArgument(std::string_view argument);
 
 // The one-line usage summary.
 std::string_view UsageLine();
