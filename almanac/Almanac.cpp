@@ -12,6 +12,7 @@
 #include "location/LocationRules.h"
 #include "location/ZoneRules.h"
 #include "phase/PhaseModel.h"
+#include "prefs/FileReplacement.h"
 #include "prefs/PreferencesStore.h"
 #include "prefs/SettingsFolder.h"
 
@@ -343,9 +344,16 @@ SavedSettings ResolveSettings(const AlmanacOptions &options, const std::filesyst
         prefs::PreferencesStore store;
         std::error_code ignored;
         const bool loaded = prefs::loadPreferencesFile(store, preferencesFile);
-        if (!loaded && std::filesystem::exists(preferencesFile, ignored))
-            err << ProgramName << ": note: " << preferencesFile.string()
-                << " could not be read; using the default place and zone\n";
+        // A name that is there but gives no settings is told (a folder, a link to nothing, a link loop);
+        // a missing file is not.
+        if (!loaded && std::filesystem::exists(std::filesystem::symlink_status(preferencesFile, ignored))) {
+            const prefs::ResolvedName resolved = prefs::resolveLinks(preferencesFile);
+            std::string reason = resolved.problem;
+            if (reason.empty() && resolved.isLink && !resolved.exists)
+                reason = "it is a link to " + resolved.path.string() + ", which does not exist";
+            err << ProgramName << ": note: " << preferencesFile.string() << " could not be read"
+                << (reason.empty() ? "" : " (" + reason + ")") << "; using the default place and zone\n";
+        }
         const prefs::RestoredPreferences restored = prefs::restorePreferences(store);
         if (loaded)
             for (const std::size_t line : restored.rewrittenLines)
@@ -417,6 +425,13 @@ int RunAlmanac(const std::vector<std::string> &args, std::ostream &out, std::ost
         err << ProgramName
             << ": --format pdf is not written to a terminal; give --output FILE or redirect "
                "standard output\n";
+        return 2;
+    }
+
+    // The settings just read are no output, under any of their names.
+    if (options.outputFile && prefs::nameTheSameFile(*options.outputFile, context.preferencesFile)) {
+        err << ProgramName << ": --output " << *options.outputFile << " is the settings file "
+            << context.preferencesFile.string() << "; give another file\n";
         return 2;
     }
 

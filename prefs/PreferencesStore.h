@@ -134,12 +134,13 @@ private:
 // shows "An error occurred while loading preferences").
 bool loadPreferencesFile(PreferencesStore &store, const std::filesystem::path &file) noexcept;
 
-// Writes the store's text to the file: a temporary file in the same folder, flushed to disk, then renamed
-// over the old file, which keeps its permission bits, with read and write for the owner added. False on any
-// failure, also where something other than a regular file has the name or where the old file cannot be
-// opened for writing (so where writing it in place would fail); the old file is then untouched and the
-// temporary removed (the window shows "Settings saved" or "An error occurred during saving settings"). A
-// link is followed and kept.
+// Writes the store's text to the file through a FileReplacement (prefs/FileReplacement.h): a temporary file
+// in the same folder, flushed to disk, then renamed over the old file, which keeps its permission bits
+// without set-id and sticky bits, with read and write for the owner added. A link is followed and kept, also
+// a link to a file not yet made. False on any failure, also where something other than a regular file has
+// the name, where the old file cannot be opened for writing (so where writing it in place would fail), for
+// a link loop and for a link into a folder that does not exist; the old file is then untouched and the
+// temporary removed (the window shows "Settings saved" or "An error occurred during saving settings").
 bool savePreferencesFile(const PreferencesStore &store, const std::filesystem::path &file);
 
 // Every value the window restores at start, valid for its control; each starts as its line's default

@@ -81,48 +81,39 @@ std::unique_ptr<OutputFile> OutputFile::Open(const std::filesystem::path &path, 
     std::unique_ptr<OutputFile> file(new OutputFile);
     file->target_ = path;
     struct stat status {};
-    const bool exists = stat(path.c_str(), &status) == 0;
-    if (exists && S_ISDIR(status.st_mode)) {
-        error = path.string() + " is a folder";
-        return nullptr;
-    }
-    if (exists && !S_ISREG(status.st_mode)) {
+    if (stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode)) {
         file->fd_ = open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
         if (file->fd_ < 0) {
             error = "cannot write " + path.string() + ": " + Reason(errno);
             return nullptr;
         }
     } else {
-        // Beside the file the name finally names: a symbolic link is followed and kept.
-        std::error_code ignored;
-        if (std::filesystem::is_symlink(path, ignored))
-            file->target_ = std::filesystem::weakly_canonical(path, ignored);
-        std::string pattern = file->target_.string() + ".tmp-XXXXXX";
-        if (pattern.size() >= sizeof PendingTemporary) {
-            error = "the file name " + path.string() + " is too long";
-            return nullptr;
-        }
         for (const int signal : CleanupSignals)
             std::signal(signal, RemovePendingTemporary);
         file->handlers_ = true;
-        std::memcpy(PendingTemporary, pattern.c_str(), pattern.size() + 1);
-        file->fd_ = mkostemp(PendingTemporary, O_CLOEXEC);
-        if (file->fd_ < 0) {
-            error = "cannot write " + path.string() + ": " + Reason(errno);
+        // The signals wait until the handler knows the temporary file's name.
+        sigset_t cleanup;
+        sigset_t previous;
+        sigemptyset(&cleanup);
+        for (const int signal : CleanupSignals)
+            sigaddset(&cleanup, signal);
+        sigprocmask(SIG_BLOCK, &cleanup, &previous);
+        file->replacement_ = prefs::FileReplacement::begin(path, error);
+        if (file->replacement_) {
+            const std::string name = file->replacement_->temporary().string();
+            if (name.size() < sizeof PendingTemporary) {
+                std::memcpy(PendingTemporary, name.c_str(), name.size() + 1);
+                HasPendingTemporary = 1;
+                file->fd_ = file->replacement_->descriptor();
+            } else {
+                error = "the file name " + path.string() + " is too long";
+                file->replacement_.reset();
+            }
+        }
+        sigprocmask(SIG_SETMASK, &previous, nullptr);
+        if (!file->replacement_)
             return nullptr;
-        }
-        HasPendingTemporary = 1;
-        file->temporary_ = PendingTemporary;
-        // The permissions a new file gets, or those of the file it replaces.
-        mode_t mode = 0;
-        if (exists) {
-            mode = status.st_mode & 07777;
-        } else {
-            const mode_t mask = umask(0);
-            umask(mask);
-            mode = 0666 & ~mask;
-        }
-        fchmod(file->fd_, mode);
+        file->target_ = file->replacement_->target();
     }
     file->buffer_ = std::make_unique<Buffer>(file->fd_);
     file->stream_ = std::make_unique<std::ostream>(file->buffer_.get());
@@ -130,10 +121,9 @@ std::unique_ptr<OutputFile> OutputFile::Open(const std::filesystem::path &path, 
 }
 
 OutputFile::~OutputFile() {
-    if (fd_ >= 0)
+    if (!replacement_ && fd_ >= 0)
         close(fd_);
-    if (!temporary_.empty())
-        unlink(temporary_.c_str());
+    replacement_.reset(); // without a commit: removes the temporary file
     HasPendingTemporary = 0;
     if (handlers_)
         for (const int signal : CleanupSignals)
@@ -152,17 +142,12 @@ bool OutputFile::Commit(std::string &error) {
     };
     if (!*stream_)
         return fail(buffer_->error() != 0 ? buffer_->error() : EIO);
-    if (temporary_.empty())
+    if (!replacement_)
         return true;
-    if (fsync(fd_) != 0)
-        return fail(errno);
-    const int closed = close(fd_);
     fd_ = -1;
-    if (closed != 0)
-        return fail(errno);
-    if (rename(temporary_.c_str(), target_.c_str()) != 0)
-        return fail(errno);
-    temporary_.clear();
+    if (!replacement_->commit(error))
+        return false;
+    replacement_.reset();
     HasPendingTemporary = 0;
     return true;
 }

@@ -7,7 +7,10 @@
 
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <sstream>
+
+#include <unistd.h>
 
 using namespace noctarion;
 
@@ -314,6 +317,139 @@ TEST_F(AlmanacPreferences, InvalidLinesFallBackToTheirDefaultsWithANote) {
     EXPECT_EQ(result.out, RunCommand({"2020-06-21", "--lat", "30.251", "--lon", "17.051", "--zone", "1",
                                       "--format", "json"})
                               .out);
+}
+
+std::string ReadBytes(const std::filesystem::path &path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Runs in the fixture's folder, with "ncpref.ini" of the working directory as the program has it.
+class AlmanacInItsFolder : public AlmanacPreferences {
+protected:
+    void SetUp() override {
+        AlmanacPreferences::SetUp();
+        previous_ = std::filesystem::current_path();
+        std::filesystem::current_path(folder_);
+    }
+    void TearDown() override {
+        std::filesystem::current_path(previous_);
+        AlmanacPreferences::TearDown();
+    }
+    void Clear() {
+        for (const auto &entry : std::filesystem::directory_iterator(folder_))
+            std::filesystem::remove_all(entry.path());
+    }
+    std::filesystem::path previous_;
+};
+
+const std::string SettingsText = "59\r\n198\r\n2\r\n13\r\n1\r\n0\r\n0\r\n25\r\n5\r\n0\r\n0\r\n0\r\n";
+
+// The settings the command reads are no output, however the output names them; nothing is written.
+TEST_F(AlmanacInItsFolder, TheSettingsFileIsRefusedAsOutput) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char *kind;
+        bool settingsExist;
+        std::string output;
+        const char *link;     // made as a link to ncpref.ini first, or nullptr
+        const char *hardLink; // made as a second name of ncpref.ini first, or nullptr
+    } cases[] = {
+        {"its own name", true, "ncpref.ini", nullptr, nullptr},
+        {"through ./", true, "./ncpref.ini", nullptr, nullptr},
+        {"through its folder", true, "../" + folder_.filename().string() + "/ncpref.ini", nullptr, nullptr},
+        {"absolute", true, (folder_ / "ncpref.ini").string(), nullptr, nullptr},
+        {"a link to it", true, "alias.ini", "alias.ini", nullptr},
+        {"a second hard name", true, "second.ini", nullptr, "second.ini"},
+        {"not yet made", false, "ncpref.ini", nullptr, nullptr},
+        {"not yet made, through ./", false, "./ncpref.ini", nullptr, nullptr},
+        {"a link to it, not yet made", false, "alias.ini", "alias.ini", nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.kind);
+        Clear();
+        if (c.settingsExist)
+            Write(SettingsText);
+        if (c.link)
+            fs::create_symlink("ncpref.ini", c.link);
+        if (c.hardLink)
+            fs::create_hard_link("ncpref.ini", c.hardLink);
+        const auto result = RunCommand({"2021-06", "--format", "csv", "--output", c.output}, "ncpref.ini");
+        EXPECT_EQ(result.exitCode, 2);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, "noctarion-almanac: --output " + c.output +
+                                  " is the settings file ncpref.ini; give another file\n");
+        if (c.settingsExist)
+            EXPECT_EQ(ReadBytes("ncpref.ini"), SettingsText);
+        else
+            EXPECT_FALSE(fs::exists(fs::symlink_status("ncpref.ini")));
+    }
+    // The settings' own link, when that link is the settings file's name, is the settings too.
+    Clear();
+    std::ofstream("real.ini", std::ios::binary) << SettingsText;
+    fs::create_symlink("real.ini", "ncpref.ini");
+    EXPECT_EQ(RunCommand({"2021-06", "--output", "real.ini"}, "ncpref.ini").exitCode, 2);
+    EXPECT_EQ(RunCommand({"2021-06", "--output", "other.csv"}, "ncpref.ini").exitCode, 0);
+    EXPECT_EQ(ReadBytes("real.ini"), SettingsText);
+}
+
+// A settings link that leads to no file is told, as an unreadable file is, and the defaults are used.
+TEST_F(AlmanacInItsFolder, AnUnusableSettingsLinkIsTold) {
+    const struct {
+        const char *target;
+        const char *reason;
+    } cases[] = {
+        {"gone.ini", "it is a link to gone.ini, which does not exist"},
+        {"ncpref.ini", "its links form a loop"},
+        {"missing/ncpref.ini", "it is a link to missing/ncpref.ini, in a folder that does not exist"},
+    };
+    const std::string defaults = RunCommand({"2020-06-21", "--format", "json"}).out;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.target);
+        Clear();
+        std::filesystem::create_symlink(c.target, "ncpref.ini");
+        const auto result = RunCommand({"2020-06-21", "--format", "json"}, "ncpref.ini");
+        EXPECT_EQ(result.exitCode, 0);
+        EXPECT_EQ(result.err, std::string("noctarion-almanac: note: ncpref.ini could not be read (") +
+                                  c.reason + "); using the default place and zone\n");
+        EXPECT_EQ(result.out, defaults);
+    }
+}
+
+// --output over an existing file: a file its owner may not write is refused and kept; any other gets its
+// old bits without set-id and sticky bits, plus read and write for the owner.
+TEST_F(AlmanacInItsFolder, OutputKeepsThePermissionBitsItMay) {
+    namespace fs = std::filesystem;
+    const struct {
+        fs::perms old;
+        fs::perms written; // fs::perms::unknown: refused
+    } cases[] = {
+        {fs::perms(0644), fs::perms(0644)},    {fs::perms(0640), fs::perms(0640)},
+        {fs::perms(0200), fs::perms(0600)},    {fs::perms(04755), fs::perms(0755)},
+        {fs::perms(02644), fs::perms(0644)},   {fs::perms(01644), fs::perms(0644)},
+        {fs::perms(0444), fs::perms::unknown}, {fs::perms(0000), fs::perms::unknown},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.old));
+        const bool refused = c.written == fs::perms::unknown;
+        if (refused && ::geteuid() == 0)
+            continue; // root may write any file in place
+        Clear();
+        std::ofstream("out.csv", std::ios::binary) << "old\n";
+        fs::permissions("out.csv", c.old);
+        const auto result = RunCommand({"2021-06", "--phase-only", "--format", "csv", "--output", "out.csv"});
+        fs::permissions("out.csv", fs::perms::owner_read, fs::perm_options::add); // to read it back
+        if (refused) {
+            EXPECT_EQ(result.exitCode, 1);
+            EXPECT_EQ(result.err, "noctarion-almanac: cannot write out.csv: Permission denied\n");
+            EXPECT_EQ(ReadBytes("out.csv"), "old\n");
+        } else {
+            EXPECT_EQ(result.exitCode, 0) << result.err;
+            EXPECT_EQ(fs::status("out.csv").permissions() & fs::perms::mask, c.written);
+            EXPECT_EQ(ReadBytes("out.csv").substr(0, 5), "date,");
+        }
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
+    }
 }
 
 } // namespace

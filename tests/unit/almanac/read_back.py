@@ -14,6 +14,7 @@ import signal
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
 import icalendar
@@ -260,6 +261,61 @@ class OutputFile(unittest.TestCase):
         with open(path) as kept:
             self.assertEqual(kept.read(), "the old file\n")
         self.assertEqual(os.listdir(self.folder), ["range.csv"])
+
+    def test_a_link_is_followed_to_its_target_and_kept_in_every_format(self):
+        for form in ("text", "csv", "json", "ics", "pdf"):
+            for kind, links in (("to a file not yet made", [("out", "target")]),
+                                ("to an old file", [("out", "target")]),
+                                ("through a second link", [("out", "second"), ("second", "target")])):
+                with self.subTest(form=form, kind=kind):
+                    for name in os.listdir(self.folder):
+                        os.remove(os.path.join(self.folder, name))
+                    for link, target in links:
+                        os.symlink(target, os.path.join(self.folder, link))
+                    target = os.path.join(self.folder, "target")
+                    if kind == "to an old file":
+                        with open(target, "w") as old:
+                            old.write("old\n")
+                    run("2021-06", *LONDON, "--format", form, "--output", os.path.join(self.folder, "out"),
+                        check=True)
+                    for link, target_name in links:
+                        self.assertEqual(os.readlink(os.path.join(self.folder, link)), target_name)
+                    with open(target, "rb") as written:
+                        head = written.read(16)
+                    self.assertEqual(head[:5], {"text": b"Moon ", "csv": b"date,", "json": b'{"dat',
+                                                "ics": b"BEGIN", "pdf": b"%PDF-"}[form])
+                    self.assertEqual(sorted(os.listdir(self.folder)), sorted([l for l, _ in links] + ["target"]))
+
+    def test_a_link_that_leads_to_no_file_is_refused(self):
+        for kind, target, reason in (("into a missing folder", "missing/out.csv",
+                                      b"it is a link to %b/missing/out.csv, in a folder that does not exist"),
+                                     ("to itself", "out", b"its links form a loop")):
+            with self.subTest(kind=kind):
+                out = os.path.join(self.folder, "out")
+                os.symlink(target, out)
+                result = run("2021-06", *LONDON, "--format", "csv", "--output", out)
+                self.assertEqual(result.returncode, 1)
+                expected = b"noctarion-almanac: cannot write %b: " % out.encode() + \
+                    (reason % self.folder.encode() if b"%b" in reason else reason) + b"\n"
+                self.assertEqual(result.stderr, expected)
+                self.assertEqual(os.readlink(out), target)
+                self.assertEqual(os.listdir(self.folder), ["out"])
+                os.remove(out)
+
+    def test_the_next_run_removes_what_a_killed_run_left(self):
+        path = os.path.join(self.folder, "years.json")
+        killed = subprocess.Popen([ALMANAC, "1700-01-01..2500-12-31", *LONDON, "--format", "json", "--output", path],
+                                  cwd=NO_PREFS, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        deadline = time.monotonic() + 10
+        while not os.listdir(self.folder) and time.monotonic() < deadline:
+            time.sleep(0.01)
+        killed.kill()
+        killed.wait()
+        left = os.listdir(self.folder)
+        self.assertEqual(len(left), 1)
+        self.assertTrue(left[0].startswith("years.json.tmp-"), left)
+        run("2021-06", *LONDON, "--format", "json", "--output", path, check=True)
+        self.assertEqual(os.listdir(self.folder), ["years.json"])
 
     def test_a_folder_is_refused(self):
         result = run("2021-06", *LONDON, "--output", self.folder)

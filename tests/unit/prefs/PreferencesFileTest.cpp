@@ -228,15 +228,23 @@ TEST_F(PrefsFile, SaveKeepsThePermissionBitsAndLetsTheOwnerReadAndWrite) {
         fs::perms old;
         fs::perms saved;
     } const cases[] = {
-        {fs::perms(0644), fs::perms(0644)}, {fs::perms(0600), fs::perms(0600)},
-        {fs::perms(0640), fs::perms(0640)}, {fs::perms(0604), fs::perms(0604)},
-        {fs::perms(0200), fs::perms(0600)}, {fs::perms(0220), fs::perms(0620)},
+        {fs::perms(0644), fs::perms(0644)},
+        {fs::perms(0600), fs::perms(0600)},
+        {fs::perms(0640), fs::perms(0640)},
+        {fs::perms(0604), fs::perms(0604)},
+        {fs::perms(0200), fs::perms(0600)},
+        {fs::perms(0220), fs::perms(0620)},
+        // No set-user-id, set-group-id or sticky bit on a text file.
+        {fs::perms(04755), fs::perms(0755)},
+        {fs::perms(02644), fs::perms(0644)},
+        {fs::perms(01644), fs::perms(0644)},
+        {fs::perms(07700), fs::perms(0700)},
     };
     for (const auto &c : cases) {
         writeBytes(file, "old\r\n");
         fs::permissions(file, c.old);
         ASSERT_TRUE(savePreferencesFile(PreferencesStore(), file)) << std::oct << static_cast<int>(c.old);
-        EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, c.saved)
+        EXPECT_EQ(fs::status(file).permissions() & fs::perms::mask, c.saved)
             << std::oct << static_cast<int>(c.old);
         EXPECT_EQ(readBytes(file).substr(0, 4), "59\r\n");
     }
@@ -268,13 +276,26 @@ TEST_F(PrefsFile, SaveRemovesTheLeftoversOfKilledSaves) {
     const std::string running = std::to_string(::getpid());
     const auto leftover = [&](const std::string &suffix) { return name + ".tmp-" + suffix; };
 
-    const std::vector<std::string> removed = {leftover(ended + "-0"), leftover(ended + "-17")};
+    // Process numbers lie below pid_max; the count is 32 bits; neither is written with a leading zero.
+    long long pidMax = 0;
+    std::ifstream("/proc/sys/kernel/pid_max") >> pidMax;
+    ASSERT_GT(pidMax, child);
+    const std::vector<std::string> removed = {leftover(ended + "-0"), leftover(ended + "-17"),
+                                              leftover(ended + "-4294967295")};
     std::vector<std::string> kept = {leftover(running + "-3"),
                                      leftover("1-0"),
                                      leftover(ended + "-x"),
                                      leftover("+" + ended + "-0"),
                                      leftover(ended),
                                      leftover(ended + "-"),
+                                     leftover("0" + ended + "-0"),
+                                     leftover(ended + "-00"),
+                                     leftover(ended + "-01"),
+                                     leftover(ended + "-4294967296"),
+                                     leftover(ended + "-99999999999999999999"),
+                                     leftover(std::to_string(pidMax) + "-0"),
+                                     leftover("99999999-0"),
+                                     leftover("0-0"),
                                      "other.ini.tmp-" + ended + "-0",
                                      name + ".tmp" + ended + "-0"};
     for (const std::string &name : removed)
@@ -309,6 +330,44 @@ TEST_F(PrefsFile, SaveKeepsPermissionsAndFollowsALink) {
     EXPECT_EQ(fs::status(real).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     EXPECT_EQ(entries(), (std::vector<std::string>{name, "real.ini"}));
+}
+
+// A link is followed to the file it names and kept, also where that file is not yet made; a link that leads
+// to no file that could be made is refused and nothing changes.
+TEST_F(PrefsFile, SaveWritesTheTargetOfALinkAndKeepsTheLink) {
+    const struct {
+        const char *kind;
+        std::vector<std::pair<std::string, std::string>> links; // name, target
+        const char *written;                                    // the file made, or nullptr: refused
+    } cases[] = {
+        {"to a file not yet made", {{"ncpref.ini", "real.ini"}}, "real.ini"},
+        {"through a second link", {{"ncpref.ini", "second"}, {"second", "real.ini"}}, "real.ini"},
+        {"to a file in a subfolder", {{"ncpref.ini", "sub/real.ini"}}, "sub/real.ini"},
+        {"into a missing folder", {{"ncpref.ini", "missing/real.ini"}}, nullptr},
+        {"to itself", {{"ncpref.ini", "ncpref.ini"}}, nullptr},
+        {"in a loop of two", {{"ncpref.ini", "second"}, {"second", "ncpref.ini"}}, nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.kind);
+        for (const fs::directory_entry &entry : fs::directory_iterator(folder))
+            fs::remove_all(entry.path());
+        fs::create_directory(folder / "sub");
+        for (const auto &[link, target] : c.links)
+            fs::create_symlink(target, folder / link);
+        const std::vector<std::string> before = entries();
+
+        EXPECT_EQ(savePreferencesFile(PreferencesStore(), file), c.written != nullptr);
+        for (const auto &[link, target] : c.links) {
+            EXPECT_TRUE(fs::is_symlink(folder / link)) << link;
+            EXPECT_EQ(fs::read_symlink(folder / link), target) << link;
+        }
+        if (c.written) {
+            EXPECT_EQ(readBytes(folder / c.written).substr(0, 4), "59\r\n");
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder / c.written)));
+        } else {
+            EXPECT_EQ(entries(), before);
+        }
+    }
 }
 
 } // namespace
