@@ -12,7 +12,6 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 #include <qdrawutil.h>
 
 #include <algorithm>
@@ -413,20 +412,11 @@ int childOfDay(int day) {
     return HeadingCount + day - 1;
 }
 
-class CalendarCellAccessible : public QAccessibleInterface {
+class CalendarCellAccessible : public accessibility::ControlPartAccessible {
 public:
-    CalendarCellAccessible(TSRCalendar *grid, int index) : grid_(grid), index_(index) {}
+    CalendarCellAccessible(TSRCalendar *grid, int index) : ControlPartAccessible(grid), index_(index) {}
 
-    bool isValid() const override { return grid_ && (isHeading() || day() <= daysShown()); }
-    QObject *object() const override { return nullptr; }
-    QWindow *window() const override { return grid_ ? grid_->window()->windowHandle() : nullptr; }
-    QAccessibleInterface *parent() const override {
-        return QAccessible::queryAccessibleInterface(grid_.data());
-    }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    bool isValid() const override { return grid() && (isHeading() || day() <= daysShown()); }
     QAccessible::Role role() const override {
         return isHeading() ? QAccessible::ColumnHeader : QAccessible::Cell;
     }
@@ -434,17 +424,16 @@ public:
         if (!isValid())
             return {};
         if (t == QAccessible::Name)
-            return isHeading() ? grid_->WeekdayName(index_, QLocale::LongFormat) : QString::number(day());
+            return isHeading() ? grid()->WeekdayName(index_, QLocale::LongFormat) : QString::number(day());
         if (t == QAccessible::Description && !isHeading())
-            return grid_->DayDescription(day());
+            return grid()->DayDescription(day());
         return {};
     }
-    void setText(QAccessible::Text, const QString &) override {}
     QRect rect() const override {
         if (!isValid())
             return {};
-        const QRect cell = grid_->cellRect(column(), row());
-        return QRect(grid_->mapToGlobal(cell.topLeft()), cell.size());
+        const QRect cell = grid()->cellRect(column(), row());
+        return QRect(grid()->mapToGlobal(cell.topLeft()), cell.size());
     }
     QAccessible::State state() const override {
         QAccessible::State s;
@@ -452,27 +441,28 @@ public:
             return s;
         s.selectable = true;
         s.focusable = true;
-        s.selected = grid_->Day() == day();
-        s.focused = s.selected && grid_->hasFocus();
-        s.invisible = !grid_->isVisible();
+        s.selected = grid()->Day() == day();
+        s.focused = s.selected && grid()->hasFocus();
+        s.invisible = !grid()->isVisible();
         return s;
     }
 
 private:
     bool isHeading() const { return index_ < HeadingCount; }
     int day() const { return index_ - HeadingCount + 1; }
-    int daysShown() const { return TimeFunc::DaysInMonth(grid_->Year(), grid_->Month()); }
+    int daysShown() const { return TimeFunc::DaysInMonth(grid()->Year(), grid()->Month()); }
     // The cell of the day: its row and column follow from the column of day 1.
     int firstColumn() const {
         for (int column = 0; column < Columns; ++column)
-            if (grid_->dayAt(column, 1) == 1)
+            if (grid()->dayAt(column, 1) == 1)
                 return column;
         return 0;
     }
     int column() const { return isHeading() ? index_ : (firstColumn() + day() - 1) % Columns; }
     int row() const { return isHeading() ? 0 : (firstColumn() + day() - 1) / Columns + 1; }
 
-    QPointer<TSRCalendar> grid_;
+    TSRCalendar *grid() const { return static_cast<TSRCalendar *>(control()); }
+
     int index_;
 };
 

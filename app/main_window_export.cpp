@@ -6,10 +6,12 @@
 #include "almanac/month/MonthWriters.h"
 #include "almanac/month/PrintedMonth.h"
 #include "almanac/pages/MonthPages.h"
+#include "app/DateControls.h"
 #include "app/MessageSink.h"
-#include "app/TSRCalendar.h"
 #include "app/TimeText.h"
+#include "app/ZoneControls.h"
 #include "astro/CivilDate.h"
+#include "prefs/FileReplacement.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -77,23 +79,25 @@ bool AskPrinter(QWidget *parent, QPrinter &printer) {
 }
 
 void TForm1::createMonthMenu() {
-    MonthMenu = new QMenu(this);
-    MonthMenu->setObjectName(QStringLiteral("MonthMenu"));
-    const auto add = [this](const char *name, const QString &text, void (TForm1::*handler)()) {
-        QAction *action = MonthMenu->addAction(text);
+    DateControls &date = *date_;
+    date.MonthMenu = new QMenu(this);
+    date.MonthMenu->setObjectName(QStringLiteral("MonthMenu"));
+    const auto add = [this, &date](const char *name, const QString &text, void (TForm1::*handler)()) {
+        QAction *action = date.MonthMenu->addAction(text);
         action->setObjectName(QLatin1String(name));
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
-    ExportMonthIcs = add("ExportMonthIcs", QStringLiteral("Export month to calendar (.ics)\u2026"),
-                         &TForm1::ExportMonthIcsClick);
-    SaveMonthPdf = add("SaveMonthPdf", QStringLiteral("Save month as PDF\u2026"), &TForm1::SaveMonthPdfClick);
-    PrintMonth = add("PrintMonth", QStringLiteral("Print month\u2026"), &TForm1::PrintMonthClick);
-    connect(SRCalendar, &TSRCalendar::ContextMenuRequested, this, &TForm1::SRCalendarContextMenu);
+    date.ExportMonthIcs = add("ExportMonthIcs", QStringLiteral("Export month to calendar (.ics)\u2026"),
+                              &TForm1::ExportMonthIcsClick);
+    date.SaveMonthPdf =
+        add("SaveMonthPdf", QStringLiteral("Save month as PDF\u2026"), &TForm1::SaveMonthPdfClick);
+    date.PrintMonth = add("PrintMonth", QStringLiteral("Print month\u2026"), &TForm1::PrintMonthClick);
+    connect(date.SRCalendar, &TSRCalendar::ContextMenuRequested, this, &TForm1::SRCalendarContextMenu);
 }
 
 void TForm1::SRCalendarContextMenu(QPoint globalPos) {
-    MonthMenu->popup(globalPos);
+    date_->MonthMenu->popup(globalPos);
 }
 
 void TForm1::ExportMonthIcsClick() {
@@ -105,7 +109,8 @@ void TForm1::SaveMonthPdfClick() {
 }
 
 void TForm1::SaveShownMonth(bool pdf) {
-    const ShownMonth shown = ShownMonthOf(*SRCalendar, ZoneOffsetHours, CheckLocalDay->isChecked());
+    const ShownMonth shown =
+        ShownMonthOf(*date_->SRCalendar, ZoneOffsetHours, zone_->CheckLocalDay->isChecked());
     const QString suggested =
         QDir::current().filePath(QStringLiteral("moon-%1-%2.%3")
                                      .arg(shown.span.first.year)
@@ -117,6 +122,14 @@ void TForm1::SaveShownMonth(bool pdf) {
                                                          suggested, QStringLiteral("iCalendar (*.ics)"));
     if (path.isEmpty())
         return;
+    // The settings the window saves are no place for a month.
+    if (prefs::nameTheSameFile(QFile::encodeName(path).toStdString(),
+                               QFile::encodeName(environment_.preferencesPath).toStdString())) {
+        environment_.messages->ShowMessage(
+            QStringLiteral("The month could not be saved: %1 is the settings file; choose another file")
+                .arg(path));
+        return;
+    }
     const std::time_t stamp = environment_.now().toSecsSinceEpoch();
     const auto write = [&](std::ostream &out) {
         return pdf ? almanac::WriteMonthSheets(
@@ -132,7 +145,8 @@ void TForm1::SaveShownMonth(bool pdf) {
 }
 
 void TForm1::PrintMonthClick() {
-    const ShownMonth shown = ShownMonthOf(*SRCalendar, ZoneOffsetHours, CheckLocalDay->isChecked());
+    const ShownMonth shown =
+        ShownMonthOf(*date_->SRCalendar, ZoneOffsetHours, zone_->CheckLocalDay->isChecked());
     const almanac::SheetMonth sheet =
         almanac::MakeSheetMonth(shown.span.first.year, shown.span.first.month, shown.rows);
     QPrinter printer(QPrinter::HighResolution);

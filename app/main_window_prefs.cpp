@@ -8,7 +8,7 @@
 namespace noctarion {
 void TForm1::ButtonSparaClick() {
     const std::filesystem::path file = QFile::encodeName(environment_.preferencesPath).toStdString();
-    if (noctarion::prefs::savePreferencesFile(Memospara, file))
+    if (prefs::savePreferencesFile(Memospara, file))
         ShowMessage("Settings saved");
     else
         ShowMessage("An error occurred during saving settings");

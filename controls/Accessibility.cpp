@@ -6,7 +6,6 @@
 
 #include <QAccessibleWidget>
 #include <QLabel>
-#include <QPointer>
 #include <QVariant>
 #include <QWidget>
 
@@ -23,48 +22,39 @@ const char *const LabelledByProperty = "noctarionLabelledBy";
 
 class ListBoxAccessible;
 
-class ListRowAccessible : public QAccessibleInterface {
+class ListRowAccessible : public accessibility::ControlPartAccessible {
 public:
-    ListRowAccessible(ListBox *list, int row) : list_(list), row_(row) {}
+    ListRowAccessible(ListBox *list, int row) : ControlPartAccessible(list), row_(row) {}
 
-    bool isValid() const override { return list_ && row_ < list_->count(); }
-    QObject *object() const override { return nullptr; }
-    QWindow *window() const override { return list_ ? list_->window()->windowHandle() : nullptr; }
-    QAccessibleInterface *parent() const override {
-        return QAccessible::queryAccessibleInterface(list_.data());
-    }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    bool isValid() const override { return list() && row_ < list()->count(); }
     QAccessible::Role role() const override { return QAccessible::ListItem; }
     QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name && list_ ? list_->rowText(row_) : QString();
+        return t == QAccessible::Name && list() ? list()->rowText(row_) : QString();
     }
-    void setText(QAccessible::Text, const QString &) override {}
     QRect rect() const override {
-        if (!list_)
+        if (!list())
             return {};
-        const QRect row = list_->rowRect(row_);
-        return QRect(list_->mapToGlobal(row.topLeft()), row.size());
+        const QRect row = list()->rowRect(row_);
+        return QRect(list()->mapToGlobal(row.topLeft()), row.size());
     }
     QAccessible::State state() const override {
         QAccessible::State s;
-        if (!list_)
+        if (!list())
             return s;
         s.selectable = true;
         s.focusable = true;
-        s.selected = list_->selectedRow() == row_;
-        s.focused = list_->hasFocus() && list_->currentRow() == row_;
-        const int first = list_->topRow();
-        const QRect inside = list_->rowRect(row_) & list_->rect();
-        s.invisible = !list_->isVisible();
+        s.selected = list()->selectedRow() == row_;
+        s.focused = list()->hasFocus() && list()->currentRow() == row_;
+        const int first = list()->topRow();
+        const QRect inside = list()->rowRect(row_) & list()->rect();
+        s.invisible = !list()->isVisible();
         s.offscreen = s.invisible || row_ < first || inside.isEmpty();
         return s;
     }
 
 private:
-    QPointer<ListBox> list_;
+    ListBox *list() const { return static_cast<ListBox *>(control()); }
+
     int row_;
 };
 

@@ -5,8 +5,8 @@
 #pragma once
 
 #include <QAccessible>
-
-class QWidget;
+#include <QPointer>
+#include <QWidget>
 
 namespace noctarion {
 namespace accessibility {
@@ -23,6 +23,31 @@ void setLabelFor(QWidget *caption, QWidget *value);
 using Relations = QList<QPair<QAccessibleInterface *, QAccessible::Relation>>;
 // The relations setLabelFor gave a widget, of the kinds in match, for an interface's relations().
 Relations relationsOf(const QWidget *widget, QAccessible::Relation match);
+
+// A part of a painted control that is no widget of its own (a list's row, a grid's cell): it has no
+// children, its parent is the control, and its text is read only. While the control lives it is `control`,
+// then null.
+class ControlPartAccessible : public QAccessibleInterface {
+public:
+    explicit ControlPartAccessible(QWidget *control) : control_(control) {}
+
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return control_ ? control_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface *parent() const override {
+        return QAccessible::queryAccessibleInterface(control_.data());
+    }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    void setText(QAccessible::Text, const QString &) override {}
+
+protected:
+    QWidget *control() const { return control_.data(); }
+
+private:
+    QPointer<QWidget> control_;
+};
 
 } // namespace accessibility
 

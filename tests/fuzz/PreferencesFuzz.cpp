@@ -11,6 +11,7 @@
 #include "location/ZoneRules.h"
 #include "prefs/PreferencesStore.h"
 #include "tests/fuzz/FuzzSupport.h"
+#include "tests/support/PlaceLines.h"
 
 #include <cmath>
 #include <cstddef>
@@ -116,10 +117,10 @@ prefs::RestoredPreferences StartUp(PreferencesStore &store) {
         store.putLocalDay(true);
 
     // The location step writes the four rows back.
-    store.put(prefs::LatitudeRowLine, std::to_string(restored.latitudeRow));
-    store.put(prefs::LongitudeRowLine, std::to_string(restored.longitudeRow));
-    store.put(prefs::LatitudeHundredthsLine, std::to_string(restored.latitudeHundredths));
-    store.put(prefs::LongitudeHundredthsLine, std::to_string(restored.longitudeHundredths));
+    for (const auto &[line, text] : test_support::placeLines(
+             {std::to_string(restored.latitudeRow), std::to_string(restored.latitudeHundredths),
+              std::to_string(restored.longitudeRow), std::to_string(restored.longitudeHundredths)}))
+        store.put(line, text);
 
     // The first day record of that place and zone.
     AstroDay day;

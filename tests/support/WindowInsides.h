@@ -2,6 +2,9 @@
 // the window state through WindowInsides, which TForm1 befriends.
 #pragma once
 
+#include "app/LifeCycle.h"
+#include "app/MoonPictures.h"
+#include "app/PlaceControls.h"
 #include "app/TSRCalendar.h"
 #include "app/main_window.h"
 #include "chrome/TTrayIcon.h"
@@ -45,14 +48,15 @@ inline TTrayIcon *trayIconHolder(const TForm1 &form, int n) {
     return control<TTrayIcon>(form, QStringLiteral("TrayIcon%1").arg(n));
 }
 
-// The state the tests read and set, by the window's own names.
+// The state the tests read and set, by the window's own names, wherever the window keeps it.
 struct WindowInsides {
     explicit WindowInsides(TForm1 &form)
-        : Memospara(form.Memospara), StartupDone(form.StartupDone), HiddenToTray(form.HiddenToTray),
-          StartMinimizedPending(form.StartMinimizedPending), MirrorPending(form.MirrorPending),
-          FromMap(form.FromMap), LastLatitudeRow(form.LastLatitudeRow), ZoneOffsetHours(form.ZoneOffsetHours),
-          DisplayDate(form.DisplayDate), PictureTable(form.PictureTable), ShownPicture(form.ShownPicture),
-          TargetPicture(form.TargetPicture) {}
+        : Memospara(form.Memospara), StartupDone(form.StartupDone), HiddenToTray(form.life_->HiddenToTray),
+          StartMinimizedPending(form.life_->StartMinimizedPending),
+          MirrorPending(form.pictures_->MirrorPending), FromMap(form.place_->FromMap),
+          LastLatitudeRow(form.place_->LastLatitudeRow), ZoneOffsetHours(form.ZoneOffsetHours),
+          DisplayDate(form.DisplayDate), PictureTable(form.pictures_->PictureTable),
+          ShownPicture(form.pictures_->ShownPicture), TargetPicture(form.pictures_->TargetPicture) {}
 
     noctarion::prefs::PreferencesStore &Memospara;
     bool &StartupDone;

@@ -195,4 +195,23 @@ TEST_F(MonthMenuTest, AFailedWriteIsToldAndKeepsTheOldFile) {
               (QStringList{QStringLiteral("june.ics"), QStringLiteral("ncpref.ini")}));
 }
 
+// The settings file, however it is named, is refused and kept as it was.
+TEST_F(MonthMenuTest, TheSettingsFileIsNoExport) {
+    TForm1 &form = startAndTick();
+    const QString settings = folder.filePath(QStringLiteral("ncpref.ini"));
+    const QByteArray before = readFile(settings);
+    const QString link = folder.filePath(QStringLiteral("link.ics"));
+    ASSERT_TRUE(QFile::link(settings, link));
+    for (const QString &name : {settings, folder.path() + QStringLiteral("/./ncpref.ini"), link}) {
+        chosenFile = name;
+        entry(form, "ExportMonthIcs")->trigger();
+        entry(form, "SaveMonthPdf")->trigger();
+    }
+    ASSERT_EQ(sink->messages.size(), 6);
+    EXPECT_EQ(sink->messages[0],
+              QStringLiteral("The month could not be saved: %1 is the settings file; choose another file")
+                  .arg(settings));
+    EXPECT_EQ(readFile(settings), before);
+}
+
 } // namespace

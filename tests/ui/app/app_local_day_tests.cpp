@@ -16,13 +16,9 @@ namespace {
 
 // Sydney (33.90°S 151.20°E, zone +10) as the saved settings, twelve lines.
 PreferenceLines sydneyLines() {
-    PreferenceLines lines = defaultLines();
-    lines[LatitudeRowLine] = "123";  // 33°S
-    lines[LongitudeRowLine] = "332"; // 151°E
+    PreferenceLines lines = withPlace(defaultLines(), {"123", "90", "332", "20"}); // 33°S.90 151°E.20
     lines[ZoneWholeHoursLine] = "10";
     lines[ZoneRowLine] = "22";
-    lines[LatitudeHundredthsLine] = "90";
-    lines[LongitudeHundredthsLine] = "20";
     return lines;
 }
 

@@ -124,11 +124,7 @@ TEST_F(AppLocation, ListsHoldTheirRowTexts) {
 }
 
 TEST_F(AppLocation, StartupAppliesTheStoredPlaceAndFormat) {
-    PreferenceLines lines = defaultLines();
-    lines[LatitudeRowLine] = "40";   // 49°N
-    lines[LongitudeRowLine] = "100"; // 80°W
-    lines[LatitudeHundredthsLine] = "50";
-    lines[LongitudeHundredthsLine] = "98";
+    PreferenceLines lines = withPlace(defaultLines(), {"40", "50", "100", "98"}); // 49°N.50 80°W.98
     lines[DisplayFormatLine] = "1";
     writePreferences(lines);
     TForm1 &form = start();

@@ -39,7 +39,8 @@ QDateTime at(Date d) {
 struct RefreshCase {
     const char *name;
     QDateTime now;
-    const char *latitudeRow, *latitudeHundredths, *longitudeRow, *longitudeHundredths, *zoneRow;
+    noctarion::test_support::PlaceRows place;
+    const char *zoneRow;
     noctarion::test_support::SixTimes times;
     const char *percent, *kilometres, *miles;
     const char *newMoon, *firstQuarter, *fullMoon, *lastQuarter;
@@ -50,11 +51,7 @@ class Refresh : public WindowTest, public testing::WithParamInterface<RefreshCas
 
 TEST_P(Refresh, ShowsTheDaysValues) {
     const RefreshCase &c = GetParam();
-    PreferenceLines lines = defaultLines();
-    lines[LatitudeRowLine] = c.latitudeRow;
-    lines[LatitudeHundredthsLine] = c.latitudeHundredths;
-    lines[LongitudeRowLine] = c.longitudeRow;
-    lines[LongitudeHundredthsLine] = c.longitudeHundredths;
+    PreferenceLines lines = withPlace(defaultLines(), c.place);
     lines[ZoneRowLine] = c.zoneRow;
     lines[ZoneWholeHoursLine] = std::to_string(std::stoi(c.zoneRow) - 12);
     writePreferences(lines);
@@ -89,15 +86,15 @@ INSTANTIATE_TEST_SUITE_P(
     // One row a case, kept as a table by hand.
     // clang-format off
     testing::Values(
-        RefreshCase{"London2020", at({2020, 6, 21}), "38", "50", "180", "10", "13",
+        RefreshCase{"London2020", at({2020, 6, 21}), {"38", "50", "180", "10"}, "13",
                     noctarion::test_support::London2020June21FromListRows, "0%", "387136 km", "240555 miles",
                     "20", "28", "6", "13"},
-        RefreshCase{"Arctic2020", at({2020, 6, 21}), "9", "00", "180", "00", "12",
+        RefreshCase{"Arctic2020", at({2020, 6, 21}), {"9", "00", "180", "00"}, "12",
                     {"-", "-", "-", "-", nullptr, "-"}, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                     nullptr},
-        RefreshCase{"April1992", QDateTime(QDate(1992, 4, 12), QTime(0, 0)), "38", "50", "180", "10", "12",
+        RefreshCase{"April1992", QDateTime(QDate(1992, 4, 12), QTime(0, 0)), {"38", "50", "180", "10"}, "12",
                     {}, "68%", "368410 km", "228919 miles", "2", "10", "17", "24"},
-        RefreshCase{"London1850", at({1850, 6, 21}), "38", "50", "180", "10", "13",
+        RefreshCase{"London1850", at({1850, 6, 21}), {"38", "50", "180", "10"}, "13",
                     {nullptr, nullptr, nullptr, "04:42:20", nullptr, nullptr}, nullptr, nullptr, nullptr,
                     nullptr, nullptr, nullptr, nullptr}),
     // clang-format on

@@ -6,6 +6,7 @@
 #include "app/main_window.h"
 #include "controls/ListBox.h"
 #include "prefs/PreferencesStore.h"
+#include "tests/support/PlaceLines.h"
 #include "tests/support/WindowInsides.h"
 
 #include <QDateTime>
@@ -41,6 +42,13 @@ inline PreferenceLines defaultLines() {
     PreferenceLines lines;
     for (std::size_t i = 0; i < lines.size(); ++i)
         lines[i] = std::string(noctarion::prefs::DefaultPreferenceLines[i]);
+    return lines;
+}
+
+// The lines with a place's four rows put in.
+inline PreferenceLines withPlace(PreferenceLines lines, const noctarion::test_support::PlaceRows &place) {
+    for (const auto &[line, text] : noctarion::test_support::placeLines(place))
+        lines[line] = text;
     return lines;
 }
 

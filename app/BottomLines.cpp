@@ -1,14 +1,11 @@
-// TForm1: the bottom lines (the title line, the home page and mail line, the credit line) with the links
-// laid over their addresses.
-#include "app/main_window.h"
+#include "app/BottomLines.h"
 
 #include "app/ChromeTexts.h"
 #include "app/TimeText.h"
-#include "chrome/TUrlLabel.h"
-
-#include <QLabel>
+#include "app/WindowControls.h"
 
 namespace noctarion {
+
 namespace {
 
 TUrlLabel *createLink(QWidget *parent, const char *name, const char *caption, const char *url,
@@ -22,27 +19,28 @@ TUrlLabel *createLink(QWidget *parent, const char *name, const char *caption, co
 
 } // namespace
 
-void TForm1::createLinkLabels() {
-    namespace texts = noctarion::chrome_texts;
-    QFont bold = font();
+BottomLines::BottomLines(QWidget *window) {
+    namespace texts = chrome_texts;
+    QFont bold = window->font();
     bold.setBold(true);
-    Label10 = createLabel(this, "Label10", fromStd(texts::TitleLine), {314, 448}, bold, Qt::white);
-    Label3 = createLabel(this, "Label3",
+    Label10 = createLabel(window, "Label10", fromStd(texts::TitleLine), {314, 448}, bold, Qt::white);
+    Label3 = createLabel(window, "Label3",
                          fromStd(texts::HomePageLead) + fromStd(texts::HomePageCaption) +
                              fromStd(texts::MailLead) + fromStd(texts::MailCaption),
-                         {314, 461}, font(), Qt::white);
-    Label15 = createLabel(this, "Label15", fromStd(texts::CreditLead) + fromStd(texts::CreditCaption),
-                          {678, 454}, font(), Qt::white);
+                         {314, 461}, window->font(), Qt::white);
+    Label15 = createLabel(window, "Label15", fromStd(texts::CreditLead) + fromStd(texts::CreditCaption),
+                          {678, 454}, window->font(), Qt::white);
     Label15->setToolTip(fromStd(texts::ImageryCredit));
 
-    UrlLabel1 = createLink(this, "UrlLabel1", texts::HomePageCaption, texts::HomePageUrl, {372, 461, 79, 13});
-    UrlLabel3 = createLink(this, "UrlLabel3", texts::MailCaption, texts::MailUrl, {494, 461, 144, 13});
-    UrlLabel2 = createLink(this, "UrlLabel2", texts::CreditCaption, texts::CreditUrl, {711, 454, 71, 13});
+    UrlLabel1 =
+        createLink(window, "UrlLabel1", texts::HomePageCaption, texts::HomePageUrl, {372, 461, 79, 13});
+    UrlLabel3 = createLink(window, "UrlLabel3", texts::MailCaption, texts::MailUrl, {494, 461, 144, 13});
+    UrlLabel2 = createLink(window, "UrlLabel2", texts::CreditCaption, texts::CreditUrl, {711, 454, 71, 13});
     UrlLabel2->setToolTip(fromStd(texts::ImageryCredit));
 }
 
-void TForm1::fitLinkLabels() {
-    namespace texts = noctarion::chrome_texts;
+void BottomLines::FitLinks() {
+    namespace texts = chrome_texts;
     // Each link starts where its address starts in the white line and is as wide as the address, so the
     // yellow text lies exactly over the white.
     const auto layOver = [](TUrlLabel *link, const QLabel *line, const QString &before) {

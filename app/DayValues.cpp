@@ -1,0 +1,111 @@
+#include "app/DayValues.h"
+
+#include "app/TimeText.h"
+#include "app/WindowControls.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <vector>
+
+namespace noctarion {
+
+namespace {
+
+QString phasePicture(const char *name) {
+    return QStringLiteral(":/phase/%1.png").arg(QLatin1String(name));
+}
+const char *const PhasePictureNames[] = {"newimg", "firstimg", "fullimg", "lastimg"};
+
+// "Full Moon:", the caption before a phase's days.
+QString phaseCaption(phase::PrincipalPhase principal) {
+    return fromStd(phase::NamesOf(principal).title) + QLatin1Char(':');
+}
+
+// Condenses the captions that would reach into the value labels beside them (the window's font is wider
+// than the one the layout was drawn for) just enough that each ends a few pixels before its value. They are
+// condensed alike, by the most any of them needs, so that they read as one column in one font.
+void fitCaptionsBefore(std::initializer_list<QLabel *> captions, int valueLeft) {
+    constexpr int Gap = 3;
+    constexpr int NarrowestStretch = 75;
+    int stretch = 100;
+    std::vector<QLabel *> tooWide;
+    for (QLabel *caption : captions) {
+        const int available = valueLeft - Gap - caption->x();
+        const int width = caption->fontMetrics().horizontalAdvance(caption->text());
+        if (width <= available)
+            continue;
+        tooWide.push_back(caption);
+        stretch = std::min(stretch, std::max(NarrowestStretch, 100 * available / width));
+    }
+    for (QLabel *caption : tooWide) {
+        QFont condensed = caption->font();
+        condensed.setStretch(stretch);
+        caption->setFont(condensed);
+        caption->adjustSize();
+    }
+}
+
+} // namespace
+
+DayValues::DayValues(QWidget *window) {
+    const auto label = [window](const char *name, const QString &text, int x, int y, Qt::GlobalColor colour) {
+        return createLabel(window, name, text, x, y, true, colour);
+    };
+    using phase::PrincipalPhase;
+    Label5 = label("Label5", phaseCaption(PrincipalPhase::NewMoon), 40, 320, Qt::white);
+    Label6 = label("Label6", phaseCaption(PrincipalPhase::FirstQuarter), 40, 360, Qt::white);
+    Label7 = label("Label7", phaseCaption(PrincipalPhase::FullMoon), 40, 400, Qt::white);
+    Label8 = label("Label8", phaseCaption(PrincipalPhase::LastQuarter), 40, 440, Qt::white);
+    newmoon = label("newmoon", QString(), 114, 320, Qt::white);
+    firstq = label("firstq", QString(), 114, 360, Qt::white);
+    fullmoon = label("fullmoon", QString(), 114, 400, Qt::white);
+    lastq = label("lastq", QString(), 114, 440, Qt::white);
+    TImage **const phasePictures[] = {&newimg, &firstimg, &fullimg, &lastimg};
+    for (int i = 0; i < 4; ++i) {
+        const char *name = PhasePictureNames[i];
+        *phasePictures[i] = createPicture(window, name, phasePicture(name), {8, 311 + 40 * i, 30, 30});
+    }
+
+    const QString placeholder = QStringLiteral("1-");
+    Label11 = label("Label11", QStringLiteral("Moon Rise:"), 698, 169, Qt::white);
+    uppgang = label("uppgang", placeholder, 698, 182, Qt::white);
+    Label14 = label("Label14", QStringLiteral("Moon Transit:"), 698, 201, Qt::white);
+    hogstupp = label("hogstupp", placeholder, 698, 214, Qt::white);
+    Label13 = label("Label13", QStringLiteral("Moon Set:"), 698, 233, Qt::white);
+    nedgang = label("nedgang", placeholder, 698, 246, Qt::white);
+    Label19 = label("Label19", QStringLiteral("Moon Phase:"), 698, 265, Qt::white);
+    ManFasVarde = label("ManFasVarde", placeholder, 711, 278, Qt::white);
+    Label22 = label("Label22", QStringLiteral("Moon Distance:"), 698, 296, Qt::white);
+    mandistans = label("mandistans", placeholder, 711, 309, Qt::white);
+    mandistmiles = label("mandistmiles", placeholder, 711, 320, Qt::white);
+    Label16 = label("Label16", QStringLiteral("Sun Rise:"), 698, 343, Qt::black);
+    soluppgang = label("soluppgang", placeholder, 698, 356, Qt::black);
+    Label21 = label("Label21", QStringLiteral("Sun Transit:"), 698, 374, Qt::black);
+    solhogstupp = label("solhogstupp", placeholder, 698, 387, Qt::black);
+    Label18 = label("Label18", QStringLiteral("Sun Set:"), 698, 406, Qt::black);
+    solnedgang = label("solnedgang", placeholder, 698, 419, Qt::black);
+
+    Checkfiske =
+        createCheckBox(window, "Checkfiske", QStringLiteral("Show Good Fish Days"), QRect(520, 88, 150, 14));
+}
+
+std::array<QLabel *, DayEventCount> DayValues::TimeLabels() const {
+    return {uppgang, nedgang, hogstupp, soluppgang, solnedgang, solhogstupp};
+}
+
+std::array<QLabel *, phase::PrincipalPhaseCount> DayValues::PhaseDayLabels() const {
+    return {newmoon, firstq, fullmoon, lastq};
+}
+
+void DayValues::FitPhaseCaptions() {
+    fitCaptionsBefore({Label5, Label6, Label7, Label8}, newmoon->x());
+}
+
+QStringList DayValues::FirstFramePictures() {
+    QStringList pictures;
+    for (const char *name : PhasePictureNames)
+        pictures << phasePicture(name);
+    return pictures;
+}
+
+} // namespace noctarion

@@ -1,0 +1,111 @@
+#include "app/HelpPanel.h"
+
+#include "app/WindowControls.h"
+#include "controls/Colours.h"
+
+#include <QFontMetrics>
+
+#include <algorithm>
+#include <cmath>
+
+namespace noctarion {
+
+namespace {
+
+enum class HelpStyle { Regular, Underlined, Heading };
+
+struct HelpLine {
+    const char *name;
+    int left, top;
+    HelpStyle style;
+    const char *caption;
+};
+// The help panel's lines, top to bottom.
+const HelpLine HelpLines[] = {
+    {"Label23", 8, 8, HelpStyle::Heading, "Help"},
+    {"Label25", 8, 32, HelpStyle::Underlined, "How to get correct Moon and Sun data about your location:"},
+    {"Label26", 8, 56, HelpStyle::Regular, "1. Choose Time Zone (hint from the numbers under the map)"},
+    {"Label33", 10, 72, HelpStyle::Regular, "Examples: New York:-4, Great Britain:0 Moscow:+3, Japan:+9"},
+    {"Label27", 8, 88, HelpStyle::Regular, "2. Mark +0.5 h (+30 min) if you are in for example:"},
+    {"Label28", 21, 104, HelpStyle::Regular, "Middle Australia, India, Burma, Afghanistan or Venezuela"},
+    {"Label29", 8, 120, HelpStyle::Regular, "3. Mark Summer Time (added 1 h) if daylight saving time"},
+    {"Label24", 8, 136, HelpStyle::Regular, "4. Click on map where you are located"},
+    {"Label30", 8, 152, HelpStyle::Regular, "5. Look in map book or search the Internet and refine"},
+    {"Label31", 20, 168, HelpStyle::Regular, "latitude and longitude to the left of the  map"},
+    {"Label32", 8, 184, HelpStyle::Regular, "6. Click on \"Save settings\""},
+    {"LabelLocalDayHelp", 8, 200, HelpStyle::Regular,
+     "7. Mark \"Local day\" for the times of the day on your clock"},
+    {"Label12", 8, 216, HelpStyle::Underlined, "Button \"Change start of week\":"},
+    {"Label20", 8, 232, HelpStyle::Regular, " A week starts with Sunday or Monday in different countries"},
+    {"Label34", 8, 264, HelpStyle::Underlined, "Mark \"Show Good Fish Days\":"},
+    {"Label35", 8, 280, HelpStyle::Regular, "Shows a Fish Calendar (good fish days are marked green)"},
+};
+
+} // namespace
+
+HelpPanel::HelpPanel(QWidget *moonPanel, const QFont &windowFont) {
+    PanelHelp = new QWidget(moonPanel);
+    PanelHelp->setObjectName(QStringLiteral("PanelHelp"));
+    PanelHelp->setGeometry(2, 3, 307, 305);
+    fillBackground(PanelHelp, Qt::black);
+    PanelHelp->hide();
+    for (const HelpLine &line : HelpLines) {
+        QFont lineFont = windowFont;
+        if (line.style == HelpStyle::Heading) {
+            lineFont.setBold(true);
+            lineFont.setPixelSize(13);
+        }
+        lineFont.setUnderline(line.style == HelpStyle::Underlined);
+        QLabel *label = createLabel(PanelHelp, line.name, QString::fromUtf8(line.caption),
+                                    {line.left, line.top}, lineFont, Qt::white);
+        if (line.style != HelpStyle::Heading)
+            lines_.push_back(label);
+    }
+}
+
+void HelpPanel::Toggle() {
+    if (!PanelHelp->isHidden()) {
+        PanelHelp->hide();
+        return;
+    }
+    if (!linesFitted_)
+        fitLines();
+    PanelHelp->show();
+}
+
+void HelpPanel::fitLines() {
+    linesFitted_ = true;
+    constexpr int RightMargin = 2;
+    constexpr int NarrowestStretch = 75;
+    const auto fitsAt = [&](int stretch, double *widthRatio = nullptr) {
+        bool all = true;
+        for (const QLabel *label : lines_) {
+            QFont condensed = label->font();
+            condensed.setStretch(stretch);
+            const int width = QFontMetrics(condensed).horizontalAdvance(label->text());
+            const int available = PanelHelp->width() - RightMargin - label->x();
+            if (width > available) {
+                all = false;
+                if (widthRatio)
+                    *widthRatio = std::min(*widthRatio, double(available) / width);
+            }
+        }
+        return all;
+    };
+    // The narrowing the widest line asks for, then narrower in steps while a line still sticks out.
+    double ratio = 1.0;
+    int stretch = 100;
+    if (!fitsAt(stretch, &ratio)) {
+        stretch = std::max(NarrowestStretch, static_cast<int>(std::floor(100 * ratio)));
+        while (stretch > NarrowestStretch && !fitsAt(stretch))
+            --stretch;
+    }
+    for (QLabel *label : lines_) {
+        QFont condensed = label->font();
+        condensed.setStretch(stretch);
+        label->setFont(condensed);
+        label->adjustSize();
+    }
+}
+
+} // namespace noctarion
