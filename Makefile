@@ -55,7 +55,7 @@ pictures: configure
 	cmake --build $(BUILD) -j $(JOBS) --target noctarion-pictures
 	$(BUILD)/tools/pictures/noctarion-pictures "$(SOURCES)" resources
 
-# Every test but the end-to-end ones and the long sweep, built with clang under AddressSanitizer and
+# Every test but the end-to-end ones, the long sweep and the package checks, built with clang under AddressSanitizer and
 # UndefinedBehaviorSanitizer in a folder of its own, then the bounded fuzz runs (60 s each) of the preferences
 # file and of the almanac's arguments. fuzzer-no-link instruments the libraries for coverage so that libFuzzer
 # sees into them. Warnings are errors in CI, as in `make test`.
@@ -69,6 +69,6 @@ test-sanitize: deps
 	  -DCMAKE_SHARED_LINKER_FLAGS="$(SANITIZE)" -DNOCTARION_FUZZ=ON -DNOCTARION_WERROR=$(if $(CI),ON,OFF)
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	status=0; \
-	$(SANITIZE_ENV) ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS) -LE "e2e|slow|fuzz" || status=1; \
+	$(SANITIZE_ENV) ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS) -LE "e2e|slow|fuzz|package" || status=1; \
 	$(SANITIZE_ENV) ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j 2 -L fuzz || status=1; \
 	exit $$status
