@@ -55,8 +55,8 @@ pictures: configure
 	cmake --build $(BUILD) -j $(JOBS) --target noctarion-pictures
 	$(BUILD)/tools/pictures/noctarion-pictures "$(SOURCES)" resources
 
-# Every test but the end-to-end ones, the long sweep and the package checks, built with clang under AddressSanitizer and
-# UndefinedBehaviorSanitizer in a folder of its own, then the bounded fuzz runs (60 s each) of the preferences
+# Every test but the end-to-end ones, the long sweep and the package checks, built with clang under
+# AddressSanitizer and UndefinedBehaviorSanitizer in a folder of its own, then the bounded fuzz runs (60 s each) of the preferences
 # file and of the almanac's arguments. fuzzer-no-link instruments the libraries for coverage so that libFuzzer
 # sees into them. Warnings are errors in CI, as in `make test`.
 SANITIZE_BUILD ?= build-sanitize
