@@ -56,9 +56,9 @@ pictures: configure
 	$(BUILD)/tools/pictures/noctarion-pictures "$(SOURCES)" resources
 
 # Every test but the end-to-end ones, the long sweep and the package checks, built with clang under
-# AddressSanitizer and UndefinedBehaviorSanitizer in a folder of its own, then the bounded fuzz runs (60 s each) of the preferences
-# file and of the almanac's arguments. fuzzer-no-link instruments the libraries for coverage so that libFuzzer
-# sees into them. Warnings are errors in CI, as in `make test`.
+# AddressSanitizer and UndefinedBehaviorSanitizer in a folder of its own, then the bounded fuzz runs (60 s
+# each) of the preferences file and of the almanac's arguments. fuzzer-no-link instruments the libraries for
+# coverage so that libFuzzer sees into them. Warnings are errors in CI, as in `make test`.
 SANITIZE_BUILD ?= build-sanitize
 SANITIZE     := -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
 SANITIZE_ENV := ASAN_OPTIONS=detect_leaks=1:strict_init_order=1 UBSAN_OPTIONS=print_stacktrace=1 \
