@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <set>
+
 using namespace noctarion;
 
 namespace alm = noctarion::almanac;
@@ -144,6 +147,32 @@ TEST(AlmanacArguments, HelpAndVersionArePrintedWhateverElseIsGiven) {
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out.rfind("noctarion-almanac (Noctarion) " NOCTARION_VERSION "\n", 0), 0U)
         << version.out;
+}
+
+// The help text is written apart from the parser: every option the usage line names has its entry there,
+// and every option the help describes is one the parser takes.
+TEST(AlmanacArguments, TheHelpDescribesEveryOption) {
+    const auto optionsIn = [](const std::string &text) {
+        std::set<std::string> names;
+        const std::regex option("--[a-z][a-z-]*");
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), option); it != std::sregex_iterator();
+             ++it)
+            names.insert(it->str());
+        return names;
+    };
+    const std::string help = RunCommand({"--help"}).out;
+    std::string entries; // the lines of the help's option list
+    for (const std::string &line : Lines(help))
+        if (line.rfind("  -", 0) == 0)
+            entries += line.substr(0, line.find("  ", 2)) + "\n";
+    const std::set<std::string> described = optionsIn(entries);
+    for (const std::string &name : optionsIn(std::string(alm::UsageLine())))
+        EXPECT_TRUE(described.count(name)) << name << " has no entry in the help";
+    for (const std::string &name : described) {
+        const auto result = RunCommand({name, "x"});
+        EXPECT_EQ(result.err.find("unknown option"), std::string::npos) << name << ": " << result.err;
+    }
+    EXPECT_GE(described.size(), 10U) << entries;
 }
 
 // A bad argument is quoted with its control characters, quotes and stray bytes escaped, and cut when long,
