@@ -1,23 +1,34 @@
 // The astronomical record of one selected day for one observer.
 #pragma once
 
+#include "astro/DayEvent.h"
+
+#include <array>
+
 namespace noctarion {
+
 // Moon and Sun data of a day. The six times are local SerialDateTime values (universal time + zone offset)
-// of the events of the universal-time day D0 that contains the selected instant; a missing rise or set shows
-// as rise == set exactly.
+// of the events that happen within the universal-time day D0 that contains the selected instant, each on
+// its own: Present tells which the day has. A missing event's time holds D0 + offset (so a day without
+// rise and set still shows rise == set), never an event of another day.
 struct AstroDay {
     double MoonDistance = 0;     // km, geocentric, at the selected instant itself
     double MoonIllumination = 0; // lit fraction 0..1 at D0 + offset / 24 (universal time)
     double MoonRise = 0, MoonSet = 0, MoonTransit = 0;
     double SunRise = 0, SunSet = 0, SunTransit = 0;
+    // Whether the day has each event, indexed by DayEventIndex.
+    std::array<bool, DayEventCount> Present = {};
 };
 
-// Fills MoonDistance, MoonRise, MoonSet, MoonTransit and MoonIllumination for the selected instant S
-// (universal time), latitude (degrees, north positive), longitude (degrees, WEST positive) and the zone
-// offset in hours.
+// Fills MoonDistance, MoonRise, MoonSet, MoonTransit (and their Present) and MoonIllumination for the
+// selected instant S (universal time), latitude (degrees, north positive), longitude (degrees, WEST
+// positive) and the zone offset in hours.
 void CalcMoonData(AstroDay &day, double selectedDateTime, float latitude, float longitude,
                   double offsetHours);
-// Fills SunRise, SunSet and SunTransit likewise.
+// Fills MoonDistance and MoonIllumination only, as CalcMoonData does (for a reader that takes the six events
+// from another day, such as the local day).
+void CalcMoonFigures(AstroDay &day, double selectedDateTime, double offsetHours);
+// Fills SunRise, SunSet and SunTransit (and their Present) likewise.
 void CalcSunData(AstroDay &day, double selectedDateTime, float latitude, float longitude, double offsetHours);
 
 } // namespace noctarion

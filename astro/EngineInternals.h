@@ -98,6 +98,10 @@ double SeasonStartUniversal(int year, int kind);
 // Horizontal parallax of the Moon at a distance in kilometres, degrees (Meeus 40.1 with sin 8.794").
 double MoonHorizontalParallax(double distanceKm);
 
+// The Moon's standard altitude h0 at a distance in kilometres: 0.7275 of its horizontal parallax less 34'
+// of refraction (Meeus, chapter 15), degrees.
+double MoonStandardAltitude(double distanceKm);
+
 // Altitude of the body at day fraction m, degrees, from the same interpolated positions, sidereal time and
 // observer as EventCorrection (its sine rounded to -1..1 first).
 double EventAltitude(double m, const EventDay &day);
@@ -127,9 +131,37 @@ struct RiseAndSetCrossings {
     Crossings Rise, Set;
 };
 RiseAndSetCrossings EventCrossings(const EventDay &day, SearchSpan span);
+// The nutation and the apparent geocentric right ascension and declination of the Sun and the Moon at 0h of
+// a run of consecutive days, each formed once, when first asked for: the event days of one search, and of
+// both bodies, share them.
+class DayPositions {
+public:
+    // The days firstDay .. firstDay + Days - 1 (firstDay a whole serial day).
+    static constexpr int Days = 8;
+    explicit DayPositions(double firstDay) : firstDay_(firstDay) {}
+
+    struct Equatorial {
+        double RightAscension = 0, Declination = 0;
+    };
+    // At 0h of day D, which lies in the run.
+    Equatorial Of(Body body, double D);
+
+private:
+    struct Slot {
+        bool hasNutation = false;
+        bool has[2] = {false, false};
+        Nutation nutation;
+        Equatorial position[2];
+    };
+    double firstDay_;
+    Slot slots_[Days];
+};
+
 // The day data of the corrections for the universal-time day D0 of S: theta0 at D0, h0 (the Moon's from its
 // parallax at S) and the apparent geocentric positions of the body at 0h of D0 - 1, D0 and D0 + 1.
 EventDay EventDayOf(Body body, double S, double latitude, double longitude);
+// The same with the positions taken from a run that holds D0 - 1 .. D0 + 1.
+EventDay EventDayOf(Body body, double S, double latitude, double longitude, DayPositions &positions);
 
 // Day fractions of an event day in the order transit, rise, set.
 using DayFractions = std::array<double, 3>;
@@ -160,6 +192,22 @@ struct DayFractionsFound {
 // repeated, a rise or set that does not settle searched for. A day without a crossing at 0h (H0 = 0):
 // both searched for within the day.
 std::optional<DayFractionsFound> EventDayFractions(Body body, const EventDay &day);
+
+// Universal instants of a body's rise, set and transit within one day of universal time, [start, start + 1),
+// in the order of EventKind, each empty where that day has none. They are gathered from the event days of
+// the universal-time days around it (an event of one can lie in the next), one event found from two of them
+// counting once, taken from the day it lies in where that day finds it. The Moon's standard altitude of
+// each day D comes from its parallax at D + clockTime. Of two events of one kind within the day (near the
+// poles), the first. At 60 degrees of latitude and beyond, where the Moon's altitude changes slowly and the
+// interpolated positions carry small errors into large ones, each moonrise and moonset is settled on the
+// Moon's altitude computed at each instant of the search from its own position, parallax and h0.
+using EventsOfKinds = std::array<std::optional<double>, 3>;
+EventsOfKinds EventsWithin(Body body, double start, double clockTime, double latitude, double longitude,
+                           DayPositions &positions);
+// The first whole day of the positions EventsWithin asks for.
+inline double FirstDayOfPositions(double start) {
+    return std::floor(start) - 2;
+}
 
 } // namespace TimeFunc::Internal
 

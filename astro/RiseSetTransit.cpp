@@ -251,7 +251,34 @@ std::optional<double> Internal::SearchEventCrossing(EventKind kind, double estim
     return nearest;
 }
 
+double Internal::MoonStandardAltitude(double distanceKm) {
+    return MoonParallaxShare * MoonHorizontalParallax(distanceKm) - HorizonRefraction;
+}
+
+DayPositions::Equatorial DayPositions::Of(Body body, double D) {
+    Slot &slot = slots_[static_cast<int>(D - firstDay_)];
+    const int b = body == Body::Sun ? 0 : 1;
+    if (!slot.has[b]) {
+        const double T = CenturiesSinceJ2000(D);
+        if (!slot.hasNutation) {
+            slot.nutation = NutationAt(T);
+            slot.hasNutation = true;
+        }
+        const BodyPosition P =
+            body == Body::Sun ? SunPositionAt(T, slot.nutation) : MoonPositionAt(T, slot.nutation);
+        slot.position[b] = {P.RightAscension, P.Declination};
+        slot.has[b] = true;
+    }
+    return slot.position[b];
+}
+
 EventDay Internal::EventDayOf(Body body, double S, double latitude, double longitude) {
+    DayPositions positions(std::floor(S) - 1);
+    return EventDayOf(body, S, latitude, longitude, positions);
+}
+
+EventDay Internal::EventDayOf(Body body, double S, double latitude, double longitude,
+                              DayPositions &positions) {
     EventDay day;
     day.Latitude = latitude;
     day.Longitude = longitude;
@@ -260,8 +287,7 @@ EventDay Internal::EventDayOf(Body body, double S, double latitude, double longi
     if (body == Body::Sun) {
         day.StandardAltitude = SunStandardAltitude;
     } else {
-        const double parallax = MoonHorizontalParallax(MoonDistanceAt(S));
-        day.StandardAltitude = MoonParallaxShare * parallax - HorizonRefraction;
+        day.StandardAltitude = MoonStandardAltitude(MoonDistanceAt(S));
     }
 
     const double D0 = std::floor(S);
@@ -269,9 +295,7 @@ EventDay Internal::EventDayOf(Body body, double S, double latitude, double longi
 
     // Apparent geocentric positions at 0h of the days before, of and after D0
     for (int k = 0; k < 3; ++k) {
-        const double T = CenturiesSinceJ2000(D0 - 1 + k);
-        const Nutation nutation = NutationAt(T);
-        const BodyPosition P = body == Body::Sun ? SunPositionAt(T, nutation) : MoonPositionAt(T, nutation);
+        const DayPositions::Equatorial P = positions.Of(body, D0 - 1 + k);
         day.RightAscension[k] = P.RightAscension;
         day.Declination[k] = P.Declination;
     }

@@ -1,24 +1,18 @@
 #include "figures/DayFigures.h"
 
 #include "astro/AstroDay.h"
-#include "astro/TimeOfDay.h"
 
 #include <cmath>
 
 namespace noctarion::figures {
 
 DayEventTimes EventsOfAstroDay(const AstroDay &day) {
-    DayEventTimes events = {day.MoonRise, day.MoonSet, day.MoonTransit,
-                            day.SunRise,  day.SunSet,  day.SunTransit};
-    const auto sameShownSecond = [](double a, double b) {
-        return TimeFunc::RoundedSecondOfDay(a) == TimeFunc::RoundedSecondOfDay(b);
-    };
-    if (sameShownSecond(day.MoonRise, day.MoonSet))
-        for (const DayEvent event : {DayEvent::MoonRise, DayEvent::MoonSet, DayEvent::MoonTransit})
-            events[DayEventIndex(event)].reset();
-    if (sameShownSecond(day.SunRise, day.SunSet))
-        for (const DayEvent event : {DayEvent::SunRise, DayEvent::SunSet})
-            events[DayEventIndex(event)].reset();
+    const double times[DayEventCount] = {day.MoonRise, day.MoonSet, day.MoonTransit,
+                                         day.SunRise,  day.SunSet,  day.SunTransit};
+    DayEventTimes events;
+    for (std::size_t e = 0; e < DayEventCount; ++e)
+        if (day.Present[e])
+            events[e] = times[e];
     return events;
 }
 

@@ -30,9 +30,7 @@ constexpr std::string_view EventTitle(DayEvent event) {
     return EventTitles[DayEventIndex(event)];
 }
 
-// The events of an AstroDay (the universal-time day of the record). A rise equal to its set to the shown
-// second means the body does not cross the horizon that day: the Moon's rise, set and transit are then all
-// missing, the Sun's rise and set (its transit stays).
+// The events of an AstroDay (the universal-time day of the record): the ones it has, each on its own.
 DayEventTimes EventsOfAstroDay(const AstroDay &day);
 
 // Rounding of the shown figures: to the nearest integer, ties to even.

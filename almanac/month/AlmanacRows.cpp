@@ -22,16 +22,19 @@ DayAstronomy ComputeDayAstronomy(const CivilDay &date, int secondsOfDay, const O
     const double selected =
         TimeFunc::EncodeDate(date.year, date.month, date.day) + secondsOfDay / SecondsPerDay;
     AstroDay record;
-    CalcMoonData(record, selected, observer.location.latitude, observer.location.longitude,
-                 observer.zoneOffsetHours);
-    CalcSunData(record, selected, observer.location.latitude, observer.location.longitude,
-                observer.zoneOffsetHours);
-    if (rule == DayRule::UniversalTime)
-        return {figures::DayFiguresOf(record),
-                {record.MoonRise, record.MoonSet, record.MoonTransit, record.SunRise, record.SunSet,
-                 record.SunTransit}};
-    const DayEventTimes events = CalcLocalDayEvents(selected, observer.location.latitude,
-                                                    observer.location.longitude, observer.zoneOffsetHours);
+    DayEventTimes events;
+    if (rule == DayRule::UniversalTime) {
+        CalcMoonData(record, selected, observer.location.latitude, observer.location.longitude,
+                     observer.zoneOffsetHours);
+        CalcSunData(record, selected, observer.location.latitude, observer.location.longitude,
+                    observer.zoneOffsetHours);
+        events = figures::EventsOfAstroDay(record);
+    } else {
+        // The record's distance and illumination; its events are the universal-time day's
+        CalcMoonFigures(record, selected, observer.zoneOffsetHours);
+        events = CalcLocalDayEvents(selected, observer.location.latitude, observer.location.longitude,
+                                    observer.zoneOffsetHours);
+    }
     DayAstronomy astronomy{figures::MakeDayFigures(events, record.MoonIllumination, record.MoonDistance), {}};
     for (std::size_t i = 0; i < DayEventCount; ++i)
         astronomy.eventSerials[i] = events[i].value_or(std::numeric_limits<double>::quiet_NaN());

@@ -39,8 +39,8 @@ struct DayRow {
 
     bool hasAstronomy = false;   // the fields below are filled only with astronomy
     figures::DayFigures figures; // the day's figures as the window shows them
-    // The six event instants as the record holds them (local SerialDateTime values), also where the figures
-    // show "-"; indexed by DayEventIndex.
+    // The six event instants (local SerialDateTime values), NaN where the figures show "-"; indexed by
+    // DayEventIndex.
     std::array<double, DayEventCount> eventSerials{};
 };
 
@@ -49,8 +49,8 @@ struct DayAstronomy {
     figures::DayFigures figures;
     std::array<double, DayEventCount> eventSerials{};
 };
-// With DayRule::Local the six events are those of the date's local day; the serials of the missing ones are
-// NaN.
+// With DayRule::Local the six events are those of the date's local day, else of its universal-time day;
+// the serials of the missing ones are NaN.
 DayAstronomy ComputeDayAstronomy(const CivilDay &date, int secondsOfDay, const Observer &observer,
                                  DayRule rule);
 

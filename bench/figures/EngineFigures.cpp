@@ -13,6 +13,8 @@ namespace {
 constexpr double DayRecordGoalMicroseconds = 30;
 constexpr double LocalDayYearGoalMilliseconds = 100;
 constexpr double YearGoalMilliseconds = 50;
+// A year of local days at most this many times the year of universal-time days.
+constexpr double LocalDayRatioGoal = 1.5;
 constexpr double WholeRangeGoalMilliseconds = 2000;
 
 // A spread of instants between 1700 and 2500 (days from 1899-12-30), so that no result is reused.
@@ -83,13 +85,19 @@ std::vector<FigureRow> measureAlmanac(const Programs &programs, const Scratch &s
          {"2021-01-01..2021-12-31", "--lat", "51.5", "--lon", "-0.1", "--zone", "1"},
          15,
          YearGoalMilliseconds},
+        {"almanac, 2021 with astronomy, text, --day local",
+         {"2021-01-01..2021-12-31", "--lat", "51.5", "--lon", "-0.1", "--zone", "1", "--day", "local"},
+         15,
+         YearGoalMilliseconds},
         {"almanac, 1700-2500 --phase-only --format csv",
          {"1700-01-01..2500-12-31", "--phase-only", "--format", "csv"},
          7,
          WholeRangeGoalMilliseconds},
     };
     std::vector<FigureRow> rows;
+    std::vector<double> medians; // of each run, 0 where it failed
     for (const AlmanacRun &run : runs) {
+        medians.push_back(0);
         FigureRow row{std::string(run.figure) + " (wall, median of " + std::to_string(run.runs) + ")",
                       "",
                       "",
@@ -116,11 +124,30 @@ std::vector<FigureRow> measureAlmanac(const Programs &programs, const Scratch &s
         }
         if (row.result.empty()) {
             const double wall = median(milliseconds);
+            medians.back() = wall;
             row.measured = fixed(wall, 1) + " ms";
             row.result = verdict(wall, run.goalMilliseconds, true);
         }
         rows.push_back(row);
     }
+    // The local days' year against the universal-time days' (the first two runs)
+    FigureRow ratio{"almanac, 2021 --day local against --day ut (wall)",
+                    "",
+                    "",
+                    "",
+                    "≤ " + fixed(LocalDayRatioGoal, 1) + "×",
+                    ""};
+    if (medians[0] > 0 && medians[1] > 0) {
+        const double times = medians[1] / medians[0];
+        ratio.measured = fixed(medians[1], 1) + " ms";
+        ratio.reference = fixed(medians[0], 1) + " ms";
+        ratio.ratio = fixed(times, 2) + "×";
+        ratio.result = verdict(times, LocalDayRatioGoal, false);
+    } else {
+        ratio.measured = "not measured";
+        ratio.result = "miss";
+    }
+    rows.push_back(ratio);
     return rows;
 }
 

@@ -110,7 +110,8 @@ TEST_F(MonthMenuTest, ExportsTheShownMonthAsTheAlmanacsCalendar) {
     EXPECT_TRUE(calendar.startsWith("BEGIN:VCALENDAR\r\n"));
     EXPECT_TRUE(calendar.contains("SUMMARY:Full moon\r\n"));
     EXPECT_EQ(withoutStamps(calendar), withoutStamps(almanacCalendar(form, "2020-06", "ut")));
-    // With "Local day", the local days' events.
+    // With "Local day", the local days' events (an hour from universal time, where they differ).
+    control<QCheckBox>(form, "Checksommar")->setChecked(true);
     control<QCheckBox>(form, "CheckLocalDay")->setChecked(true);
     entry(form, "ExportMonthIcs")->trigger();
     const QByteArray local = readFile(chosenFile);

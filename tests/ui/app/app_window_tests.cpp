@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                     noctarion::test_support::London2020June21FromListRows, "0%", "387136 km", "240555 miles",
                     "20", "28", "6", "13"},
         RefreshCase{"Arctic2020", at({2020, 6, 21}), {"9", "00", "180", "00"}, "12",
-                    {"-", "-", "-", "-", nullptr, "-"}, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                    {"-", "12:13:55", "-", "-", nullptr, "-"}, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                     nullptr},
         RefreshCase{"April1992", QDateTime(QDate(1992, 4, 12), QTime(0, 0)), {"38", "50", "180", "10"}, "12",
                     {}, "68%", "368410 km", "228919 miles", "2", "10", "17", "24"},

@@ -109,7 +109,6 @@ TEST(AlmanacLocalDay, EachEventLiesInItsLocalDayOnceAndNoneIsMissed) {
         ASSERT_EQ(ut.size(), local.size());
         for (const std::string_view name : keys) {
             const std::string key(name);
-            const bool transit = key.find("transit") != std::string::npos;
             for (std::size_t i = 1; i + 1 < local.size(); ++i) {
                 const double day = DateSerial(local[i].values.at("date"));
                 const std::string &shown = local[i].values.at(key);
@@ -122,12 +121,16 @@ TEST(AlmanacLocalDay, EachEventLiesInItsLocalDayOnceAndNoneIsMissed) {
                     EXPECT_NE(serial, local[i - 1].values.at(key + "_serial"))
                         << local[i].values.at("date") << key;
                 }
-                // The universal-time days before, of and after the date (a transit counts also on a day
-                // without rise and set).
+                // The universal-time days before, of and after the date.
                 bool inside = false;
                 for (std::size_t j = i - 1; j <= i + 1; ++j) {
-                    const double at = std::stod(ut[j].values.at(key + "_serial"));
-                    if ((transit || ut[j].values.at(key) != "-") && at >= day && at < day + 1)
+                    const std::string &utSerial = ut[j].values.at(key + "_serial");
+                    EXPECT_EQ(ut[j].values.at(key) == "-", utSerial == "null")
+                        << ut[j].values.at("date") << key;
+                    if (utSerial == "null")
+                        continue;
+                    const double at = std::stod(utSerial);
+                    if (at >= day && at < day + 1)
                         inside = true;
                 }
                 EXPECT_EQ(inside, serial != "null") << local[i].values.at("date") << " " << key;

@@ -97,6 +97,21 @@ class Calendar(unittest.TestCase):
                 if args[0] == "2023-08":
                     self.assertEqual(len([s for s, _ in got if s == "Full moon"]), 2)
 
+    def test_each_timed_event_on_the_day_it_happens_once(self):
+        # A year in London, zone +1: every rise and set lies within the universal-time day its UID names
+        # (by default the days are universal time), and no kind comes twice at one instant.
+        events = icalendar.Calendar.from_ical(self.export("2021-01-01..2021-12-31", *LONDON)).walk("VEVENT")
+        seen = set()
+        for event in events:
+            start = event.decoded("DTSTART")
+            if not isinstance(start, datetime.datetime):
+                continue
+            summary = str(event["SUMMARY"])
+            self.assertEqual(start.strftime("%Y%m%d"), str(event["UID"])[:8], (summary, start))
+            self.assertNotIn((summary, start), seen)
+            seen.add((summary, start))
+        self.assertGreater(len(seen), 1400)
+
     def test_uids_stay_the_same_on_every_export(self):
         def uids(text):
             return [str(e["UID"]) for e in icalendar.Calendar.from_ical(text).walk("VEVENT")]

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 using namespace noctarion;
@@ -55,46 +56,41 @@ TEST(DayFigures, PercentKilometresAndMilesOfTheShownKilometres) {
     }
 }
 
-// A rise equal to its set, to the shown second, is no rise and no set; for the Moon its transit goes too.
-TEST(DayFigures, RiseEqualToSetMeansMissing) {
+// The events a record has are shown, each on its own; the others are "-", whatever their times hold.
+TEST(DayFigures, TheRecordsEventsEachOnItsOwn) {
     const double day = 44003.0;
     const struct {
         const char *name;
-        double moonRise, moonSet, sunRise, sunSet;
+        std::array<bool, 6> present;
         const char *shown; // the six texts joined by spaces
     } cases[] = {
-        {"all present", day + 0.1, day + 0.6, day + 0.2, day + 0.8,
+        {"all present",
+         {true, true, true, true, true, true},
          "02:24:00 14:24:00 11:00:00 04:48:00 19:12:00 12:00:00"},
-        {"moon missing", day + 0.3, day + 0.3, day + 0.2, day + 0.8, "- - - 04:48:00 19:12:00 12:00:00"},
-        {"sun missing", day + 0.1, day + 0.6, day + 0.5, day + 0.5,
-         "02:24:00 14:24:00 11:00:00 - - 12:00:00"},
-        {"both missing", day + 0.3, day + 0.3, day + 0.5, day + 0.5, "- - - - - 12:00:00"},
-        // Within the same rounded second (both show 07:12:00): missing.
-        {"same shown second", day + 0.3 - 0.2 * Second, day + 0.3 + 0.4 * Second, day + 0.2, day + 0.8,
-         "- - - 04:48:00 19:12:00 12:00:00"},
-        // One second apart: two events.
-        {"a second apart", day + 0.3, day + 0.3 + Second, day + 0.2, day + 0.8,
-         "07:12:00 07:12:01 11:00:00 04:48:00 19:12:00 12:00:00"},
-        // The same time of day on two dates shows the same text: missing, as the labels read.
-        {"a day apart", day + 0.1, day + 1.1, day + 0.2, day + 0.8, "- - - 04:48:00 19:12:00 12:00:00"},
+        {"a moonrise without its moonset",
+         {true, false, true, true, true, true},
+         "02:24:00 - 11:00:00 04:48:00 19:12:00 12:00:00"},
+        {"a moonset and no moon transit",
+         {false, true, false, true, true, true},
+         "- 14:24:00 - 04:48:00 19:12:00 12:00:00"},
+        {"polar day", {true, true, true, false, false, true}, "02:24:00 14:24:00 11:00:00 - - 12:00:00"},
+        {"none", {}, "- - - - - -"},
     };
     for (const auto &c : cases) {
         AstroDay record;
-        record.MoonRise = c.moonRise;
-        record.MoonSet = c.moonSet;
+        record.MoonRise = day + 0.1;
+        record.MoonSet = day + 0.6;
         record.MoonTransit = day + 11.0 / 24;
-        record.SunRise = c.sunRise;
-        record.SunSet = c.sunSet;
+        record.SunRise = day + 0.2;
+        record.SunSet = day + 0.8;
         record.SunTransit = day + 0.5;
+        record.Present = c.present;
         const DayFigures figures = DayFiguresOf(record);
         std::string shown;
         for (const DayEvent event : AllDayEvents) {
             if (!shown.empty())
                 shown += ' ';
             shown += figures.eventText(event, TimeFunc::FormatTimeOfDay24);
-            EXPECT_EQ(figures.event(event).has_value(),
-                      figures.eventText(event, TimeFunc::FormatTimeOfDay24) != "-")
-                << c.name;
         }
         EXPECT_EQ(shown, c.shown) << c.name;
     }
@@ -109,6 +105,7 @@ TEST(DayFigures, FiguresOfARecord) {
     record.SunRise = 44003.2;
     record.SunSet = 44003.2;
     record.SunTransit = 44003.5;
+    record.Present = {true, true, true, false, false, true};
     record.MoonIllumination = 0.135;
     record.MoonDistance = 384401.5;
     const DayEventTimes expected = {44003.125, 44003.625, 44003.375, std::nullopt, std::nullopt, 44003.5};

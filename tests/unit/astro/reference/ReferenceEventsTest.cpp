@@ -1,6 +1,7 @@
 // The engine's rise, set and transit times held against reference events of an independent high-precision
 // engine (astronomy-engine, Delta T = 0; see make_reference.mjs): polar days, random places at 60..90
 // degrees of latitude and places far from Greenwich in every zone.
+#include "astro/AstroDay.h"
 #include "astro/EngineInternals.h"
 #include "astro/LocalDay.h"
 #include "astro/TimeFunc.h"
@@ -252,6 +253,86 @@ TEST(ReferenceEvents, EventsOfTheLocalDay) {
         }
     }
     tallies.Print("the local day:");
+    const Tally(&moon)[3] = tallies.t[0];
+    const Tally(&sun)[3] = tallies.t[1];
+    for (int band = 0; band < 3; ++band)
+        EXPECT_EQ(sun[band].spurious + sun[band].missing, 0) << sun[band].examples;
+    EXPECT_EQ(moon[2].missing + moon[2].spurious, 0) << moon[2].examples;
+    EXPECT_LE(moon[0].missing, 0.003 * moon[0].real) << moon[0].examples;
+    EXPECT_LE(moon[1].missing, 0.03 * moon[1].real) << moon[1].examples;
+}
+
+// The day record, as the window and the almanac show it by default: every event it gives lies within its
+// universal-time day and matches a reference event, the next day's record does not give it again, and an
+// event of the day is given unless the Moon only grazes h0 near the poles. Beyond 80 degrees, where the
+// Moon's altitude changes slowly, its rises and sets are held to a minute in 95 of 100.
+TEST(ReferenceEvents, EventsOfTheUniversalDay) {
+    Tallies tallies;
+    long outside = 0, twice = 0;
+    std::vector<double> polarMoonSeconds;
+    std::string faults;
+    for (std::size_t i = 0; i < std::size(ReferenceCases); ++i) {
+        const ReferenceCase &c = ReferenceCases[i];
+        const CaseEvents &events = EventsByCase()[i];
+        const bool polar = c.group == ReferenceGroup::Polar60to80 || c.group == ReferenceGroup::Polar80to90;
+        const auto latitude = static_cast<float>(c.latitude),
+                   longitude = static_cast<float>(-c.longitudeEast);
+        AstroDay day, next;
+        for (const auto &[record, S] : {std::pair{&day, c.day + 0.5}, std::pair{&next, c.day + 1.5}}) {
+            CalcMoonData(*record, S, latitude, longitude, c.zone);
+            CalcSunData(*record, S, latitude, longitude, c.zone);
+        }
+        const double times[2][6] = {
+            {day.MoonRise, day.MoonSet, day.MoonTransit, day.SunRise, day.SunSet, day.SunTransit},
+            {next.MoonRise, next.MoonSet, next.MoonTransit, next.SunRise, next.SunSet, next.SunTransit}};
+        for (int body = 0; body < 2; ++body) {
+            Tally &tally = tallies.Of(body, c.latitude);
+            for (int kind = 0; kind < 3; ++kind) {
+                const std::size_t e = static_cast<std::size_t>(3 * body + kind);
+                const std::string what = CaseText(c) + (body ? " sun " : " moon ") + std::to_string(kind);
+                // the record's event in days from 0h UT of D0
+                const double at = times[0][e] - c.zone / 24 - c.day;
+                if (day.Present[e] && (at < 0 || at >= 1)) {
+                    ++outside;
+                    faults += what + " at " + std::to_string(at) + " lies outside its day\n";
+                }
+                if (day.Present[e] && next.Present[e] && std::fabs(times[1][e] - times[0][e]) < 0.02) {
+                    ++twice;
+                    faults += what + " at " + std::to_string(at) + " is the next day's too\n";
+                }
+                if (polar && kind == 2)
+                    continue; // the polar cases list no transits
+                const auto &days = events.days[body][kind];
+                const bool real =
+                    std::any_of(days.begin(), days.end(), [](double d) { return d >= 0 && d < 1; });
+                tally.real += real;
+                const std::optional<double> match =
+                    day.Present[e] ? Matching(events, body, kind, c.latitude, at) : std::nullopt;
+                if (day.Present[e] && !match) {
+                    ++tally.spurious;
+                    tally.Note(what + " at " + std::to_string(at) + " has no such event");
+                }
+                if (match) {
+                    ++tally.matched;
+                    const double seconds = std::fabs(*match - at) * 86400;
+                    tally.worstSeconds = std::max(tally.worstSeconds, seconds);
+                    if (body == 0 && kind < 2 && std::fabs(c.latitude) >= 80)
+                        polarMoonSeconds.push_back(seconds);
+                }
+                if (real && !match) {
+                    ++tally.missing;
+                    tally.Note(what + " missing");
+                }
+            }
+        }
+    }
+    tallies.Print("the day record:");
+    std::sort(polarMoonSeconds.begin(), polarMoonSeconds.end());
+    ASSERT_FALSE(polarMoonSeconds.empty());
+    const double p95 = polarMoonSeconds[polarMoonSeconds.size() * 95 / 100];
+    std::printf("Moon's rises and sets at 80..90: p95 %.1f s of %zu\n", p95, polarMoonSeconds.size());
+    EXPECT_EQ(outside + twice, 0) << faults;
+    EXPECT_LE(p95, 60);
     const Tally(&moon)[3] = tallies.t[0];
     const Tally(&sun)[3] = tallies.t[1];
     for (int band = 0; band < 3; ++band)

@@ -75,6 +75,17 @@ for (let d = 18; d <= 24; ++d) {
 for (let d = 18; d <= 24; ++d)
     add('Sydney', serialOfDate(2020, 6, d), -33.9, 151.2, 10);
 
+// Days on which the universal-time day once showed an event of the day after or before it, or hid a rise
+// or set it has: London (zone +1) 2021-06-03/04 and 2021-01-06/07, 2052-01-15/16 at 18.0201 S 69.9317 E
+// (zone 0), 2257-04-28 at 81.2859 S 93.3295 W, 1914-05-06 at 89.6443 N 99.6746 E
+const dayExamples = [
+    [2021, 6, 3, 51.5, -0.1, 1], [2021, 6, 4, 51.5, -0.1, 1], [2021, 1, 6, 51.5, -0.1, 1],
+    [2021, 1, 7, 51.5, -0.1, 1], [2052, 1, 15, -18.0201, 69.9317, 0], [2052, 1, 16, -18.0201, 69.9317, 0],
+    [2257, 4, 28, -81.2859, -93.3295, -6], [1914, 5, 6, 89.6443, 99.6746, 7],
+];
+for (const [y, m, d, lat, lon, zone] of dayExamples)
+    add('Example', serialOfDate(y, m, d), lat, lon, zone);
+
 // Rate of the altitude at an instant, degrees per minute (airless, of the body's centre).
 function altitudeRate(body, observer, serial) {
     const altitude = (s) => {
