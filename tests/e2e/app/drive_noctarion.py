@@ -1130,9 +1130,20 @@ def case_second_start(session, pictures):
     workdir = prepare(session, lines)
     session.start_program(workdir)
     wait_until("the program's icon in the tray", lambda: tray_icon(session), timeout=20)
-    Window(session)  # on show for its first second
-    wait_until("the window hidden to the tray", lambda: session.program_running() and not session.main_window(),
-               timeout=20)
+
+    # On show for its first second, then hidden: its window exists and is not mapped, for a while (a window
+    # just made is unmapped for an instant before it is first shown).
+    unmapped_since = []
+
+    def hidden_to_tray():
+        session.program_running()
+        ids = session.x("xdotool", "search", "--name", TITLE_PATTERN, check=False).split()
+        if not ids or any(session.geometry(int(window)) for window in ids):
+            unmapped_since.clear()
+            return False
+        unmapped_since.append(time.monotonic())
+        return unmapped_since[-1] - unmapped_since[0] >= 1.5
+    wait_until("the window hidden to the tray", hidden_to_tray, timeout=30)
     elsewhere = os.path.join(session.folder, "elsewhere")
     os.makedirs(elsewhere)
     for shown in (False, True):
