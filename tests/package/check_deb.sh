@@ -1,8 +1,8 @@
 #!/bin/bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the .deb from the finished build with cpack into a scratch folder, checks the files it holds and
-# their places, and runs lintian on it: no error may be reported (its warnings are printed). Exits 77
-# (skipped) where cpack's tools or lintian are missing.
+# their places, validates the installed tree with appstreamcli, and runs lintian on it: no error may be
+# reported (its warnings are printed). Exits 77 (skipped) where cpack's tools or lintian are missing.
 # Arguments: the build folder, a scratch folder.
 set -u -o pipefail
 build=$1
@@ -52,6 +52,14 @@ fi
 control=$(dpkg-deb --field "$deb" Package Version Section Depends)
 echo "$control"
 grep -q '^Depends: .*libc6' <<<"$control" || { echo "FAILED: no dependencies found"; exit 1; }
+
+# The installed tree as software centres read it: the metadata with its desktop entry and icons.
+if command -v appstreamcli >/dev/null 2>&1; then
+    rm -rf "$scratch/tree"
+    dpkg-deb -x "$deb" "$scratch/tree"
+    appstreamcli validate-tree --strict --no-net --no-color "$scratch/tree" ||
+        { echo "FAILED: appstreamcli validate-tree"; exit 1; }
+fi
 
 lintian --fail-on error --no-tag-display-limit "$deb" >"$scratch/lintian.log" 2>&1
 status=$?
