@@ -12,14 +12,18 @@
 #include "location/LocationRules.h"
 #include "location/ZoneRules.h"
 #include "phase/PhaseModel.h"
+#include "places/PlaceFinder.h"
 #include "prefs/FileReplacement.h"
 #include "prefs/PreferencesStore.h"
 #include "prefs/SettingsFolder.h"
+#include "zones/SystemZone.h"
+#include "zones/Zone.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <functional>
 #include <optional>
@@ -172,13 +176,14 @@ void AppendJsonMonth(std::string &out, const MonthRow &row) {
     out += "]}\n";
 }
 
-// "Moon and Sun at 51.500°N  0.128°W  zone UTC+1  clock 00:00:00"
-void AppendTextHeading(std::string &out, const Observer &observer, int secondsOfDay) {
+// "Moon and Sun at 51.500°N  0.128°W  zone UTC+1  clock 00:00:00", a named zone with the offsets it keeps
+// over the span: "zone Europe/London (UTC+1)".
+void AppendTextHeading(std::string &out, const Observer &observer, const DaySpan &span, int secondsOfDay) {
     char buffer[128];
     out += "Moon and Sun at ";
     out += PlaceText(observer);
     out += "  zone ";
-    out += ZoneText(observer);
+    out += ZoneText(observer, span);
     std::snprintf(buffer, sizeof buffer, "  clock %02d:%02d:%02d\n", secondsOfDay / 3600,
                   secondsOfDay / 60 % 60, secondsOfDay % 60);
     out += buffer;
@@ -257,7 +262,7 @@ Outcome WriteRows(const AlmanacOptions &options, const DateSpan &span, const Obs
     if (options.format == OutputFormat::Csv)
         AppendCsvHeader(buffer, astronomy);
     if (options.format == OutputFormat::Text) {
-        AppendTextHeading(buffer, observer, options.secondsOfDay);
+        AppendTextHeading(buffer, observer, {span.first, span.last}, options.secondsOfDay);
         AppendTextTableHeader(buffer, astronomy);
     }
     const auto onDay = [&](const DayRow &row) {
@@ -320,6 +325,40 @@ int WriteAlmanac(const AlmanacOptions &options, const DateSpan &span, const Save
     return outcome.ok() ? 0 : Failed(outcome, err);
 }
 
+// --place: the place's latitude, longitude and zone for those the options do not give. Several places of
+// the name: the most populous, told on err with how many others there are. None: false, with the close
+// names on err.
+bool ResolvePlace(AlmanacOptions &options, std::ostream &err) {
+    const places::PlaceTable &table = places::PlaceTable::BuiltIn();
+    const places::FoundPlace found = places::FindPlace(table, *options.place);
+    if (!found.place) {
+        err << ProgramName << ": --place " << QuotedArgument(*options.place) << ": no place of that name";
+        for (std::size_t i = 0; i < found.closeNames.size(); ++i)
+            err << (i == 0 ? "; close names: " : "; ")
+                << places::PlaceTitle(table.place(found.closeNames[i]));
+        err << '\n';
+        return false;
+    }
+    const places::Place place = table.place(*found.place);
+    if (found.others > 0)
+        err << ProgramName << ": note: --place " << QuotedArgument(*options.place) << ": "
+            << places::PlaceTitle(place) << ", the most populous of " << found.others + 1
+            << " places of that name (" << found.others << (found.others == 1 ? " other" : " others")
+            << "; give \"NAME, CC\" for another country)\n";
+    if (!options.latitude)
+        options.latitude = place.latitude;
+    if (!options.eastLongitude)
+        options.eastLongitude = place.eastLongitude;
+    if (!options.zoneOffsetHours && !options.zoneName) {
+        if (zones::IsZoneName(place.zone))
+            options.zoneName = std::string(place.zone);
+        else
+            err << ProgramName << ": note: --place: the zone of " << places::PlaceTitle(place) << ", "
+                << place.zone << ", is not in this system's tz database; using the saved zone\n";
+    }
+    return true;
+}
+
 } // namespace
 
 CivilDay LocalToday() {
@@ -338,8 +377,8 @@ SavedSettings ResolveSettings(const AlmanacOptions &options, const std::filesyst
                               std::ostream &err, bool needsWeekStart) {
     SavedSettings settings;
     Observer &observer = settings.observer;
-    const bool needsPreferences =
-        needsWeekStart || !options.latitude || !options.eastLongitude || !options.zoneOffsetHours;
+    const bool zoneGiven = options.zoneOffsetHours || options.zoneName;
+    const bool needsPreferences = needsWeekStart || !options.latitude || !options.eastLongitude || !zoneGiven;
     if (needsPreferences) {
         prefs::PreferencesStore store;
         std::error_code ignored;
@@ -371,12 +410,21 @@ SavedSettings ResolveSettings(const AlmanacOptions &options, const std::filesyst
                        .value_or(zone);
         if (zone < location::MinZoneOffsetHours || zone > location::MaxZoneOffsetHours) {
             const double fallback = location::ZoneOffsetFromOptions(restored.zoneRow, false, false);
-            if (!options.zoneOffsetHours)
+            if (!zoneGiven && restored.zoneName.empty())
                 err << ProgramName << ": note: the saved zone offset " << zone
                     << " lies outside -12..13.5; using the zone list row's " << fallback << "\n";
             zone = fallback;
         }
-        observer.zoneOffsetHours = zone;
+        observer.zone = zones::Zone::FixedOffset(zone);
+        // A named zone the window saved stands for the hour rows.
+        if (!restored.zoneName.empty()) {
+            if (const std::optional<zones::Zone> named = zones::Zone::Named(restored.zoneName))
+                observer.zone = *named;
+            else if (!zoneGiven)
+                err << ProgramName << ": note: " << preferencesFile.string() << " line "
+                    << prefs::ZoneNameLine << " names no zone of the tz database (\"" << restored.zoneName
+                    << "\"); using UTC" << OffsetText(zone).substr(3) << "\n";
+        }
         settings.weekStartsMonday = restored.weekStartsMonday;
     }
     if (options.latitude)
@@ -384,7 +432,9 @@ SavedSettings ResolveSettings(const AlmanacOptions &options, const std::filesyst
     if (options.eastLongitude)
         observer.location.longitude = static_cast<float>(-*options.eastLongitude);
     if (options.zoneOffsetHours)
-        observer.zoneOffsetHours = *options.zoneOffsetHours;
+        observer.zone = zones::Zone::FixedOffset(*options.zoneOffsetHours);
+    if (options.zoneName)
+        observer.zone = zones::Zone::Named(*options.zoneName).value_or(zones::Zone());
     return settings;
 }
 
@@ -395,7 +445,7 @@ int RunAlmanac(const std::vector<std::string> &args, std::ostream &out, std::ost
         err << ProgramName << ": " << error->message << '\n';
         return 2;
     }
-    const AlmanacOptions &options = std::get<AlmanacOptions>(parsed);
+    AlmanacOptions options = std::get<AlmanacOptions>(parsed);
     if (options.help || options.version) {
         const Outcome outcome =
             FinishOutput(std::string(options.help ? CommandLineHelp : CommandLineVersion), out);
@@ -434,6 +484,18 @@ int RunAlmanac(const std::vector<std::string> &args, std::ostream &out, std::ost
             << context.preferencesFile.string() << "; give another file\n";
         return 2;
     }
+    if (options.systemZone) {
+        options.zoneName = context.systemZoneName();
+        if (!options.zoneName) {
+            const char *tz = std::getenv("TZ");
+            err << ProgramName << ": --zone local: the system's zone "
+                << (tz && *tz ? "TZ=" + QuotedArgument(tz) : std::string("in /etc/localtime"))
+                << " is no zone of the tz database; give --zone NAME or HOURS\n";
+            return 2;
+        }
+    }
+    if (options.place && !ResolvePlace(options, err))
+        return 2;
 
     const SavedSettings settings = ResolveSettings(options, context.preferencesFile, err, pdf);
     return WriteAlmanac(options, span, settings, context, out, err);
@@ -446,6 +508,7 @@ int RunAlmanac(const std::vector<std::string> &args, std::ostream &out, std::ost
                                                     prefs::DesktopSettingsFolder())};
     context.now = std::time(nullptr);
     context.standardOutputIsTerminal = isatty(STDOUT_FILENO) == 1;
+    context.systemZoneName = zones::SystemZoneName;
     return RunAlmanac(args, out, err, context);
 }
 

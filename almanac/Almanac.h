@@ -11,6 +11,8 @@
 
 #include <ctime>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -26,6 +28,9 @@ struct AlmanacContext {
     std::time_t now = 0;                               // the iCalendar DTSTAMP
     bool standardOutputIsTerminal = false;             // a PDF is not written to a terminal
     OpenMonthSheetsFunction openMonthSheets = nullptr; // the PDF writer; none: the module beside the command
+    // The system's zone for --zone local, asked only then (none: the system names no zone the tz database
+    // holds).
+    std::function<std::optional<std::string>()> systemZoneName = [] { return std::optional<std::string>(); };
 };
 
 // The command's name, at the start of each of its error lines.

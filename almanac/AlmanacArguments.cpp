@@ -1,6 +1,7 @@
 #include "almanac/AlmanacArguments.h"
 
 #include "astro/CivilDate.h"
+#include "zones/Zone.h"
 
 #include <cctype>
 #include <charconv>
@@ -17,7 +18,10 @@ constexpr std::string_view LatForm =
     "degrees -90..90, north positive, or with a suffix N/S (51.5, 51.5N, 33.9S)";
 constexpr std::string_view LonForm =
     "degrees -180.991..180.991, east positive, or with a suffix E/W (-0.1, 0.1W, 151.2E)";
-constexpr std::string_view ZoneForm = "hours -12..13.5 in steps of 0.5 (0, 1, -3.5, 5.5)";
+constexpr std::string_view ZoneForm = "hours -12..13.5 in steps of 0.5 (0, 1, -3.5, 5.5), a tz database "
+                                      "name (Europe/London, Asia/Kathmandu) or local (the system's zone)";
+constexpr std::string_view PlaceForm =
+    "a place's name, or the name, a comma and its country code (London, CA)";
 constexpr std::string_view FormatForm = "text, csv, json, ics or pdf";
 constexpr std::string_view OutputForm = "a file name";
 constexpr std::string_view PaperForm = "a4 or letter";
@@ -200,7 +204,8 @@ std::string QuotedArgument(std::string_view argument) {
 }
 
 std::string_view UsageLine() {
-    return "usage: noctarion-almanac [WHEN] [--at HH:MM[:SS]] [--lat DEG] [--lon DEG] [--zone HOURS] "
+    return "usage: noctarion-almanac [WHEN] [--at HH:MM[:SS]] [--place NAME[, CC]] [--lat DEG] [--lon DEG] "
+           "[--zone HOURS|NAME|local] "
            "[--format text|csv|json|ics|pdf] [--output FILE] [--paper a4|letter] [--day ut|local] "
            "[--phase-only]";
 }
@@ -294,8 +299,8 @@ std::variant<AlmanacOptions, ArgumentError> ParseAlmanacArguments(const std::vec
             const std::string name = arg.substr(0, equals);
             std::string value;
             const bool known = name == "--at" || name == "--lat" || name == "--lon" || name == "--zone" ||
-                               name == "--format" || name == "--output" || name == "--paper" ||
-                               name == "--day";
+                               name == "--place" || name == "--format" || name == "--output" ||
+                               name == "--paper" || name == "--day";
             if (!known)
                 return ArgumentError{"unknown option " + QuotedArgument(name) + "; " +
                                      std::string(UsageLine())};
@@ -303,6 +308,7 @@ std::variant<AlmanacOptions, ArgumentError> ParseAlmanacArguments(const std::vec
                                     : name == "--lat"    ? LatForm
                                     : name == "--lon"    ? LonForm
                                     : name == "--zone"   ? ZoneForm
+                                    : name == "--place"  ? PlaceForm
                                     : name == "--output" ? OutputForm
                                     : name == "--paper"  ? PaperForm
                                     : name == "--day"    ? DayForm
@@ -328,9 +334,24 @@ std::variant<AlmanacOptions, ArgumentError> ParseAlmanacArguments(const std::vec
                 if (!options.eastLongitude)
                     return BadValue(name, value, form);
             } else if (name == "--zone") {
+                // The last --zone counts, in whichever form
                 options.zoneOffsetHours = ParseZoneHours(value);
-                if (!options.zoneOffsetHours)
+                options.zoneName.reset();
+                options.systemZone = value == "local";
+                if (!options.zoneOffsetHours && !options.systemZone) {
+                    if (IsExponentNotation(value))
+                        return BadValue(name, value, form);
+                    if (!zones::IsZoneName(value))
+                        return ArgumentError{"--zone " + QuotedArgument(value) +
+                                             " is not accepted: no zone of that name in the tz database, "
+                                             "nor hours; expected " +
+                                             std::string(form)};
+                    options.zoneName = value;
+                }
+            } else if (name == "--place") {
+                if (value.empty())
                     return BadValue(name, value, form);
+                options.place = value;
             } else if (name == "--output") {
                 if (value.empty())
                     return BadValue(name, value, form);

@@ -1,5 +1,6 @@
 // Command line of noctarion-almanac:
-//   noctarion-almanac [WHEN] [--at HH:MM[:SS]] [--lat DEG] [--lon DEG] [--zone HOURS]
+//   noctarion-almanac [WHEN] [--at HH:MM[:SS]] [--place NAME[, CC]] [--lat DEG] [--lon DEG]
+//                     [--zone HOURS|NAME|local]
 //                     [--format text|csv|json|ics|pdf] [--output FILE|-] [--paper a4|letter] [--day ut|local]
 //                     [--phase-only] [--help] [--version] [--] [WHEN]
 // Each option also takes its value as --option=VALUE; "--" ends the options. almanac/CommandLineHelp.txt
@@ -36,7 +37,10 @@ struct AlmanacOptions {
     int secondsOfDay = 0;                  // --at
     std::optional<double> latitude;        // --lat, degrees north positive
     std::optional<double> eastLongitude;   // --lon, degrees EAST positive
-    std::optional<double> zoneOffsetHours; // --zone
+    std::optional<double> zoneOffsetHours; // --zone HOURS
+    std::optional<std::string> zoneName;   // --zone NAME, a name the tz database holds
+    bool systemZone = false;               // --zone local
+    std::optional<std::string> place;      // --place NAME or "NAME, CC"
     OutputFormat format = OutputFormat::Text;
     std::optional<std::string> outputFile; // --output; none: standard output
     PaperSize paper = PaperSize::A4;       // --paper, for --format pdf

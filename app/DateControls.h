@@ -27,6 +27,7 @@ public:
     TSRCalendar *SRCalendar = nullptr;
     QMenu *MonthMenu = nullptr;
     QAction *ExportMonthIcs = nullptr, *SaveMonthPdf = nullptr, *PrintMonth = nullptr;
+    QAction *FindPlace = nullptr; // "Find a place…", Ctrl+F
 
     // The year and month lists select the grid's year and month.
     void ListGridDate();

@@ -1,6 +1,8 @@
 // The month grid: date rules, selection by mouse and keys, painting, and the day's astronomical record.
 #include "app/TSRCalendar.h"
 
+#include "figures/ZonedDay.h"
+
 #include "astro/CivilDate.h"
 #include "controls/Accessibility.h"
 #include "controls/FocusRing.h"
@@ -180,6 +182,12 @@ void TSRCalendar::SetLocation(float latitude, float longitude, double offsetHour
     RecalcDay(offsetHours);
 }
 
+void TSRCalendar::SetLocation(float latitude, float longitude, const zones::Zone &zone) {
+    latitude_ = latitude;
+    longitude_ = longitude;
+    RecalcDay(zone);
+}
+
 void TSRCalendar::SetCalendarOptions(TCalendarOptions options) {
     setAndRecalc(options_, options);
 }
@@ -190,6 +198,19 @@ void TSRCalendar::RecalcDay(double offsetHours) {
         CalcMoonData(astroDay_, selectedDateTime_, latitude_, longitude_, offsetHours);
         CalcSunData(astroDay_, selectedDateTime_, latitude_, longitude_, offsetHours);
     }
+    // The month's layout follows from the date and the first day of the week; repainting moves the
+    // selection to the selected day's cell.
+    update();
+}
+
+void TSRCalendar::RecalcDay(const zones::Zone &zone) {
+    if (!zone.isNamed()) {
+        RecalcDay(zone.fixedOffsetHours());
+        return;
+    }
+    RecalculatingScope scope(recalculating_);
+    if (options_ & coCalcAstroData)
+        astroDay_ = figures::CalcZonedDay(selectedDateTime_, latitude_, longitude_, zone).record;
     // The month's layout follows from the date and the first day of the week; repainting moves the
     // selection to the selected day's cell.
     update();

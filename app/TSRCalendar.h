@@ -6,6 +6,7 @@
 #pragma once
 
 #include "astro/AstroDay.h"
+#include "zones/Zone.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -81,6 +82,8 @@ public:
     void SetLongitude(float longitude);
     // The observer moves: both values, then RecalcDay(offsetHours) once, changed or not.
     void SetLocation(float latitude, float longitude, double offsetHours);
+    // The same in a zone (a named zone: each time at the zone's offset at its instant).
+    void SetLocation(float latitude, float longitude, const zones::Zone &zone);
 
     TCalendarOptions CalendarOptions() const { return options_; }
     // A different set runs RecalcDay(0).
@@ -92,6 +95,9 @@ public:
     // shifted by offsetHours (universal time + offset = local clock time), when coCalcAstroData is set;
     // lays the month out and moves the selection to the selected day. Emits no event.
     virtual void RecalcDay(double offsetHours);
+    // The same in a zone: a fixed offset as RecalcDay(its hours); a named zone with each time at the zone's
+    // offset at its own instant (figures::CalcZonedDay).
+    void RecalcDay(const zones::Zone &zone);
     const noctarion::AstroDay &AstroDay() const { return astroDay_; }
 
     // Cell geometry: the grid cell (column 0..6, row 0..6) under a point, and the day shown in a cell

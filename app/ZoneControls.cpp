@@ -9,13 +9,35 @@ namespace noctarion {
 ZoneControls::ZoneControls(QWidget *window) {
     Label17 = createLabel(window, "Label17", QStringLiteral("Time Zone:"), 313, 7, true, Qt::white);
     ListBox3 = new ListBox(QStringLiteral("ListBox3"), ListItemHeight, window);
-    ListBox3->setRows(location::ZoneRowCount, [](int row) { return fromStd(location::ZoneRowText(row)); });
+    ListBox3->setRows(location::ZoneListRowCount, [this](int row) {
+        return row == location::NamedZoneListRow
+                   ? fromStd(location::NamedZoneRowText(namedZoneName_, namedZoneWhose_))
+                   : fromStd(location::ZoneRowText(location::HourRowOfZoneListRow(row)));
+    });
     ListBox3->setGeometry(310, 24, 360, 61);
     Check05 = createCheckBox(window, "Check05", QStringLiteral("+0.5h (+30 min)"), QRect(388, 8, 110, 14));
     Checksommar =
         createCheckBox(window, "Checksommar", QStringLiteral("Summer Time"), QRect(516, 8, 100, 14));
     CheckLocalDay =
         createCheckBox(window, "CheckLocalDay", QStringLiteral("Local day"), QRect(618, 8, 70, 14));
+    // Greyed while a named zone carries summer time and half hours.
+    for (QCheckBox *box : {Check05, Checksommar}) {
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
+        palette.setColor(QPalette::Disabled, QPalette::Base, QColor(0x80, 0x80, 0x80));
+        box->setPalette(palette);
+    }
+}
+
+void ZoneControls::SetNamedZone(std::string name, std::string whose) {
+    namedZoneName_ = std::move(name);
+    namedZoneWhose_ = std::move(whose);
+    ListBox3->update();
+}
+
+void ZoneControls::GreyHourOptions(bool named) {
+    Checksommar->setEnabled(!named);
+    Check05->setEnabled(!named);
 }
 
 } // namespace noctarion

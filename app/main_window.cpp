@@ -19,6 +19,7 @@
 #include "controls/Accessibility.h"
 #include "controls/Colours.h"
 #include "controls/TImage.h"
+#include "location/ZoneRules.h"
 #include "phase/PrincipalPhases.h"
 #include "resources/PictureNames.h"
 
@@ -252,6 +253,7 @@ void TForm1::createShortcuts() {
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_S), &TForm1::ButtonSparaClick);
     shortcut(QKeySequence(Qt::Key_F1), &TForm1::ButtonHelpknappClick);
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), &TForm1::Button3Click);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_F), &TForm1::FindPlaceClick);
 }
 
 // ---- Start-up -------------------------------------------------------------------------------------------
@@ -276,7 +278,25 @@ void TForm1::FormCreate() {
     place_->ListLat2->selectRow(restored.latitudeHundredths);
     place_->ListLong2->selectRow(restored.longitudeHundredths);
     ZoneOffsetHours = restored.initialZoneOffsetHours();
-    zone_->ListBox3->selectRow(restored.zoneRow);
+    CurrentZone = zones::Zone::FixedOffset(ZoneOffsetHours);
+    // The zone list's first row: the saved named zone, else the system's; a saved name the tz database
+    // does not know leaves the hour rows in force (its line is kept).
+    const std::optional<std::string> systemZone = environment_.systemZoneName();
+    const std::optional<zones::Zone> savedZone =
+        restored.zoneName.empty() ? std::nullopt : zones::Zone::Named(restored.zoneName);
+    if (savedZone && restored.zoneName != systemZone)
+        zone_->SetNamedZone(restored.zoneName, "saved");
+    else if (systemZone)
+        zone_->SetNamedZone(*systemZone, "the system's zone");
+    else
+        zone_->SetNamedZone("UTC", ""); // a system's zone the tz database does not name
+    if (savedZone) {
+        CurrentZone = *savedZone;
+        zone_->ListBox3->selectRow(location::NamedZoneListRow);
+    } else {
+        zone_->ListBox3->selectRow(location::ZoneListRowOfHourRow(restored.zoneRow));
+    }
+    zone_->GreyHourOptions(CurrentZone.isNamed());
     // A box restored as checked runs its click handler at once.
     zone_->Checksommar->setChecked(restored.summerTime);
     values_->Checkfiske->setChecked(restored.showFishDays);

@@ -37,6 +37,8 @@
 #pragma once
 
 #include "prefs/PreferencesStore.h"
+#include "zones/SystemZone.h"
+#include "zones/Zone.h"
 
 #include <QDateTime>
 #include <QString>
@@ -45,6 +47,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 class QLabel;
 class QPrinter;
@@ -61,6 +65,7 @@ class LifeCycle;
 class MessageSink;
 class MoonPictures;
 class PlaceControls;
+class PlaceSearch;
 class TImage;
 class WorldMap;
 class ZoneControls;
@@ -86,6 +91,8 @@ struct WindowEnvironment {
     std::function<QString(QWidget *, const QString &, const QString &, const QString &)> saveFileName =
         AskSaveFileName;
     std::function<bool(QWidget *, QPrinter &)> choosePrinter = AskPrinter;
+    // The system's zone as a tz database name (TZ, else /etc/localtime), for the zone list's first row.
+    std::function<std::optional<std::string>()> systemZoneName = zones::SystemZoneName;
 };
 
 class TForm1 : public QWidget {
@@ -146,6 +153,11 @@ public:
     void mapMouseMove(int X, int Y);
     void Timer3Timer();           // hides the readout and the guides
     void TimerprickrorligTimer(); // moves the marker's four dashes one pixel outward
+    // "Find a place" (Ctrl+F, the month grid's menu): the search field over the map.
+    void FindPlaceClick();
+    // A place found (its number in the place finder's table): the coordinate lists' nearest rows, the
+    // location step, and the place's zone as the zone list's named row, selected.
+    void PlaceFound(std::size_t place);
 
     // ---- The preferences (main_window_prefs.cpp) ----
     void ButtonSparaClick();
@@ -252,7 +264,9 @@ private:
     QTimer *Timer4 = nullptr;          // start-up duties and the marker's blink, 1000 ms
     prefs::PreferencesStore Memospara; // the twelve lines of ncpref.ini
     bool StartupDone = false;
-    double ZoneOffsetHours = 0;
+    double ZoneOffsetHours = 0; // the hour rows' offset
+    zones::Zone CurrentZone;    // what the times follow: those hours, or the named zone of the first row
+    PlaceSearch *placeSearch_ = nullptr; // "Find a place", made on first use
     struct CalendarDate {
         std::uint16_t Year = 0, Month = 0, Day = 0;
     } DisplayDate;

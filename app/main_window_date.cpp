@@ -10,6 +10,7 @@
 #include "astro/LocalDay.h"
 #include "controls/ListBox.h"
 #include "figures/DayFigures.h"
+#include "figures/ZonedDay.h"
 #include "prefs/PreferencesStore.h"
 
 #include <QCheckBox>
@@ -40,8 +41,9 @@ void TForm1::WriteTimeLabels() {
     // The events of the universal-time day, or with "Local day" those of the date's own local day.
     const figures::DayFigures shown =
         zone_->CheckLocalDay->isChecked()
-            ? figures::MakeDayFigures(CalcLocalDayEvents(grid->SelectedDateTime(), grid->Latitude(),
-                                                         grid->Longitude(), ZoneOffsetHours),
+            ? figures::MakeDayFigures(figures::CalcZonedLocalDay(grid->SelectedDateTime(), grid->Latitude(),
+                                                                 grid->Longitude(), CurrentZone)
+                                          .events,
                                       day.MoonIllumination, day.MoonDistance)
             : figures::DayFiguresOf(day);
     const figures::TimeFormatter format = windowTimeFormatter();
@@ -55,7 +57,7 @@ void TForm1::CalendarChange() {
     // whose change refreshes.
     if (date_->BringGridIntoRange())
         return;
-    date_->SRCalendar->RecalcDay(ZoneOffsetHours);
+    date_->SRCalendar->RecalcDay(CurrentZone);
     date_->ListGridDate();
     try {
         WriteTimeLabels();

@@ -39,12 +39,12 @@ struct ShownMonth {
     bool weekStartsMonday = false;
 };
 
-ShownMonth ShownMonthOf(const TSRCalendar &grid, double zoneOffsetHours, bool localDay) {
+ShownMonth ShownMonthOf(const TSRCalendar &grid, const zones::Zone &zone, bool localDay) {
     ShownMonth shown;
     const int year = grid.Year();
     const int month = grid.Month();
     shown.span = {{year, month, 1}, {year, month, TimeFunc::DaysInMonth(year, month)}};
-    shown.rows.observer = {{grid.Latitude(), grid.Longitude()}, zoneOffsetHours};
+    shown.rows.observer = {{grid.Latitude(), grid.Longitude()}, zone};
     shown.rows.day = localDay ? almanac::DayRule::Local : almanac::DayRule::UniversalTime;
     // The clock time the grid carries with its date (the Moon's illumination and distance depend on it).
     const double serial = grid.SelectedDateTime();
@@ -93,6 +93,9 @@ void TForm1::createMonthMenu() {
     date.SaveMonthPdf =
         add("SaveMonthPdf", QStringLiteral("Save month as PDF\u2026"), &TForm1::SaveMonthPdfClick);
     date.PrintMonth = add("PrintMonth", QStringLiteral("Print month\u2026"), &TForm1::PrintMonthClick);
+    date.MonthMenu->addSeparator();
+    date.FindPlace = add("FindPlace", QStringLiteral("Find a place\u2026"), &TForm1::FindPlaceClick);
+    date.FindPlace->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
     connect(date.SRCalendar, &TSRCalendar::ContextMenuRequested, this, &TForm1::SRCalendarContextMenu);
 }
 
@@ -109,8 +112,7 @@ void TForm1::SaveMonthPdfClick() {
 }
 
 void TForm1::SaveShownMonth(bool pdf) {
-    const ShownMonth shown =
-        ShownMonthOf(*date_->SRCalendar, ZoneOffsetHours, zone_->CheckLocalDay->isChecked());
+    const ShownMonth shown = ShownMonthOf(*date_->SRCalendar, CurrentZone, zone_->CheckLocalDay->isChecked());
     const QString suggested =
         QDir::current().filePath(QStringLiteral("moon-%1-%2.%3")
                                      .arg(shown.span.first.year)
@@ -145,8 +147,7 @@ void TForm1::SaveShownMonth(bool pdf) {
 }
 
 void TForm1::PrintMonthClick() {
-    const ShownMonth shown =
-        ShownMonthOf(*date_->SRCalendar, ZoneOffsetHours, zone_->CheckLocalDay->isChecked());
+    const ShownMonth shown = ShownMonthOf(*date_->SRCalendar, CurrentZone, zone_->CheckLocalDay->isChecked());
     const almanac::SheetMonth sheet =
         almanac::MakeSheetMonth(shown.span.first.year, shown.span.first.month, shown.rows);
     QPrinter printer(QPrinter::HighResolution);

@@ -2,16 +2,22 @@
 // that every change of place runs, and the world map with its readout, guides and blinking marker.
 #include "app/main_window.h"
 
+#include "app/PlaceSearch.h"
+#include "places/PlaceFinder.h"
+#include "zones/Zone.h"
+
 #include "app/DateControls.h"
 #include "app/MoonPictures.h"
 #include "app/PlaceControls.h"
 #include "app/TimeText.h"
 #include "app/WindowControls.h"
 #include "app/WorldMap.h"
+#include "app/ZoneControls.h"
 #include "controls/ListBox.h"
 #include "controls/RadioGroup.h"
 #include "controls/TImage.h"
 #include "location/LocationRules.h"
+#include "location/ZoneRules.h"
 #include "prefs/PreferencesStore.h"
 
 #include <QLabel>
@@ -143,12 +149,41 @@ void TForm1::mapClick() {
     map_->map->setAccessibleDescription(QStringLiteral("Chosen place: ") + place.latlongdec->text());
 
     // 8.-9. The day's record for the new place, and its six times.
-    date_->SRCalendar->SetLocation(at.latitude, at.longitude, ZoneOffsetHours);
+    date_->SRCalendar->SetLocation(at.latitude, at.longitude, CurrentZone);
     WriteTimeLabels();
 
     // A crossing of the equator turns the pictures to the new hemisphere's view.
     if (pictures_->MirrorPending)
         ButtonsnurraClick();
+}
+
+// ---- Find a place ---------------------------------------------------------------------------------------
+
+void TForm1::FindPlaceClick() {
+    if (!placeSearch_) {
+        placeSearch_ = new PlaceSearch(this);
+        placeSearch_->setGeometry(map_->Panelmap->x(), map_->Panelmap->y(), map_->Panelmap->width(), 26);
+        connect(placeSearch_, &PlaceSearch::placeChosen, this, &TForm1::PlaceFound);
+    }
+    placeSearch_->open();
+}
+
+void TForm1::PlaceFound(std::size_t number) {
+    const places::Place found = places::PlaceTable::BuiltIn().place(number);
+    const location::CoordinateRows rows = location::NearestRows(found.latitude, found.eastLongitude);
+    PlaceControls &place = *place_;
+    place.ListLat1->selectRow(rows.latitudeRow);
+    place.ListLong1->selectRow(rows.longitudeRow);
+    place.ListLat2->selectRow(rows.latitudeHundredths);
+    place.ListLong2->selectRow(rows.longitudeHundredths);
+    place.FromMap = false;
+    ListLat1Click(); // the location step: texts, marker, the day's record, a southern view
+    // The place's zone becomes the zone list's named row, and the zone in force.
+    if (zones::IsZoneName(found.zone)) {
+        zone_->SetNamedZone(std::string(found.zone), places::PlaceTitle(found));
+        zone_->ListBox3->selectRow(location::NamedZoneListRow);
+        ListBox3Click();
+    }
 }
 
 // ---- The world map --------------------------------------------------------------------------------------

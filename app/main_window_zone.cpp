@@ -6,6 +6,7 @@
 #include "controls/ListBox.h"
 #include "location/ZoneRules.h"
 #include "prefs/PreferencesStore.h"
+#include "zones/Zone.h"
 
 #include <QCheckBox>
 
@@ -23,16 +24,29 @@ void TForm1::createTimeZoneControls() {
 
 void TForm1::ListBox3Click() {
     using namespace prefs;
-    const int zoneRow = zone_->ListBox3->selectedRow();
-    const std::string summerTimeLine = Memospara.get(SummerTimeLine);
-    const std::optional<double> offset =
-        location::ZoneOffsetFromLines(zoneRow, summerTimeLine, Memospara.get(HalfHourLine));
-    if (!offset)
-        throw std::runtime_error("'" + summerTimeLine + "' is not a valid integer value");
-    ZoneOffsetHours = *offset;
-    Memospara.put(ZoneWholeHoursLine, location::ZoneHoursLineText(ZoneOffsetHours));
-    Memospara.put(ZoneRowLine, location::ZoneRowLineText(zoneRow));
-    date_->SRCalendar->RecalcDay(ZoneOffsetHours);
+    const int listRow = zone_->ListBox3->selectedRow();
+    if (listRow == location::NamedZoneListRow) {
+        // The named zone: its own offsets at each instant; lines 2 and 3 keep the hour rows.
+        const std::optional<zones::Zone> named = zones::Zone::Named(zone_->NamedZoneName());
+        if (!named)
+            throw std::runtime_error("'" + zone_->NamedZoneName() + "' is no time zone of the tz database");
+        CurrentZone = *named;
+        Memospara.putZoneName(zone_->NamedZoneName());
+    } else {
+        const int zoneRow = location::HourRowOfZoneListRow(listRow);
+        const std::string summerTimeLine = Memospara.get(SummerTimeLine);
+        const std::optional<double> offset =
+            location::ZoneOffsetFromLines(zoneRow, summerTimeLine, Memospara.get(HalfHourLine));
+        if (!offset)
+            throw std::runtime_error("'" + summerTimeLine + "' is not a valid integer value");
+        ZoneOffsetHours = *offset;
+        CurrentZone = zones::Zone::FixedOffset(ZoneOffsetHours);
+        Memospara.put(ZoneWholeHoursLine, location::ZoneHoursLineText(ZoneOffsetHours));
+        Memospara.put(ZoneRowLine, location::ZoneRowLineText(zoneRow));
+        Memospara.putZoneName("");
+    }
+    zone_->GreyHourOptions(CurrentZone.isNamed());
+    date_->SRCalendar->RecalcDay(CurrentZone);
     if (StartupDone)
         CalendarChange();
 }

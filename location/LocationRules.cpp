@@ -1,5 +1,8 @@
 #include "location/LocationRules.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -95,6 +98,29 @@ Location LocationFromRows(int latitudeRow, int latitudeHundredths, int longitude
                           int longitudeHundredths) {
     return {LatitudeFromRows(latitudeRow, latitudeHundredths),
             LongitudeFromRows(longitudeRow, longitudeHundredths)};
+}
+
+namespace {
+
+// Whole degrees and hundredths whose value whole + 0.001 + 0.01 × hundredths lies nearest to magnitude.
+std::pair<int, int> NearestWholeAndHundredths(double magnitude, int mostWhole) {
+    const int whole = std::clamp(static_cast<int>(std::floor(magnitude)), 0, mostWhole);
+    const long hundredths = std::lround((magnitude - whole - 0.001) * 100.0);
+    return {whole, static_cast<int>(std::clamp(hundredths, 0L, 99L))};
+}
+
+} // namespace
+
+CoordinateRows NearestRows(double latitude, double eastLongitude) {
+    CoordinateRows rows;
+    const auto [latitudeWhole, latitudeHundredths] = NearestWholeAndHundredths(std::fabs(latitude), 89);
+    rows.latitudeRow = latitude >= 0 ? 89 - latitudeWhole : 90 + latitudeWhole;
+    rows.latitudeHundredths = latitudeHundredths;
+    const double west = -eastLongitude;
+    const auto [longitudeWhole, longitudeHundredths] = NearestWholeAndHundredths(std::fabs(west), 180);
+    rows.longitudeRow = west >= 0 ? 180 - longitudeWhole : 181 + longitudeWhole;
+    rows.longitudeHundredths = longitudeHundredths;
+    return rows;
 }
 
 std::string DecimalText(int latitudeRow, int latitudeHundredths, int longitudeRow, int longitudeHundredths) {

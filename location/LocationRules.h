@@ -57,6 +57,14 @@ float LatitudeFromRows(int latitudeRow, int latitudeHundredths);
 float LongitudeFromRows(int longitudeRow, int longitudeHundredths);
 Location LocationFromRows(int latitudeRow, int latitudeHundredths, int longitudeRow, int longitudeHundredths);
 
+// The four list rows nearest to a position in degrees (latitude north positive, longitude EAST positive, as
+// places give them), within the lists' reach: 89.991°N..89.991°S, 180.991°W..180.991°E.
+struct CoordinateRows {
+    int latitudeRow = 0, latitudeHundredths = 0, longitudeRow = 0, longitudeHundredths = 0;
+    friend bool operator==(const CoordinateRows &, const CoordinateRows &) = default;
+};
+CoordinateRows NearestRows(double latitude, double eastLongitude);
+
 // --- Position texts ------------------------------------------------------------------------------
 
 // "30°N.25  17°E.05": row text + "." + hundredths text, two blanks, the same for longitude.

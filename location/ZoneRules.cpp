@@ -77,6 +77,13 @@ std::string_view HalfHourLineText(bool checked) {
     return checked ? "0.5" : "0";
 }
 
+std::string NamedZoneRowText(std::string_view zoneName, std::string_view whose) {
+    std::string text(zoneName);
+    if (!whose.empty())
+        ((text += "  (") += whose) += ")";
+    return text;
+}
+
 bool SummerTimeChecked(std::string_view summerTimeLine) {
     return summerTimeLine == "1";
 }

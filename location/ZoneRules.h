@@ -36,6 +36,20 @@ std::string ZoneRowLineText(int zoneRow);  // line 3: "12"
 std::string_view SummerTimeLineText(bool checked); // line 4: "1" / "0"
 std::string_view HalfHourLineText(bool checked);   // line 6: "0.5" / "0"
 
+// The window's zone list: a first row for a named zone (the system's, or a found place's), then the 25 hour
+// rows. Preference line 3 keeps the hour row (0..24); line 14 the name while the first row is selected.
+inline constexpr int NamedZoneListRow = 0;
+inline constexpr int ZoneListRowCount = ZoneRowCount + 1;
+constexpr int ZoneListRowOfHourRow(int zoneRow) {
+    return zoneRow + 1;
+}
+// The hour row of a list row; -1 for the named zone's row.
+constexpr int HourRowOfZoneListRow(int listRow) {
+    return listRow - 1;
+}
+// The named row's text: "Europe/London  (the system's zone)", "Europe/Oslo  (Tromsø, NO)".
+std::string NamedZoneRowText(std::string_view zoneName, std::string_view whose);
+
 // Start-up check-box states: checked exactly when the line is "1" (summer) / "0.5" (half hour).
 bool SummerTimeChecked(std::string_view summerTimeLine);
 bool HalfHourChecked(std::string_view halfHourLine);

@@ -30,6 +30,15 @@ void PreferencesStore::putLocalDay(bool on) {
     }
 }
 
+void PreferencesStore::putZoneName(std::string_view name) {
+    if (lines_.size() > ZoneNameLine) {
+        lines_[ZoneNameLine] = name;
+    } else if (!name.empty()) {
+        lines_.resize(ZoneNameLine, "0"); // the twelve lines and the local day, off where it was absent
+        lines_.emplace_back(name);
+    }
+}
+
 void PreferencesStore::loadText(std::string_view text) {
     const bool cut = text.size() > PreferencesFileBound; // a longer file: its first bytes only
     if (cut)
@@ -122,6 +131,7 @@ RestoredPreferences restorePreferences(PreferencesStore &store) noexcept {
     restored.startMinimized = flag(StartMinimizedLine);
     restored.degreesMinutes = flag(DisplayFormatLine);
     restored.localDay = flag(LocalDayLine);
+    restored.zoneName = text(ZoneNameLine);
     return restored;
 }
 

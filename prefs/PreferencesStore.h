@@ -41,6 +41,7 @@ enum PreferenceLine : std::size_t {
     StartMinimizedLine = 10,
     DisplayFormatLine = 11,
     LocalDayLine = 12, // past the twelve: absent unless the choice has been made (putLocalDay)
+    ZoneNameLine = 13, // the named zone ("Europe/London"); absent or empty: the zone list's hour rows
 };
 
 // The default text of each line, the lines the store holds before any file is loaded. Line 1 "199" is 18°E;
@@ -112,6 +113,9 @@ public:
     // Stores the local-day choice in LocalDayLine: "1" on, "0" off. A store without that line (loaded from a
     // twelve-line file) gets it only when the choice is set, so such a file saves as before until then.
     void putLocalDay(bool on);
+    // Stores the named zone in ZoneNameLine (empty: the hour rows). A store without that line gets it only
+    // for a name, and then the local-day line before it as "0" where that is missing too.
+    void putZoneName(std::string_view name);
 
     // Replaces the content with a loaded text: a leading UTF-8 byte-order mark is skipped; CR LF, lone LF
     // and lone CR all end a line; a missing last line end is accepted. Lines missing below twelve are added
@@ -160,6 +164,7 @@ struct RestoredPreferences {
     bool startMinimized = defaultPreferenceFlag(StartMinimizedLine);
     bool degreesMinutes = defaultPreferenceFlag(DisplayFormatLine);
     bool localDay = defaultPreferenceFlag(LocalDayLine);
+    std::string zoneName; // as the line holds it; whether the tz database knows it is the caller's test
     // First zone offset in hours: line 2 + line 4 as integers (before a restored check box re-forms it).
     double initialZoneOffsetHours() const {
         return static_cast<double>(zoneWholeHours) + static_cast<double>(summerTimeHours);

@@ -160,11 +160,14 @@ void IcsCalendar::AppendEnd(std::string &out) const {
 void IcsCalendar::AppendDay(std::string &out, const DayRow &row) const {
     if (!row.hasAstronomy)
         return;
-    const double toUniversal = observer_.zoneOffsetHours / 24.0;
+    // Each event's local serial less the zone's offset at its instant
+    const auto universal = [&](DayEvent event) {
+        return *row.figures.event(event) - row.eventOffsets[DayEventIndex(event)];
+    };
     const auto transitText = [&](DayEvent transit) {
         const auto &serial = row.figures.event(transit);
         return serial ? std::string(figures::EventTitle(transit)) + " " +
-                            ReadableUtc(UtcOfSerial(*serial - toUniversal))
+                            ReadableUtc(UtcOfSerial(universal(transit)))
                       : std::string(figures::EventTitle(transit)) + " -";
     };
     std::string day;
@@ -181,7 +184,7 @@ void IcsCalendar::AppendDay(std::string &out, const DayRow &row) const {
         AppendIcsLine(out, "UID", day + "-" + std::string(UidKindOf(event)) + "-" + place_ + "@noctarion",
                       false);
         AppendIcsLine(out, "DTSTAMP", stamp_, false);
-        AppendIcsLine(out, "DTSTART", IcsDateTime(UtcOfSerial(*serial - toUniversal)), false);
+        AppendIcsLine(out, "DTSTART", IcsDateTime(UtcOfSerial(universal(event))), false);
         AppendIcsLine(out, "SUMMARY", figures::EventTitle(event), true);
         AppendIcsLine(out, "DESCRIPTION", transitText(transit) + "\nat " + PlaceText(observer_), true);
         AppendIcsLine(out, "GEO", geo_, false);

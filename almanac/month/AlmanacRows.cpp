@@ -2,7 +2,6 @@
 
 #include "astro/AstroDay.h"
 #include "astro/CivilDate.h"
-#include "astro/LocalDay.h"
 #include "phase/PhaseModel.h"
 
 #include <limits>
@@ -23,19 +22,23 @@ DayAstronomy ComputeDayAstronomy(const CivilDay &date, int secondsOfDay, const O
         TimeFunc::EncodeDate(date.year, date.month, date.day) + secondsOfDay / SecondsPerDay;
     AstroDay record;
     DayEventTimes events;
+    figures::EventOffsets offsets{};
     if (rule == DayRule::UniversalTime) {
-        CalcMoonData(record, selected, observer.location.latitude, observer.location.longitude,
-                     observer.zoneOffsetHours);
-        CalcSunData(record, selected, observer.location.latitude, observer.location.longitude,
-                    observer.zoneOffsetHours);
+        const figures::ZonedDay day = figures::CalcZonedDay(selected, observer.location.latitude,
+                                                            observer.location.longitude, observer.zone);
+        record = day.record;
         events = figures::EventsOfAstroDay(record);
+        offsets = day.offsets;
     } else {
         // The record's distance and illumination; its events are the universal-time day's
-        CalcMoonFigures(record, selected, observer.zoneOffsetHours);
-        events = CalcLocalDayEvents(selected, observer.location.latitude, observer.location.longitude,
-                                    observer.zoneOffsetHours);
+        figures::CalcZonedMoonFigures(record, selected, observer.zone);
+        const figures::ZonedLocalDay local = figures::CalcZonedLocalDay(
+            selected, observer.location.latitude, observer.location.longitude, observer.zone);
+        events = local.events;
+        offsets = local.offsets;
     }
-    DayAstronomy astronomy{figures::MakeDayFigures(events, record.MoonIllumination, record.MoonDistance), {}};
+    DayAstronomy astronomy{
+        figures::MakeDayFigures(events, record.MoonIllumination, record.MoonDistance), {}, offsets};
     for (std::size_t i = 0; i < DayEventCount; ++i)
         astronomy.eventSerials[i] = events[i].value_or(std::numeric_limits<double>::quiet_NaN());
     return astronomy;
@@ -57,6 +60,7 @@ DayRow ComputeDayRow(const CivilDay &date, int secondsOfDay, const Observer &obs
     row.hasAstronomy = true;
     row.figures = std::move(astronomy.figures);
     row.eventSerials = astronomy.eventSerials;
+    row.eventOffsets = astronomy.eventOffsets;
     return row;
 }
 

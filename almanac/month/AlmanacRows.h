@@ -4,6 +4,7 @@
 
 #include "almanac/month/MonthValues.h"
 #include "figures/DayFigures.h"
+#include "figures/ZonedDay.h"
 #include "location/LocationRules.h"
 #include "phase/MonthScan.h"
 
@@ -14,10 +15,10 @@
 namespace noctarion::almanac {
 
 // The observer as the window hands it to the engine: Location (32-bit floats, latitude north positive,
-// longitude WEST positive) and the zone offset in hours.
+// longitude WEST positive) and the zone: a fixed offset in hours or a tz database zone.
 struct Observer {
     location::Location location;
-    double zoneOffsetHours = 0;
+    zones::Zone zone;
 };
 
 // How the rows of a span are made: for which observer, with which clock time carried with each date, the
@@ -42,12 +43,15 @@ struct DayRow {
     // The six event instants (local SerialDateTime values), NaN where the figures show "-"; indexed by
     // DayEventIndex.
     std::array<double, DayEventCount> eventSerials{};
+    // The zone's offset at each event's instant, in days: serial - offset is universal time.
+    figures::EventOffsets eventOffsets{};
 };
 
 // The astronomy of one day row: the one place the rows take their six events from.
 struct DayAstronomy {
     figures::DayFigures figures;
     std::array<double, DayEventCount> eventSerials{};
+    figures::EventOffsets eventOffsets{};
 };
 // With DayRule::Local the six events are those of the date's local day, else of its universal-time day;
 // the serials of the missing ones are NaN.

@@ -3,9 +3,11 @@
 #include "astro/CivilDate.h"
 #include "location/LocationRules.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 namespace noctarion {
 namespace almanac {
@@ -109,9 +111,47 @@ std::string PlaceText(const Observer &observer) {
 }
 
 std::string ZoneText(const Observer &observer) {
+    if (observer.zone.isNamed())
+        return std::string(observer.zone.name());
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "UTC%+g", observer.zoneOffsetHours);
+    std::snprintf(buffer, sizeof buffer, "UTC%+g", observer.zone.fixedOffsetHours());
     return buffer;
+}
+
+std::string OffsetText(double offsetHours) {
+    const long seconds = std::lround(offsetHours * 3600);
+    const long magnitude = std::labs(seconds);
+    char buffer[32];
+    if (magnitude % 60 != 0)
+        std::snprintf(buffer, sizeof buffer, "UTC%c%ld:%02ld:%02ld", seconds < 0 ? '-' : '+',
+                      magnitude / 3600, magnitude / 60 % 60, magnitude % 60);
+    else if (magnitude % 3600 != 0)
+        std::snprintf(buffer, sizeof buffer, "UTC%c%ld:%02ld", seconds < 0 ? '-' : '+', magnitude / 3600,
+                      magnitude / 60 % 60);
+    else
+        std::snprintf(buffer, sizeof buffer, "UTC%c%ld", seconds < 0 ? '-' : '+', magnitude / 3600);
+    return buffer;
+}
+
+std::string ZoneText(const Observer &observer, const DaySpan &span) {
+    if (!observer.zone.isNamed())
+        return ZoneText(observer);
+    // The offsets at each local midnight of the span and at its end
+    std::vector<double> offsets;
+    const auto add = [&](const CivilDay &day) {
+        const int serial = static_cast<int>(TimeFunc::EncodeDate(day.year, day.month, day.day));
+        const zones::Zone::Interval local = observer.zone.localDayInUniversalTime(serial);
+        for (const double instant : {local.start, local.end - 1.0 / 86400})
+            if (const double hours = observer.zone.offsetHoursAt(instant);
+                std::find(offsets.begin(), offsets.end(), hours) == offsets.end())
+                offsets.push_back(hours);
+    };
+    for (CivilDay day = span.first; !(span.last < day); day = NextDay(day))
+        add(day);
+    std::string text(observer.zone.name());
+    for (std::size_t i = 0; i < offsets.size(); ++i)
+        (text += i == 0 ? " (" : ", ") += OffsetText(offsets[i]);
+    return offsets.empty() ? text : text + ")";
 }
 
 CivilDay NextDay(CivilDay day) {

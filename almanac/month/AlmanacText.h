@@ -27,8 +27,13 @@ std::string IntText(long long value);
 
 // The observer's place as "51.500°N  0.128°W" (UTF-8).
 std::string PlaceText(const Observer &observer);
-// The observer's zone as "UTC+1", "UTC-3.5", "UTC+0".
+// The observer's zone: a fixed offset as "UTC+1", "UTC-3.5", "UTC+0"; a named zone by its name.
 std::string ZoneText(const Observer &observer);
+// The same with the offsets a named zone keeps over the span, in their order:
+// "Europe/London (UTC+1)", "Europe/London (UTC+0, UTC+1)", "Asia/Kathmandu (UTC+5:45)".
+std::string ZoneText(const Observer &observer, const DaySpan &span);
+// An offset as "UTC+1", "UTC-2:30", "UTC+5:45", to the second where it has seconds ("UTC-0:01:15").
+std::string OffsetText(double offsetHours);
 
 CivilDay NextDay(CivilDay day);
 CivilDay NextMonth(CivilDay day);     // the first of the next month

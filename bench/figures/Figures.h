@@ -27,6 +27,8 @@ struct Scratch {
 
 // The engine's whole day record (CalcMoonData + CalcSunData), in this process.
 std::vector<FigureRow> measureDayRecord();
+// The place finder's first use and its slowest searches, in this process.
+std::vector<FigureRow> measurePlaces();
 // Wall time of the real almanac executable over a year with astronomy and over 1700..2500 phase only.
 std::vector<FigureRow> measureAlmanac(const Programs &programs, const Scratch &scratch);
 // Under a private Xvfb, each beside the bare Qt window: start to first shown frame; resident memory and

@@ -1,7 +1,7 @@
 // noctarion-figures [GROUP...]: measures the program's figures, each beside its reference where one exists,
-// and prints them as one table. GROUP is one of day-record, almanac, startup, running, handlers; without
-// one, all are measured. Runs a private Xvfb for the window figures and Qt's offscreen platform for the
-// handler times. A missed goal is printed, not a failure: the exit status is 0 unless the harness itself
+// and prints them as one table. GROUP is one of day-record, places, almanac, startup, running, handlers;
+// without one, all are measured. Runs a private Xvfb for the window figures and Qt's offscreen platform for
+// the handler times. A missed goal is printed, not a failure: the exit status is 0 unless the harness itself
 // could not run (2 for an unknown group). Bounded in time: an alarm ends it (and with it every child)
 // after three minutes.
 #include "FigureTable.h"
@@ -42,7 +42,8 @@ void append(std::vector<FigureRow> &rows, const std::vector<FigureRow> &more) {
 } // namespace
 
 int main(int argc, char **argv) {
-    const std::vector<std::string> groups{"day-record", "almanac", "startup", "running", "handlers"};
+    const std::vector<std::string> groups{"day-record", "places",  "almanac",
+                                          "startup",    "running", "handlers"};
     std::vector<std::string> chosen(argv + 1, argv + argc);
     for (const std::string &group : chosen) {
         if (std::find(groups.begin(), groups.end(), group) == groups.end()) {
@@ -83,6 +84,10 @@ int main(int argc, char **argv) {
     if (wanted("day-record")) {
         progress("the day record");
         append(rows, measureDayRecord());
+    }
+    if (wanted("places")) {
+        progress("the place finder");
+        append(rows, measurePlaces());
     }
     if (wanted("almanac")) {
         progress("the almanac");

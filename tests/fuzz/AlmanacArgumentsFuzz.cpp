@@ -5,6 +5,7 @@
 #include "almanac/Almanac.h"
 #include "astro/CivilDate.h"
 #include "tests/fuzz/FuzzSupport.h"
+#include "zones/Zone.h"
 
 #include <algorithm>
 #include <cmath>
@@ -68,6 +69,8 @@ void CheckOptions(const AlmanacOptions &options) {
         Require(zone >= -12 && zone <= 13.5 && std::floor(zone * 2) == zone * 2,
                 "--zone a half hour of -12..13.5");
     }
+    if (options.zoneName)
+        Require(zones::IsZoneName(*options.zoneName), "--zone names a zone of the tz database");
     if (options.outputFile)
         Require(!options.outputFile->empty(), "--output names a file");
 }

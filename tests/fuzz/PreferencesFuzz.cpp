@@ -169,9 +169,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     Require(std::isfinite(observer.location.latitude) && std::fabs(observer.location.latitude) < 90.0F &&
                 std::isfinite(observer.location.longitude) && std::fabs(observer.location.longitude) < 181.0F,
             "the almanac's place lies on the globe");
-    Require(observer.zoneOffsetHours >= location::MinZoneOffsetHours &&
-                observer.zoneOffsetHours <= location::MaxZoneOffsetHours,
-            "the almanac's zone lies within -12..13.5");
+    Require(observer.zone.isNamed() || (observer.zone.fixedOffsetHours() >= location::MinZoneOffsetHours &&
+                                        observer.zone.fixedOffsetHours() <= location::MaxZoneOffsetHours),
+            "the almanac's zone is named or lies within -12..13.5");
 
     PreferencesStore first;
     Require(prefs::loadPreferencesFile(first, file), "a regular file of any bytes loads");

@@ -55,8 +55,9 @@ struct WindowInsides {
           StartMinimizedPending(form.life_->StartMinimizedPending),
           MirrorPending(form.pictures_->MirrorPending), FromMap(form.place_->FromMap),
           LastLatitudeRow(form.place_->LastLatitudeRow), ZoneOffsetHours(form.ZoneOffsetHours),
-          DisplayDate(form.DisplayDate), PictureTable(form.pictures_->PictureTable),
-          ShownPicture(form.pictures_->ShownPicture), TargetPicture(form.pictures_->TargetPicture) {}
+          CurrentZone(form.CurrentZone), DisplayDate(form.DisplayDate),
+          PictureTable(form.pictures_->PictureTable), ShownPicture(form.pictures_->ShownPicture),
+          TargetPicture(form.pictures_->TargetPicture) {}
 
     noctarion::prefs::PreferencesStore &Memospara;
     bool &StartupDone;
@@ -66,6 +67,7 @@ struct WindowInsides {
     bool &FromMap;
     int &LastLatitudeRow;
     double &ZoneOffsetHours;
+    noctarion::zones::Zone &CurrentZone;
     TForm1::CalendarDate &DisplayDate;
     std::array<TImage *, 32> &PictureTable;
     int &ShownPicture;

@@ -70,7 +70,7 @@ protected:
 };
 
 // A right-click, the context-menu key and Shift+F10 open the menu with its three entries.
-TEST_F(MonthMenuTest, OpensWithItsThreeEntriesFromMouseAndKeys) {
+TEST_F(MonthMenuTest, OpensWithItsEntriesFromMouseAndKeys) {
     TForm1 &form = startAndTick();
     TSRCalendar *grid = monthGrid(form);
     const std::function<void()> requests[] = {
@@ -92,7 +92,8 @@ TEST_F(MonthMenuTest, OpensWithItsThreeEntriesFromMouseAndKeys) {
         texts << action->text();
     EXPECT_EQ(texts,
               (QStringList{QStringLiteral("Export month to calendar (.ics)\u2026"),
-                           QStringLiteral("Save month as PDF\u2026"), QStringLiteral("Print month\u2026")}));
+                           QStringLiteral("Save month as PDF\u2026"), QStringLiteral("Print month\u2026"),
+                           QString(), QStringLiteral("Find a place\u2026")}));
     menu(form)->hide();
     // F10 alone, and the day keys, open nothing.
     QTest::keyClick(grid, Qt::Key_F10);

@@ -15,7 +15,7 @@ TEST_F(AppStartup, WithoutAFileShowsTheLoadMessageAndStartsOnTheDefaults) {
     ASSERT_TRUE(QFile::remove(preferencesPath()));
     TForm1 &form = start();
     EXPECT_EQ(sink->messages, QStringList{QStringLiteral("An error occurred while loading preferences")});
-    EXPECT_EQ(control<ListBox>(form, "ListBox3")->selectedRow(), 12);
+    EXPECT_EQ(control<ListBox>(form, "ListBox3")->selectedRow(), 13); // 0 hours, below the named zone
     EXPECT_EQ(insides(form).ZoneOffsetHours, 0.0);
     EXPECT_FALSE(control<QCheckBox>(form, "Checksommar")->isChecked() ||
                  control<QCheckBox>(form, "Check05")->isChecked() ||
@@ -119,7 +119,7 @@ TEST_F(AppStartup, InvalidLinesFallBackToTheirDefaultsAndStartupCompletes) {
     writePreferences(lines);
     TForm1 &form = start();
     EXPECT_TRUE(sink->messages.isEmpty());
-    EXPECT_EQ(control<ListBox>(form, "ListBox3")->selectedRow(), 12);
+    EXPECT_EQ(control<ListBox>(form, "ListBox3")->selectedRow(), 13); // 0 hours, below the named zone
     EXPECT_EQ(monthGrid(form)->Latitude(), 30.001F);
     EXPECT_EQ(monthGrid(form)->Longitude(), -18.001F);
     EXPECT_EQ(insides(form).Memospara.get(LatitudeRowLine), "59");

@@ -325,7 +325,8 @@ TEST_P(Zone, FormsTheOffsetAndItsLines) {
     TForm1 &form = startAndTick();
     control<QCheckBox>(form, "Checksommar")->setChecked(c.summer);
     control<QCheckBox>(form, "Check05")->setChecked(c.halfHour);
-    choose(control<ListBox>(form, "ListBox3"), c.row, &TForm1::ListBox3Click, form);
+    choose(control<ListBox>(form, "ListBox3"), c.row + 1, &TForm1::ListBox3Click,
+           form); // below the named row
     EXPECT_EQ(insides(form).ZoneOffsetHours, c.offset);
     EXPECT_EQ(insides(form).Memospara.get(ZoneWholeHoursLine), c.line2);
     EXPECT_EQ(insides(form).Memospara.get(ZoneRowLine), std::to_string(c.row));
@@ -345,11 +346,12 @@ INSTANTIATE_TEST_SUITE_P(App, Zone,
 
 TEST_F(AppWindow, ZoneListHoldsItsRowsExactly) {
     TForm1 &form = start();
-    ASSERT_EQ(control<ListBox>(form, "ListBox3")->count(), 25);
-    EXPECT_EQ(control<ListBox>(form, "ListBox3")->rowText(0), QStringLiteral("-12 Pacific Ocean nations "));
-    EXPECT_EQ(control<ListBox>(form, "ListBox3")->rowText(21),
-              QStringLiteral("+9  Korea, Japan, Eastern Indonesia, Yakutsk (Russia)"));
+    // The named zone's row, then the 25 hour rows.
+    ASSERT_EQ(control<ListBox>(form, "ListBox3")->count(), 26);
+    EXPECT_EQ(control<ListBox>(form, "ListBox3")->rowText(1), QStringLiteral("-12 Pacific Ocean nations "));
     EXPECT_EQ(control<ListBox>(form, "ListBox3")->rowText(22),
+              QStringLiteral("+9  Korea, Japan, Eastern Indonesia, Yakutsk (Russia)"));
+    EXPECT_EQ(control<ListBox>(form, "ListBox3")->rowText(23),
               QStringLiteral("+10 Papua New Guinea, Eastern Australia, Vladivostok (Russia), "));
 }
 
@@ -368,7 +370,7 @@ TEST_F(AppWindow, SummerTimeShiftsTheTimesByOneHour) {
 TEST_F(AppWindow, ZoneChangeBeforeTheFirstTickDoesNotRefreshTheLabels) {
     TForm1 &form = start();
     control<QLabel>(form, "solhogstupp")->setText(QStringLiteral("x"));
-    choose(control<ListBox>(form, "ListBox3"), 15, &TForm1::ListBox3Click, form);
+    choose(control<ListBox>(form, "ListBox3"), 16, &TForm1::ListBox3Click, form);
     EXPECT_EQ(insides(form).ZoneOffsetHours, 3.0);
     EXPECT_EQ(text(form, "solhogstupp"), QStringLiteral("x"));
 }
@@ -376,7 +378,7 @@ TEST_F(AppWindow, ZoneChangeBeforeTheFirstTickDoesNotRefreshTheLabels) {
 TEST_F(AppWindow, SummerLineThatIsNoNumberFailsAndKeepsTheOffset) {
     TForm1 &form = startAndTick();
     insides(form).Memospara.put(SummerTimeLine, "x");
-    EXPECT_THROW(choose(control<ListBox>(form, "ListBox3"), 15, &TForm1::ListBox3Click, form),
+    EXPECT_THROW(choose(control<ListBox>(form, "ListBox3"), 16, &TForm1::ListBox3Click, form),
                  std::runtime_error);
     EXPECT_EQ(insides(form).ZoneOffsetHours, 0.0);
     EXPECT_EQ(insides(form).Memospara.get(ZoneRowLine), "12");

@@ -82,6 +82,7 @@ protected:
         environment.preferencesPath = preferencesPath();
         environment.relaunch = [this] { ++relaunches; };
         environment.trayAvailable = [this] { return trayAvailable; };
+        environment.systemZoneName = [this] { return systemZone; };
         // The menu's dialogs: the file a test chose (none: cancelled), the printer a test set up.
         environment.saveFileName = [this](QWidget *, const QString &, const QString &suggested,
                                           const QString &) {
@@ -117,10 +118,11 @@ protected:
     std::shared_ptr<RecordingSink> sink = std::make_shared<RecordingSink>();
     QDateTime now;
     int relaunches = 0;
-    bool trayAvailable = true;                     // whether the desktop has a notification area
-    QString chosenFile;                            // what the file dialog answers; empty: cancelled
-    QStringList suggestedFiles;                    // what each file dialog suggested
-    std::function<bool(QPrinter &)> choosePrinter; // the print dialog; none: cancelled
+    bool trayAvailable = true;                               // whether the desktop has a notification area
+    QString chosenFile;                                      // what the file dialog answers; empty: cancelled
+    QStringList suggestedFiles;                              // what each file dialog suggested
+    std::function<bool(QPrinter &)> choosePrinter;           // the print dialog; none: cancelled
+    std::optional<std::string> systemZone = "Europe/London"; // the system's zone, for the named row
     std::unique_ptr<TForm1> window;
 };
 

@@ -54,7 +54,10 @@ TEST(AlmanacArguments, BadArgumentsAreRefusedWithOneLine) {
         {{"--zone", "-12.5"}, "-12.5", "-12..13.5"},
         {{"--zone", "5.25"}, "5.25", "steps of 0.5"},
         {{"--zone", "0.49999999999999999999"}, "0.49999999999999999999", "steps of 0.5"},
-        {{"--zone", "UTC"}, "UTC", "steps of 0.5"},
+        {{"--zone", "UTC+1"}, "UTC+1", "steps of 0.5"},
+        {{"--zone", "Europe/Londn"}, "\"Europe/Londn\"", "no zone of that name in the tz database"},
+        {{"--zone", "../../etc/passwd"}, "../../etc/passwd", "tz database name"},
+        {{"--place"}, "--place", "a place's name"},
         {{"--at", "24:00"}, "24:00", "HH:MM"},
         {{"--at", "7:30"}, "7:30", "HH:MM"},
         {{"--at", "07:60"}, "07:60", "HH:MM"},
@@ -103,6 +106,17 @@ TEST(AlmanacArguments, AcceptedCoordinateAndZoneForms) {
                  {"-12", -12.0}, {"13.5", 13.5}, {"2.0", 2.0}};
     for (const auto &c : zones)
         EXPECT_EQ(alm::ParseZoneHours(c.text), c.value) << c.text;
+
+    for (const char *name : {"Europe/London", "America/St_Johns", "Asia/Kathmandu", "UTC"}) {
+        const auto parsed = alm::ParseAlmanacArguments({"--zone", "1", "--zone", name});
+        ASSERT_TRUE(std::holds_alternative<alm::AlmanacOptions>(parsed)) << name;
+        const auto &options = std::get<alm::AlmanacOptions>(parsed);
+        EXPECT_EQ(options.zoneName, name);
+        EXPECT_FALSE(options.zoneOffsetHours);
+    }
+    const auto local = std::get<alm::AlmanacOptions>(alm::ParseAlmanacArguments({"--zone", "local"}));
+    EXPECT_TRUE(local.systemZone);
+    EXPECT_FALSE(local.zoneName);
 
     EXPECT_EQ(alm::ParseClockTime("00:00"), 0);
     EXPECT_EQ(alm::ParseClockTime("07:30"), 27000);

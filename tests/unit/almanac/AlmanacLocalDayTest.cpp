@@ -142,7 +142,7 @@ TEST(AlmanacLocalDay, EachEventLiesInItsLocalDayOnceAndNoneIsMissed) {
 // The printed month's footer says which day the times belong to.
 TEST(AlmanacLocalDay, ThePrintedMonthSaysWhichDayTheTimesBelongTo) {
     noctarion::almanac::RowSettings settings;
-    settings.observer = {{-33.9F, -151.2F}, 10};
+    settings.observer = {{-33.9F, -151.2F}, zones::Zone::FixedOffset(10)};
     const auto footer = [&settings] {
         return noctarion::almanac::MakeSheetOptions(settings, noctarion::almanac::PaperSize::A4, false)
             .footer;

@@ -101,6 +101,27 @@ TEST(LocationValue, FormedFromRowsWithTheHemisphereOffset) {
     }
 }
 
+TEST(LocationValue, NearestRowsOfAPlace) {
+    struct {
+        double latitude, eastLongitude;
+        loc::CoordinateRows rows;
+    } const cases[] = {
+        {51.5085, -0.1257, {38, 51, 180, 12}},    // London: 51°N.51, 00°W.12
+        {78.2233, 15.6469, {11, 22, 196, 65}},    // Longyearbyen: 78°N.22, 15°E.65
+        {-54.8108, -68.3159, {144, 81, 112, 31}}, // Ushuaia: 54°S.81, 68°W.31
+        {0.0004, 0.0, {89, 0, 180, 0}},           // 00°N.00, 00°W.00 (west is the positive side at 0)
+        {-90.0, 180.0, {179, 99, 361, 0}},        // 89°S.99 the list's end, 180°E.00
+    };
+    for (const auto &c : cases) {
+        const loc::CoordinateRows rows = loc::NearestRows(c.latitude, c.eastLongitude);
+        EXPECT_EQ(rows, c.rows) << c.latitude << " " << c.eastLongitude;
+        const loc::Location location = loc::LocationFromRows(rows.latitudeRow, rows.latitudeHundredths,
+                                                             rows.longitudeRow, rows.longitudeHundredths);
+        EXPECT_NEAR(location.latitude, c.latitude, 0.01);
+        EXPECT_NEAR(location.longitude, -c.eastLongitude, 0.006);
+    }
+}
+
 TEST(LocationTexts, DecimalAndDegreesMinutes) {
     const struct {
         int latitudeRow, latitudeHundredths, longitudeRow, longitudeHundredths;

@@ -51,6 +51,25 @@ TEST(PrefsStore, LocalDayLineIsAddedOnlyWhenTheChoiceIsSet) {
     EXPECT_EQ(kept.text(), twelve + "1\r\nmore\r\n");
 }
 
+// The zone's name comes after the local day; twelve- and thirteen-line files save as before without one.
+TEST(PrefsStore, ZoneNameLineIsAddedOnlyForAName) {
+    const std::string twelve = "59\r\n199\r\n0\r\n12\r\n0\r\n0\r\n0\r\n00\r\n00\r\n0\r\n0\r\n0\r\n";
+    PreferencesStore store;
+    store.putZoneName("");
+    EXPECT_EQ(store.text(), twelve);
+    store.putZoneName("Europe/London");
+    EXPECT_EQ(store.text(), twelve + "0\r\nEurope/London\r\n");
+    store.putZoneName("");
+    EXPECT_EQ(store.text(), twelve + "0\r\n\r\n");
+
+    PreferencesStore thirteen;
+    thirteen.loadText(twelve + "1\r\n");
+    thirteen.putZoneName("");
+    EXPECT_EQ(thirteen.text(), twelve + "1\r\n");
+    thirteen.putZoneName("Asia/Kathmandu");
+    EXPECT_EQ(thirteen.text(), twelve + "1\r\nAsia/Kathmandu\r\n");
+}
+
 TEST(PrefsStore, ParsePreferenceInteger) {
     struct {
         const char *text;

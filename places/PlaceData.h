@@ -1,0 +1,10 @@
+// The text of places/data/places.tsv, built into the program.
+#pragma once
+
+#include <string_view>
+
+namespace noctarion::places {
+
+std::string_view BuiltInPlaceText();
+
+} // namespace noctarion::places

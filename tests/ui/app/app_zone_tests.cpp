@@ -1,0 +1,167 @@
+// The zone list's named row (the system's zone, a saved one, a found place's) and "Find a place": the
+// times follow the named zone's offset on their date, the hour options grey while it is selected, line 14
+// keeps its name, and the search field sets the place and its zone or, on Escape, nothing.
+#include "app/PlaceSearch.h"
+#include "location/ZoneRules.h"
+#include "window_fixture.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QCompleter>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace noctarion;
+using namespace noctarion::prefs;
+
+namespace {
+
+class AppZone : public WindowTest {
+protected:
+    // London: 51°N.50, 00°W.10
+    const test_support::PlaceRows london{"38", "50", "180", "10"};
+
+    void writeLines(const std::vector<std::string> &lines) {
+        QFile file(preferencesPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        for (const std::string &line : lines)
+            file.write((line + "\r\n").c_str());
+    }
+    std::vector<std::string> londonLines(std::vector<std::string> more) {
+        const PreferenceLines twelve = withPlace(defaultLines(), london);
+        std::vector<std::string> lines(twelve.begin(), twelve.end());
+        lines.insert(lines.end(), more.begin(), more.end());
+        return lines;
+    }
+    ListBox *zoneList(TForm1 &form) { return control<ListBox>(form, "ListBox3"); }
+    PlaceSearch *search(TForm1 &form) { return form.findChild<PlaceSearch *>(QStringLiteral("PlaceSearch")); }
+    TForm1 &startActive() {
+        TForm1 &form = startAndTick();
+        form.show();
+        form.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+        return form;
+    }
+    // The six labels as shown.
+    QStringList times(TForm1 &form) {
+        QStringList texts;
+        for (const char *name : {"uppgang", "nedgang", "hogstupp", "soluppgang", "solnedgang", "solhogstupp"})
+            texts << text(form, name);
+        return texts;
+    }
+    // The six labels of the same day with an hour row chosen instead.
+    QStringList timesWithHourRow(TForm1 &form, int hourRow) {
+        const int before = zoneList(form)->selectedRow();
+        choose(zoneList(form), location::ZoneListRowOfHourRow(hourRow), &TForm1::ListBox3Click, form);
+        const QStringList shown = times(form);
+        choose(zoneList(form), before, &TForm1::ListBox3Click, form);
+        return shown;
+    }
+};
+
+TEST_F(AppZone, TheNamedRowIsTheSystemsZoneAndCarriesSummerTime) {
+    writeLines(londonLines({}));
+    TForm1 &form = startAndTick(QDateTime(QDate(2021, 6, 21), QTime(12, 0)));
+    EXPECT_EQ(zoneList(form)->rowText(0), QStringLiteral("Europe/London  (the system's zone)"));
+    EXPECT_EQ(zoneList(form)->selectedRow(), 13); // the saved hour row, 0 hours
+    EXPECT_EQ(insides(form).Memospara.lineCount(), 12U);
+
+    choose(zoneList(form), 0, &TForm1::ListBox3Click, form);
+    EXPECT_EQ(insides(form).CurrentZone.name(), "Europe/London");
+    EXPECT_FALSE(control<QCheckBox>(form, "Checksommar")->isEnabled());
+    EXPECT_FALSE(control<QCheckBox>(form, "Check05")->isEnabled());
+    EXPECT_EQ(insides(form).Memospara.get(ZoneNameLine), "Europe/London");
+    EXPECT_EQ(insides(form).Memospara.get(ZoneRowLine), "12"); // the hour rows stay as they were
+    EXPECT_EQ(times(form), timesWithHourRow(form, 13));        // in June: +1
+
+    choose(zoneList(form), location::ZoneListRowOfHourRow(12), &TForm1::ListBox3Click, form);
+    EXPECT_FALSE(insides(form).CurrentZone.isNamed());
+    EXPECT_TRUE(control<QCheckBox>(form, "Checksommar")->isEnabled());
+    EXPECT_EQ(insides(form).Memospara.get(ZoneNameLine), "");
+}
+
+TEST_F(AppZone, OnTheDayTheClocksGoBackEachTimeHasItsOwnOffset) {
+    // 2021-10-31, the local day: the moonrise at 00:33 UT in summer time, the Sun's times in winter time.
+    writeLines(londonLines({"1", "Europe/London"}));
+    TForm1 &form = startAndTick(QDateTime(QDate(2021, 10, 31), QTime(12, 0)));
+    ASSERT_EQ(zoneList(form)->selectedRow(), 0);
+    const QStringList named = times(form);
+    const QStringList summer = timesWithHourRow(form, 13), winter = timesWithHourRow(form, 12);
+    EXPECT_EQ(named[0], summer[0]); // moonrise
+    EXPECT_EQ(named.mid(3), winter.mid(3));
+    EXPECT_NE(named[3], summer[3]);
+}
+
+TEST_F(AppZone, TheSavedNameLoadsAndAnUnknownOneIsKept) {
+    writeLines(londonLines({"0", "Asia/Kathmandu"}));
+    {
+        TForm1 &form = start();
+        EXPECT_EQ(zoneList(form)->selectedRow(), 0);
+        EXPECT_EQ(zoneList(form)->rowText(0), QStringLiteral("Asia/Kathmandu  (saved)"));
+        EXPECT_EQ(insides(form).CurrentZone.offsetHoursAt(44368), 5.75);
+        form.ButtonSparaClick();
+        EXPECT_TRUE(savedPreferences().endsWith("\r\n0\r\nAsia/Kathmandu\r\n"));
+    }
+    writeLines(londonLines({"0", "Mars/Olympus"}));
+    TForm1 &form = start();
+    EXPECT_EQ(zoneList(form)->selectedRow(), 13); // the hour row of line 3
+    EXPECT_FALSE(insides(form).CurrentZone.isNamed());
+    EXPECT_EQ(insides(form).Memospara.get(ZoneNameLine), "Mars/Olympus");
+}
+
+TEST_F(AppZone, FindAPlaceSetsItsRowsAndItsZone) {
+    TForm1 &form = startActive();
+    QTest::keyClick(&form, Qt::Key_F, Qt::ControlModifier);
+    PlaceSearch *field = search(form);
+    ASSERT_TRUE(field && !field->isHidden());
+    EXPECT_TRUE(field->field()->hasFocus());
+    EXPECT_EQ(field->field()->accessibleName(), QStringLiteral("Find a place"));
+    QTest::keyClicks(field->field(), QStringLiteral("tromso"));
+    ASSERT_GT(field->completer()->completionModel()->rowCount(), 0);
+    EXPECT_EQ(field->completer()->completionModel()->index(0, 0).data().toString(),
+              QStringLiteral("Tromsø, NO (69.65°N 18.96°E)"));
+    field->completer()->popup()->hide();
+    QTest::keyClick(field->field(), Qt::Key_Return);
+
+    EXPECT_TRUE(field->isHidden());
+    EXPECT_EQ(control<ListBox>(form, "ListLat1")->selectedRow(), 20);   // 69°N
+    EXPECT_EQ(control<ListBox>(form, "ListLat2")->selectedRow(), 65);   // .65
+    EXPECT_EQ(control<ListBox>(form, "ListLong1")->selectedRow(), 199); // 18°E
+    EXPECT_EQ(control<ListBox>(form, "ListLong2")->selectedRow(), 95);  // .95
+    EXPECT_EQ(insides(form).Memospara.get(LatitudeRowLine), "20");
+    EXPECT_EQ(zoneList(form)->selectedRow(), 0);
+    EXPECT_EQ(zoneList(form)->rowText(0), QStringLiteral("Europe/Oslo  (Tromsø, NO)"));
+    EXPECT_EQ(insides(form).CurrentZone.name(), "Europe/Oslo");
+}
+
+TEST_F(AppZone, AChoiceOfTheListAndEscape) {
+    TForm1 &form = startActive();
+    const std::string before = insides(form).Memospara.text();
+    form.FindPlaceClick();
+    PlaceSearch *field = search(form);
+    // Escape closes the list, then the field, and nothing changes.
+    QTest::keyClicks(field->field(), QStringLiteral("Ushu"));
+    ASSERT_TRUE(field->completer()->popup()->isVisible());
+    QTest::keyClick(field->completer()->popup(), Qt::Key_Escape);
+    QTest::keyClick(field->field(), Qt::Key_Escape);
+    EXPECT_TRUE(field->isHidden());
+    EXPECT_EQ(insides(form).Memospara.text(), before);
+    // A name found nowhere: a note, and the field stays.
+    form.FindPlaceClick();
+    QTest::keyClicks(field->field(), QStringLiteral("Qwertzuiop"));
+    QTest::keyClick(field->field(), Qt::Key_Return);
+    EXPECT_FALSE(field->isHidden());
+    EXPECT_EQ(field->findChild<QLabel *>(QStringLiteral("PlaceSearchNote"))->text(),
+              QStringLiteral("No place of that name"));
+    EXPECT_EQ(insides(form).Memospara.text(), before);
+    // The first row of the list, chosen by the keyboard.
+    field->field()->clear();
+    QTest::keyClicks(field->field(), QStringLiteral("Ushu"));
+    QTest::keyClick(field->completer()->popup(), Qt::Key_Down);
+    QTest::keyClick(field->completer()->popup(), Qt::Key_Return);
+    EXPECT_TRUE(field->isHidden());
+    EXPECT_EQ(control<ListBox>(form, "ListLat1")->selectedRow(), 144); // 54°S
+    EXPECT_EQ(insides(form).CurrentZone.name(), "America/Argentina/Ushuaia");
+}
+
+} // namespace
