@@ -1,10 +1,10 @@
 #!/bin/bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the .deb on a clean Debian 12 and removes it again: in a chroot made with
-#   debootstrap --variant=minbase bookworm DIR http://deb.debian.org/debian
+#   debootstrap --variant=minbase bookworm DIR
 # `apt-get install ./noctarion_….deb` (fetching its dependencies), both programs run from it (the window
-# offscreen for a few seconds, the almanac as text and as PDF), then `apt-get remove` leaves none of the
-# package's files or folders behind. Needs root and the network to Debian's archive; skipped (77) unless
+# offscreen for a few seconds, the almanac as text in a named zone and as PDF), then `apt-get remove`
+# leaves none of the package's files or folders behind. Needs root and the network to Debian's archive; skipped (77) unless
 # NOCTARION_TEST_CHROOT names the chroot. Arguments: the .deb, or the folder that holds it.
 set -u -o pipefail
 deb=$1
@@ -48,8 +48,8 @@ echo "installed: $(wc -l <"$root/tmp/package/files") paths"
 in_root noctarion --version | head -1 || fail "noctarion --version"
 in_root noctarion-almanac --version | head -1 || fail "noctarion-almanac --version"
 in_root man -w noctarion noctarion-almanac >/dev/null 2>&1 || echo "(man-db not in the chroot: pages not looked up)"
-in_root sh -c 'cd /tmp/package && noctarion-almanac 2021-06 --lat 51.5N --lon 0.1W --zone 1 | head -3' ||
-    fail "the almanac's text"
+in_root sh -c 'cd /tmp/package && noctarion-almanac 2021-06 --lat 51.5N --lon 0.1W --zone Europe/London | head -3' ||
+    fail "the almanac's text with a named zone (the tz database comes with the dependencies)"
 in_root sh -c 'cd /tmp/package && noctarion-almanac 2021-06 --lat 51.5N --lon 0.1W --zone 1 --format pdf --output june.pdf' ||
     fail "the almanac's PDF"
 head -c 5 "$root/tmp/package/june.pdf" | grep -q '%PDF-' || fail "june.pdf is no PDF"
