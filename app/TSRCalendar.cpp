@@ -195,8 +195,8 @@ void TSRCalendar::SetCalendarOptions(TCalendarOptions options) {
 void TSRCalendar::RecalcDay(double offsetHours) {
     RecalculatingScope scope(recalculating_);
     if (options_ & coCalcAstroData) {
-        CalcMoonData(astroDay_, selectedDateTime_, latitude_, longitude_, offsetHours);
-        CalcSunData(astroDay_, selectedDateTime_, latitude_, longitude_, offsetHours);
+        // The Moon part and the Sun part (CalcMoonData and CalcSunData) at once
+        CalcDayRecord(astroDay_, selectedDateTime_, latitude_, longitude_, offsetHours);
     }
     // The month's layout follows from the date and the first day of the week; repainting moves the
     // selection to the selected day's cell.

@@ -10,29 +10,45 @@
 namespace noctarion {
 namespace {
 
+namespace Internal = TimeFunc::Internal;
+
 // Rise, set and transit of one body within the universal-time day of S, moved by the zone offset (in days)
 // to local time, into the record's times from first on.
 void WriteEvents(AstroDay &day, std::size_t first, TimeFunc::Body body, double S, double latitude,
-                 double longitude, double offsetDays) {
-    namespace Internal = TimeFunc::Internal;
+                 double longitude, double offsetDays, Internal::DayPositions &positions,
+                 const Internal::KnownMoonDistance *known) {
     const double D0 = std::floor(S);
-    Internal::DayPositions positions(Internal::FirstDayOfPositions(D0));
     const Internal::EventsOfKinds events =
-        Internal::EventsWithin(body, D0, S - D0, latitude, longitude, positions);
-    double *const times[6] = {&day.MoonRise, &day.MoonSet, &day.MoonTransit,
-                              &day.SunRise,  &day.SunSet,  &day.SunTransit};
+        Internal::EventsWithin(body, D0, S - D0, latitude, longitude, positions, known);
+    double *const times[DayEventCount] = {&day.MoonRise, &day.MoonSet, &day.MoonTransit,
+                                          &day.SunRise,  &day.SunSet,  &day.SunTransit};
     for (std::size_t e = 0; e < 3; ++e) {
         day.Present[first + e] = events[e].has_value();
         *times[first + e] = offsetDays + events[e].value_or(D0);
     }
 }
 
+// The illuminated fraction at D0 + t; at D0 itself from the day positions already formed.
+double IlluminationAt(double D0, double t, Internal::DayPositions &positions) {
+    const double instant = D0 + t;
+    if (instant != D0 || !positions.Holds(D0))
+        return TimeFunc::IlluminatedFraction(instant);
+    const double phaseAngle = Internal::LunarPhaseAngleOf(positions.At(TimeFunc::Body::Sun, D0),
+                                                          positions.At(TimeFunc::Body::Moon, D0));
+    // Illuminated fraction of the disc (48.1), as IlluminatedFraction forms it
+    return (1 + TimeFunc::CosDeg(phaseAngle)) * 0.5;
+}
+
 } // namespace
 
 void CalcMoonData(AstroDay &day, double selectedDateTime, float latitude, float longitude,
                   double offsetHours) {
-    CalcMoonFigures(day, selectedDateTime, offsetHours);
-    WriteEvents(day, 0, TimeFunc::Body::Moon, selectedDateTime, latitude, longitude, offsetHours / 24.0);
+    Internal::DayPositions positions(Internal::FirstDayOfPositions(std::floor(selectedDateTime)));
+    const Internal::KnownMoonDistance known{selectedDateTime, TimeFunc::MoonDistanceAt(selectedDateTime)};
+    day.MoonDistance = known.Kilometres;
+    WriteEvents(day, 0, TimeFunc::Body::Moon, selectedDateTime, latitude, longitude, offsetHours / 24.0,
+                positions, &known);
+    day.MoonIllumination = IlluminationAt(std::floor(selectedDateTime), offsetHours / 24.0, positions);
 }
 
 void CalcMoonFigures(AstroDay &day, double selectedDateTime, double offsetHours) {
@@ -42,7 +58,21 @@ void CalcMoonFigures(AstroDay &day, double selectedDateTime, double offsetHours)
 
 void CalcSunData(AstroDay &day, double selectedDateTime, float latitude, float longitude,
                  double offsetHours) {
-    WriteEvents(day, 3, TimeFunc::Body::Sun, selectedDateTime, latitude, longitude, offsetHours / 24.0);
+    Internal::DayPositions positions(Internal::FirstDayOfPositions(std::floor(selectedDateTime)));
+    WriteEvents(day, 3, TimeFunc::Body::Sun, selectedDateTime, latitude, longitude, offsetHours / 24.0,
+                positions, nullptr);
+}
+
+void CalcDayRecord(AstroDay &day, double selectedDateTime, float latitude, float longitude,
+                   double offsetHours) {
+    Internal::DayPositions positions(Internal::FirstDayOfPositions(std::floor(selectedDateTime)));
+    const Internal::KnownMoonDistance known{selectedDateTime, TimeFunc::MoonDistanceAt(selectedDateTime)};
+    day.MoonDistance = known.Kilometres;
+    WriteEvents(day, 0, TimeFunc::Body::Moon, selectedDateTime, latitude, longitude, offsetHours / 24.0,
+                positions, &known);
+    WriteEvents(day, 3, TimeFunc::Body::Sun, selectedDateTime, latitude, longitude, offsetHours / 24.0,
+                positions, nullptr);
+    day.MoonIllumination = IlluminationAt(std::floor(selectedDateTime), offsetHours / 24.0, positions);
 }
 
 } // namespace noctarion

@@ -30,5 +30,9 @@ void CalcMoonData(AstroDay &day, double selectedDateTime, float latitude, float 
 void CalcMoonFigures(AstroDay &day, double selectedDateTime, double offsetHours);
 // Fills SunRise, SunSet and SunTransit (and their Present) likewise.
 void CalcSunData(AstroDay &day, double selectedDateTime, float latitude, float longitude, double offsetHours);
+// The whole record, CalcMoonData and CalcSunData at once (bit for bit the same), the two bodies' event days
+// sharing the nutation of their instants.
+void CalcDayRecord(AstroDay &day, double selectedDateTime, float latitude, float longitude,
+                   double offsetHours);
 
 } // namespace noctarion

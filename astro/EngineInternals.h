@@ -53,13 +53,49 @@ template <std::size_t N> constexpr double Polynomial(double x, const double (&c)
     return sum;
 }
 
-// cos and sin of one angle.
+// std::nearbyint in the default rounding mode (to nearest, ties to even), the same value: below 2^52 in
+// size, adding and taking away 2^52 rounds to a whole number so.
+inline double RoundToEven(double y) {
+    constexpr double TwoToThe52 = 4503599627370496.0;
+    const double size = std::fabs(y);
+    if (!(size < TwoToThe52))
+        return std::nearbyint(y);
+    return std::copysign(size + TwoToThe52 - TwoToThe52, y);
+}
+
+// NormalizeDegrees, inline for the engine's inner loops.
+inline double ReduceDegrees(double x) {
+    // Within -360..360 the reduction below comes to x, or x + 360 for a negative x (x / 360 rounds to 0 or
+    // to the one whole turn that the 360 added back undoes, both exactly): the same value at once. x + 0
+    // turns -0 into 0, as the reduction does.
+    if (x >= -360.0 && x < 360.0)
+        return x < 0 ? x + 360.0 : x + 0.0;
+    double r = x - 360.0 * RoundToEven(x / 360.0);
+    if (r < 0)
+        r += 360.0;
+    // Beyond about 1e16 degrees that product no longer matches x to a degree and r can be of any size (near
+    // 1e38 it is below -1e22, where adding 360 changes nothing): take its remainder instead.
+    if (r < 0 || r > 360.0) [[unlikely]] {
+        r = std::fmod(r, 360.0);
+        if (r < 0)
+            r += 360.0;
+    }
+    return r;
+}
+
+// cos and sin of one angle (left unset by default: the tables of products fill theirs).
 struct Rotor {
-    double c = 1, s = 0;
+    double c, s;
 };
 
 inline Rotor operator*(Rotor a, Rotor b) {
     return {a.c * b.c - a.s * b.s, a.s * b.c + a.c * b.s};
+}
+
+// cos and sin of an angle in degrees, reduced as CosDeg and SinDeg reduce it: their values, from one sincos.
+inline Rotor RotorOfDegrees(double degrees) {
+    const double r = ReduceDegrees(degrees) * DegreesToRadians;
+    return {std::cos(r), std::sin(r)};
 }
 
 // cos and sin of k x for k = -N .. N, from one sine and cosine of x (reduced like SinDeg and CosDeg).
@@ -67,8 +103,8 @@ template <int N> struct Multiples {
     Rotor z[2 * N + 1];
 
     explicit Multiples(double degrees) {
-        const double r = NormalizeDegrees(degrees) * DegreesToRadians;
-        z[N] = Rotor{};
+        const double r = ReduceDegrees(degrees) * DegreesToRadians;
+        z[N] = Rotor{1, 0};
         z[N + 1] = Rotor{std::cos(r), std::sin(r)};
         for (int k = 2; k <= N; ++k)
             z[N + k] = z[N + k - 1] * z[N + 1];
@@ -76,6 +112,57 @@ template <int N> struct Multiples {
             z[N - k] = Rotor{z[N + k].c, -z[N + k].s};
     }
     const Rotor &operator[](int k) const { return z[k + N]; }
+};
+
+// The products of the multiples of N arguments that the terms of a series take, each term's argument the
+// product x1[k1] x2[k2] ... xN[kN] formed from the left: the distinct leading products of two, three, ...
+// N - 1 factors among the terms, so that each is formed once, and for each term the leading product of N - 1
+// factors it ends on. Formed so, every product is the one the term by term form gives, to the bit.
+template <std::size_t N, std::size_t Terms> struct ProductPlan {
+    static_assert(N >= 3);
+    // A leading product: the one of one factor fewer (at the level before; on the first level, the first
+    // factor's multiplier) times the multiple k of the next argument.
+    struct Link {
+        int parent = 0, k = 0;
+    };
+    // Level j holds the products of j + 2 factors.
+    std::array<std::array<Link, Terms>, N - 2> level{};
+    std::array<int, N - 2> size{};
+    std::array<int, Terms> lead{};
+
+    // multipliers(i) gives the N multipliers of term i.
+    template <class Multipliers> constexpr explicit ProductPlan(Multipliers multipliers) {
+        for (std::size_t i = 0; i < Terms; ++i) {
+            const std::array<int, N> k = multipliers(i);
+            int parent = k[0];
+            for (std::size_t j = 0; j < N - 2; ++j) {
+                int found = -1;
+                for (int e = 0; e < size[j]; ++e)
+                    if (level[j][static_cast<std::size_t>(e)].parent == parent &&
+                        level[j][static_cast<std::size_t>(e)].k == k[j + 1])
+                        found = e;
+                if (found < 0) {
+                    found = size[j]++;
+                    level[j][static_cast<std::size_t>(found)] = {parent, k[j + 1]};
+                }
+                parent = found;
+            }
+            lead[i] = parent;
+        }
+    }
+
+    // The leading products, level by level: levels[N - 3][lead[i]] is term i's product of N - 1 factors.
+    // factor(a, k) is the cos and sin of k times argument a (0 .. N - 2).
+    using Levels = std::array<std::array<Rotor, Terms>, N - 2>;
+    template <class Factor> void Products(Factor factor, Levels &levels) const {
+        for (std::size_t j = 0; j < N - 2; ++j)
+            for (int e = 0; e < size[j]; ++e) {
+                const Link link = level[j][static_cast<std::size_t>(e)];
+                levels[j][static_cast<std::size_t>(e)] =
+                    (j == 0 ? factor(0, link.parent) : levels[j - 1][static_cast<std::size_t>(link.parent)]) *
+                    factor(static_cast<int>(j) + 1, link.k);
+            }
+    }
 };
 
 // The Moon's mean elements for T (Meeus 47.1 to 47.6), degrees, not reduced.
@@ -87,10 +174,24 @@ MoonArguments MoonArgumentsAt(double T);
 // Geocentric distance of the Moon from its mean elements, kilometres (table 47.A, the distance column only).
 double MoonDistanceFromArguments(const MoonArguments &a);
 
-// The Moon's position at T with the nutation of that instant given.
+// ApparentEquatorial with the cosine and sine of the nutation's true obliquity given.
+void ApparentEquatorialWith(BodyPosition &P, const Nutation &nutation, Rotor obliquity);
+
+// The Moon's position at T with the nutation of that instant given (and the cosine and sine of its true
+// obliquity).
 BodyPosition MoonPositionAt(double T, const Nutation &nutation);
-// The Sun's position at T with the nutation of that instant given.
+BodyPosition MoonPositionAt(double T, const Nutation &nutation, Rotor obliquity);
+// The Sun's position at T likewise.
 BodyPosition SunPositionAt(double T, const Nutation &nutation);
+BodyPosition SunPositionAt(double T, const Nutation &nutation, Rotor obliquity);
+// The ecliptic parts of MoonPositionAt and SunPositionAt only (the same values): apparent longitude,
+// latitude and distance, without right ascension and declination; what the phase angle asks for.
+BodyPosition MoonEclipticAt(double T, const Nutation &nutation);
+BodyPosition SunEclipticAt(double T, const Nutation &nutation);
+
+// Signed phase angle of the Moon (as LunarPhaseAngle) from the apparent positions of the Sun and the Moon
+// at one instant.
+double LunarPhaseAngleOf(const BodyPosition &sun, const BodyPosition &moon);
 
 // Instant of the season start of a year as SeasonStart gives it, in universal time.
 double SeasonStartUniversal(int year, int kind);
@@ -144,24 +245,39 @@ public:
         double RightAscension = 0, Declination = 0;
     };
     // At 0h of day D, which lies in the run.
-    Equatorial Of(Body body, double D);
+    Equatorial Of(Body body, double D) {
+        return Equatorial{At(body, D).RightAscension, At(body, D).Declination};
+    }
+    // The whole apparent position at 0h of day D.
+    const BodyPosition &At(Body body, double D);
+    // Whether the whole day D lies in the run.
+    bool Holds(double D) const { return D >= firstDay_ && D < firstDay_ + Days && D == std::floor(D); }
 
 private:
     struct Slot {
         bool hasNutation = false;
         bool has[2] = {false, false};
         Nutation nutation;
-        Equatorial position[2];
+        Rotor obliquity; // of the nutation's true obliquity
+        BodyPosition position[2];
     };
     double firstDay_;
     Slot slots_[Days];
 };
 
+// The Moon's distance at one instant where it is known already (the day record's own), so that it is not
+// formed again for that instant.
+struct KnownMoonDistance {
+    double Instant = 0, Kilometres = 0;
+};
+
 // The day data of the corrections for the universal-time day D0 of S: theta0 at D0, h0 (the Moon's from its
 // parallax at S) and the apparent geocentric positions of the body at 0h of D0 - 1, D0 and D0 + 1.
 EventDay EventDayOf(Body body, double S, double latitude, double longitude);
-// The same with the positions taken from a run that holds D0 - 1 .. D0 + 1.
-EventDay EventDayOf(Body body, double S, double latitude, double longitude, DayPositions &positions);
+// The same with the positions taken from a run that holds D0 - 1 .. D0 + 1 (and the Moon's distance at S
+// taken from known where it is S's).
+EventDay EventDayOf(Body body, double S, double latitude, double longitude, DayPositions &positions,
+                    const KnownMoonDistance *known = nullptr);
 
 // Day fractions of an event day in the order transit, rise, set.
 using DayFractions = std::array<double, 3>;
@@ -175,6 +291,8 @@ struct EventEstimates {
     DayFractions m = {0, 0, 0};
 };
 EventEstimates FirstEstimates(const EventDay &day);
+// EventCorrection with the cosine and sine of the day's latitude given.
+std::optional<double> EventCorrectionWith(EventKind kind, double m, const EventDay &day, Rotor latitude);
 
 // The day fractions of one day's events, each rise and set on its own (empty where the day has none).
 // Missing is the day fraction that stands for both rise and set in the day's outward result (rise == set)
@@ -183,6 +301,8 @@ struct DayFractionsFound {
     double Transit = 0;
     std::optional<double> Rise, Set;
     double Missing = 0;
+    // The first estimate of the transit (FirstEstimates), from which the passes started.
+    double FirstTransit = 0;
 
     std::optional<double> &RiseOrSet(EventKind kind) { return kind == EventKind::Rise ? Rise : Set; }
 };
@@ -203,7 +323,7 @@ std::optional<DayFractionsFound> EventDayFractions(Body body, const EventDay &da
 // Moon's altitude computed at each instant of the search from its own position, parallax and h0.
 using EventsOfKinds = std::array<std::optional<double>, 3>;
 EventsOfKinds EventsWithin(Body body, double start, double clockTime, double latitude, double longitude,
-                           DayPositions &positions);
+                           DayPositions &positions, const KnownMoonDistance *known = nullptr);
 // The first whole day of the positions EventsWithin asks for.
 inline double FirstDayOfPositions(double start) {
     return std::floor(start) - 2;

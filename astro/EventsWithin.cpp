@@ -18,6 +18,10 @@ namespace {
 // One event found from two neighbouring universal-time days comes out within this many days of itself
 // (their interpolations differ); two different events of one kind lie farther apart.
 constexpr double SameEvent = 0.02;
+// Below the latitudes where the altitude changes slowly, the same event found from two neighbouring days
+// differs by seconds: an event day's own result farther than this (days, some 3 minutes) from the ends of
+// the span stays more central than the neighbour's, so the neighbouring day need not be searched for it.
+constexpr double NeighbourClaim = 0.002;
 
 // A universal-time day can hold two transits (of the Sun, when its transit passes 0h UT in the course of
 // the year), where its event day gives the one of its first estimate: the other lies about a day from it,
@@ -52,8 +56,9 @@ bool NearAnEnd(const std::optional<double> &m) {
 }
 
 std::optional<double> TransitNear(double m, const EventDay &day) {
+    const Rotor latitude = RotorOfDegrees(day.Latitude);
     for (int pass = 0; pass < TransitPasses; ++pass) {
-        const std::optional<double> correction = EventCorrection(EventKind::Transit, m, day);
+        const std::optional<double> correction = EventCorrectionWith(EventKind::Transit, m, day, latitude);
         if (!correction)
             return std::nullopt;
         m += *correction;
@@ -130,19 +135,37 @@ bool Better(const Candidate &a, const Candidate &b) {
 // The days gathered: from the one before the first day that overlaps the span to the one after the last.
 constexpr int MostDays = 4;
 
+struct OwnPlacement {
+    bool inside = false, nearStart = false, nearEnd = false, earlier = false, later = false;
+};
+
 // The events of one kind from the days gathered.
 struct Candidates {
     std::array<Candidate, MostDays *(1 + std::tuple_size_v<decltype(Crossings::Instants)>)> list;
     std::size_t size = 0;
     void Add(Candidate c) { list[size++] = c; }
 
-    // Whether one of the event days' own results lies within [start, end), farther than SameEvent from
-    // its ends (where the neighbouring day may find the same event and claim it).
-    bool OwnWithin(double start, double end) const {
-        return std::any_of(
-            list.begin(), list.begin() + static_cast<std::ptrdiff_t>(size), [&](const Candidate &c) {
-                return !c.searched && c.instant >= start + SameEvent && c.instant < end - SameEvent;
-            });
+    // Where the event days' own results of the kind lie within [start, end): farther than NeighbourClaim
+    // from its ends, or near its start or its end (where the neighbouring day may find the same event and
+    // claim it).
+    OwnPlacement OwnWithin(double start, double end) const {
+        OwnPlacement where;
+        for (std::size_t i = 0; i < size; ++i) {
+            const Candidate &c = list[i];
+            if (c.searched)
+                continue;
+            if (c.instant < start || c.instant >= end) {
+                (c.instant < start ? where.earlier : where.later) = true;
+                continue;
+            }
+            if (c.instant < start + NeighbourClaim)
+                where.nearStart = true;
+            else if (c.instant >= end - NeighbourClaim)
+                where.nearEnd = true;
+            else
+                where.inside = true;
+        }
+        return where;
     }
 };
 
@@ -176,7 +199,8 @@ std::optional<double> FirstWithin(Candidates &found, double start, double end, d
 } // namespace
 
 EventsOfKinds Internal::EventsWithin(Body body, double start, double clockTime, double latitude,
-                                     double longitude, DayPositions &positions) {
+                                     double longitude, DayPositions &positions,
+                                     const KnownMoonDistance *known) {
     const double end = start + 1;
     const double firstOverlapping = std::floor(start);
     const double lastOverlapping = firstOverlapping + 1 < end ? firstOverlapping + 1 : firstOverlapping;
@@ -184,7 +208,7 @@ EventsOfKinds Internal::EventsWithin(Body body, double start, double clockTime, 
 
     Candidates candidates[3];
     const auto gather = [&](double D, bool overlapping) {
-        const EventDay day = EventDayOf(body, D + clockTime, latitude, longitude, positions);
+        const EventDay day = EventDayOf(body, D + clockTime, latitude, longitude, positions, known);
         const std::optional<DayFractionsFound> found = EventDayFractions(body, day);
         if (found) {
             const std::optional<double> m[3] = {found->Rise, found->Set, found->Transit};
@@ -194,7 +218,7 @@ EventsOfKinds Internal::EventsWithin(Body body, double start, double clockTime, 
         }
         if (!overlapping)
             return;
-        const double firstTransit = FirstEstimates(day).m[0];
+        const double firstTransit = found ? found->FirstTransit : FirstEstimates(day).m[0];
         if (const std::optional<double> m = TransitNear(firstTransit + (firstTransit < 0.5 ? 1 : -1), day))
             if (*m >= 0 && *m < 1)
                 candidates[2].Add({D + *m, *m, true});
@@ -221,15 +245,30 @@ EventsOfKinds Internal::EventsWithin(Body body, double start, double clockTime, 
     };
     for (double D = firstOverlapping; D <= lastOverlapping; ++D)
         gather(D, true);
-    // The days before and after bring an event into the span only where it lies near one of its ends; an
-    // event day's own result within the span settles its kind (two of one kind within a day are found
-    // where the altitude changes slowly, by the crossings).
-    const bool allOwn = std::all_of(std::begin(candidates), std::end(candidates),
-                                    [&](const Candidates &c) { return c.OwnWithin(start, end); });
-    if (slowAltitude || !allOwn) {
-        gather(firstOverlapping - 1, false);
-        gather(lastOverlapping + 1, false);
+    // The days before and after bring an event into the span only where it lies near one of its ends: an
+    // event day's own result within the span, farther than NeighbourClaim from its ends, settles its kind
+    // (two of one kind within a day are found where the altitude changes slowly, by the crossings); one near
+    // an end needs the day beyond that end (which may find the same event and claim it); for a kind without
+    // one, see below.
+    bool before = slowAltitude, after = slowAltitude;
+    for (const Candidates &c : candidates) {
+        const OwnPlacement where = c.OwnWithin(start, end);
+        if (where.inside)
+            continue;
+        if (where.nearStart || where.nearEnd) {
+            before = before || where.nearStart;
+            after = after || where.nearEnd;
+        } else {
+            // None within: the one of the span, if any, lies before the own event after it (found by the day
+            // before) or after the own event before it (by the day after); without either, on both sides.
+            before = before || where.later || !where.earlier;
+            after = after || where.earlier || !where.later;
+        }
     }
+    if (before)
+        gather(firstOverlapping - 1, false);
+    if (after)
+        gather(lastOverlapping + 1, false);
 
     EventsOfKinds events;
     const auto asFound = [](double instant) { return std::optional<double>(instant); };

@@ -28,7 +28,48 @@ struct MoonMultiples {
 
     explicit MoonMultiples(const MoonArguments &a) : D(a.D), M(a.M), Mp(a.Mp), F(a.F), E{1, a.E, a.E * a.E} {}
 
-    Rotor Argument(int d, int m, int mp, int f) const { return D[d] * M[m] * Mp[mp] * F[f]; }
+    // cos and sin of k times D, M, M' (argument 0, 1, 2).
+    Rotor Factor(int argument, int k) const { return argument == 0 ? D[k] : argument == 1 ? M[k] : Mp[k]; }
+};
+
+// The leading products D M M' of the terms of tables 47.A (terms 0 .. 59) and 47.B (terms 60 .. 119).
+constexpr std::size_t LongitudeTerms = std::size(Tables::MoonLongitudeDistanceTerms);
+constexpr ProductPlan<4, 2 * LongitudeTerms> MoonPlan([](std::size_t i) {
+    if (i < LongitudeTerms) {
+        const auto &t = Tables::MoonLongitudeDistanceTerms[i];
+        return std::array<int, 4>{t.d, t.m, t.mp, t.f};
+    }
+    const auto &t = Tables::MoonLatitudeTerms[i - LongitudeTerms];
+    return std::array<int, 4>{t.d, t.m, t.mp, t.f};
+});
+static_assert(std::size(Tables::MoonLatitudeTerms) == LongitudeTerms);
+
+// The coefficients of the terms as the sums take them: as doubles (the same values), with the power of E
+// their multiple of M asks for.
+struct MoonCoefficients {
+    double l, r, b;
+    int f, fb, e, eb;
+};
+constexpr std::array<MoonCoefficients, LongitudeTerms> Coefficients = [] {
+    std::array<MoonCoefficients, LongitudeTerms> c{};
+    for (std::size_t i = 0; i < LongitudeTerms; ++i) {
+        const auto &lr = Tables::MoonLongitudeDistanceTerms[i];
+        const auto &b = Tables::MoonLatitudeTerms[i];
+        c[i] = {static_cast<double>(lr.l), static_cast<double>(lr.r), static_cast<double>(b.b), lr.f, b.f,
+                lr.m < 0 ? -lr.m : lr.m,   b.m < 0 ? -b.m : b.m};
+    }
+    return c;
+}();
+
+// The products of the factors of every term but its last, F.
+struct MoonProducts {
+    decltype(MoonPlan)::Levels levels;
+    explicit MoonProducts(const MoonMultiples &x) {
+        MoonPlan.Products([&x](int argument, int k) { return x.Factor(argument, k); }, levels);
+    }
+    const Rotor &Of(std::size_t term) const {
+        return levels[1][static_cast<std::size_t>(MoonPlan.lead[term])];
+    }
 };
 
 } // namespace
@@ -53,30 +94,41 @@ MoonArguments Internal::MoonArgumentsAt(double T) {
 
 double Internal::MoonDistanceFromArguments(const MoonArguments &a) {
     const MoonMultiples x(a);
+    const MoonProducts products(x);
     double sumR = 0;
-    for (const auto &term : Tables::MoonLongitudeDistanceTerms) {
+    for (std::size_t i = 0; i < LongitudeTerms; ++i) {
+        const MoonCoefficients &term = Coefficients[i];
         if (term.r == 0)
             continue;
-        sumR += x.Argument(term.d, term.m, term.mp, term.f).c * term.r * x.E[std::abs(term.m)];
+        sumR += (products.Of(i) * x.F[term.f]).c * term.r * x.E[term.e];
     }
     return MoonMeanDistance + sumR * 0.001;
 }
 
-BodyPosition Internal::MoonPositionAt(double T, const Nutation &nutation) {
+namespace {
+
+// Geocentric ecliptic longitude (not yet apparent), latitude and distance of the Moon at T.
+BodyPosition MoonGeometricAt(double T) {
     const MoonArguments a = MoonArgumentsAt(T);
     const MoonMultiples x(a);
+    const MoonProducts products(x);
 
+    // A term with a coefficient 0 adds a zero, which leaves the (nonzero) sum as it is: it is left out.
     double sumL = 0;
     double sumR = 0;
-    for (const auto &term : Tables::MoonLongitudeDistanceTerms) {
-        const Rotor arg = x.Argument(term.d, term.m, term.mp, term.f);
-        const double e = x.E[std::abs(term.m)];
-        sumR += arg.c * term.r * e;
-        sumL += arg.s * term.l * e;
+    for (std::size_t i = 0; i < LongitudeTerms; ++i) {
+        const MoonCoefficients &term = Coefficients[i];
+        const Rotor arg = products.Of(i) * x.F[term.f];
+        const double e = x.E[term.e];
+        if (term.r != 0)
+            sumR += arg.c * term.r * e;
+        if (term.l != 0)
+            sumL += arg.s * term.l * e;
     }
     double sumB = 0;
-    for (const auto &term : Tables::MoonLatitudeTerms) {
-        sumB += x.Argument(term.d, term.m, term.mp, term.f).s * term.b * x.E[std::abs(term.m)];
+    for (std::size_t i = 0; i < LongitudeTerms; ++i) {
+        const MoonCoefficients &term = Coefficients[i];
+        sumB += (products.Of(LongitudeTerms + i) * x.F[term.fb]).s * term.b * x.E[term.eb];
     }
 
     // Additive terms: Venus (A1), the Earth's flattening (L' - F), Jupiter (A2), and for the latitude A3
@@ -92,13 +144,32 @@ BodyPosition Internal::MoonPositionAt(double T, const Nutation &nutation) {
     P.EclipticLongitude = a.Lp + sumL * 0.000001;
     P.EclipticLatitude = sumB * 0.000001;
     P.Distance = MoonMeanDistance + sumR * 0.001;
-    ApparentEquatorial(P, nutation);
+    return P;
+}
+
+} // namespace
+
+BodyPosition Internal::MoonPositionAt(double T, const Nutation &nutation) {
+    return MoonPositionAt(T, nutation, RotorOfDegrees(nutation.TrueObliquity));
+}
+
+BodyPosition Internal::MoonPositionAt(double T, const Nutation &nutation, Rotor obliquity) {
+    BodyPosition P = MoonGeometricAt(T);
+    ApparentEquatorialWith(P, nutation, obliquity);
+    return P;
+}
+
+BodyPosition Internal::MoonEclipticAt(double T, const Nutation &nutation) {
+    BodyPosition P = MoonGeometricAt(T);
+    // The apparent longitude as ApparentEquatorial forms it
+    P.EclipticLongitude = NormalizeDegrees(P.EclipticLongitude + nutation.Longitude);
     return P;
 }
 
 double Internal::MoonHorizontalParallax(double distanceKm) {
     // sin pi = sin 8.794" / distance in astronomical units (Meeus 40.1)
-    const double sinParallax = SinDeg(SolarParallax) / (distanceKm * (1.0 / AstronomicalUnit));
+    static const double sinSolarParallax = SinDeg(SolarParallax);
+    const double sinParallax = sinSolarParallax / (distanceKm * (1.0 / AstronomicalUnit));
     return ArcSinDeg(sinParallax);
 }
 
@@ -136,8 +207,10 @@ void TopocentricCorrection(BodyPosition &P, double S, double latitude, double lo
 double LunarPhaseAngle(double S) {
     const double T = CenturiesSinceJ2000(S);
     const Nutation nutation = NutationAt(T);
-    const BodyPosition sun = SunPositionAt(T, nutation);
-    const BodyPosition moon = MoonPositionAt(T, nutation);
+    return LunarPhaseAngleOf(SunEclipticAt(T, nutation), MoonEclipticAt(T, nutation));
+}
+
+double Internal::LunarPhaseAngleOf(const BodyPosition &sun, const BodyPosition &moon) {
     const double lambda0 = sun.EclipticLongitude;
     const double R = sun.Distance;
     const double lambda = moon.EclipticLongitude;

@@ -34,6 +34,10 @@ constexpr double SearchResolution = 1e-7;
 // within this many days of it (a minute); elsewhere the single pass has not found the crossing.
 constexpr double SunAcceptance = 1.0 / 1440;
 
+// Degrees: a declination this far from the latitude (or its opposite) keeps the sine of the altitude within
+// 1 - 1.5e-10 in size, where rounding moves it by some 1e-15.
+constexpr double ZenithMargin = 0.001;
+
 // Day fraction reduced to 0..1: the fractional part (toward zero), plus 1 if negative.
 double ReduceDayFraction(double m) {
     double f = m - std::trunc(m);
@@ -44,10 +48,12 @@ double ReduceDayFraction(double m) {
 
 // One correction pass for the three day fractions; false when any correction cannot be formed. change[i]
 // is the size of the correction of m[i], largestChange the largest of the three.
-bool CorrectOnce(DayFractions &m, const EventDay &day, DayFractions &change, double &largestChange) {
+bool CorrectOnce(DayFractions &m, const EventDay &day, Rotor latitude, DayFractions &change,
+                 double &largestChange) {
     double delta[3];
     for (int i = 0; i < 3; ++i) {
-        const std::optional<double> correction = EventCorrection(DayFractionKinds[i], m[i], day);
+        const std::optional<double> correction =
+            EventCorrectionWith(DayFractionKinds[i], m[i], day, latitude);
         if (!correction)
             return false;
         delta[i] = *correction;
@@ -65,23 +71,35 @@ bool CorrectOnce(DayFractions &m, const EventDay &day, DayFractions &change, dou
 // day's interpolated positions, with the sines and cosines they were formed from.
 struct SkyPlace {
     double HourAngle, Declination, SinAltitude;
-    double SinDeclination, CosDeclination, CosHourAngle;
+    double SinDeclination, CosDeclination, CosHourAngle, SinHourAngle;
 };
 
-SkyPlace SkyPlaceAt(double m, const EventDay &day, double sinLatitude, double cosLatitude) {
+// Hour angle (-180..180) and declination of the body at day fraction m, from the day's interpolated
+// positions.
+struct SkyAngles {
+    double HourAngle, Declination;
+};
+
+SkyAngles SkyAnglesAt(double m, const EventDay &day) {
     const double alpha =
         InterpolateAngle(m, day.RightAscension[0], day.RightAscension[1], day.RightAscension[2]);
     const double delta = InterpolateAngle(m, day.Declination[0], day.Declination[1], day.Declination[2]);
 
     // Local hour angle, -180..180
-    double H = NormalizeDegrees(day.SiderealTime0 + SiderealRate * m - day.Longitude - alpha);
+    double H = ReduceDegrees(day.SiderealTime0 + SiderealRate * m - day.Longitude - alpha);
     if (H > 180)
         H -= 360;
+    return {H, delta};
+}
+
+SkyPlace SkyPlaceAt(double m, const EventDay &day, double sinLatitude, double cosLatitude) {
+    const SkyAngles angles = SkyAnglesAt(m, day);
+    const double H = angles.HourAngle, delta = angles.Declination;
 
     // Altitude of the body (Meeus 13.6)
-    const double sinDelta = SinDeg(delta), cosDelta = CosDeg(delta), cosH = CosDeg(H);
-    const double sinAltitude = sinLatitude * sinDelta + cosLatitude * cosDelta * cosH;
-    return {H, delta, sinAltitude, sinDelta, cosDelta, cosH};
+    const Rotor declination = RotorOfDegrees(delta), hourAngle = RotorOfDegrees(H);
+    const double sinAltitude = sinLatitude * declination.s + cosLatitude * declination.c * hourAngle.c;
+    return {H, delta, sinAltitude, declination.s, declination.c, hourAngle.c, hourAngle.s};
 }
 
 // First and second differences of three tabular values of an angle (Meeus 3.3), the first differences
@@ -125,7 +143,7 @@ bool ClimbsAt(double m, const EventDay &day, double sinLatitude, double cosLatit
     // d(sin h)/dm in degrees per day; the factor pi/180 of each term leaves the sign alone
     const double rate =
         deltaRate * (sinLatitude * sky.CosDeclination - cosLatitude * sky.SinDeclination * sky.CosHourAngle) -
-        hourAngleRate * cosLatitude * sky.CosDeclination * SinDeg(sky.HourAngle);
+        hourAngleRate * cosLatitude * sky.CosDeclination * sky.SinHourAngle;
     return rate > 0;
 }
 
@@ -136,7 +154,12 @@ struct AltitudeSign {
     double sinLatitude, cosLatitude, sinStandardAltitude;
 
     bool AtOrAbove(double m) const {
-        return SkyPlaceAt(m, day, sinLatitude, cosLatitude).SinAltitude - sinStandardAltitude >= 0;
+        // The sine of the altitude as SkyPlaceAt forms it, without the sine of the hour angle
+        const SkyAngles angles = SkyAnglesAt(m, day);
+        const Rotor declination = RotorOfDegrees(angles.Declination);
+        const double sinAltitude =
+            sinLatitude * declination.s + cosLatitude * declination.c * CosDeg(angles.HourAngle);
+        return sinAltitude - sinStandardAltitude >= 0;
     }
 };
 
@@ -160,8 +183,8 @@ void KeepOrSearchRiseAndSet(DayFractionsFound &found, const DayFractions &m,
 // crossing days or weeks away, or to the set where the rise was sought (then often rise and set land on one
 // crossing).
 void SettleMoonRiseAndSet(DayFractionsFound &found, const DayFractions &m, const DayFractions &firstEstimate,
-                          const DayFractions &change, const EventDay &day) {
-    const double sinLatitude = SinDeg(day.Latitude), cosLatitude = CosDeg(day.Latitude);
+                          const DayFractions &change, const EventDay &day, Rotor latitude) {
+    const double sinLatitude = latitude.s, cosLatitude = latitude.c;
     KeepOrSearchRiseAndSet(found, m, firstEstimate, day, [&](int i, bool rising) {
         return change[i] <= MoonConvergence && m[i] >= MoonEarliestEvent && m[i] <= MoonLatestEvent &&
                ClimbsAt(m[i], day, sinLatitude, cosLatitude) == rising;
@@ -172,8 +195,8 @@ void SettleMoonRiseAndSet(DayFractionsFound &found, const DayFractions &m, const
 // within SunAcceptance of them; elsewhere (a pass near the poles can land on an event the Sun never makes,
 // or far from the one it makes) they are searched for.
 void CheckSunRiseAndSet(DayFractionsFound &found, const DayFractions &m, const DayFractions &firstEstimate,
-                        const EventDay &day) {
-    const AltitudeSign sign{day, SinDeg(day.Latitude), CosDeg(day.Latitude), SinDeg(day.StandardAltitude)};
+                        const EventDay &day, Rotor latitude) {
+    const AltitudeSign sign{day, latitude.s, latitude.c, SinDeg(day.StandardAltitude)};
     KeepOrSearchRiseAndSet(found, m, firstEstimate, day, [&](int i, bool rising) {
         return sign.AtOrAbove(m[i] - SunAcceptance) != rising &&
                sign.AtOrAbove(m[i] + SunAcceptance) == rising;
@@ -189,28 +212,44 @@ double InterpolateAngle(double n, double y1, double y2, double y3) {
 }
 
 std::optional<double> EventCorrection(EventKind kind, double m, const EventDay &day) {
-    const double cosLatitude = CosDeg(day.Latitude);
-    const SkyPlace sky = SkyPlaceAt(m, day, SinDeg(day.Latitude), cosLatitude);
+    return EventCorrectionWith(kind, m, day, RotorOfDegrees(day.Latitude));
+}
+
+std::optional<double> Internal::EventCorrectionWith(EventKind kind, double m, const EventDay &day,
+                                                    Rotor latitude) {
+    if (kind == EventKind::Transit) {
+        // The transit's correction needs the hour angle only; the altitude only tells whether the
+        // correction can be formed (its sine within -1..1). It lies between -cos(phi + delta) and
+        // cos(phi - delta), which stay short of 1 in size, by far more than rounding can carry them, while
+        // the declination is farther than ZenithMargin from the latitude and from its opposite.
+        const SkyAngles angles = SkyAnglesAt(m, day);
+        const double delta = angles.Declination;
+        if (std::isfinite(angles.HourAngle) && std::fabs(delta) <= 90 && std::fabs(day.Latitude) <= 90 &&
+            std::fabs(day.Latitude - delta) > ZenithMargin && std::fabs(day.Latitude + delta) > ZenithMargin)
+            return -angles.HourAngle / 360;
+    }
+    const SkyPlace sky = SkyPlaceAt(m, day, latitude.s, latitude.c);
     if (!(sky.SinAltitude >= -1 && sky.SinAltitude <= 1))
         return std::nullopt;
-    const double h = ArcSinDeg(sky.SinAltitude);
-
     if (kind == EventKind::Transit)
         return -sky.HourAngle / 360;
-    const double divisor = 360 * sky.CosDeclination * cosLatitude * SinDeg(sky.HourAngle);
+    const double h = ArcSinDeg(sky.SinAltitude);
+    const double divisor = 360 * sky.CosDeclination * latitude.c * sky.SinHourAngle;
     if (divisor == 0)
         return std::nullopt;
     return (h - day.StandardAltitude) / divisor;
 }
 
 double Internal::EventAltitude(double m, const EventDay &day) {
-    const SkyPlace sky = SkyPlaceAt(m, day, SinDeg(day.Latitude), CosDeg(day.Latitude));
+    const Rotor latitude = RotorOfDegrees(day.Latitude);
+    const SkyPlace sky = SkyPlaceAt(m, day, latitude.s, latitude.c);
     return ArcSinDeg(std::clamp(sky.SinAltitude, -1.0, 1.0));
 }
 
 RiseAndSetCrossings Internal::EventCrossings(const EventDay &day, SearchSpan span) {
     RiseAndSetCrossings found;
-    const AltitudeSign sign{day, SinDeg(day.Latitude), CosDeg(day.Latitude), SinDeg(day.StandardAltitude)};
+    const Rotor latitude = RotorOfDegrees(day.Latitude);
+    const AltitudeSign sign{day, latitude.s, latitude.c, SinDeg(day.StandardAltitude)};
 
     double before = span.First;
     bool beforeAbove = sign.AtOrAbove(before);
@@ -255,18 +294,18 @@ double Internal::MoonStandardAltitude(double distanceKm) {
     return MoonParallaxShare * MoonHorizontalParallax(distanceKm) - HorizonRefraction;
 }
 
-DayPositions::Equatorial DayPositions::Of(Body body, double D) {
+const BodyPosition &DayPositions::At(Body body, double D) {
     Slot &slot = slots_[static_cast<int>(D - firstDay_)];
     const int b = body == Body::Sun ? 0 : 1;
     if (!slot.has[b]) {
         const double T = CenturiesSinceJ2000(D);
         if (!slot.hasNutation) {
             slot.nutation = NutationAt(T);
+            slot.obliquity = RotorOfDegrees(slot.nutation.TrueObliquity);
             slot.hasNutation = true;
         }
-        const BodyPosition P =
-            body == Body::Sun ? SunPositionAt(T, slot.nutation) : MoonPositionAt(T, slot.nutation);
-        slot.position[b] = {P.RightAscension, P.Declination};
+        slot.position[b] = body == Body::Sun ? SunPositionAt(T, slot.nutation, slot.obliquity)
+                                             : MoonPositionAt(T, slot.nutation, slot.obliquity);
         slot.has[b] = true;
     }
     return slot.position[b];
@@ -277,8 +316,8 @@ EventDay Internal::EventDayOf(Body body, double S, double latitude, double longi
     return EventDayOf(body, S, latitude, longitude, positions);
 }
 
-EventDay Internal::EventDayOf(Body body, double S, double latitude, double longitude,
-                              DayPositions &positions) {
+EventDay Internal::EventDayOf(Body body, double S, double latitude, double longitude, DayPositions &positions,
+                              const KnownMoonDistance *known) {
     EventDay day;
     day.Latitude = latitude;
     day.Longitude = longitude;
@@ -287,7 +326,8 @@ EventDay Internal::EventDayOf(Body body, double S, double latitude, double longi
     if (body == Body::Sun) {
         day.StandardAltitude = SunStandardAltitude;
     } else {
-        day.StandardAltitude = MoonStandardAltitude(MoonDistanceAt(S));
+        day.StandardAltitude =
+            MoonStandardAltitude(known && known->Instant == S ? known->Kilometres : MoonDistanceAt(S));
     }
 
     const double D0 = std::floor(S);
@@ -302,10 +342,13 @@ EventDay Internal::EventDayOf(Body body, double S, double latitude, double longi
     return day;
 }
 
-EventEstimates Internal::FirstEstimates(const EventDay &day) {
+namespace {
+
+EventEstimates FirstEstimatesWith(const EventDay &day, Rotor latitude) {
     // Hour angle at rise and set (Meeus 15.1); 0 when the body does not cross h0 that day
-    const double cosH0 = (SinDeg(day.StandardAltitude) - SinDeg(day.Latitude) * SinDeg(day.Declination[1])) /
-                         (CosDeg(day.Latitude) * CosDeg(day.Declination[1]));
+    const Rotor declination = RotorOfDegrees(day.Declination[1]);
+    const double cosH0 =
+        (SinDeg(day.StandardAltitude) - latitude.s * declination.s) / (latitude.c * declination.c);
     EventEstimates e;
     e.HourAngle = cosH0 < -1 || cosH0 > 1 ? 0.0 : ArcCosDeg(cosH0);
 
@@ -316,14 +359,21 @@ EventEstimates Internal::FirstEstimates(const EventDay &day) {
     return e;
 }
 
+} // namespace
+
+EventEstimates Internal::FirstEstimates(const EventDay &day) {
+    return FirstEstimatesWith(day, RotorOfDegrees(day.Latitude));
+}
+
 std::optional<DayFractionsFound> Internal::EventDayFractions(Body body, const EventDay &day) {
-    const EventEstimates first = FirstEstimates(day);
+    const Rotor latitude = RotorOfDegrees(day.Latitude);
+    const EventEstimates first = FirstEstimatesWith(day, latitude);
     DayFractions m = first.m;
     DayFractions change = {0, 0, 0};
     double largestChange = 0;
     const int passes = body == Body::Sun ? 1 : MoonMaximumPasses;
     for (int pass = 0; pass < passes; ++pass) {
-        if (!CorrectOnce(m, day, change, largestChange))
+        if (!CorrectOnce(m, day, latitude, change, largestChange))
             return std::nullopt;
         if (largestChange <= MoonConvergence)
             break;
@@ -332,6 +382,7 @@ std::optional<DayFractionsFound> Internal::EventDayFractions(Body body, const Ev
     DayFractionsFound found;
     found.Transit = m[0];
     found.Missing = m[0];
+    found.FirstTransit = first.m[0];
     if (first.HourAngle == 0) {
         // No crossing of h0 with the declination of 0h; as the declination moves the body may still rise or
         // set within the day. Where neither happens, the passes' equal rise and set stand for both.
@@ -339,9 +390,9 @@ std::optional<DayFractionsFound> Internal::EventDayFractions(Body body, const Ev
         found.Set = SearchEventCrossing(EventKind::Set, first.m[2], day, TheDay);
         found.Missing = found.Rise || found.Set ? m[0] : m[1];
     } else if (body == Body::Sun) {
-        CheckSunRiseAndSet(found, m, first.m, day);
+        CheckSunRiseAndSet(found, m, first.m, day, latitude);
     } else {
-        SettleMoonRiseAndSet(found, m, first.m, change, day);
+        SettleMoonRiseAndSet(found, m, first.m, change, day, latitude);
     }
     return found;
 }

@@ -22,7 +22,11 @@ const Tables::SeasonPolynomials &SeasonTableOf(int year) {
 
 } // namespace
 
-BodyPosition Internal::SunPositionAt(double T, const Nutation &nutation) {
+namespace {
+
+// The Sun's apparent longitude by the low-accuracy theory (before the nutation in longitude that the
+// equatorial coordinates add), its latitude 0 and its distance at T.
+BodyPosition SunEclipticPartAt(double T) {
     // Geometric mean longitude (25.2), eccentricity of the Earth's orbit (25.4), mean anomaly (25.3)
     const double L0 = Polynomial(T, {280.46645, 36000.76983, 0.0003032});
     const double e = Polynomial(T, {0.016708617, -0.000042037, -0.0000001236});
@@ -45,7 +49,25 @@ BodyPosition Internal::SunPositionAt(double T, const Nutation &nutation) {
     P.EclipticLongitude = NormalizeDegrees(trueLongitude - 0.00569 - 0.00478 * SinDeg(Omega) -
                                            AberrationConstant / (P.Distance * (1.0 / AstronomicalUnit)));
     P.EclipticLatitude = 0;
-    ApparentEquatorial(P, nutation);
+    return P;
+}
+
+} // namespace
+
+BodyPosition Internal::SunPositionAt(double T, const Nutation &nutation) {
+    return SunPositionAt(T, nutation, RotorOfDegrees(nutation.TrueObliquity));
+}
+
+BodyPosition Internal::SunPositionAt(double T, const Nutation &nutation, Rotor obliquity) {
+    BodyPosition P = SunEclipticPartAt(T);
+    ApparentEquatorialWith(P, nutation, obliquity);
+    return P;
+}
+
+BodyPosition Internal::SunEclipticAt(double T, const Nutation &nutation) {
+    BodyPosition P = SunEclipticPartAt(T);
+    // The longitude as ApparentEquatorial leaves it
+    P.EclipticLongitude = NormalizeDegrees(P.EclipticLongitude + nutation.Longitude);
     return P;
 }
 

@@ -59,17 +59,7 @@ double SiderealTime(double S) {
 }
 
 double NormalizeDegrees(double x) {
-    double r = x - 360.0 * std::nearbyint(x / 360.0);
-    if (r < 0)
-        r += 360.0;
-    // Beyond about 1e16 degrees that product no longer matches x to a degree and r can be of any size (near
-    // 1e38 it is below -1e22, where adding 360 changes nothing): take its remainder instead.
-    if (r < 0 || r > 360.0) [[unlikely]] {
-        r = std::fmod(r, 360.0);
-        if (r < 0)
-            r += 360.0;
-    }
-    return r;
+    return ReduceDegrees(x);
 }
 
 double SinDeg(double x) {
@@ -108,6 +98,17 @@ static_assert([] {
     return true;
 }());
 
+namespace {
+
+// The leading products D M M' F of the nutation's terms (the last factor, Omega, is each term's own).
+using NutationPlan = ProductPlan<5, std::size(Tables::NutationTerms)>;
+constexpr NutationPlan Plan([](std::size_t i) {
+    const auto &t = Tables::NutationTerms[i];
+    return std::array<int, 5>{t.d, t.m, t.mp, t.f, t.o};
+});
+
+} // namespace
+
 Nutation NutationAt(double T) {
     // Mean elongation of the Moon from the Sun, mean anomalies of the Sun and the Moon, the Moon's argument
     // of latitude and the longitude of its ascending node (Meeus, chapter 22)
@@ -117,10 +118,15 @@ Nutation NutationAt(double T) {
     const Multiples<2> F(Polynomial(T, {93.27191, 483202.017538, -0.0036825, 1.0 / 327270}));
     const Multiples<2> Omega(Polynomial(T, {125.04452, -1934.136261, 0.0020708, 1.0 / 450000}));
 
+    const Multiples<2> *const factors[4] = {&D, &M, &Mp, &F};
+    NutationPlan::Levels products;
+    Plan.Products([&factors](int argument, int k) { return (*factors[argument])[k]; }, products);
+
     double deltaPsi = 0;
     double deltaEpsilon = 0;
-    for (const auto &term : Tables::NutationTerms) {
-        const Rotor arg = D[term.d] * M[term.m] * Mp[term.mp] * F[term.f] * Omega[term.o];
+    for (std::size_t i = 0; i < std::size(Tables::NutationTerms); ++i) {
+        const auto &term = Tables::NutationTerms[i];
+        const Rotor arg = products[2][static_cast<std::size_t>(Plan.lead[i])] * Omega[term.o];
         deltaPsi += arg.s * (term.a + term.b * T * 0.1);
         deltaEpsilon += arg.c * (term.c + term.e * T * 0.1);
     }
@@ -135,21 +141,24 @@ Nutation NutationAt(double T) {
 }
 
 void ApparentEquatorial(BodyPosition &P, const Nutation &nutation) {
+    ApparentEquatorialWith(P, nutation, RotorOfDegrees(nutation.TrueObliquity));
+}
+
+void Internal::ApparentEquatorialWith(BodyPosition &P, const Nutation &nutation, Rotor obliquity) {
     const double lambda = NormalizeDegrees(P.EclipticLongitude + nutation.Longitude);
     P.EclipticLongitude = lambda;
     const double beta = P.EclipticLatitude;
-    const double epsilon = nutation.TrueObliquity;
 
-    const double rb = NormalizeDegrees(beta) * DegreesToRadians;
-    const double sinBeta = std::sin(rb);
-    const double cosBeta = std::cos(rb);
+    // sin and cos of the latitude (those of 0, the Sun's, at once: NormalizeDegrees gives no -0)
+    const Rotor latitude = beta == 0 ? Rotor{1, 0} : RotorOfDegrees(beta);
+    const double sinBeta = latitude.s;
+    const double cosBeta = latitude.c;
     const double tanBeta = sinBeta / cosBeta;
-    const double re = NormalizeDegrees(epsilon) * DegreesToRadians;
-    const double sinEpsilon = std::sin(re);
-    const double cosEpsilon = std::cos(re);
-    const double rl = NormalizeDegrees(lambda) * DegreesToRadians;
-    const double sinLambda = std::sin(rl);
-    const double cosLambda = std::cos(rl);
+    const double sinEpsilon = obliquity.s;
+    const double cosEpsilon = obliquity.c;
+    const Rotor longitude = RotorOfDegrees(lambda);
+    const double sinLambda = longitude.s;
+    const double cosLambda = longitude.c;
 
     // Right ascension and declination (Meeus 13.3, 13.4)
     P.RightAscension = ArcTan2Deg(sinLambda * cosEpsilon - tanBeta * sinEpsilon, cosLambda);

@@ -6,6 +6,8 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cmath>
+#include <cstdint>
 
 using namespace noctarion;
 
@@ -64,12 +66,56 @@ void BM_DayRecord(benchmark::State &state) {
     AstroDay day;
     for (auto _ : state) {
         const double S = instants[i++ % instants.size()];
-        CalcMoonData(day, S, 51.5f, 0.1f, 1.0);
-        CalcSunData(day, S, 51.5f, 0.1f, 1.0);
+        CalcDayRecord(day, S, 51.5f, 0.1f, 1.0);
         benchmark::DoNotOptimize(day);
     }
 }
 BENCHMARK(BM_DayRecord);
+
+// A fixed table of random places below 60 degrees of latitude (where every peer's method holds), dates from
+// 1700 to 2500 with a clock time, and zones near each place's longitude, made by mulberry32 with seed
+// 20261221 so that a script in another language can make the same table: for each row, in this order,
+// S = uniform(-73048, 219511), latitude = uniform(-60, 60), longitude east = uniform(-180, 180), and the
+// zone round(longitude east / 15) plus floor(uniform(0, 3)) / 2 hours.
+struct RandomPlace {
+    double S;
+    float latitude, longitude; // longitude WEST positive, as the engine takes it
+    double zone;
+};
+
+std::array<RandomPlace, 256> RandomPlaces() {
+    std::uint32_t state = 20261221U;
+    const auto uniform = [&state](double low, double high) {
+        state += 0x6d2b79f5U;
+        std::uint32_t t = state;
+        t = (t ^ (t >> 15)) * (t | 1U);
+        t ^= t + (t ^ (t >> 7)) * (t | 61U);
+        return low + (high - low) * (static_cast<double>(t ^ (t >> 14)) / 4294967296.0);
+    };
+    std::array<RandomPlace, 256> places{};
+    for (RandomPlace &place : places) {
+        place.S = uniform(-73048, 219511);
+        place.latitude = static_cast<float>(uniform(-60, 60));
+        const double east = uniform(-180, 180);
+        place.longitude = static_cast<float>(-east);
+        place.zone = std::round(east / 15) + std::floor(uniform(0, 3)) / 2;
+    }
+    return places;
+}
+
+const std::array<RandomPlace, 256> randomPlaces = RandomPlaces();
+
+// The whole day record over the table of random places, dates and zones.
+void BM_DayRecordRandomPlaces(benchmark::State &state) {
+    std::size_t i = 0;
+    AstroDay day;
+    for (auto _ : state) {
+        const RandomPlace &place = randomPlaces[i++ % randomPlaces.size()];
+        CalcDayRecord(day, place.S, place.latitude, place.longitude, place.zone);
+        benchmark::DoNotOptimize(day);
+    }
+}
+BENCHMARK(BM_DayRecordRandomPlaces);
 
 // The six events of one local day in zone +10 (Sydney), gathered from the universal-time days around it.
 void BM_LocalDayEvents(benchmark::State &state) {

@@ -12,13 +12,11 @@ ZonedDay CalcZonedDay(double selectedDateTime, float latitude, float longitude, 
     AstroDay &record = day.record;
     if (!zone.isNamed()) {
         const double hours = zone.fixedOffsetHours();
-        CalcMoonData(record, selectedDateTime, latitude, longitude, hours);
-        CalcSunData(record, selectedDateTime, latitude, longitude, hours);
+        CalcDayRecord(record, selectedDateTime, latitude, longitude, hours);
         day.offsets.fill(hours / 24.0);
         return day;
     }
-    CalcMoonData(record, selectedDateTime, latitude, longitude, 0);
-    CalcSunData(record, selectedDateTime, latitude, longitude, 0);
+    CalcDayRecord(record, selectedDateTime, latitude, longitude, 0);
     double *const times[DayEventCount] = {&record.MoonRise, &record.MoonSet, &record.MoonTransit,
                                           &record.SunRise,  &record.SunSet,  &record.SunTransit};
     for (std::size_t i = 0; i < DayEventCount; ++i) {

@@ -47,8 +47,7 @@ std::vector<FigureRow> measureDayRecord() {
         const Clock::time_point start = Clock::now();
         for (int i = 0; i < RecordsPerBatch; ++i) {
             const double instant = instants[static_cast<std::size_t>(i) % instants.size()];
-            CalcMoonData(day, instant, 51.5f, 0.1f, 1.0);
-            CalcSunData(day, instant, 51.5f, 0.1f, 1.0);
+            CalcDayRecord(day, instant, 51.5f, 0.1f, 1.0);
             sink = day.MoonRise + day.SunSet;
         }
         if (batch >= 0)
@@ -70,7 +69,7 @@ std::vector<FigureRow> measureDayRecord() {
             milliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
     const double perYear = median(milliseconds);
-    return {{"day record, CalcMoonData + CalcSunData (median of " + std::to_string(Batches) + " x " +
+    return {{"day record, CalcDayRecord (median of " + std::to_string(Batches) + " x " +
                  std::to_string(RecordsPerBatch) + ")",
              fixed(perRecord, 1) + " µs", "", "", "≤ 30 µs",
              verdict(perRecord, DayRecordGoalMicroseconds, false)},

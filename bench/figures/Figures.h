@@ -25,7 +25,7 @@ struct Scratch {
     std::string log;           // the programs' standard error
 };
 
-// The engine's whole day record (CalcMoonData + CalcSunData), in this process.
+// The engine's whole day record (CalcDayRecord: CalcMoonData and CalcSunData at once), in this process.
 std::vector<FigureRow> measureDayRecord();
 // The place finder's first use and its slowest searches, in this process.
 std::vector<FigureRow> measurePlaces();

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
 using namespace noctarion;
 
@@ -98,4 +99,31 @@ TEST(AstroDayRecord, DaysBefore1900BelongToTheirOwnDay) {
     EXPECT_NEAR(RoundedSecondOfDay(day.SunRise), RoundedSecondOfDay(year2020.SunRise), 300);
     EXPECT_NEAR(RoundedSecondOfDay(day.SunSet), RoundedSecondOfDay(year2020.SunSet), 300);
     EXPECT_NEAR(RoundedSecondOfDay(day.SunTransit), RoundedSecondOfDay(year2020.SunTransit), 300);
+}
+
+// The calendar's one call forms the same record as the Moon part and the Sun part, to the bit: at zone 0
+// (the illumination from the positions of 0h), in a half-hour zone, on a day whose events lie near its
+// ends (the neighbouring days searched), near the pole and before 1900.
+TEST(AstroDayRecord, OneCallIsTheMoonPartAndTheSunPart) {
+    const struct {
+        double S;
+        float latitude, longitude;
+        double zone;
+    } cases[] = {
+        {June21 + 0.5, 51.5F, 0.1F, 0},
+        {June21 + 0.25, -33.9F, -151.2F, 9.5},
+        {EncodeDate(2021, 6, 3) + 0.5, 51.5F, 0.1F, 1},
+        {EncodeDate(1914, 5, 6) + 0.75, 89.6443F, -99.6746F, 7},
+        {EncodeDate(1750, 1, 1) + 0.1, -45.0F, 170.0F, -12},
+    };
+    for (const auto &c : cases) {
+        const AstroDay parts = Record(c.S, c.latitude, c.longitude, c.zone);
+        AstroDay once;
+        CalcDayRecord(once, c.S, c.latitude, c.longitude, c.zone);
+        const auto fields = [](const AstroDay &d) {
+            return std::tuple(d.MoonDistance, d.MoonIllumination, d.MoonRise, d.MoonSet, d.MoonTransit,
+                              d.SunRise, d.SunSet, d.SunTransit, d.Present);
+        };
+        EXPECT_EQ(fields(once), fields(parts)) << c.S;
+    }
 }

@@ -7,12 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <limits>
 #include <numbers>
 #include <optional>
 #include <string>
+#include <vector>
 
 using namespace noctarion;
 
@@ -50,6 +52,33 @@ TEST(AstroAngles, NormalizeDegreesReducesToZeroTo360) {
                  {-180, 180}, {540, 180}, {359.5, 359.5}, {-720.25, 359.75}};
     for (const auto &c : cases)
         EXPECT_DOUBLE_EQ(NormalizeDegrees(c.x), c.expected) << c.x;
+}
+
+// The reduction in its plain form, x - 360 round(x / 360) with ties to even, plus 360 if negative: the
+// engine's quick forms (small angles at once, the rounding by 2^52) give its values to the bit, the sign
+// of zero included.
+TEST(AstroAngles, NormalizeDegreesIsThePlainReductionToTheBit) {
+    const auto plain = [](double x) {
+        double r = x - 360.0 * std::nearbyint(x / 360.0);
+        return r < 0 ? r + 360.0 : r;
+    };
+    std::vector<double> angles = {0.0, -0.0, 1e-300, -1e-300, 180,   -180,   360,       -360,
+                                  540, -540, 900,    1e15,    -1e15, 4.5e15, 1e5 + 0.5, 12345.678};
+    for (const double edge : {180.0, 360.0, 540.0, 900.0})
+        for (const double x : {edge, -edge})
+            for (const double toward : {0.0, 1e300, -1e300})
+                angles.push_back(std::nextafter(x, toward));
+    std::uint64_t state = 20261221;
+    for (int i = 0; i < 100000; ++i) { // spread over sizes from 1e-3 to 1e7 degrees, either sign
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        const double unit = static_cast<double>(state >> 11) / 9007199254740992.0;
+        angles.push_back((i % 2 ? -1 : 1) * std::pow(10.0, -3 + 10 * unit));
+    }
+    for (const double x : angles) {
+        const double reduced = NormalizeDegrees(x), expected = plain(x);
+        EXPECT_TRUE(reduced == expected && std::signbit(reduced) == std::signbit(expected))
+            << std::hexfloat << x << " gives " << reduced << ", not " << expected;
+    }
 }
 
 // Runaway corrections near a pole feed it angles of 1e38 degrees and more, where x - 360 round(x / 360) is

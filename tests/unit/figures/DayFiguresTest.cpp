@@ -19,8 +19,6 @@ using noctarion::figures::EventsOfAstroDay;
 using noctarion::figures::MakeDayFigures;
 using noctarion::figures::RoundHalfEven;
 
-constexpr double Second = 1.0 / 86400.0;
-
 TEST(RoundHalfEven, TiesGoToTheEvenNeighbour) {
     const struct {
         double value;
