@@ -4,7 +4,7 @@ JOBS     ?= $(shell nproc 2>/dev/null || echo 2)
 PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgtest-dev libgmock-dev \
             libbenchmark-dev fonts-dejavu-core xvfb xauth faketime xdotool trayer x11-utils clang \
             libclang-rt-14-dev valgrind x11-apps imagemagick \
-            python3-icalendar poppler-utils at-spi2-core dbus python3-pyatspi gir1.2-atspi-2.0 clang-format \
+            python3-icalendar python3-jsonschema poppler-utils at-spi2-core dbus python3-pyatspi gir1.2-atspi-2.0 clang-format \
             libhowardhinnant-date-dev tzdata dpkg-dev lintian desktop-file-utils appstream man-db
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

@@ -26,6 +26,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <span>
 #include <system_error>
@@ -40,6 +41,21 @@ namespace {
 
 // The almanac's clock: "HH:MM:SS".
 const figures::TimeFormatter ClockText = TimeFunc::FormatTimeOfDay24;
+
+// The machine names of the sky's kinds.
+std::string_view SkyPhaseKey(sky::PhaseKind kind) {
+    return phase::NamesOf(static_cast<phase::PrincipalPhase>(static_cast<std::size_t>(kind))).key;
+}
+
+std::string_view LunarTypeKey(sky::LunarEclipseKind kind) {
+    constexpr std::string_view keys[] = {"penumbral", "partial", "total"};
+    return keys[static_cast<std::size_t>(kind)];
+}
+
+std::string_view SolarTypeKey(sky::SolarEclipseKind kind) {
+    constexpr std::string_view keys[] = {"partial", "annular", "total", "hybrid"};
+    return keys[static_cast<std::size_t>(kind)];
+}
 
 // ---- The columns of a day row ------------------------------------------------------------------------
 
@@ -57,12 +73,60 @@ void AppendText(std::string &out, std::string_view text, CellStyle style) {
         out += text;
 }
 
+// Which formats carry a column: both, or only JSON or only CSV (the solunar periods are one object in
+// JSON, two fields in CSV).
+enum class ColumnFormats { Both, JsonOnly, CsvOnly };
+
 struct DayColumn {
     std::string key;
     bool astronomy = false; // present only with astronomy; these come after the phase model's
     DayEvent event{};       // the event of an event column
     void (*append)(std::string &out, const DayRow &row, DayEvent event, CellStyle style) = nullptr;
+    ColumnFormats formats = ColumnFormats::Both;
+    std::size_t twilight = 0; // the twilight instant of a twilight column (its index in DaySky::twilight)
+    void (*appendTwilight)(std::string &out, const DayRow &row, std::size_t twilight,
+                           CellStyle style) = nullptr;
+
+    bool In(CellStyle style) const {
+        return formats == ColumnFormats::Both ||
+               (formats == ColumnFormats::JsonOnly) == (style == CellStyle::Json);
+    }
+    void Append(std::string &out, const DayRow &row, CellStyle style) const {
+        if (appendTwilight)
+            appendTwilight(out, row, twilight, style);
+        else
+            append(out, row, event, style);
+    }
 };
+
+// The twilight keys in the order of DaySky::twilight.
+constexpr std::array<std::string_view, 6> TwilightKeys = {
+    "civil_dawn", "civil_dusk", "nautical_dawn", "nautical_dusk", "astronomical_dawn", "astronomical_dusk"};
+
+// The solunar periods of a kind: JSON [["03:10:00","05:10:00"],...], CSV "03:10:00-05:10:00 ..." ("-" none).
+void AppendPeriods(std::string &out, const std::vector<sky::Period> &periods, CellStyle style) {
+    if (style == CellStyle::Json) {
+        out += '[';
+        for (std::size_t i = 0; i < periods.size(); ++i) {
+            out += i ? ",[" : "[";
+            AppendJsonString(out, ClockText(periods[i].begin));
+            out += ',';
+            AppendJsonString(out, ClockText(periods[i].end));
+            out += ']';
+        }
+        out += ']';
+        return;
+    }
+    if (periods.empty())
+        out += '-';
+    for (std::size_t i = 0; i < periods.size(); ++i) {
+        if (i)
+            out += ' ';
+        out += ClockText(periods[i].begin);
+        out += '-';
+        out += ClockText(periods[i].end);
+    }
+}
 
 // The day row's columns, in the order of JSON keys and CSV fields: the phase model's, then the astronomy's,
 // the six shown times and the six record serials.
@@ -115,6 +179,43 @@ std::vector<DayColumn> MakeDayColumns() {
                            [](std::string &out, Row row, DayEvent which, CellStyle) {
                                AppendRaw(out, row.eventSerials[DayEventIndex(which)]);
                            }});
+    // Twilight, its shown times and their serials, and the solunar periods, after all of the above
+    for (std::size_t t = 0; t < TwilightKeys.size(); ++t) {
+        DayColumn column{std::string(TwilightKeys[t]), true};
+        column.twilight = t;
+        column.appendTwilight = [](std::string &out, Row row, std::size_t which, CellStyle style) {
+            const std::optional<double> &at = row.localSky.twilight[which];
+            AppendText(out, at ? ClockText(*at) : std::string(figures::MissingEventText), style);
+        };
+        columns.push_back(column);
+    }
+    for (std::size_t t = 0; t < TwilightKeys.size(); ++t) {
+        DayColumn column{std::string(TwilightKeys[t]) + "_serial", true};
+        column.twilight = t;
+        column.appendTwilight = [](std::string &out, Row row, std::size_t which, CellStyle) {
+            AppendRaw(out, row.localSky.twilight[which].value_or(std::numeric_limits<double>::quiet_NaN()));
+        };
+        columns.push_back(column);
+    }
+    DayColumn solunar{"solunar", true, {}, [](std::string &out, Row row, DayEvent, CellStyle style) {
+                          out += "{\"major\":";
+                          AppendPeriods(out, row.localSky.solunar.major, style);
+                          out += ",\"minor\":";
+                          AppendPeriods(out, row.localSky.solunar.minor, style);
+                          out += '}';
+                      }};
+    solunar.formats = ColumnFormats::JsonOnly;
+    columns.push_back(solunar);
+    DayColumn major{"solunar_major", true, {}, [](std::string &out, Row row, DayEvent, CellStyle style) {
+                        AppendPeriods(out, row.localSky.solunar.major, style);
+                    }};
+    major.formats = ColumnFormats::CsvOnly;
+    columns.push_back(major);
+    DayColumn minor{"solunar_minor", true, {}, [](std::string &out, Row row, DayEvent, CellStyle style) {
+                        AppendPeriods(out, row.localSky.solunar.minor, style);
+                    }};
+    minor.formats = ColumnFormats::CsvOnly;
+    columns.push_back(minor);
     return columns;
 }
 
@@ -131,25 +232,30 @@ std::span<const DayColumn> DayColumns(bool astronomy) {
 void AppendJsonDay(std::string &out, const DayRow &row) {
     char separator = '{';
     for (const DayColumn &column : DayColumns(row.hasAstronomy)) {
+        if (!column.In(CellStyle::Json))
+            continue;
         out += separator;
         separator = ',';
         out += '"';
         out += column.key;
         out += "\":";
-        column.append(out, row, column.event, CellStyle::Json);
+        column.Append(out, row, CellStyle::Json);
     }
     out += "}\n";
 }
 
 void AppendCsvHeader(std::string &out, bool astronomy) {
     for (const DayColumn &column : DayColumns(astronomy))
-        (out += column.key) += ',';
+        if (column.In(CellStyle::Csv))
+            (out += column.key) += ',';
     out.back() = '\n';
 }
 
 void AppendCsvDay(std::string &out, const DayRow &row) {
     for (const DayColumn &column : DayColumns(row.hasAstronomy)) {
-        column.append(out, row, column.event, CellStyle::Csv);
+        if (!column.In(CellStyle::Csv))
+            continue;
+        column.Append(out, row, CellStyle::Csv);
         out += ',';
     }
     out.back() = '\n';
@@ -157,7 +263,117 @@ void AppendCsvDay(std::string &out, const DayRow &row) {
 
 // ---- The month rows and the text table ------------------------------------------------------------------
 
-void AppendJsonMonth(std::string &out, const MonthRow &row) {
+// A universal instant as a JSON string, or null.
+void AppendJsonInstant(std::string &out, std::optional<double> universal) {
+    if (!universal) {
+        out += "null";
+        return;
+    }
+    out += '"';
+    AppendIsoUtc(out, *universal);
+    out += '"';
+}
+
+void AppendFixed(std::string &out, double value, int digits) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.*f", digits, value);
+    out += buffer;
+}
+
+// The month's sky in its JSON month object: "phases" (always), "apsides" and "eclipses" (with astronomy).
+void AppendJsonMonthSky(std::string &out, const MonthSky &sky, bool astronomy) {
+    out += ",\"phases\":[";
+    for (std::size_t i = 0; i < sky.phases.size(); ++i) {
+        const MonthPhase &p = sky.phases[i];
+        out += i ? ",{\"kind\":" : "{\"kind\":";
+        AppendJsonString(out, SkyPhaseKey(p.instant.kind));
+        out += ",\"at\":";
+        AppendJsonInstant(out, p.instant.at);
+        if (p.instant.kind == sky::PhaseKind::FullMoon) {
+            out += ",\"supermoon\":";
+            AppendBool(out, p.supermoon);
+        }
+        out += '}';
+    }
+    out += ']';
+    if (!astronomy)
+        return;
+    out += ",\"apsides\":[";
+    for (std::size_t i = 0; i < sky.apsides.size(); ++i) {
+        const sky::Apsis &a = sky.apsides[i];
+        out += i ? ",{\"kind\":" : "{\"kind\":";
+        AppendJsonString(out, a.kind == sky::ApsisKind::Perigee ? "perigee" : "apogee");
+        out += ",\"at\":";
+        AppendJsonInstant(out, a.at);
+        out += ",\"distance_km\":";
+        AppendInt(out, std::llround(a.distanceKm));
+        out += '}';
+    }
+    out += "],\"eclipses\":[";
+    for (std::size_t i = 0; i < sky.eclipses.size(); ++i) {
+        const MonthEclipse &e = sky.eclipses[i];
+        out += i ? ",{" : "{";
+        if (e.lunar) {
+            const sky::LunarEclipse &m = e.moon;
+            out += "\"kind\":\"lunar\",\"type\":";
+            AppendJsonString(out, LunarTypeKey(m.kind));
+            out += ",\"at\":";
+            AppendJsonInstant(out, m.greatest);
+            out += ",\"magnitude\":";
+            AppendFixed(out, m.kind == sky::LunarEclipseKind::Penumbral ? m.penumbralMagnitude : m.magnitude,
+                        4);
+            out += ",\"umbral_magnitude\":";
+            AppendFixed(out, m.magnitude, 4);
+            out += ",\"penumbral_magnitude\":";
+            AppendFixed(out, m.penumbralMagnitude, 4);
+            const std::pair<const char *, std::optional<double>> contacts[] = {
+                {"penumbral_begin", m.penumbralBegin}, {"partial_begin", m.partialBegin},
+                {"total_begin", m.totalBegin},         {"total_end", m.totalEnd},
+                {"partial_end", m.partialEnd},         {"penumbral_end", m.penumbralEnd}};
+            for (const auto &[key, at] : contacts) {
+                out += ",\"";
+                out += key;
+                out += "\":";
+                AppendJsonInstant(out, at);
+            }
+        } else {
+            const sky::SolarEclipse &sun = e.sun;
+            out += "\"kind\":\"solar\",\"type\":";
+            AppendJsonString(out, SolarTypeKey(sun.kind));
+            out += ",\"at\":";
+            AppendJsonInstant(out, sun.greatest);
+            out += ",\"central\":";
+            AppendBool(out, sun.central);
+            out += ",\"local\":";
+            if (!e.local) {
+                out += "null";
+            } else {
+                const sky::LocalSolarEclipse &l = *e.local;
+                out += "{\"type\":";
+                AppendJsonString(out, SolarTypeKey(l.kind));
+                out += ",\"begin\":";
+                AppendJsonInstant(out, l.begin);
+                out += ",\"maximum\":";
+                AppendJsonInstant(out, l.maximum);
+                out += ",\"end\":";
+                AppendJsonInstant(out, l.end);
+                out += ",\"central_begin\":";
+                AppendJsonInstant(out, l.centralBegin);
+                out += ",\"central_end\":";
+                AppendJsonInstant(out, l.centralEnd);
+                out += ",\"obscuration\":";
+                AppendFixed(out, l.obscuration, 4);
+                out += '}';
+            }
+        }
+        out += ",\"seen\":";
+        AppendBool(out, e.seen);
+        out += '}';
+    }
+    out += ']';
+}
+
+void AppendJsonMonth(std::string &out, const MonthRow &row, bool astronomy) {
     out += "{\"month\":\"";
     AppendYearMonth(out, row.year, row.month);
     out += '"';
@@ -173,7 +389,10 @@ void AppendJsonMonth(std::string &out, const MonthRow &row) {
             out += ',';
         AppendInt(out, row.fishDays[i]);
     }
-    out += "]}\n";
+    out += ']';
+    if (row.sky)
+        AppendJsonMonthSky(out, *row.sky, astronomy);
+    out += "}\n";
 }
 
 // "Moon and Sun at 51.500°N  0.128°W  zone UTC+1  clock 00:00:00", a named zone with the offsets it keeps
@@ -219,7 +438,84 @@ void AppendTextDay(std::string &out, const DayRow &row) {
     out += '\n';
 }
 
-void AppendTextMonth(std::string &out, const MonthRow &row) {
+// "24 19:39:46": the day of the month and the clock time on the zone's clock of a universal instant.
+void AppendLocalDayAndClock(std::string &out, double universal, const Observer &observer) {
+    std::string text;
+    AppendDateAndClock(text, observer.zone.localFromUniversal(universal));
+    const int day = std::stoi(text.substr(8, 2));
+    AppendInt(out, day);
+    out += text.substr(10);
+}
+
+void AppendLocalClock(std::string &out, double universal, const Observer &observer) {
+    out += ClockText(observer.zone.localFromUniversal(universal));
+}
+
+// The month's phases, apsides and eclipses under its lines, on the zone's clock.
+void AppendTextMonthSky(std::string &out, const MonthSky &sky, const Observer &observer, bool astronomy) {
+    out += "  phases (";
+    out += ZoneText(observer);
+    out += "):";
+    const char *separator = " ";
+    for (const MonthPhase &p : sky.phases) {
+        out += separator;
+        out +=
+            phase::NamesOf(static_cast<phase::PrincipalPhase>(static_cast<std::size_t>(p.instant.kind))).note;
+        out += ' ';
+        AppendLocalDayAndClock(out, p.instant.at, observer);
+        if (p.supermoon)
+            out += " (supermoon)";
+        separator = ", ";
+    }
+    out += '\n';
+    if (!astronomy)
+        return;
+    out += "  perigee and apogee:";
+    separator = " ";
+    for (const sky::Apsis &a : sky.apsides) {
+        out += separator;
+        out += a.kind == sky::ApsisKind::Perigee ? "perigee " : "apogee ";
+        AppendLocalDayAndClock(out, a.at, observer);
+        out += ' ';
+        AppendInt(out, std::llround(a.distanceKm));
+        out += " km";
+        separator = ", ";
+    }
+    out += "\n  eclipses:";
+    if (sky.eclipses.empty())
+        out += " none";
+    separator = " ";
+    for (const MonthEclipse &e : sky.eclipses) {
+        out += separator;
+        separator = "; ";
+        if (e.lunar) {
+            out += LunarTypeKey(e.moon.kind);
+            out += " eclipse of the Moon ";
+            AppendLocalDayAndClock(out, e.moon.greatest, observer);
+            out += e.seen ? ", the Moon up here" : ", not seen here";
+            continue;
+        }
+        out += SolarTypeKey(e.sun.kind);
+        out += " eclipse of the Sun ";
+        AppendLocalDayAndClock(out, e.sun.greatest, observer);
+        if (!e.seen || !e.local) {
+            out += ", not seen here";
+            continue;
+        }
+        out += ", seen here: ";
+        out += SolarTypeKey(e.local->kind);
+        out += ' ';
+        AppendLocalClock(out, e.local->begin, observer);
+        out += " to ";
+        AppendLocalClock(out, e.local->end, observer);
+        out += ", ";
+        AppendInt(out, std::llround(e.local->obscuration * 100));
+        out += "% of the Sun covered";
+    }
+    out += '\n';
+}
+
+void AppendTextMonth(std::string &out, const MonthRow &row, const Observer &observer, bool astronomy) {
     out += '\n';
     out += MonthName(row.month);
     out += ' ';
@@ -240,7 +536,10 @@ void AppendTextMonth(std::string &out, const MonthRow &row) {
         out += ' ';
         AppendInt(out, day);
     }
-    out += "\n\n";
+    out += '\n';
+    if (row.sky)
+        AppendTextMonthSky(out, *row.sky, observer, astronomy);
+    out += '\n';
 }
 
 // The command's line for a failed write: the exit code 1.
@@ -250,7 +549,15 @@ int Failed(const Outcome &outcome, std::ostream &err) {
 }
 
 RowSettings RowSettingsOf(const AlmanacOptions &options, const Observer &observer) {
-    return {observer, options.secondsOfDay, options.day, !options.phaseOnly};
+    // The text table and the calendar file without its solunar periods show no twilight nor solunar period
+    const bool daySky = options.format == OutputFormat::Csv || options.format == OutputFormat::Json ||
+                        options.format == OutputFormat::Pdf ||
+                        (options.format == OutputFormat::Ics && options.withSolunar);
+    RowSettings settings{observer, options.secondsOfDay, options.day, !options.phaseOnly};
+    settings.phases = options.phases;
+    settings.withSolunarEvents = options.withSolunar;
+    settings.withDaySky = daySky;
+    return settings;
 }
 
 // The rows of text, CSV or JSON: one per day, and after every whole month its month row.
@@ -276,9 +583,9 @@ Outcome WriteRows(const AlmanacOptions &options, const DateSpan &span, const Obs
     };
     const auto onMonth = [&](const MonthRow &row) {
         if (options.format == OutputFormat::Json) {
-            AppendJsonMonth(buffer, row);
+            AppendJsonMonth(buffer, row, astronomy);
         } else if (options.format == OutputFormat::Text) {
-            AppendTextMonth(buffer, row);
+            AppendTextMonth(buffer, row, observer, astronomy);
             if (CivilDay{row.year, row.month, TimeFunc::DaysInMonth(row.year, row.month)} < span.last)
                 AppendTextTableHeader(buffer, astronomy);
         }

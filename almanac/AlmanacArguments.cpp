@@ -26,6 +26,9 @@ constexpr std::string_view FormatForm = "text, csv, json, ics or pdf";
 constexpr std::string_view OutputForm = "a file name";
 constexpr std::string_view PaperForm = "a4 or letter";
 constexpr std::string_view DayForm = "ut (the universal-time day) or local (the day on the zone's clock)";
+constexpr std::string_view PhasesForm =
+    "model (the program's own mean lunation) or true (the true instants and the Moon's elongation)";
+constexpr std::string_view WithForm = "solunar (the solunar periods as calendar events)";
 
 bool AllDigits(std::string_view text) {
     if (text.empty())
@@ -207,7 +210,7 @@ std::string_view UsageLine() {
     return "usage: noctarion-almanac [WHEN] [--at HH:MM[:SS]] [--place NAME[, CC]] [--lat DEG] [--lon DEG] "
            "[--zone HOURS|NAME|local] "
            "[--format text|csv|json|ics|pdf] [--output FILE] [--paper a4|letter] [--day ut|local] "
-           "[--phase-only]";
+           "[--phase-only] [--phases model|true] [--with solunar]";
 }
 
 std::optional<CivilDay> ParseCivilDay(std::string_view text) {
@@ -300,7 +303,7 @@ std::variant<AlmanacOptions, ArgumentError> ParseAlmanacArguments(const std::vec
             std::string value;
             const bool known = name == "--at" || name == "--lat" || name == "--lon" || name == "--zone" ||
                                name == "--place" || name == "--format" || name == "--output" ||
-                               name == "--paper" || name == "--day";
+                               name == "--paper" || name == "--day" || name == "--phases" || name == "--with";
             if (!known)
                 return ArgumentError{"unknown option " + QuotedArgument(name) + "; " +
                                      std::string(UsageLine())};
@@ -312,6 +315,8 @@ std::variant<AlmanacOptions, ArgumentError> ParseAlmanacArguments(const std::vec
                                     : name == "--output" ? OutputForm
                                     : name == "--paper"  ? PaperForm
                                     : name == "--day"    ? DayForm
+                                    : name == "--phases" ? PhasesForm
+                                    : name == "--with"   ? WithForm
                                                          : FormatForm;
             if (equals != std::string::npos) {
                 value = arg.substr(equals + 1);
@@ -367,6 +372,17 @@ std::variant<AlmanacOptions, ArgumentError> ParseAlmanacArguments(const std::vec
                     options.paper = PaperSize::Letter;
                 else
                     return BadValue(name, value, form);
+            } else if (name == "--phases") {
+                if (value == "model")
+                    options.phases = PhaseSource::Model;
+                else if (value == "true")
+                    options.phases = PhaseSource::True;
+                else
+                    return BadValue(name, value, form);
+            } else if (name == "--with") {
+                if (value != "solunar")
+                    return BadValue(name, value, form);
+                options.withSolunar = true;
             } else if (name == "--day") {
                 if (value == "ut")
                     options.day = DayRule::UniversalTime;

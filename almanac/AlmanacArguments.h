@@ -2,7 +2,7 @@
 //   noctarion-almanac [WHEN] [--at HH:MM[:SS]] [--place NAME[, CC]] [--lat DEG] [--lon DEG]
 //                     [--zone HOURS|NAME|local]
 //                     [--format text|csv|json|ics|pdf] [--output FILE|-] [--paper a4|letter] [--day ut|local]
-//                     [--phase-only] [--help] [--version] [--] [WHEN]
+//                     [--phase-only] [--phases model|true] [--with solunar] [--help] [--version] [--] [WHEN]
 // Each option also takes its value as --option=VALUE; "--" ends the options. almanac/CommandLineHelp.txt
 // describes them for --help and the manual page.
 #pragma once
@@ -46,6 +46,8 @@ struct AlmanacOptions {
     PaperSize paper = PaperSize::A4;       // --paper, for --format pdf
     DayRule day = DayRule::UniversalTime;  // --day
     bool phaseOnly = false;
+    PhaseSource phases = PhaseSource::Model; // --phases
+    bool withSolunar = false;                // --with solunar: the solunar periods in the calendar file
     bool help = false;
     bool version = false;
 };

@@ -1,5 +1,5 @@
 // Speed of the almanac: the whole 1700..2500 range with the phase model only, and one year with astronomy
-// (of the universal-time days, and of the local days).
+// (of the universal-time days, and of the local days, and with the sky's calendar).
 #include "almanac/Almanac.h"
 
 #include <benchmark/benchmark.h>
@@ -57,6 +57,20 @@ void YearWithAstronomyLocalDayJson(benchmark::State &state) {
                         "--zone", "10", "--day", "local"});
 }
 BENCHMARK(YearWithAstronomyLocalDayJson)->Unit(benchmark::kMillisecond);
+
+// A year of text and of CSV with all of it: the day's twilight and solunar periods, the month's true
+// phases, apsides and eclipses with what the place sees, the phases from the true elongation.
+void YearWithTheSkyText(benchmark::State &state) {
+    RunAndCount(state, {"2021-01-01..2021-12-31", "--lat", "51.5", "--lon", "-0.1", "--zone", "1", "--phases",
+                        "true"});
+}
+BENCHMARK(YearWithTheSkyText)->Unit(benchmark::kMillisecond);
+
+void YearWithTheSkyCsv(benchmark::State &state) {
+    RunAndCount(state, {"2021-01-01..2021-12-31", "--format", "csv", "--lat", "51.5", "--lon", "-0.1",
+                        "--zone", "1", "--phases", "true", "--day", "local"});
+}
+BENCHMARK(YearWithTheSkyCsv)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

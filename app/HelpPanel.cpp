@@ -37,6 +37,8 @@ const HelpLine HelpLines[] = {
      "7. Mark \"Local day\" for the times of the day on your clock"},
     {"Label12", 8, 216, HelpStyle::Underlined, "Button \"Change start of week\":"},
     {"Label20", 8, 232, HelpStyle::Regular, " A week starts with Sunday or Monday in different countries"},
+    {"LabelTruePhasesHelp", 8, 248, HelpStyle::Regular,
+     "\"True phases\": the phase days as the sky has them; hover a day"},
     {"Label34", 8, 264, HelpStyle::Underlined, "Mark \"Show Good Fish Days\":"},
     {"Label35", 8, 280, HelpStyle::Regular, "Shows a Fish Calendar (good fish days are marked green)"},
 };

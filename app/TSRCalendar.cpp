@@ -10,10 +10,12 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QContextMenuEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <qdrawutil.h>
 
 #include <algorithm>
@@ -133,7 +135,32 @@ QString TSRCalendar::DayDescription(int day) const {
         parts << notes_[day];
     if ((options_ & coShowMarks) && marks_[day] && !markDescription_.isEmpty())
         parts << markDescription_;
+    const QStringList sky = DaySkyEvents(day);
+    if (!sky.isEmpty())
+        parts << sky.join(QStringLiteral("; "));
     return parts.join(QStringLiteral(", "));
+}
+
+bool TSRCalendar::event(QEvent *event) {
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    const QPoint at = static_cast<QHelpEvent *>(event)->pos();
+    for (int row = 1; row < 7; ++row)
+        for (int column = 0; column < 7; ++column)
+            if (cellRect(column, row).contains(at)) {
+                const int day = dayAt(column, row);
+                const QStringList sky = day ? DaySkyEvents(day) : QStringList();
+                if (!sky.isEmpty()) {
+                    QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(),
+                                       QLocale().toString(QDate(year_, month_, day), QLocale::LongFormat) +
+                                           QLatin1Char('\n') + sky.join(QLatin1Char('\n')),
+                                       this, cellRect(column, row));
+                    return true;
+                }
+            }
+    QToolTip::hideText();
+    event->ignore();
+    return true;
 }
 
 QString TSRCalendar::WeekdayName(int column, QLocale::FormatType format) const {

@@ -10,6 +10,7 @@
 
 #include <QDateTime>
 #include <QLocale>
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
@@ -63,7 +64,11 @@ public:
     // A note on a day of the shown month ("full moon"), for screen readers; cleared with the marks.
     void SetDayNote(int day, const QString &note);
     void ClearDayNotes() { notes_.fill(QString()); }
-    // What a screen reader says of a day besides its number: today, its note, its mark.
+    // The sky's events of a day of the shown month, one a line (the window's); shown when the pointer rests
+    // on the day and told to screen readers with its description.
+    void SetDaySkyEvents(std::function<QStringList(int day)> events) { skyEvents_ = std::move(events); }
+    QStringList DaySkyEvents(int day) const { return skyEvents_ ? skyEvents_(day) : QStringList(); }
+    // What a screen reader says of a day besides its number: today, its note, its mark, its sky events.
     QString DayDescription(int day) const;
     // The weekday of a heading column 0..6 as the locale names it in a form.
     QString WeekdayName(int column, QLocale::FormatType format) const;
@@ -124,6 +129,8 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    // A tooltip over a day lists its sky events.
+    bool event(QEvent *event) override;
 
 private:
     // The setters of the layout and the place: a changed value is taken and the day recomputed.
@@ -153,6 +160,7 @@ private:
     std::array<bool, 32> marks_{};
     std::array<QString, 32> notes_;
     QString markDescription_;
+    std::function<QStringList(int)> skyEvents_;
     TDayOfWeek startOfWeek_ = dowSunday;
     float latitude_ = 51.6F;
     float longitude_ = -7.5F;

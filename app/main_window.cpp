@@ -12,6 +12,7 @@
 #include "app/NoctarionApplication.h"
 #include "app/PlaceControls.h"
 #include "app/Relaunch.h"
+#include "app/SkyCalendar.h"
 #include "app/TimeText.h"
 #include "app/WindowControls.h"
 #include "app/WorldMap.h"
@@ -68,7 +69,8 @@ TForm1::TForm1(WindowEnvironment environment, QWidget *parent)
     // A screen reader finds a window (given before anything asks for the window's interface).
     accessibility::installControlInterfaces();
     accessibility::setRole(this, QAccessible::Window);
-    // The pictures of the first frame are decoded meanwhile; the moon pictures appear later, one by one.
+    // The pictures of the first frame: at 1x taken from their raw forms, which need no decoding; at 2x
+    // decoded meanwhile. The moon pictures appear later, one by one.
     QStringList firstFrame{ProgramIcon};
     firstFrame << DayValues::FirstFramePictures() << BackgroundPicture << WorldMap::MapPicture
                << ImageButtons::FirstFramePictures();
@@ -139,6 +141,7 @@ void TForm1::createControls() {
 
     createPictureControls();
     createTimeZoneControls();
+    sky_ = std::make_unique<SkyCalendar>(this); // before the grid's menu, which holds its notice choice
     createDateControls();
     createLocationControls();
     createTray();
@@ -176,6 +179,7 @@ void TForm1::setReadingOrder() {
         date_->ListBox1, date_->ListBox2, date_->SRCalendar,             // year, month, day
         buttons_->changeknapp,                                           // CHANGE START OF WEEK
         buttons_->helpknapp,                                             // HELP
+        sky_->CheckTruePhases,                                           // "True phases"
         place_->ListLat1, place_->ListLat2, place_->Listlatdeg,          // latitude
         place_->ListLong1, place_->ListLong2, place_->Listlongdeg,       // longitude
         place_->RadioGroup1->item(0), place_->RadioGroup1->item(1),      // the display format
@@ -300,6 +304,8 @@ void TForm1::FormCreate() {
     // A box restored as checked runs its click handler at once.
     zone_->Checksommar->setChecked(restored.summerTime);
     values_->Checkfiske->setChecked(restored.showFishDays);
+    sky_->CheckTruePhases->setChecked(restored.truePhases);
+    sky_->NotifySky->setChecked(restored.skyNotification);
     zone_->Check05->setChecked(restored.halfHour);
     zone_->CheckLocalDay->setChecked(restored.localDay);
     life_->CheckStart->setChecked(restored.startMinimized);

@@ -66,6 +66,7 @@ class MessageSink;
 class MoonPictures;
 class PlaceControls;
 class PlaceSearch;
+class SkyCalendar;
 class TImage;
 class WorldMap;
 class ZoneControls;
@@ -124,7 +125,14 @@ public:
     // ---- The phase display and the pictures (main_window_phase.cpp) ----
     void Button1Click();
     void CheckfiskeClick();
-    void Timer1Timer(); // the picture animation's step
+    // "True phases": the phase days, the picture and the fish days of the true phases and the Moon's true
+    // elongation instead of the phase model; preference line 15.
+    void CheckTruePhasesClick();
+    // The grid's menu: a notice through the tray icon on the morning of a full moon, a new moon or an
+    // eclipse seen from the place; preference line 16.
+    void NotifySkyClick();
+    void SkyNoticeTimerTimer(); // the morning's notice, then the next morning's armed
+    void Timer1Timer();         // the picture animation's step
     void ButtonsnurraClick();
 
     // ---- The time zone (main_window_zone.cpp) ----
@@ -246,6 +254,10 @@ private:
     // The marker's blink (Timer4) and its dashes (Timerprickrorlig) run only while the window is seen:
     // stopped when it is hidden or minimized, started again when it is shown.
     void RunViewTimers(bool inView);
+    // Arms the morning's notice for the next NoticeHour on the zone's clock, or stops it when it is off.
+    void ArmSkyNotice();
+    // Now as a universal SerialDateTime.
+    double NowUniversal() const;
 
     // ---- The parts: each subject's controls and state ----
     std::unique_ptr<MoonPictures> pictures_; // Panel1, the moon pictures, Timer1
@@ -258,6 +270,7 @@ private:
     std::unique_ptr<HelpPanel> help_;        // PanelHelp
     std::unique_ptr<BottomLines> links_;     // the bottom lines and their links
     std::unique_ptr<DayValues> values_;      // the phase days, the Moon's and the Sun's values
+    std::unique_ptr<SkyCalendar> sky_;       // "True phases", the month's sky and its texts
 
     // ---- The window's own ----
     TImage *Image29 = nullptr;         // the background

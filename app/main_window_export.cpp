@@ -8,6 +8,7 @@
 #include "almanac/pages/MonthPages.h"
 #include "app/DateControls.h"
 #include "app/MessageSink.h"
+#include "app/SkyCalendar.h"
 #include "app/TimeText.h"
 #include "app/ZoneControls.h"
 #include "astro/CivilDate.h"
@@ -23,6 +24,7 @@
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -39,13 +41,14 @@ struct ShownMonth {
     bool weekStartsMonday = false;
 };
 
-ShownMonth ShownMonthOf(const TSRCalendar &grid, const zones::Zone &zone, bool localDay) {
+ShownMonth ShownMonthOf(const TSRCalendar &grid, const zones::Zone &zone, bool localDay, bool truePhases) {
     ShownMonth shown;
     const int year = grid.Year();
     const int month = grid.Month();
     shown.span = {{year, month, 1}, {year, month, TimeFunc::DaysInMonth(year, month)}};
     shown.rows.observer = {{grid.Latitude(), grid.Longitude()}, zone};
     shown.rows.day = localDay ? almanac::DayRule::Local : almanac::DayRule::UniversalTime;
+    shown.rows.phases = truePhases ? almanac::PhaseSource::True : almanac::PhaseSource::Model;
     // The clock time the grid carries with its date (the Moon's illumination and distance depend on it).
     const double serial = grid.SelectedDateTime();
     shown.rows.secondsOfDay =
@@ -96,6 +99,11 @@ void TForm1::createMonthMenu() {
     date.MonthMenu->addSeparator();
     date.FindPlace = add("FindPlace", QStringLiteral("Find a place\u2026"), &TForm1::FindPlaceClick);
     date.FindPlace->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    sky_->NotifySky = date.MonthMenu->addAction(QStringLiteral("Notify of full moon, new moon and eclipses"));
+    sky_->NotifySky->setObjectName(QStringLiteral("NotifySky"));
+    sky_->NotifySky->setCheckable(true);
+    connect(sky_->NotifySky, &QAction::toggled, this, &TForm1::NotifySkyClick);
+    connect(sky_->SkyNoticeTimer, &QTimer::timeout, this, &TForm1::SkyNoticeTimerTimer);
     connect(date.SRCalendar, &TSRCalendar::ContextMenuRequested, this, &TForm1::SRCalendarContextMenu);
 }
 
@@ -112,7 +120,8 @@ void TForm1::SaveMonthPdfClick() {
 }
 
 void TForm1::SaveShownMonth(bool pdf) {
-    const ShownMonth shown = ShownMonthOf(*date_->SRCalendar, CurrentZone, zone_->CheckLocalDay->isChecked());
+    const ShownMonth shown = ShownMonthOf(*date_->SRCalendar, CurrentZone, zone_->CheckLocalDay->isChecked(),
+                                          sky_->CheckTruePhases->isChecked());
     const QString suggested =
         QDir::current().filePath(QStringLiteral("moon-%1-%2.%3")
                                      .arg(shown.span.first.year)
@@ -147,7 +156,8 @@ void TForm1::SaveShownMonth(bool pdf) {
 }
 
 void TForm1::PrintMonthClick() {
-    const ShownMonth shown = ShownMonthOf(*date_->SRCalendar, CurrentZone, zone_->CheckLocalDay->isChecked());
+    const ShownMonth shown = ShownMonthOf(*date_->SRCalendar, CurrentZone, zone_->CheckLocalDay->isChecked(),
+                                          sky_->CheckTruePhases->isChecked());
     const almanac::SheetMonth sheet =
         almanac::MakeSheetMonth(shown.span.first.year, shown.span.first.month, shown.rows);
     QPrinter printer(QPrinter::HighResolution);

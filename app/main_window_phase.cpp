@@ -5,17 +5,25 @@
 #include "app/DayValues.h"
 #include "app/LifeCycle.h"
 #include "app/MoonPictures.h"
+#include "app/SkyCalendar.h"
 #include "app/TimeText.h"
 #include "app/WindowControls.h"
+#include "app/ZoneControls.h"
+#include "astro/CivilDate.h"
+#include "chrome/TTrayIcon.h"
 #include "controls/ListBox.h"
 #include "phase/MonthScan.h"
 #include "phase/PhaseModel.h"
 #include "phase/PrincipalPhases.h"
 #include "prefs/PreferencesStore.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QTimer>
+
+#include <algorithm>
+#include <cmath>
 
 namespace noctarion {
 
@@ -27,6 +35,9 @@ void TForm1::createPictureControls() {
 void TForm1::createDayValues() {
     values_ = std::make_unique<DayValues>(this);
     connect(values_->Checkfiske, &QCheckBox::toggled, this, &TForm1::CheckfiskeClick);
+    connect(sky_->CheckTruePhases, &QCheckBox::toggled, this, &TForm1::CheckTruePhasesClick);
+    // Hovering a day and its description for screen readers list the day's sky events.
+    date_->SRCalendar->SetDaySkyEvents([this](int day) { return sky_->DayEvents(day); });
     life_->CheckStart = createCheckBox(this, "CheckStart", QStringLiteral("Start Program Minimized"),
                                        QRect(516, 88, 156, 14));
     life_->CheckStart->hide();
@@ -53,14 +64,35 @@ void TForm1::Button1Click() {
         date_->ListGridDate();
     }
 
-    const int h = phase::PhaseValue(DisplayDate.Year, DisplayDate.Month, DisplayDate.Day);
-    const int hn = phase::NextDayPhaseValue(DisplayDate.Year, DisplayDate.Month, DisplayDate.Day);
+    // The month's sky, once a month: the true phases, the hover's events
+    const double serial = grid->SelectedDateTime();
+    const int secondsOfDay =
+        std::clamp(static_cast<int>(std::lround((serial - std::floor(serial)) * 86400)), 0, 86399);
+    const almanac::MonthSky &sky = sky_->Month(
+        {DisplayDate.Year, DisplayDate.Month, grid->Latitude(), grid->Longitude(), CurrentZone,
+         zone_->CheckLocalDay->isChecked() ? almanac::DayRule::Local : almanac::DayRule::UniversalTime},
+        secondsOfDay);
+    const bool truePhases = sky_->CheckTruePhases->isChecked();
+
+    const std::size_t d = DisplayDate.Day;
+    const int h = truePhases ? sky.truePhaseValues[d]
+                             : phase::PhaseValue(DisplayDate.Year, DisplayDate.Month, DisplayDate.Day);
+    const int hn = truePhases
+                       ? sky.truePhaseValues[d + 1]
+                       : phase::NextDayPhaseValue(DisplayDate.Year, DisplayDate.Month, DisplayDate.Day);
     ++DisplayDate.Day; // it holds the next day now, until the next display copies the calendar again
 
     pictures.TargetPicture = 1;
-    const phase::PrincipalPhaseDays phaseDays =
-        phase::ScanMonth(DisplayDate.Year, DisplayDate.Month, values.Checkfiske->isChecked(),
-                         [grid](int d, bool marked) { grid->SetDayMark(d, marked); });
+    phase::PrincipalPhaseDays phaseDays;
+    if (truePhases) {
+        phaseDays = sky.truePhaseDays;
+        const bool shown = values.Checkfiske->isChecked();
+        for (int day = 1; day <= TimeFunc::DaysInMonth(DisplayDate.Year, DisplayDate.Month); ++day)
+            grid->SetDayMark(day, shown && sky.trueFishMarks[static_cast<std::size_t>(day)]);
+    } else {
+        phaseDays = phase::ScanMonth(DisplayDate.Year, DisplayDate.Month, values.Checkfiske->isChecked(),
+                                     [grid](int day, bool marked) { grid->SetDayMark(day, marked); });
+    }
     const auto dayLabels = values.PhaseDayLabels();
     for (const phase::PrincipalPhase p : phase::AllPrincipalPhases)
         SetCaption(dayLabels[phase::PrincipalPhaseIndex(p)], fromStd(phase::PhaseDaysText(phaseDays[p])));
@@ -72,8 +104,10 @@ void TForm1::Button1Click() {
 
     pictures.TargetPicture = phase::PictureIndex(h, hn);
     pictures.Describe(QDate(grid->Year(), grid->Month(), grid->Day()), values.ManFasVarde->text());
-    if (updateTray || life_->HiddenToTray)
+    if (updateTray || life_->HiddenToTray) {
         life_->UpdateTrayIcon(pictures.TargetPicture);
+        life_->Traymoon->setHint(TrayHintWithNextPhase(NowUniversal(), CurrentZone));
+    }
     if (!life_->StartMinimizedPending && !pictures.Timer1->isActive())
         pictures.Timer1->start();
 }
@@ -82,6 +116,45 @@ void TForm1::CheckfiskeClick() {
     Memospara.put(prefs::FishDaysLine, values_->Checkfiske->isChecked() ? "1" : "0");
     if (StartupDone)
         CalendarChange();
+}
+
+void TForm1::CheckTruePhasesClick() {
+    Memospara.putOptionalFlag(prefs::TruePhasesLine, sky_->CheckTruePhases->isChecked());
+    if (StartupDone)
+        CalendarChange();
+}
+
+void TForm1::NotifySkyClick() {
+    Memospara.putOptionalFlag(prefs::SkyNotificationLine, sky_->NotifySky->isChecked());
+    ArmSkyNotice();
+}
+
+double TForm1::NowUniversal() const {
+    constexpr double SerialOfUnixEpoch = 25569;
+    return static_cast<double>(environment_.now().toMSecsSinceEpoch()) / 86400000.0 + SerialOfUnixEpoch;
+}
+
+void TForm1::ArmSkyNotice() {
+    if (!sky_->NotifySky->isChecked()) {
+        sky_->SkyNoticeTimer->stop();
+        return;
+    }
+    const double local = CurrentZone.localFromUniversal(NowUniversal());
+    const int secondsOfDay = static_cast<int>(std::floor((local - std::floor(local)) * 86400));
+    sky_->SkyNoticeTimer->start(MillisecondsToNotice(secondsOfDay));
+}
+
+void TForm1::SkyNoticeTimerTimer() {
+    // The day on the zone's clock, its sky at the window's place
+    int year = 0, month = 0, day = 0;
+    TimeFunc::DecodeDate(CurrentZone.localFromUniversal(NowUniversal()), year, month, day);
+    const almanac::Observer observer{{date_->SRCalendar->Latitude(), date_->SRCalendar->Longitude()},
+                                     CurrentZone};
+    const QString notice =
+        MorningNotice(almanac::ComputeMonthSky(year, month, observer, {true, true, false}), day, CurrentZone);
+    if (!notice.isEmpty())
+        life_->Traymoon->ShowNotice(QStringLiteral("Noctarion"), notice);
+    ArmSkyNotice();
 }
 
 void TForm1::Timer1Timer() {

@@ -23,6 +23,11 @@ void TTrayIcon::setIcon(const QIcon &icon) {
         trayIcon_->setIcon(icon_);
 }
 
+void TTrayIcon::ShowNotice(const QString &title, const QString &text) {
+    if (trayIcon_ && isInTray())
+        trayIcon_->showMessage(title, text, QSystemTrayIcon::Information);
+}
+
 void TTrayIcon::setHint(const QString &hint) {
     qsizetype length = std::min<qsizetype>(hint.size(), MaxHintLength);
     // Never split a character made of two UTF-16 code units.

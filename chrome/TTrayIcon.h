@@ -31,6 +31,8 @@ public:
     // The tooltip text, cut to MaxHintLength; shown only while ShowHint is true.
     QString Hint() const { return hint_; }
     void setHint(const QString &hint);
+    // A desktop notification from the icon (none while the icon is not in the notification area).
+    void ShowNotice(const QString &title, const QString &text);
     bool ShowHint() const { return showHint_; }
     void setShowHint(bool show);
 

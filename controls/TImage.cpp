@@ -8,8 +8,12 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResource>
+#include <QSet>
+#include <QtEndian>
 
 #include <cmath>
+#include <cstring>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -20,9 +24,48 @@
 namespace noctarion {
 namespace {
 
-// A picture in the form that paints fastest: 32-bit, premultiplied where it has transparency. PNG files are
-// read by the built-in reader straight away: asking every image format plugin first would load them all.
+// A picture's raw form (resources/PictureNames.h): wrapped where it lies in the program, its rows read only
+// when drawn; copied where it is compressed or not aligned for 32-bit pixels. A null image when it is not a
+// raw picture of the window's two forms.
+QImage readRawPicture(const QString &raw) {
+    constexpr qint64 HeaderBytes = 20;
+    const QResource resource(raw);
+    if (!resource.isValid())
+        return {};
+    QByteArray inflated;
+    const uchar *data = resource.data();
+    qint64 size = resource.size();
+    if (resource.compressionAlgorithm() != QResource::NoCompression) {
+        inflated = resource.uncompressedData();
+        data = reinterpret_cast<const uchar *>(inflated.constData());
+        size = inflated.size();
+    }
+    if (!data || size < HeaderBytes || std::memcmp(data, "NRAW", 4) != 0)
+        return {};
+    const auto number = [data](int index) { return qFromLittleEndian<quint32>(data + 4 * index); };
+    const quint32 width = number(1), height = number(2), bytesPerLine = number(3), format = number(4);
+    const bool knownFormat = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied;
+    if (!knownFormat || width == 0 || height == 0 || width > 16384 || height > 16384 ||
+        bytesPerLine < 4 * width || bytesPerLine % 4 != 0 ||
+        static_cast<qint64>(bytesPerLine) * height > size - HeaderBytes)
+        return {};
+    const uchar *pixels = data + HeaderBytes;
+    const QImage wrapped(pixels, static_cast<int>(width), static_cast<int>(height), bytesPerLine,
+                         static_cast<QImage::Format>(format));
+    const bool inPlace = inflated.isEmpty() && reinterpret_cast<quintptr>(pixels) % 4 == 0;
+    return inPlace ? wrapped : wrapped.copy();
+}
+
+// A picture in the form that paints fastest: 32-bit, premultiplied where it has transparency. A picture of
+// the first frame is taken from its raw form, which needs no decoding. PNG files are read by the built-in
+// reader straight away: asking every image format plugin first would load them all.
 QImage decodePicture(const QString &resource) {
+    const QString raw = noctarion::rawPictureResource(resource);
+    if (!raw.isEmpty()) {
+        QImage image = readRawPicture(raw);
+        if (!image.isNull())
+            return image;
+    }
     QImage image;
     if (resource.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) {
         QImageReader reader(resource, "png");
@@ -52,6 +95,7 @@ namespace {
 std::mutex preloadMutex;
 bool started = false;
 QHash<QString, std::shared_future<QImage>> pending; // one per resource, fulfilled in the given order
+QSet<QString> raw; // given resources that have a raw form: read by take(), on the caller's thread
 // Joined when the program ends by any road, even an exit() from inside the event loop (the display gone).
 std::jthread worker;
 
@@ -64,9 +108,17 @@ void start(const QStringList &resources) {
     started = true;
     auto promises = std::make_shared<std::vector<std::pair<QString, std::promise<QImage>>>>();
     for (const QString &resource : resources) {
+        // A raw picture is read where it is needed: that takes no longer than waiting for a worker would.
+        if (!noctarion::rawPictureResource(resource).isEmpty()) {
+            raw.insert(resource);
+            continue;
+        }
         promises->emplace_back(resource, std::promise<QImage>());
         pending.insert(resource, promises->back().second.get_future().share());
     }
+    // No thread where there is nothing to decode (every picture of a 1x window's first frame is raw).
+    if (promises->empty())
+        return;
     worker = std::jthread([promises] {
         for (auto &[resource, promise] : *promises)
             promise.set_value(decodePicture(resource));
@@ -81,10 +133,14 @@ void finish() {
 
 QImage take(const QString &resource) {
     std::shared_future<QImage> picture;
+    bool given = false;
     {
         const std::lock_guard<std::mutex> lock(preloadMutex);
         picture = pending.take(resource);
+        given = raw.remove(resource);
     }
+    if (given)
+        return decodePicture(resource);
     return picture.valid() ? picture.get() : QImage();
 }
 

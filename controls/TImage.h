@@ -5,9 +5,11 @@
 // as a click does: press, click and release, in that order.
 //
 // A picture named by a resource is decoded when it is first needed (shown, painted or read), so a window
-// with many hidden pictures starts quickly; the pictures of the first frame are decoded meanwhile by the
-// PicturePreloader below. A resource that does not exist shows nothing. Where the control's device pixel
-// ratio is above 1, the resource's @2x picture is taken in its place (it keeps its size in the window).
+// with many hidden pictures starts quickly. A picture of the first frame at 1x is taken from its raw form
+// (resources/PictureNames.h), which needs no decoding; at 2x the pictures of the first frame are decoded
+// meanwhile by the PicturePreloader below. A resource that does not exist shows nothing. Where the control's
+// device pixel ratio is above 1, the resource's @2x picture is taken in its place (it keeps its size in the
+// window).
 #pragma once
 
 #include <QImage>
@@ -17,7 +19,8 @@
 
 namespace noctarion {
 // Decodes the pictures of the first frame on a worker thread while the window is being built; an image
-// control takes its picture from here when it was decoded ahead, and decodes it itself otherwise.
+// control takes its picture from here when it was decoded ahead, and decodes it itself otherwise. A picture
+// with a raw form is not decoded ahead but read when it is taken; where all have one, no thread starts.
 namespace PicturePreloader {
 // Starts decoding the resources in the background (once; later calls are ignored).
 void start(const QStringList &resources);

@@ -4,6 +4,7 @@
 #include "astro/CivilDate.h"
 #include "phase/PhaseModel.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace noctarion {
@@ -113,6 +114,19 @@ std::array<bool, 32> FishDayMarks(int year, int month) {
     std::array<bool, 32> marks{};
     ScanMonth(year, month, true,
               [&marks](int day, bool marked) { marks[static_cast<std::size_t>(day)] = marked; });
+    return marks;
+}
+
+std::array<bool, 32> FishDayMarksOfValues(std::span<const int> values) {
+    std::array<bool, 32> marks{};
+    const std::size_t n = std::min<std::size_t>(values.size(), 31);
+    for (std::size_t i = 0; i < n; ++i) {
+        const int f = values[i];
+        const int g = i + 1 < n ? values[i + 1] : f;
+        const FishMark mark = fishMark(f, g);
+        if (mark != FishMark::Unchanged)
+            marks[i + 1] = mark == FishMark::Mark;
+    }
     return marks;
 }
 

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <string>
 
 namespace noctarion::phase {
@@ -69,5 +70,10 @@ PrincipalPhaseDays ScanMonth(int year, int month, bool showFishDays, const SetDa
 // Good fish days of a month as the calendar shows them after a change of month (marks start clear) with
 // the fish days shown: element d (1..31) true when day d is marked; element 0 unused.
 std::array<bool, 32> FishDayMarks(int year, int month);
+
+// The same marks from the days' phase values given (on the PhaseValue scale, 0..10000, from any source):
+// values[d - 1] is day d's, values.size() the month's length (at most 31), and on the last day the next
+// day's value is taken as equal, as the scan does.
+std::array<bool, 32> FishDayMarksOfValues(std::span<const int> values);
 
 } // namespace noctarion::phase

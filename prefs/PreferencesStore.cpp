@@ -39,6 +39,15 @@ void PreferencesStore::putZoneName(std::string_view name) {
     }
 }
 
+void PreferencesStore::putOptionalFlag(PreferenceLine line, bool on) {
+    if (lines_.size() > line)
+        lines_[line].assign(1, on ? '1' : '0');
+    else if (on) {
+        lines_.resize(line); // the lines before it, absent so far, held empty
+        lines_.emplace_back("1");
+    }
+}
+
 void PreferencesStore::loadText(std::string_view text) {
     const bool cut = text.size() > PreferencesFileBound; // a longer file: its first bytes only
     if (cut)
@@ -132,6 +141,8 @@ RestoredPreferences restorePreferences(PreferencesStore &store) noexcept {
     restored.degreesMinutes = flag(DisplayFormatLine);
     restored.localDay = flag(LocalDayLine);
     restored.zoneName = text(ZoneNameLine);
+    restored.truePhases = flag(TruePhasesLine);
+    restored.skyNotification = flag(SkyNotificationLine);
     return restored;
 }
 

@@ -1,6 +1,7 @@
 #include "resources/PictureNames.h"
 
 #include <QFile>
+#include <QResource>
 
 namespace noctarion {
 
@@ -18,6 +19,14 @@ QString pictureAtPixelRatio(const QString &resource, double ratio) {
     QString large = resource;
     large.insert(large.size() - 4, QLatin1String("@2x"));
     return QFile::exists(large) ? large : resource;
+}
+
+QString rawPictureResource(const QString &resource) {
+    if (!resource.startsWith(QLatin1String(":/")) || !resource.endsWith(QLatin1String(".png")))
+        return {};
+    const QString raw =
+        QStringLiteral(":/raw/") + resource.mid(2, resource.size() - 6) + QStringLiteral(".raw");
+    return QResource(raw).isValid() ? raw : QString();
 }
 
 } // namespace noctarion

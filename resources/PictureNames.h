@@ -16,4 +16,10 @@ QString trayIconResource(int number);
 // 2), where resources.qrc has it; otherwise the resource itself. Only looks the name up, decodes nothing.
 QString pictureAtPixelRatio(const QString &resource, double ratio);
 
+// The raw form of a picture of the first frame (":/background/Image29.png" ->
+// ":/raw/background/Image29.raw"): its rows in the form the window paints, uncompressed, after a header of
+// five 32-bit little-endian numbers (the tag "NRAW", width, height, bytes per line, QImage format); empty for
+// a picture that has none.
+QString rawPictureResource(const QString &resource);
+
 } // namespace noctarion

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 namespace noctarion {
 namespace almanac {
@@ -128,7 +129,8 @@ void AppendIcsLine(std::string &out, std::string_view name, std::string_view val
     out += "\r\n";
 }
 
-IcsCalendar::IcsCalendar(const Observer &observer, std::time_t stamp) : observer_(observer) {
+IcsCalendar::IcsCalendar(const Observer &observer, std::time_t stamp, bool withSky, bool withSolunar)
+    : observer_(observer), withSky_(withSky), withSolunar_(withSolunar) {
     std::tm utc{};
     gmtime_r(&stamp, &utc);
     char buffer[64];
@@ -191,6 +193,38 @@ void IcsCalendar::AppendDay(std::string &out, const DayRow &row) const {
         AppendIcsLine(out, "TRANSP", "TRANSPARENT", false);
         AppendIcsLine(out, "END", "VEVENT", false);
     }
+    if (!withSolunar_)
+        return;
+    for (const bool major : {true, false}) {
+        const std::vector<sky::Period> &periods = major ? row.sky.solunar.major : row.sky.solunar.minor;
+        for (std::size_t i = 0; i < periods.size(); ++i)
+            AppendTimed(
+                out,
+                std::string(major ? "solunar-major-" : "solunar-minor-") +
+                    IcsDateTime(UtcOfSerial(periods[i].begin)),
+                periods[i].begin, periods[i].end, major ? "Major solunar period" : "Minor solunar period",
+                std::string(major ? "Two hours round the Moon's transit" : "One hour round the Moon's ") +
+                    (major ? "" : "rise or set") + "\nat " + PlaceText(observer_));
+    }
+}
+
+void IcsCalendar::AppendTimed(std::string &out, std::string_view uidKind, double start,
+                              std::optional<double> end, std::string_view summary,
+                              const std::string &description) const {
+    const UtcInstant begin = UtcOfSerial(start);
+    std::string day;
+    AppendBasicDate(day, begin.day);
+    AppendIcsLine(out, "BEGIN", "VEVENT", false);
+    AppendIcsLine(out, "UID", day + "-" + std::string(uidKind) + "-" + place_ + "@noctarion", false);
+    AppendIcsLine(out, "DTSTAMP", stamp_, false);
+    AppendIcsLine(out, "DTSTART", IcsDateTime(begin), false);
+    if (end)
+        AppendIcsLine(out, "DTEND", IcsDateTime(UtcOfSerial(*end)), false);
+    AppendIcsLine(out, "SUMMARY", summary, true);
+    AppendIcsLine(out, "DESCRIPTION", description, true);
+    AppendIcsLine(out, "GEO", geo_, false);
+    AppendIcsLine(out, "TRANSP", "TRANSPARENT", false);
+    AppendIcsLine(out, "END", "VEVENT", false);
 }
 
 void IcsCalendar::AppendMonth(std::string &out, const MonthRow &row) const {
@@ -214,6 +248,63 @@ void IcsCalendar::AppendMonth(std::string &out, const MonthRow &row) const {
             allDay(Kind{phase::NamesOf(p).summary, phase::NamesOf(p).uidKind}, day);
     for (const int day : row.fishDays)
         allDay(FishDay, day);
+    if (withSky_ && row.sky)
+        AppendMonthSky(out, *row.sky);
+}
+
+void IcsCalendar::AppendMonthSky(std::string &out, const MonthSky &sky) const {
+    const std::string at = "at " + PlaceText(observer_);
+    for (const MonthPhase &p : sky.phases) {
+        const phase::PrincipalPhaseNames &names =
+            phase::NamesOf(static_cast<phase::PrincipalPhase>(static_cast<std::size_t>(p.instant.kind)));
+        std::string summary = std::string(names.summary) + " (exact time)";
+        if (p.supermoon)
+            summary += ", supermoon";
+        AppendTimed(out, std::string("instant-") + std::string(names.uidKind), p.instant.at, std::nullopt,
+                    summary,
+                    "The true instant of the phase; a full moon within 24 hours of a perigee is a supermoon");
+    }
+    for (const sky::Apsis &a : sky.apsides) {
+        const bool perigee = a.kind == sky::ApsisKind::Perigee;
+        AppendTimed(out, perigee ? "perigee" : "apogee", a.at, std::nullopt,
+                    std::string(perigee ? "Perigee, " : "Apogee, ") + IntText(std::llround(a.distanceKm)) +
+                        " km",
+                    perigee ? "The Moon nearest the Earth" : "The Moon farthest from the Earth");
+    }
+    constexpr std::string_view LunarTitles[] = {"Penumbral eclipse of the Moon",
+                                                "Partial eclipse of the Moon", "Total eclipse of the Moon"};
+    constexpr std::string_view SolarTitles[] = {"Partial eclipse of the Sun", "Annular eclipse of the Sun",
+                                                "Total eclipse of the Sun", "Hybrid eclipse of the Sun"};
+    constexpr std::string_view LocalKinds[] = {"partial", "annular", "total", "hybrid"};
+    for (const MonthEclipse &e : sky.eclipses) {
+        char magnitude[32];
+        if (e.lunar) {
+            const sky::LunarEclipse &m = e.moon;
+            std::snprintf(magnitude, sizeof magnitude, "%.4f",
+                          m.kind == sky::LunarEclipseKind::Penumbral ? m.penumbralMagnitude : m.magnitude);
+            AppendTimed(out, "lunar-eclipse", m.penumbralBegin, m.penumbralEnd,
+                        std::string(LunarTitles[static_cast<std::size_t>(m.kind)]) +
+                            (e.seen ? "" : " (not seen here)"),
+                        "Greatest eclipse " + ReadableUtc(UtcOfSerial(m.greatest)) + ", magnitude " +
+                            magnitude +
+                            (e.seen ? "\nthe Moon above the horizon here during it"
+                                    : "\nthe Moon below the horizon here") +
+                            "\n" + at);
+            continue;
+        }
+        const std::string title(SolarTitles[static_cast<std::size_t>(e.sun.kind)]);
+        const std::string greatest = "Greatest eclipse " + ReadableUtc(UtcOfSerial(e.sun.greatest));
+        if (e.seen && e.local) {
+            const sky::LocalSolarEclipse &l = *e.local;
+            AppendTimed(out, "solar-eclipse", l.begin, l.end,
+                        title + ", " + std::string(LocalKinds[static_cast<std::size_t>(l.kind)]) + " here, " +
+                            IntText(std::llround(l.obscuration * 100)) + "% covered",
+                        "Maximum here " + ReadableUtc(UtcOfSerial(l.maximum)) + "\n" + greatest + "\n" + at);
+        } else {
+            AppendTimed(out, "solar-eclipse", e.sun.greatest, std::nullopt, title + " (not seen here)",
+                        greatest + "\n" + at);
+        }
+    }
 }
 
 } // namespace almanac

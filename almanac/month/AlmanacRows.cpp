@@ -64,6 +64,51 @@ DayRow ComputeDayRow(const CivilDay &date, int secondsOfDay, const Observer &obs
     return row;
 }
 
+DayRow ComputeDayRow(const CivilDay &date, const RowSettings &settings, const MonthSky &sky) {
+    const bool truePhases = settings.phases == PhaseSource::True;
+    DayRow row = ComputeDayRow(date, settings.secondsOfDay, settings.observer, settings.withAstronomy,
+                               settings.day, truePhases ? sky.trueFishMarks : sky.modelFishMarks);
+    if (truePhases) {
+        const std::size_t d = static_cast<std::size_t>(date.day);
+        row.phaseValue = sky.truePhaseValues[d];
+        row.nextPhaseValue = sky.truePhaseValues[d + 1];
+        row.waxing = phase::IsWaxing(row.phaseValue, row.nextPhaseValue);
+        row.pictureIndex = phase::PictureIndex(row.phaseValue, row.nextPhaseValue);
+    }
+    if (row.hasAstronomy && settings.withDaySky) {
+        // The shown moonrise and moonset in universal time
+        const auto universal = [&](DayEvent event) -> std::optional<double> {
+            const std::optional<double> &local = row.figures.event(event);
+            return local ? std::optional<double>(*local - row.eventOffsets[DayEventIndex(event)])
+                         : std::nullopt;
+        };
+        row.sky = ComputeDaySky(date, settings.observer, settings.day, universal(DayEvent::MoonRise),
+                                universal(DayEvent::MoonSet));
+        row.localSky = row.sky;
+        const zones::Zone &zone = settings.observer.zone;
+        for (std::optional<double> &t : row.localSky.twilight)
+            if (t)
+                t = zone.localFromUniversal(*t);
+        for (auto *list : {&row.localSky.solunar.major, &row.localSky.solunar.minor})
+            for (sky::Period &p : *list)
+                p = {zone.localFromUniversal(p.begin), zone.localFromUniversal(p.end)};
+    }
+    return row;
+}
+
+MonthRow ComputeMonthRow(int year, int month, const RowSettings &settings, const MonthSky &sky) {
+    MonthRow row = ComputeMonthRow(year, month);
+    if (settings.phases == PhaseSource::True) {
+        row.phaseDays = sky.truePhaseDays;
+        row.fishDays.clear();
+        for (int d = 1; d <= 31; ++d)
+            if (sky.trueFishMarks[static_cast<std::size_t>(d)])
+                row.fishDays.push_back(d);
+    }
+    row.sky = sky;
+    return row;
+}
+
 MonthRow ComputeMonthRow(int year, int month) {
     MonthRow row;
     row.year = year;

@@ -2,6 +2,7 @@
 // window shows it) and one per whole month (its phase-day labels and good fish days).
 #pragma once
 
+#include "almanac/month/MonthSky.h"
 #include "almanac/month/MonthValues.h"
 #include "figures/DayFigures.h"
 #include "figures/ZonedDay.h"
@@ -28,6 +29,9 @@ struct RowSettings {
     int secondsOfDay = 0;
     DayRule day = DayRule::UniversalTime;
     bool withAstronomy = true;
+    PhaseSource phases = PhaseSource::Model;
+    bool withSolunarEvents = false; // the calendar file's solunar periods
+    bool withDaySky = true;         // the day's twilight and solunar periods (with astronomy)
 };
 
 struct DayRow {
@@ -45,6 +49,8 @@ struct DayRow {
     std::array<double, DayEventCount> eventSerials{};
     // The zone's offset at each event's instant, in days: serial - offset is universal time.
     figures::EventOffsets eventOffsets{};
+    DaySky sky;      // twilight and the solunar periods (with astronomy), universal time
+    DaySky localSky; // the same on the zone's clock
 };
 
 // The astronomy of one day row: the one place the rows take their six events from.
@@ -69,8 +75,15 @@ struct MonthRow {
     int month = 0;
     phase::PrincipalPhaseDays phaseDays; // the days of the four principal phases
     std::vector<int> fishDays;           // day numbers, ascending
+    std::optional<MonthSky> sky;         // the month's sky, where the rows were made with it
 };
 
 MonthRow ComputeMonthRow(int year, int month);
+
+// The rows with the month's sky: the day's twilight and solunar periods (with astronomy), and with
+// PhaseSource::True the phase values, picture and fish day from the true elongation and the phase days
+// from the true instants.
+DayRow ComputeDayRow(const CivilDay &date, const RowSettings &settings, const MonthSky &sky);
+MonthRow ComputeMonthRow(int year, int month, const RowSettings &settings, const MonthSky &sky);
 
 } // namespace noctarion::almanac

@@ -154,6 +154,32 @@ std::string ZoneText(const Observer &observer, const DaySpan &span) {
     return offsets.empty() ? text : text + ")";
 }
 
+void AppendDateAndClock(std::string &out, double serial) {
+    // The second of the day rounded, carried into the next day at midnight
+    double whole = std::floor(serial);
+    long second = std::lround((serial - whole) * 86400.0);
+    if (second >= 86400) {
+        second -= 86400;
+        whole += 1;
+    }
+    CivilDay day;
+    TimeFunc::DecodeDate(whole, day.year, day.month, day.day);
+    AppendDate(out, day);
+    out += ' ';
+    AppendTwoDigits(out, static_cast<int>(second / 3600));
+    out += ':';
+    AppendTwoDigits(out, static_cast<int>(second / 60 % 60));
+    out += ':';
+    AppendTwoDigits(out, static_cast<int>(second % 60));
+}
+
+void AppendIsoUtc(std::string &out, double universal) {
+    const std::size_t start = out.size();
+    AppendDateAndClock(out, universal);
+    out[start + 10] = 'T';
+    out += 'Z';
+}
+
 CivilDay NextDay(CivilDay day) {
     if (++day.day > TimeFunc::DaysInMonth(day.year, day.month)) {
         day.day = 1;

@@ -25,6 +25,11 @@ void AppendJsonString(std::string &out, std::string_view text);
 void AppendPadded(std::string &out, std::string_view text, std::size_t width, bool right);
 std::string IntText(long long value);
 
+// A universal instant (SerialDateTime) rounded to the second: "2021-06-24T18:39:46Z", and the date and the
+// clock time of a SerialDateTime as they stand: "2021-06-24 18:39:46".
+void AppendIsoUtc(std::string &out, double universal);
+void AppendDateAndClock(std::string &out, double serial);
+
 // The observer's place as "51.500°N  0.128°W" (UTF-8).
 std::string PlaceText(const Observer &observer);
 // The observer's zone: a fixed offset as "UTC+1", "UTC-3.5", "UTC+0"; a named zone by its name.

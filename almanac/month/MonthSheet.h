@@ -18,6 +18,9 @@ struct SheetDay {
     bool fishDay = false;
     std::string moonRise; // "Moonrise 04:43:03", "Moonrise -"; empty without astronomy
     std::string moonSet;
+    // The day's sky, one short line each, as many as fit: "Full moon 19:41", "Perigee 10:56",
+    // "Sun eclipse 11:43", "Twilight 03:57-22:04" (civil); empty without astronomy.
+    std::vector<std::string> sky;
 };
 
 struct SheetMonth {

@@ -25,4 +25,8 @@ enum class PaperSize { A4, Letter };
 // zone's clock (local midnight to local midnight).
 enum class DayRule { UniversalTime, Local };
 
+// Where the days' phases come from: the program's own mean-lunation model, or the true instants and the
+// Moon's true elongation.
+enum class PhaseSource { Model, True };
+
 } // namespace noctarion::almanac

@@ -26,20 +26,17 @@ std::optional<std::pair<CivilDay, CivilDay>> WholeMonths(const DaySpan &span) {
 void WalkSpan(const DaySpan &span, const RowSettings &settings,
               const std::function<bool(const DayRow &)> &onDay,
               const std::function<void(const MonthRow &)> &onMonth) {
-    std::array<bool, 32> fishMarks{};
-    int marksYear = 0;
-    int marksMonth = 0;
+    // The month's sky, once a month
+    MonthSky sky;
     for (CivilDay day = span.first;; day = NextDay(day)) {
-        if (day.year != marksYear || day.month != marksMonth) {
-            fishMarks = phase::FishDayMarks(day.year, day.month);
-            marksYear = day.year;
-            marksMonth = day.month;
-        }
-        const bool more = onDay(ComputeDayRow(day, settings.secondsOfDay, settings.observer,
-                                              settings.withAstronomy, settings.day, fishMarks));
+        if (day.year != sky.year || day.month != sky.month)
+            sky = ComputeMonthSky(
+                day.year, day.month, settings.observer,
+                {static_cast<bool>(onMonth), settings.withAstronomy, settings.phases == PhaseSource::True});
+        const bool more = onDay(ComputeDayRow(day, settings, sky));
         // A month row after the last day of every whole month the span covers.
         if (onMonth && IsLastDayOfMonth(day) && CivilDay{day.year, day.month, 1} >= span.first)
-            onMonth(ComputeMonthRow(day.year, day.month));
+            onMonth(ComputeMonthRow(day.year, day.month, settings, sky));
         if (!more || !(day < span.last))
             break;
     }
@@ -63,7 +60,7 @@ Outcome FinishOutput(std::string_view rest, std::ostream &out) {
 
 Outcome WriteCalendar(const DaySpan &span, const RowSettings &settings, std::time_t stamp,
                       std::ostream &out) {
-    const IcsCalendar calendar(settings.observer, stamp);
+    const IcsCalendar calendar(settings.observer, stamp, settings.withAstronomy, settings.withSolunarEvents);
     std::string buffer;
     buffer.reserve(1U << 17);
     calendar.AppendBegin(buffer);

@@ -152,15 +152,28 @@ void MonthPagePainter::DrawDay(const SheetDay &day, const QRectF &cell) {
     }
 
     const int lines = day.moonRise.empty() ? 0 : 2;
-    const qreal textHeight = lines * 9.0;
+    // The sky's lines as fit above the moonrise and moonset, the picture kept at least a third of the cell
+    constexpr qreal SkyLineHeight = 7;
+    const qreal lowestPicture = std::min(cell.width() - 16, cell.height() / 3);
+    const qreal room = cell.height() - 22 - lines * 9.0 - lowestPicture;
+    const std::size_t skyLines =
+        std::min(day.sky.size(), static_cast<std::size_t>(std::max(0.0, std::floor(room / SkyLineHeight))));
+    const qreal textHeight = lines * 9.0 + skyLines * SkyLineHeight;
     const qreal side = std::min(cell.width() - 16, cell.height() - 22 - textHeight);
     const QImage &picture = pictures_[static_cast<std::size_t>(std::clamp(day.picture, 1, 28) - 1)];
     if (side > 4 && !picture.isNull())
         p.drawImage(QRectF(cell.center().x() - side / 2, cell.top() + 19, side, side), picture);
+    if (skyLines > 0) {
+        p.setFont(Font(5.5));
+        const qreal top = cell.bottom() - textHeight - 3; // above the moonrise and moonset
+        for (std::size_t i = 0; i < skyLines; ++i)
+            p.drawText(QRectF(cell.left() + 3, top + i * SkyLineHeight, cell.width() - 6, SkyLineHeight),
+                       Qt::AlignLeft | Qt::AlignVCenter, FromUtf8(day.sky[i]));
+    }
 
     if (lines > 0) {
         p.setFont(Font(6.5));
-        const qreal top = cell.bottom() - textHeight - 3;
+        const qreal top = cell.bottom() - lines * 9.0 - 3;
         p.drawText(QRectF(cell.left() + 3, top, cell.width() - 6, 9), Qt::AlignLeft | Qt::AlignVCenter,
                    FromUtf8(day.moonRise));
         p.drawText(QRectF(cell.left() + 3, top + 9, cell.width() - 6, 9), Qt::AlignLeft | Qt::AlignVCenter,

@@ -92,6 +92,16 @@ std::vector<FigureRow> measureHandlers(const Scratch &scratch) {
                                                     });
     localDay->setChecked(false);
 
+    // The same with "True phases": the month's sky once a month, the days' values and marks from it.
+    const auto truePhases = control<QCheckBox>(form, QStringLiteral("CheckTruePhases"));
+    truePhases->setChecked(true);
+    const double truePhasesClick = medianMilliseconds([](int) {},
+                                                      [&](int i) {
+                                                          form.Button1Click();
+                                                          calendar->SetDay(days[i & 1]);
+                                                      });
+    truePhases->setChecked(false);
+
     // The map: the pointer moves over a pixel (untimed), then the click chooses it. Two places in the
     // north; then between the north and the south, where each click turns the pictures over.
     const MapPixel north[2] = {{180, 38}, {105, 49}};     // near London, near New York
@@ -109,6 +119,7 @@ std::vector<FigureRow> measureHandlers(const Scratch &scratch) {
     return {
         row("day click, Button1Click + CalendarChange", dayClick, DayClickGoalMilliseconds),
         row("day click with Local day", localDayClick, DayClickGoalMilliseconds),
+        row("day click with True phases", truePhasesClick, DayClickGoalMilliseconds),
         row("map click, mapClick after mapMouseMove", mapClick, MapClickGoalMilliseconds),
         row("map click across the equator, 28 pictures mirrored", equatorClick, MapClickGoalMilliseconds)};
 }

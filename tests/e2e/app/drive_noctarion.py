@@ -650,10 +650,10 @@ def check_format_switch(session, window):
     log('"Degrees, Minutes" is bright, "Decimal Degrees" silver')
 
 
-# The help panel's sixteen lines (tops inside the panel; 13 pixels high) and the empty band between
-# " A week starts with Sunday or Monday..." and "Mark "Show Good Fish Days":".
-HELP_LINE_TOPS = [8, 32, 56, 72, 88, 104, 120, 136, 152, 168, 184, 200, 216, 232, 264, 280]
-HELP_EMPTY_BAND = (248, 260)
+# The help panel's seventeen lines (tops inside the panel; 13 pixels high) and the empty band below the last,
+# "Shows a Fish Calendar...".
+HELP_LINE_TOPS = [8, 32, 56, 72, 88, 104, 120, 136, 152, 168, 184, 200, 216, 232, 248, 264, 280]
+HELP_EMPTY_BAND = (296, 303)
 
 
 def help_panel_shown(shot):
@@ -671,7 +671,7 @@ def check_help(session, window, pictures, day, mirrored):
     """HELP shows the help panel over the picture; HELP again hides it and the picture is seen again."""
     window.click_centre(HELP_BUTTON)
     wait_until("the help panel", lambda: help_panel_shown(window.shot()), timeout=10)
-    log("HELP shows the help panel: sixteen lines of white text on black over the picture")
+    log("HELP shows the help panel: seventeen lines of white text on black over the picture")
     window.click_centre(HELP_BUTTON)
     wait_until("the help panel to go", lambda: not help_panel_shown(window.shot()), timeout=10)
     check_moon_picture(session, window, pictures, day, mirrored)

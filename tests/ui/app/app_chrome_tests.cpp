@@ -84,7 +84,9 @@ protected:
 TEST_F(AppChrome, TrayIconHasItsHintAndMenuAndShowsTodaysPhase) {
     TForm1 &form = start();
     const TTrayIcon &tray = *control<TTrayIcon>(form, "Traymoon");
-    EXPECT_EQ(tray.Hint(), "Noctarion");
+    // The name and the next principal phase by its true instant: the test's clock stands at 2020-06-21 12:00,
+    // the first quarter falls on 2020-06-28 08:16 UT
+    EXPECT_EQ(tray.Hint(), QStringLiteral("Noctarion \u2013 first quarter in 7 days"));
     EXPECT_TRUE(tray.ShowHint());
     EXPECT_TRUE(tray.IconVisible());
     EXPECT_TRUE(tray.isInTray());

@@ -1,9 +1,11 @@
 // The image control: press, release, click and move as the image buttons need them, and its picture: drawn
-// or not, taken from a resource when needed, mirrored.
+// or not, taken from a resource when needed (from its raw form where it has one), mirrored.
 #include "controls/TImage.h"
 
 #include <QApplication>
+#include <QDirIterator>
 #include <QImage>
+#include <QImageReader>
 #include <QMouseEvent>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -130,6 +132,53 @@ TEST(ImageControl, DrawsItsPictureOrNothing) {
         EXPECT_EQ(drawn.pixel(0, 0), c.topLeft) << c.name;
         EXPECT_EQ(drawn.pixel(3, 3), c.bottomRight) << c.name;
     }
+}
+
+// A compiled-in PNG decoded as the window paints it: 32-bit, premultiplied where it has transparency.
+QImage decodedPng(const QString &resource) {
+    QImageReader reader(resource, "png");
+    const QImage image = reader.read();
+    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                         : QImage::Format_RGB32);
+}
+
+// ":/raw/background/Image29.raw" -> ":/background/Image29.png"
+QString pictureOfRaw(const QString &raw) {
+    return QStringLiteral(":/") + raw.mid(6, raw.size() - 10) + QStringLiteral(".png");
+}
+
+TEST(ImageRawPicture, ShowsThePixelsOfItsPicture) {
+    QStringList raws;
+    for (QDirIterator it(QStringLiteral(":/raw"), QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+        raws << it.next();
+    ASSERT_TRUE(raws.contains(QStringLiteral(":/raw/background/Image29.raw")));
+    for (const QString &raw : raws) {
+        const QString picture = pictureOfRaw(raw);
+        const QImage expected = decodedPng(picture);
+        ASSERT_FALSE(expected.isNull()) << qPrintable(raw);
+        TImage box(QStringLiteral("Image1"), picture);
+        EXPECT_EQ(box.Picture(), expected) << qPrintable(picture);
+        EXPECT_EQ(box.Picture().format(), expected.format()) << qPrintable(picture);
+    }
+}
+
+TEST(ImageRawPicture, MirroringOneControlLeavesTheOthersOfThePicture) {
+    const QString picture = QStringLiteral(":/moon/Image24.png");
+    const QImage expected = decodedPng(picture);
+    TImage turned(QStringLiteral("Image24"), picture), kept(QStringLiteral("Image24"), picture);
+    ASSERT_EQ(kept.Picture(), expected);
+    turned.Mirror();
+    EXPECT_EQ(turned.Picture(), expected.mirrored(true, false));
+    EXPECT_EQ(kept.Picture(), expected);
+    EXPECT_EQ(TImage(QStringLiteral("Image24"), picture).Picture(), expected);
+}
+
+TEST(ImagePreloader, HandsOutAPictureWithARawFormOnce) {
+    const QString icon = QStringLiteral(":/icons/noctarion32.png");
+    PicturePreloader::start({icon});
+    EXPECT_EQ(PicturePreloader::take(icon), decodedPng(icon));
+    EXPECT_TRUE(PicturePreloader::take(icon).isNull()); // taken once; the caller decodes it then
+    PicturePreloader::finish();
 }
 
 // A picture of 3 x 2 pixels with distinct colours, as a file.

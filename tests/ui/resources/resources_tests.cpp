@@ -24,6 +24,7 @@ using namespace noctarion;
 using namespace pictures;
 using noctarion::moonPictureResource;
 using noctarion::pictureAtPixelRatio;
+using noctarion::rawPictureResource;
 using noctarion::trayIconResource;
 
 namespace {
@@ -521,6 +522,25 @@ TEST(ResourcesButtons, HoverBarIsLighterThanItsBase) {
         const QRect body = base.rect().adjusted(2, 2, -2, -2);
         EXPECT_GT(meanLuminance(hover, body), meanLuminance(base, body) + 15) << pair[0];
     }
+}
+
+// What the first frame at 1x may show is there without decoding: the window's pictures and the Moon pictures
+// of the animation's first two steps (a 2x window decodes its @2x pictures ahead instead).
+TEST(ResourcesRawForm, CoversThePicturesOfTheFirstFrame) {
+    QStringList firstFrame{":/background/Image29.png", ":/map/map.png",          ":/icons/noctarion32.png",
+                           ":/markers/approx.png",     ":/markers/Imagelat.png", ":/markers/Imagelong.png",
+                           ":/markers/prick.png"};
+    for (const char *name : {"newimg", "firstimg", "fullimg", "lastimg"})
+        firstFrame << QStringLiteral(":/phase/%1.png").arg(QLatin1String(name));
+    for (const char *name : {"exitimg", "saveimg", "changeimg", "Helpimg"})
+        firstFrame << QStringLiteral(":/buttons/%1.png").arg(QLatin1String(name));
+    for (const int slot : {1, 2})
+        firstFrame << moonPictureResource(phase::PictureOfSlot[slot]);
+    for (const QString &picture : firstFrame)
+        EXPECT_FALSE(rawPictureResource(picture).isEmpty()) << qPrintable(picture);
+    EXPECT_TRUE(rawPictureResource(moonPictureResource(phase::PictureOfSlot[3])).isEmpty());
+    EXPECT_TRUE(rawPictureResource(":/background/Image29@2x.png").isEmpty());
+    EXPECT_TRUE(rawPictureResource(":/no/such/picture.png").isEmpty());
 }
 
 TEST(ResourcesMarkers, PositionMarkerIsAWhiteRingAroundABlackCentre) {

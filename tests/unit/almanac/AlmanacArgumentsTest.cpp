@@ -69,6 +69,8 @@ TEST(AlmanacArguments, BadArgumentsAreRefusedWithOneLine) {
         {{"--day"}, "--day", "ut (the universal-time day) or local"},
         {{"--output"}, "--output", "a file name"},
         {{"--output="}, "--output", "a file name"},
+        {{"--phases", "mean"}, "mean", "model (the program's own mean lunation) or true"},
+        {{"--with", "tides"}, "tides", "solunar"},
     };
     for (const auto &c : cases) {
         const auto result = RunCommand(c.args);

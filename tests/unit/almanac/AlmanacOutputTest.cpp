@@ -60,7 +60,7 @@ TEST(AlmanacMonth, WorkedMonthsThroughJson) {
         ASSERT_EQ(rows.size(), static_cast<std::size_t>(c.days) + 1) << c.month;
         const JsonObject &month = rows.back();
         EXPECT_EQ(month.keys, (std::vector<std::string>{"month", "new_moon", "first_quarter", "full_moon",
-                                                        "last_quarter", "fish_days"}));
+                                                        "last_quarter", "fish_days", "phases"}));
         EXPECT_EQ(month.values.at("month"), c.month);
         const std::pair<const char *, const char *> labels[] = {{"new_moon", c.newMoon},
                                                                 {"first_quarter", c.firstQuarter},
@@ -103,7 +103,7 @@ TEST(AlmanacMonth, RangeListsOnlyItsWholeMonths) {
     for (const auto &row : rows) {
         if (row.values.count("month")) {
             months.push_back(row.values.at("month"));
-            EXPECT_EQ(row.keys.size(), 6U);
+            EXPECT_EQ(row.keys.size(), 7U);
         } else {
             ++dayRows;
         }
@@ -154,7 +154,20 @@ TEST(AlmanacDay, FullDayRow) {
                                                   "moon_transit_serial",
                                                   "sun_rise_serial",
                                                   "sun_set_serial",
-                                                  "sun_transit_serial"}));
+                                                  "sun_transit_serial",
+                                                  "civil_dawn",
+                                                  "civil_dusk",
+                                                  "nautical_dawn",
+                                                  "nautical_dusk",
+                                                  "astronomical_dawn",
+                                                  "astronomical_dusk",
+                                                  "civil_dawn_serial",
+                                                  "civil_dusk_serial",
+                                                  "nautical_dawn_serial",
+                                                  "nautical_dusk_serial",
+                                                  "astronomical_dawn_serial",
+                                                  "astronomical_dusk_serial",
+                                                  "solunar"}));
     constexpr auto &times = noctarion::test_support::London2020June21; // the Sun's times of any instant
     EXPECT_EQ(row.values.at("sun_rise"), times.sunRise);
     EXPECT_EQ(row.values.at("sun_set"), times.sunSet);
@@ -225,8 +238,8 @@ TEST(AlmanacFormats, CsvHasAHeaderAndOneLinePerDay) {
     const auto fullLines = Lines(full.out);
     ASSERT_EQ(fullLines.size(), 2U);
     const auto count = [](const std::string &s, char c) { return std::count(s.begin(), s.end(), c); };
-    EXPECT_EQ(count(fullLines[0], ','), 22);
-    EXPECT_EQ(count(fullLines[1], ','), 22);
+    EXPECT_EQ(count(fullLines[0], ','), 36);
+    EXPECT_EQ(count(fullLines[1], ','), 36);
     constexpr auto &times = noctarion::test_support::London2020June21;
     const std::string sunTimes =
         std::string(",") + times.sunRise + "," + times.sunSet + "," + times.sunTransit + ",";

@@ -53,10 +53,27 @@ JsonObject ParseJsonLine(const std::string &line) {
             object.strings[key] = true;
         } else {
             const std::size_t start = i;
-            if (line[i] == '[') {
-                i = line.find(']', i);
-                if (i == std::string::npos)
-                    throw std::runtime_error("unclosed array: " + line);
+            if (line[i] == '[' || line[i] == '{') {
+                // A nested array or object, kept as its text: to the bracket that closes it
+                int depth = 0;
+                bool inString = false;
+                for (; i < line.size(); ++i) {
+                    const char c = line[i];
+                    if (inString) {
+                        if (c == '\\')
+                            ++i;
+                        else if (c == '"')
+                            inString = false;
+                    } else if (c == '"') {
+                        inString = true;
+                    } else if (c == '[' || c == '{') {
+                        ++depth;
+                    } else if ((c == ']' || c == '}') && --depth == 0) {
+                        break;
+                    }
+                }
+                if (i >= line.size())
+                    throw std::runtime_error("unclosed array or object: " + line);
                 ++i;
             } else {
                 while (i < line.size() && line[i] != ',' && line[i] != '}')

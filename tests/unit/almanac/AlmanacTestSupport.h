@@ -21,7 +21,8 @@ struct RunResult {
 RunResult RunCommand(const std::vector<std::string> &args,
                      const std::filesystem::path &preferencesFile = "/nonexistent/ncpref.ini");
 
-// One flat JSON object: each key with its raw value text (strings without their quotes, arrays as written),
+// One JSON object: each key with its raw value text (strings without their quotes, arrays and objects as
+// written),
 // in the order of the line.
 struct JsonObject {
     std::vector<std::string> keys;

@@ -34,6 +34,39 @@ def json_rows(*args):
     return [json.loads(line) for line in result.stdout.decode().splitlines()]
 
 
+def utc_of_iso(text):
+    """An instant of the JSON rows ("2021-06-24T18:40:49Z") as an aware UTC datetime."""
+    return datetime.datetime.strptime(text, "%Y-%m-%dT%H:%M:%SZ").replace(tzinfo=datetime.timezone.utc)
+
+
+LUNAR_TITLES = {"penumbral": "Penumbral eclipse of the Moon", "partial": "Partial eclipse of the Moon",
+                "total": "Total eclipse of the Moon"}
+SOLAR_TITLES = {"partial": "Partial eclipse of the Sun", "annular": "Annular eclipse of the Sun",
+                "total": "Total eclipse of the Sun", "hybrid": "Hybrid eclipse of the Sun"}
+
+
+def sky_events(row, summaries):
+    """The timed events of a JSON month row's sky: phase instants, perigees and apogees, eclipses."""
+    events = set()
+    for phase in row.get("phases", []):
+        summary = summaries[phase["kind"]] + " (exact time)" + (", supermoon" if phase.get("supermoon") else "")
+        events.add((summary, utc_of_iso(phase["at"])))
+    for apsis in row.get("apsides", []):
+        events.add((f'{apsis["kind"].capitalize()}, {apsis["distance_km"]} km', utc_of_iso(apsis["at"])))
+    for eclipse in row.get("eclipses", []):
+        if eclipse["kind"] == "lunar":
+            title = LUNAR_TITLES[eclipse["type"]] + ("" if eclipse["seen"] else " (not seen here)")
+            events.add((title, utc_of_iso(eclipse["penumbral_begin"])))
+        elif eclipse["seen"]:
+            local = eclipse["local"]
+            title = (f'{SOLAR_TITLES[eclipse["type"]]}, {local["type"]} here, '
+                     f'{round(local["obscuration"] * 100)}% covered')
+            events.add((title, utc_of_iso(local["begin"])))
+        else:
+            events.add((SOLAR_TITLES[eclipse["type"]] + " (not seen here)", utc_of_iso(eclipse["at"])))
+    return events
+
+
 def utc_of_serial(serial, zone):
     """A local SerialDateTime as an aware UTC datetime, rounded to the second."""
     epoch = datetime.datetime(1899, 12, 30, tzinfo=datetime.timezone.utc)
@@ -52,6 +85,7 @@ class Calendar(unittest.TestCase):
             (["2023-08", "--lat", "-33.9", "--lon", "151.2", "--zone", "10"], 10),  # full moon on the 1st and 31st
             (["2021-06-30..2021-08-01", *LONDON], 1),  # one whole month inside the range
             (["2021-06", "--lat", "-33.9", "--lon", "151.2", "--zone", "10", "--day", "local"], 10),  # local days
+            (["2021-05", "--lat", "-33.9", "--lon", "151.2", "--zone", "10", "--with", "solunar"], 10),  # eclipse
         ]
         summaries = {"new_moon": "New moon", "first_quarter": "First quarter", "full_moon": "Full moon",
                      "last_quarter": "Last quarter"}
@@ -70,15 +104,23 @@ class Calendar(unittest.TestCase):
                 uids = [str(event["UID"]) for event in events]
                 self.assertEqual(len(uids), len(set(uids)))
                 got = set()
+                solunar = {"major": 0, "minor": 0}  # the solunar periods, counted
                 for event in events:
                     self.assertIn("DTSTAMP", event)
                     start = event.decoded("DTSTART")
                     if isinstance(start, datetime.datetime):
                         self.assertEqual(start.utcoffset(), datetime.timedelta(0))
-                    got.add((str(event["SUMMARY"]), start))
+                    summary = str(event["SUMMARY"])
+                    if summary.endswith("solunar period"):
+                        solunar[summary.split()[0].lower()] += 1
+                        self.assertEqual(event.decoded("DTEND") - start,
+                                         datetime.timedelta(hours=2 if summary.startswith("Major") else 1))
+                    else:
+                        got.add((summary, start))
 
                 # What the JSON rows list, the calendar holds, and nothing else.
                 expected = set()
+                periods = {"major": 0, "minor": 0}
                 for row in json_rows(*args):
                     if "month" in row:
                         year, month = map(int, row["month"].split("-"))
@@ -87,11 +129,17 @@ class Calendar(unittest.TestCase):
                                 expected.add((summary, datetime.date(year, month, int(day))))
                         for day in row["fish_days"]:
                             expected.add(("Good fish day", datetime.date(year, month, day)))
+                        expected |= sky_events(row, summaries)
                     else:
                         for key, summary in timed.items():
                             if row[key] != "-":
                                 expected.add((summary, utc_of_serial(row[key + "_serial"], zone)))
+                        for kind in ("major", "minor"):
+                            periods[kind] += len(row["solunar"][kind]) if "--with" in args else 0
                 self.assertEqual(got, expected)
+                self.assertEqual(solunar, periods)
+                if args[0] == "2021-05":
+                    self.assertIn(("Total eclipse of the Moon", utc_of_iso("2021-05-26T08:48:50Z")), got)
                 if args[0] == "2020-06":
                     self.assertFalse([s for s, _ in got if s in ("Sunrise", "Sunset")])
                 if args[0] == "2023-08":
@@ -162,6 +210,12 @@ class PrintedMonth(unittest.TestCase):
                 self.assertIn(label, text)
         rise = next(r["moon_rise"] for r in months if r.get("date") == "2021-02-14")
         self.assertIn("Moonrise " + rise, pdf_text(path, 2))
+        # The day boxes hold the phase instants and the twilight, to the minute on the zone's clock.
+        january = next(r for r in months if r.get("month") == "2021-01")
+        full = next(p for p in january["phases"] if p["kind"] == "full_moon")
+        local = utc_of_iso(full["at"]) + datetime.timedelta(hours=1, seconds=30)
+        self.assertIn("Full moon " + local.strftime("%H:%M"), pdf_text(path, 1))
+        self.assertIn("Twilight ", pdf_text(path, 1))
         self.assertIn("51.500", pdf_text(path, 1))  # the place in the footer
 
     def test_letter_paper_and_phase_only(self):

@@ -70,6 +70,28 @@ TEST(PrefsStore, ZoneNameLineIsAddedOnlyForAName) {
     EXPECT_EQ(thirteen.text(), twelve + "1\r\nAsia/Kathmandu\r\n");
 }
 
+// The flags past the zone name's line (15 true phases, 16 the sky's notification) are added only once set;
+// the absent lines before them come as empty lines, which read as absent.
+TEST(PrefsStore, OptionalFlagLinesAreAddedOnlyWhenSet) {
+    const std::string twelve = "59\r\n199\r\n0\r\n12\r\n0\r\n0\r\n0\r\n00\r\n00\r\n0\r\n0\r\n0\r\n";
+    PreferencesStore store;
+    store.putOptionalFlag(TruePhasesLine, false);
+    EXPECT_EQ(store.text(), twelve);
+    store.putOptionalFlag(TruePhasesLine, true);
+    EXPECT_EQ(store.text(), twelve + "\r\n\r\n1\r\n");
+    EXPECT_FALSE(restorePreferences(store).localDay);
+    EXPECT_TRUE(restorePreferences(store).truePhases);
+    store.putOptionalFlag(SkyNotificationLine, true);
+    store.putOptionalFlag(TruePhasesLine, false);
+    EXPECT_EQ(store.text(), twelve + "\r\n\r\n0\r\n1\r\n");
+    EXPECT_TRUE(restorePreferences(store).skyNotification);
+
+    PreferencesStore kept; // the local day and the zone name before them stay
+    kept.loadText(twelve + "1\r\nEurope/London\r\n");
+    kept.putOptionalFlag(SkyNotificationLine, true);
+    EXPECT_EQ(kept.text(), twelve + "1\r\nEurope/London\r\n\r\n1\r\n");
+}
+
 TEST(PrefsStore, ParsePreferenceInteger) {
     struct {
         const char *text;

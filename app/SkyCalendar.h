@@ -1,0 +1,68 @@
+// The sky's part of the window: the "True phases" box, the month's sky (its true phases, perigees and
+// apogees, eclipses, and each day's twilight and solunar periods) computed once a month and a day at most
+// once, and the texts that hovering a day of the grid, its description for screen readers and the tray's
+// tooltip give of it.
+#pragma once
+
+#include "almanac/month/AlmanacRows.h"
+#include "almanac/month/MonthSky.h"
+
+#include <QCheckBox>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+
+class QAction;
+class QTimer;
+
+namespace noctarion {
+
+class SkyCalendar {
+public:
+    explicit SkyCalendar(QWidget *window);
+
+    QCheckBox *CheckTruePhases = nullptr; // "True phases": preference line 15
+    QAction *NotifySky = nullptr;         // the grid's menu: a morning notice of full and new moon, eclipses
+    QTimer *SkyNoticeTimer = nullptr;     // single shot at the next NoticeHour on the zone's clock
+
+    // The hour on the zone's clock at which the morning's notice comes.
+    static constexpr int NoticeHour = 7;
+
+    // What the month's sky is computed for: the shown month, the observer, the day rule of the six times.
+    struct Key {
+        int year = 0, month = 0;
+        float latitude = 0, longitude = 0;
+        zones::Zone zone;
+        almanac::DayRule rule = almanac::DayRule::UniversalTime;
+        friend bool operator==(const Key &, const Key &) = default;
+    };
+    // The month's sky (with the true phase values); computed again only when the key changes. The clock
+    // time carried with the date (the Moon's standard altitude depends on it) is taken for the days' events
+    // not yet computed.
+    const almanac::MonthSky &Month(const Key &key, int secondsOfDay);
+    // That day's sky events of the month last asked for, one a line: its phase instants, perigee or apogee,
+    // eclipses, the three twilights and the solunar periods, on the zone's clock. Empty for a day outside it.
+    QStringList DayEvents(int day);
+
+private:
+    Key key_;
+    int secondsOfDay_ = 0;
+    bool computed_ = false;
+    almanac::MonthSky month_;
+    std::array<std::optional<QStringList>, 32> days_;
+};
+
+// The morning's notice of a day of the month's sky: its full moon, new moon and the eclipses seen from the
+// place ("Full moon today at 19:40:49"); empty when the day has none of them.
+QString MorningNotice(const almanac::MonthSky &month, int day, const zones::Zone &zone);
+
+// Milliseconds from a local clock time (seconds of the day) to the next NoticeHour.
+int MillisecondsToNotice(int localSecondsOfDay);
+
+// The tray's tooltip: "Noctarion – full moon in 3 days" (the next principal phase by its true instant,
+// counted in dates on the zone's clock from `nowUniversal`), at most 63 characters.
+QString TrayHintWithNextPhase(double nowUniversal, const zones::Zone &zone);
+
+} // namespace noctarion
