@@ -5,7 +5,8 @@ PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgtest-d
             libbenchmark-dev fonts-dejavu-core xvfb xauth faketime xdotool trayer x11-utils clang \
             libclang-rt-14-dev valgrind x11-apps imagemagick \
             python3-icalendar python3-jsonschema poppler-utils at-spi2-core dbus python3-pyatspi gir1.2-atspi-2.0 clang-format \
-            libhowardhinnant-date-dev tzdata dpkg-dev lintian desktop-file-utils appstream man-db
+            libhowardhinnant-date-dev tzdata qt6-tools-dev qt6-l10n-tools qt6-translations-l10n dpkg-dev lintian \
+            desktop-file-utils appstream man-db
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: run test bench deps configure build pictures package test-sanitize memcheck format-check

@@ -23,20 +23,21 @@ BottomLines::BottomLines(QWidget *window) {
     namespace texts = chrome_texts;
     QFont bold = window->font();
     bold.setBold(true);
-    Label10 = createLabel(window, "Label10", fromStd(texts::TitleLine), {314, 448}, bold, Qt::white);
+    Label10 = createLabel(window, "Label10", QLatin1String(texts::Title) + tr(texts::TitleTail), {314, 448},
+                          bold, Qt::white);
     Label3 = createLabel(window, "Label3",
-                         fromStd(texts::HomePageLead) + fromStd(texts::HomePageCaption) +
-                             fromStd(texts::MailLead) + fromStd(texts::MailCaption),
+                         tr(texts::HomePageLead) + fromStd(texts::HomePageCaption) + tr(texts::MailLead) +
+                             fromStd(texts::MailCaption),
                          {314, 461}, window->font(), Qt::white);
-    Label15 = createLabel(window, "Label15", fromStd(texts::CreditLead) + fromStd(texts::CreditCaption),
+    Label15 = createLabel(window, "Label15", tr(texts::CreditLead) + fromStd(texts::CreditCaption),
                           {678, 454}, window->font(), Qt::white);
-    Label15->setToolTip(fromStd(texts::ImageryCredit));
+    Label15->setToolTip(tr(texts::ImageryCredit));
 
     UrlLabel1 =
         createLink(window, "UrlLabel1", texts::HomePageCaption, texts::HomePageUrl, {372, 461, 79, 13});
     UrlLabel3 = createLink(window, "UrlLabel3", texts::MailCaption, texts::MailUrl, {494, 461, 144, 13});
     UrlLabel2 = createLink(window, "UrlLabel2", texts::CreditCaption, texts::CreditUrl, {711, 454, 71, 13});
-    UrlLabel2->setToolTip(fromStd(texts::ImageryCredit));
+    UrlLabel2->setToolTip(tr(texts::ImageryCredit));
 }
 
 void BottomLines::FitLinks() {
@@ -48,10 +49,10 @@ void BottomLines::FitLinks() {
         link->adjustSize();
         link->move(line->x() + metrics.horizontalAdvance(before), line->y());
     };
-    layOver(UrlLabel1, Label3, fromStd(texts::HomePageLead));
+    layOver(UrlLabel1, Label3, tr(texts::HomePageLead));
     layOver(UrlLabel3, Label3,
-            fromStd(texts::HomePageLead) + fromStd(texts::HomePageCaption) + fromStd(texts::MailLead));
-    layOver(UrlLabel2, Label15, fromStd(texts::CreditLead));
+            tr(texts::HomePageLead) + fromStd(texts::HomePageCaption) + tr(texts::MailLead));
+    layOver(UrlLabel2, Label15, tr(texts::CreditLead));
 }
 
 } // namespace noctarion

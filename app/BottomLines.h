@@ -4,12 +4,15 @@
 
 #include "chrome/TUrlLabel.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QWidget>
 
 namespace noctarion {
 
 class BottomLines {
+    Q_DECLARE_TR_FUNCTIONS(BottomLines)
+
 public:
     explicit BottomLines(QWidget *window);
 

@@ -9,9 +9,9 @@ namespace noctarion {
 
 DateControls::DateControls(QWidget *window, std::function<QDateTime()> now) {
     using figures::FirstYear, figures::LastYear;
-    Label1 = createLabel(window, "Label1", QStringLiteral("Year:"), 311, 87, true, Qt::white);
-    Label2 = createLabel(window, "Label2", QStringLiteral("Month:"), 363, 87, true, Qt::white);
-    Label4 = createLabel(window, "Label4", QStringLiteral("Day:"), 409, 87, true, Qt::white);
+    Label1 = createLabel(window, "Label1", tr("Year:"), 311, 87, true, Qt::white);
+    Label2 = createLabel(window, "Label2", tr("Month:"), 363, 87, true, Qt::white);
+    Label4 = createLabel(window, "Label4", tr("Day:"), 409, 87, true, Qt::white);
 
     ListBox1 = new ListBox(QStringLiteral("ListBox1"), ListItemHeight, window);
     ListBox1->setRows(LastYear - FirstYear + 1, [](int row) { return QString::number(FirstYear + row); });

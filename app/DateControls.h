@@ -7,6 +7,7 @@
 #include "controls/ListBox.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QLabel>
 #include <QMenu>
@@ -17,6 +18,8 @@
 namespace noctarion {
 
 class DateControls {
+    Q_DECLARE_TR_FUNCTIONS(DateControls)
+
 public:
     // The grid starts on the clock's day (the nearest day in range for a clock outside the years shown).
     DateControls(QWidget *window, std::function<QDateTime()> now);

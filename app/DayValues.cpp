@@ -16,9 +16,16 @@ QString phasePicture(const char *name) {
 }
 const char *const PhasePictureNames[] = {"newimg", "firstimg", "fullimg", "lastimg"};
 
-// "Full Moon:", the caption before a phase's days.
+// "Full Moon:", the caption before a phase's days: the phase library's title and a colon, as translated.
+const char *const PhaseCaptions[] = {
+    QT_TRANSLATE_NOOP("DayValues", "New Moon:"),
+    QT_TRANSLATE_NOOP("DayValues", "First Quarter:"),
+    QT_TRANSLATE_NOOP("DayValues", "Full Moon:"),
+    QT_TRANSLATE_NOOP("DayValues", "Last Quarter:"),
+};
 QString phaseCaption(phase::PrincipalPhase principal) {
-    return fromStd(phase::NamesOf(principal).title) + QLatin1Char(':');
+    const std::string caption = std::string(phase::NamesOf(principal).title) + ':';
+    return DayValues::tr(caption.c_str());
 }
 
 // Condenses the captions that would reach into the value labels beside them (the window's font is wider
@@ -67,26 +74,25 @@ DayValues::DayValues(QWidget *window) {
     }
 
     const QString placeholder = QStringLiteral("1-");
-    Label11 = label("Label11", QStringLiteral("Moon Rise:"), 698, 169, Qt::white);
+    Label11 = label("Label11", tr("Moon Rise:"), 698, 169, Qt::white);
     uppgang = label("uppgang", placeholder, 698, 182, Qt::white);
-    Label14 = label("Label14", QStringLiteral("Moon Transit:"), 698, 201, Qt::white);
+    Label14 = label("Label14", tr("Moon Transit:"), 698, 201, Qt::white);
     hogstupp = label("hogstupp", placeholder, 698, 214, Qt::white);
-    Label13 = label("Label13", QStringLiteral("Moon Set:"), 698, 233, Qt::white);
+    Label13 = label("Label13", tr("Moon Set:"), 698, 233, Qt::white);
     nedgang = label("nedgang", placeholder, 698, 246, Qt::white);
-    Label19 = label("Label19", QStringLiteral("Moon Phase:"), 698, 265, Qt::white);
+    Label19 = label("Label19", tr("Moon Phase:"), 698, 265, Qt::white);
     ManFasVarde = label("ManFasVarde", placeholder, 711, 278, Qt::white);
-    Label22 = label("Label22", QStringLiteral("Moon Distance:"), 698, 296, Qt::white);
+    Label22 = label("Label22", tr("Moon Distance:"), 698, 296, Qt::white);
     mandistans = label("mandistans", placeholder, 711, 309, Qt::white);
     mandistmiles = label("mandistmiles", placeholder, 711, 320, Qt::white);
-    Label16 = label("Label16", QStringLiteral("Sun Rise:"), 698, 343, Qt::black);
+    Label16 = label("Label16", tr("Sun Rise:"), 698, 343, Qt::black);
     soluppgang = label("soluppgang", placeholder, 698, 356, Qt::black);
-    Label21 = label("Label21", QStringLiteral("Sun Transit:"), 698, 374, Qt::black);
+    Label21 = label("Label21", tr("Sun Transit:"), 698, 374, Qt::black);
     solhogstupp = label("solhogstupp", placeholder, 698, 387, Qt::black);
-    Label18 = label("Label18", QStringLiteral("Sun Set:"), 698, 406, Qt::black);
+    Label18 = label("Label18", tr("Sun Set:"), 698, 406, Qt::black);
     solnedgang = label("solnedgang", placeholder, 698, 419, Qt::black);
 
-    Checkfiske =
-        createCheckBox(window, "Checkfiske", QStringLiteral("Show Good Fish Days"), QRect(520, 88, 150, 14));
+    Checkfiske = createCheckBox(window, "Checkfiske", tr("Show Good Fish Days"), QRect(520, 88, 150, 14));
 }
 
 std::array<QLabel *, DayEventCount> DayValues::TimeLabels() const {
@@ -99,6 +105,10 @@ std::array<QLabel *, phase::PrincipalPhaseCount> DayValues::PhaseDayLabels() con
 
 void DayValues::FitPhaseCaptions() {
     fitCaptionsBefore({Label5, Label6, Label7, Label8}, newmoon->x());
+    // The Moon's and the Sun's captions end inside the window (a longer word in another language).
+    const int windowRight = Label11->parentWidget()->width();
+    fitCaptionsBefore({Label11, Label14, Label13, Label19, Label22}, windowRight);
+    fitCaptionsBefore({Label16, Label21, Label18}, windowRight);
 }
 
 QStringList DayValues::FirstFramePictures() {

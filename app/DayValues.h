@@ -8,6 +8,7 @@
 #include "phase/PrincipalPhases.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QWidget>
 
@@ -16,6 +17,8 @@
 namespace noctarion {
 
 class DayValues {
+    Q_DECLARE_TR_FUNCTIONS(DayValues)
+
 public:
     explicit DayValues(QWidget *window);
 
@@ -38,8 +41,8 @@ public:
     std::array<QLabel *, DayEventCount> TimeLabels() const;
     // The four phase days' labels in the order of phase::AllPrincipalPhases.
     std::array<QLabel *, phase::PrincipalPhaseCount> PhaseDayLabels() const;
-    // Condenses the phase captions, alike, so that each ends a few pixels before its day; run when the
-    // window is first shown.
+    // Condenses the phase captions, alike, so that each ends a few pixels before its day, and the Moon's and
+    // the Sun's captions so that they end inside the window; run when the window is first shown.
     void FitPhaseCaptions();
 
     // The small phase pictures, on show in the first frame, for the picture preloader.

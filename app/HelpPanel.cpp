@@ -20,27 +20,41 @@ struct HelpLine {
     HelpStyle style;
     const char *caption;
 };
-// The help panel's lines, top to bottom.
+// The help panel's lines, top to bottom, in the order of the work: the place and the clock, the day rule,
+// then the save.
 const HelpLine HelpLines[] = {
-    {"Label23", 8, 8, HelpStyle::Heading, "Help"},
-    {"Label25", 8, 32, HelpStyle::Underlined, "How to get correct Moon and Sun data about your location:"},
-    {"Label26", 8, 56, HelpStyle::Regular, "1. Choose Time Zone (hint from the numbers under the map)"},
-    {"Label33", 10, 72, HelpStyle::Regular, "Examples: New York:-4, Great Britain:0 Moscow:+3, Japan:+9"},
-    {"Label27", 8, 88, HelpStyle::Regular, "2. Mark +0.5 h (+30 min) if you are in for example:"},
-    {"Label28", 21, 104, HelpStyle::Regular, "Middle Australia, India, Burma, Afghanistan or Venezuela"},
-    {"Label29", 8, 120, HelpStyle::Regular, "3. Mark Summer Time (added 1 h) if daylight saving time"},
-    {"Label24", 8, 136, HelpStyle::Regular, "4. Click on map where you are located"},
-    {"Label30", 8, 152, HelpStyle::Regular, "5. Look in map book or search the Internet and refine"},
-    {"Label31", 20, 168, HelpStyle::Regular, "latitude and longitude to the left of the  map"},
-    {"Label32", 8, 184, HelpStyle::Regular, "6. Click on \"Save settings\""},
-    {"LabelLocalDayHelp", 8, 200, HelpStyle::Regular,
-     "7. Mark \"Local day\" for the times of the day on your clock"},
-    {"Label12", 8, 216, HelpStyle::Underlined, "Button \"Change start of week\":"},
-    {"Label20", 8, 232, HelpStyle::Regular, " A week starts with Sunday or Monday in different countries"},
+    {"Label23", 8, 8, HelpStyle::Heading, QT_TRANSLATE_NOOP("HelpPanel", "Help")},
+    {"Label25", 8, 32, HelpStyle::Underlined,
+     QT_TRANSLATE_NOOP("HelpPanel", "How to get correct Moon and Sun data about your location:")},
+    {"Label26", 8, 56, HelpStyle::Regular,
+     QT_TRANSLATE_NOOP("HelpPanel", "1. Choose Time Zone (hint from the numbers under the map)")},
+    {"Label33", 10, 72, HelpStyle::Regular,
+     QT_TRANSLATE_NOOP("HelpPanel", "Examples: New York:-4, Great Britain:0 Moscow:+3, Japan:+9")},
+    {"Label27", 8, 88, HelpStyle::Regular,
+     QT_TRANSLATE_NOOP("HelpPanel", "2. Mark +0.5 h (+30 min) if you are in for example:")},
+    {"Label28", 21, 104, HelpStyle::Regular,
+     QT_TRANSLATE_NOOP("HelpPanel", "Middle Australia, India, Burma, Afghanistan or Venezuela")},
+    {"Label29", 8, 120, HelpStyle::Regular,
+     QT_TRANSLATE_NOOP("HelpPanel", "3. Mark Summer Time (added 1 h) if daylight saving time")},
+    {"Label24", 8, 136, HelpStyle::Regular,
+     QT_TRANSLATE_NOOP("HelpPanel", "4. Click on map where you are located")},
+    {"Label30", 8, 152, HelpStyle::Regular,
+     QT_TRANSLATE_NOOP("HelpPanel", "5. Look in map book or search the Internet and refine")},
+    {"Label31", 20, 168, HelpStyle::Regular,
+     QT_TRANSLATE_NOOP("HelpPanel", "latitude and longitude to the left of the  map")},
+    {"LabelLocalDayHelp", 8, 184, HelpStyle::Regular,
+     QT_TRANSLATE_NOOP("HelpPanel", "6. Mark \"Local day\" for the times of the day on your clock")},
+    {"Label32", 8, 200, HelpStyle::Regular, QT_TRANSLATE_NOOP("HelpPanel", "7. Click on \"Save settings\"")},
+    {"Label12", 8, 216, HelpStyle::Underlined,
+     QT_TRANSLATE_NOOP("HelpPanel", "Button \"Change start of week\":")},
+    {"Label20", 8, 232, HelpStyle::Regular,
+     QT_TRANSLATE_NOOP("HelpPanel", " A week starts with Sunday or Monday in different countries")},
     {"LabelTruePhasesHelp", 8, 248, HelpStyle::Regular,
-     "\"True phases\": the phase days as the sky has them; hover a day"},
-    {"Label34", 8, 264, HelpStyle::Underlined, "Mark \"Show Good Fish Days\":"},
-    {"Label35", 8, 280, HelpStyle::Regular, "Shows a Fish Calendar (good fish days are marked green)"},
+     QT_TRANSLATE_NOOP("HelpPanel", "\"True phases\": the phase days as the sky has them; hover a day")},
+    {"Label34", 8, 264, HelpStyle::Underlined,
+     QT_TRANSLATE_NOOP("HelpPanel", "Mark \"Show Good Fish Days\":")},
+    {"Label35", 8, 280, HelpStyle::Regular,
+     QT_TRANSLATE_NOOP("HelpPanel", "Shows a Fish Calendar (good fish days are marked green)")},
 };
 
 } // namespace
@@ -58,8 +72,8 @@ HelpPanel::HelpPanel(QWidget *moonPanel, const QFont &windowFont) {
             lineFont.setPixelSize(13);
         }
         lineFont.setUnderline(line.style == HelpStyle::Underlined);
-        QLabel *label = createLabel(PanelHelp, line.name, QString::fromUtf8(line.caption),
-                                    {line.left, line.top}, lineFont, Qt::white);
+        QLabel *label =
+            createLabel(PanelHelp, line.name, tr(line.caption), {line.left, line.top}, lineFont, Qt::white);
         if (line.style != HelpStyle::Heading)
             lines_.push_back(label);
     }

@@ -2,6 +2,7 @@
 // lines condensed, all alike, just enough that each ends inside the panel when it is first shown.
 #pragma once
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QWidget>
 
@@ -10,6 +11,8 @@
 namespace noctarion {
 
 class HelpPanel {
+    Q_DECLARE_TR_FUNCTIONS(HelpPanel)
+
 public:
     // The panel (hidden) and its sixteen lines inside `moonPanel`, in the window's font.
     HelpPanel(QWidget *moonPanel, const QFont &windowFont);

@@ -10,11 +10,14 @@ LifeCycle::LifeCycle(QWidget *window, std::function<bool()> trayAvailable)
     : trayAvailable_(std::move(trayAvailable)) {
     PopupMenu1 = new QMenu(window);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Open1 = PopupMenu1->addAction(QStringLiteral("Open"));
+    Open1 = PopupMenu1->addAction(tr("Open"));
     Open1->setObjectName(QStringLiteral("Open1"));
+    StartMinimized1 = PopupMenu1->addAction(tr("Start minimized"));
+    StartMinimized1->setObjectName(QStringLiteral("StartMinimized1"));
+    StartMinimized1->setCheckable(true);
     N1 = PopupMenu1->addSeparator();
     N1->setObjectName(QStringLiteral("N1"));
-    Close1 = PopupMenu1->addAction(QStringLiteral("Exit"));
+    Close1 = PopupMenu1->addAction(tr("Exit"));
     Close1->setObjectName(QStringLiteral("Close1"));
 
     // The holders only carry the phase icons; they are never shown, so they ask nothing of the desktop.

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QTimer>
 #include <QWidget>
@@ -16,12 +17,16 @@
 namespace noctarion {
 
 class LifeCycle {
+    Q_DECLARE_TR_FUNCTIONS(LifeCycle)
+
 public:
     // The menu, the phase icon holders and the tray icon; `trayAvailable` asks the desktop.
     LifeCycle(QWidget *window, std::function<bool()> trayAvailable);
 
     QMenu *PopupMenu1 = nullptr;
     QAction *Open1 = nullptr, *N1 = nullptr, *Close1 = nullptr;
+    // "Start minimized", checkable: the hidden CheckStart's choice (preference line 10) from the menu.
+    QAction *StartMinimized1 = nullptr;
     std::array<TTrayIcon *, 29> TrayIcon{}; // TrayIcon[1] .. TrayIcon[28], the phase icons (never shown)
     TTrayIcon *Traymoon = nullptr;          // the icon in the notification area
     QTimer *Timerstartaom = nullptr;        // 4 hours, from the end of start-up

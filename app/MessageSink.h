@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class QFont;
 class QWidget;
 
 namespace noctarion {
@@ -14,11 +15,15 @@ public:
     virtual void ShowMessage(const QString &text) = 0;
 };
 
-// A modal message box with the application's title and an OK button.
+// A modal message box with the application's title and an OK button, at least as wide as its title needs;
+// once it is closed the window that had the focus has it again.
 class MessageBoxSink : public MessageSink {
 public:
     explicit MessageBoxSink(QWidget *parent = nullptr) : parent_(parent) {}
     void ShowMessage(const QString &text) override;
+
+    // The width a window's title bar takes for a title in a font: the title, the icon and the buttons.
+    static int TitleWidth(const QString &title, const QFont &font);
 
 private:
     QWidget *parent_;

@@ -23,7 +23,9 @@ MoonPictures::MoonPictures(QWidget *window) {
                           {5, top, 300, 300});
         Image[n]->hide();
     }
-    Label9 = createLabel(Panel1, "Label9", QStringLiteral("+/- 1 day"), {2, 294}, window->font(), Qt::white);
+    Label9 = createLabel(Panel1, "Label9", tr("+/- 1 day"), {2, 294}, window->font(), Qt::white);
+    // What "+/- 1 day" means, for the pointer and for a screen reader.
+    Label9->setToolTip(tr("The picture shows the Moon's phase to within a day"));
     Label9->raise();
 }
 
@@ -62,13 +64,13 @@ void MoonPictures::MirrorPictures() {
 
 void MoonPictures::Describe(const QDate &day, const QString &illumination) {
     // Slot 1 is the new Moon, slots 16 and 17 the full Moon; the slots between wax, those after wane.
-    const char *course = TargetPicture == 1                           ? "new Moon"
-                         : TargetPicture == 16 || TargetPicture == 17 ? "full Moon"
-                         : TargetPicture < 16                         ? "waxing"
-                                                                      : "waning";
+    const char *course = TargetPicture == 1                           ? QT_TR_NOOP("new Moon")
+                         : TargetPicture == 16 || TargetPicture == 17 ? QT_TR_NOOP("full Moon")
+                         : TargetPicture < 16                         ? QT_TR_NOOP("waxing")
+                                                                      : QT_TR_NOOP("waning");
     Panel1->setAccessibleName(
-        QStringLiteral("The Moon on %1: %2 illuminated, %3")
-            .arg(QLocale().toString(day, QLocale::LongFormat), illumination, QLatin1String(course)));
+        tr("The Moon on %1: %2 illuminated, %3")
+            .arg(QLocale().toString(day, QLocale::LongFormat), illumination, tr(course)));
 }
 
 } // namespace noctarion

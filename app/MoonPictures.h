@@ -4,6 +4,7 @@
 
 #include "controls/TImage.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QLabel>
 #include <QString>
@@ -15,6 +16,8 @@
 namespace noctarion {
 
 class MoonPictures {
+    Q_DECLARE_TR_FUNCTIONS(MoonPictures)
+
 public:
     // Panel1 with Image1 .. Image28 (hidden) and Label9 ("+/- 1 day") in the window.
     explicit MoonPictures(QWidget *window);

@@ -7,6 +7,7 @@
 #include "location/LocationRules.h"
 #include "prefs/PreferencesStore.h"
 
+#include <cstdlib>
 #include <string>
 
 namespace noctarion {
@@ -42,6 +43,17 @@ PlaceControls::PlaceControls(QWidget *window) : lastValidRows_(defaultCoordinate
         list("ListLat2", location::HundredthsRowCount, rowText<location::HundredthsRowText>, 253, 310, 56);
     ListLong1 =
         list("ListLong1", location::LongitudeRowCount, rowText<location::LongitudeRowText>, 179, 362, 73);
+    // A screen reader hears the degree rows in words.
+    ListLat1->setRowNames([](int row) {
+        return tr("%1 degrees %2")
+            .arg(std::abs(location::WholeLatitude(row)))
+            .arg(location::IsNorthRow(row) ? tr("north") : tr("south"));
+    });
+    ListLong1->setRowNames([](int row) {
+        return tr("%1 degrees %2")
+            .arg(std::abs(location::WholeLongitude(row)))
+            .arg(location::IsWestRow(row) ? tr("west") : tr("east"));
+    });
     ListLong2 =
         list("ListLong2", location::HundredthsRowCount, rowText<location::HundredthsRowText>, 253, 362, 56);
     // The minutes lists lie over the hundredths lists and are shown in the degrees-and-minutes format.
@@ -56,9 +68,8 @@ PlaceControls::PlaceControls(QWidget *window) : lastValidRows_(defaultCoordinate
     Imagelong =
         createPicture(window, "Imagelong", QStringLiteral(":/markers/Imagelong.png"), {166, 359, 11, 56});
 
-    RadioGroup1 =
-        new RadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("Show Lat. / Long."),
-                       {QStringLiteral("Decimal Degrees"), QStringLiteral("Degrees, Minutes")}, window);
+    RadioGroup1 = new RadioGroup(QStringLiteral("RadioGroup1"), tr("Show Lat. / Long."),
+                                 {tr("Decimal Degrees"), tr("Degrees, Minutes")}, window);
     setColours(RadioGroup1,
                {{QPalette::WindowText, Qt::black}, {QPalette::Base, Qt::white}, {QPalette::Text, Qt::black}});
     fillBackground(RadioGroup1, Qt::white);
@@ -67,11 +78,11 @@ PlaceControls::PlaceControls(QWidget *window) : lastValidRows_(defaultCoordinate
     const QString placeholder = QStringLiteral("-----");
     latlongdec = createLabel(window, "latlongdec", placeholder, 314, 415, true, Qt::white);
     latlongdec->setFont(boldFont(window->font(), 13));
-    Labeldec = createLabel(window, "Labeldec", QStringLiteral("Decimal Degrees"), 314, 432, true, Qt::white);
+    Labeldec = createLabel(window, "Labeldec", tr("Decimal Degrees"), 314, 432, true, Qt::white);
     latlongdeg = new RightAlignedLabel(placeholder, PositionTextsRightEdge, 415, window);
     latlongdeg->setObjectName(QStringLiteral("latlongdeg"));
     latlongdeg->setFont(boldFont(window->font(), 13));
-    Labeldeg = new RightAlignedLabel(QStringLiteral("Degrees, Minutes"), PositionTextsRightEdge, 432, window);
+    Labeldeg = new RightAlignedLabel(tr("Degrees, Minutes"), PositionTextsRightEdge, 432, window);
     Labeldeg->setObjectName(QStringLiteral("Labeldeg"));
     Labeldeg->setFont(boldFont(window->font(), 11));
     SetPositionTextColours(false);

@@ -9,12 +9,15 @@
 #include "controls/RadioGroup.h"
 #include "controls/TImage.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QWidget>
 
 namespace noctarion {
 
 class PlaceControls {
+    Q_DECLARE_TR_FUNCTIONS(PlaceControls)
+
 public:
     explicit PlaceControls(QWidget *window);
 

@@ -65,14 +65,14 @@ PlaceSearch::PlaceSearch(QWidget *window) : QFrame(window) {
     setAutoFillBackground(true);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 2, 4, 2);
-    caption_ = new QLabel(QStringLiteral("Find a place:"), this);
+    caption_ = new QLabel(tr("Find a place:"), this);
     field_ = new QLineEdit(this);
     field_->setObjectName(QStringLiteral("PlaceSearchField"));
-    field_->setAccessibleName(QStringLiteral("Find a place"));
+    field_->setAccessibleName(tr("Find a place"));
     field_->setAccessibleDescription(
-        QStringLiteral("Type a place's name, or the name, a comma and its country code; Return takes it, "
-                       "Escape closes"));
-    field_->setPlaceholderText(QStringLiteral("Name, or Name, CC"));
+        tr("Type a place's name, or the name, a comma and its country code; Return takes it, "
+           "Escape closes"));
+    field_->setPlaceholderText(tr("Name, or Name, CC"));
     caption_->setBuddy(field_);
     note_ = new QLabel(this);
     note_->setObjectName(QStringLiteral("PlaceSearchNote"));
@@ -86,7 +86,7 @@ PlaceSearch::PlaceSearch(QWidget *window) : QFrame(window) {
     completer_->setCompletionRole(Qt::EditRole);
     completer_->setMaxVisibleItems(PlaceSuggestions::Shown);
     completer_->popup()->setObjectName(QStringLiteral("PlaceSearchList"));
-    completer_->popup()->setAccessibleName(QStringLiteral("Places"));
+    completer_->popup()->setAccessibleName(tr("Places"));
     field_->setCompleter(completer_);
     field_->installEventFilter(this);
 
@@ -137,8 +137,8 @@ void PlaceSearch::findTyped() {
         return;
     const places::FoundPlace found = places::FindPlace(places::PlaceTable::BuiltIn(), typed.toStdString());
     if (!found.place) {
-        note_->setText(QStringLiteral("No place of that name"));
-        field_->setAccessibleDescription(QStringLiteral("No place of that name"));
+        note_->setText(tr("No place of that name"));
+        field_->setAccessibleDescription(tr("No place of that name"));
         return;
     }
     choose(*found.place);

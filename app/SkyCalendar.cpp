@@ -40,8 +40,7 @@ const char *const TwilightTitles[] = {"Civil twilight", "Nautical twilight", "As
 } // namespace
 
 SkyCalendar::SkyCalendar(QWidget *window) {
-    CheckTruePhases =
-        createCheckBox(window, "CheckTruePhases", QStringLiteral("True phases"), QRect(698, 150, 96, 14));
+    CheckTruePhases = createCheckBox(window, "CheckTruePhases", tr("True phases"), QRect(698, 150, 96, 14));
     SkyNoticeTimer = new QTimer(window);
     SkyNoticeTimer->setObjectName(QStringLiteral("SkyNoticeTimer"));
     SkyNoticeTimer->setSingleShot(true);

@@ -8,6 +8,7 @@
 #include "almanac/month/MonthSky.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +21,8 @@ class QTimer;
 namespace noctarion {
 
 class SkyCalendar {
+    Q_DECLARE_TR_FUNCTIONS(SkyCalendar)
+
 public:
     explicit SkyCalendar(QWidget *window);
 

@@ -1,8 +1,8 @@
 // TSRCalendar: the month grid that holds the program's selected date. 7 x 7 cells: a fixed row of the
-// locale's abbreviated weekday names above six week rows. A screen reader finds it as a table of the
-// headings and the month's day cells, the selected day selected, each day described by its marks. Besides the
-// date it holds the observer's place and the selected day's astronomical record (AstroDay), which RecalcDay
-// computes.
+// locale's abbreviated weekday names above six week rows. A screen reader finds it as a table of six week
+// rows under the weekdays as column headers, the selected day the selected cell, each day described by its
+// date and marks. Besides the date it holds the observer's place and the selected day's astronomical record
+// (AstroDay), which RecalcDay computes.
 #pragma once
 
 #include "astro/AstroDay.h"
@@ -149,8 +149,11 @@ private:
     void selectDayByUser(int day);
     // Short where every short weekday name fits its heading cell, else narrow.
     QLocale::FormatType headingFormat() const;
-    // Tells a screen reader which day is selected now.
+    // Tells a screen reader which day is selected now, and that it has the focus.
     void announceSelectedDay();
+    void announceFocusedDay();
+    // The menu asked for with a key: at the selected day's cell, its first item active.
+    void requestMenuByKey();
     // The selected day's cell on the screen, where a menu asked for with a key opens.
     QPoint selectedCellOnScreen() const;
 

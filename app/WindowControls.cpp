@@ -1,5 +1,6 @@
 #include "app/WindowControls.h"
 
+#include "controls/Accessibility.h"
 #include "controls/Colours.h"
 #include "controls/FocusRing.h"
 #include "controls/PlainLabel.h"
@@ -94,6 +95,7 @@ QPushButton *createHiddenButton(QWidget *window, const char *name, const QString
     auto *button = new QPushButton(text, window);
     button->setObjectName(QLatin1String(name));
     button->hide();
+    accessibility::keepOffTheBus(button);
     return button;
 }
 

@@ -7,6 +7,7 @@
 #include "controls/TImage.h"
 #include "location/LocationRules.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QString>
 #include <QTimer>
@@ -15,6 +16,8 @@
 namespace noctarion {
 
 class WorldMap {
+    Q_DECLARE_TR_FUNCTIONS(WorldMap)
+
 public:
     explicit WorldMap(QWidget *window);
 

@@ -7,7 +7,7 @@
 namespace noctarion {
 
 ZoneControls::ZoneControls(QWidget *window) {
-    Label17 = createLabel(window, "Label17", QStringLiteral("Time Zone:"), 313, 7, true, Qt::white);
+    Label17 = createLabel(window, "Label17", tr("Time Zone:"), 313, 7, true, Qt::white);
     ListBox3 = new ListBox(QStringLiteral("ListBox3"), ListItemHeight, window);
     ListBox3->setRows(location::ZoneListRowCount, [this](int row) {
         return row == location::NamedZoneListRow
@@ -15,11 +15,9 @@ ZoneControls::ZoneControls(QWidget *window) {
                    : fromStd(location::ZoneRowText(location::HourRowOfZoneListRow(row)));
     });
     ListBox3->setGeometry(310, 24, 360, 61);
-    Check05 = createCheckBox(window, "Check05", QStringLiteral("+0.5h (+30 min)"), QRect(388, 8, 110, 14));
-    Checksommar =
-        createCheckBox(window, "Checksommar", QStringLiteral("Summer Time"), QRect(516, 8, 100, 14));
-    CheckLocalDay =
-        createCheckBox(window, "CheckLocalDay", QStringLiteral("Local day"), QRect(618, 8, 70, 14));
+    Check05 = createCheckBox(window, "Check05", tr("+0.5h (+30 min)"), QRect(388, 8, 110, 14));
+    Checksommar = createCheckBox(window, "Checksommar", tr("Summer Time"), QRect(516, 8, 100, 14));
+    CheckLocalDay = createCheckBox(window, "CheckLocalDay", tr("Local day"), QRect(618, 8, 70, 14));
     // Greyed while a named zone carries summer time and half hours.
     for (QCheckBox *box : {Check05, Checksommar}) {
         QPalette palette = box->palette();

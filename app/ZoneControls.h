@@ -6,6 +6,7 @@
 #include "controls/ListBox.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QWidget>
 
@@ -14,6 +15,8 @@
 namespace noctarion {
 
 class ZoneControls {
+    Q_DECLARE_TR_FUNCTIONS(ZoneControls)
+
 public:
     explicit ZoneControls(QWidget *window);
 

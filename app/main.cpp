@@ -9,6 +9,7 @@
 #include "app/SingleInstance.h"
 #include "app/main_window.h"
 #include "prefs/SettingsFolder.h"
+#include "translations/Translations.h"
 
 #include <unistd.h>
 
@@ -60,6 +61,10 @@ int run(int argc, char **argv) {
     int argumentCount = 1;
     char *arguments[] = {argv[0], nullptr};
     NoctarionApplication application(argumentCount, arguments);
+    // The window speaks the desktop's language where it is translated into it, and English elsewhere.
+    InstallTranslations();
+    // The window speaks the desktop's language where it is translated into it, and English elsewhere.
+    InstallTranslations();
     // The program ends when its window closes (close box, Exit, the restart), not when no window is left
     // on show: a window hidden to the tray keeps it running, and so does a message box closing meanwhile.
     application.setQuitOnLastWindowClosed(false);

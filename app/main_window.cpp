@@ -180,6 +180,7 @@ void TForm1::setReadingOrder() {
         buttons_->changeknapp,                                           // CHANGE START OF WEEK
         buttons_->helpknapp,                                             // HELP
         sky_->CheckTruePhases,                                           // "True phases"
+        map_->map,                                                       // the world map
         place_->ListLat1, place_->ListLat2, place_->Listlatdeg,          // latitude
         place_->ListLong1, place_->ListLong2, place_->Listlongdeg,       // longitude
         place_->RadioGroup1->item(0), place_->RadioGroup1->item(1),      // the display format
@@ -199,37 +200,41 @@ void TForm1::describeForScreenReaders() {
     const DayValues &values = *values_;
     using phase::PrincipalPhase;
     const auto phaseTitle = [](PrincipalPhase principal) { return phase::NamesOf(principal).title; };
+    // The phase library's titles, for the translation files.
+    [[maybe_unused]] static const char *const phaseTitles[] = {
+        QT_TR_NOOP("New Moon"), QT_TR_NOOP("First Quarter"), QT_TR_NOOP("Full Moon"),
+        QT_TR_NOOP("Last Quarter")};
     const std::pair<QWidget *, std::string_view> names[] = {
-        {zone_->ListBox3, "Time zone"},
-        {date.ListBox1, "Year"},
-        {date.ListBox2, "Month"},
-        {date.SRCalendar, "Day"},
-        {place.ListLat1, "Latitude degrees"},
-        {place.ListLat2, "Latitude hundredths"},
-        {place.Listlatdeg, "Latitude minutes"},
-        {place.ListLong1, "Longitude degrees"},
-        {place.ListLong2, "Longitude hundredths"},
-        {place.Listlongdeg, "Longitude minutes"},
-        {buttons_->exitknapp, "Exit"},
-        {buttons_->saveknapp, "Save settings"},
-        {buttons_->changeknapp, "Change start of week"},
-        {buttons_->helpknapp, "Help"},
-        {map_->map, "World map"},
-        {help_->PanelHelp, "Help"},
+        {zone_->ListBox3, QT_TR_NOOP("Time zone")},
+        {date.ListBox1, QT_TR_NOOP("Year")},
+        {date.ListBox2, QT_TR_NOOP("Month")},
+        {date.SRCalendar, QT_TR_NOOP("Day")},
+        {place.ListLat1, QT_TR_NOOP("Latitude degrees")},
+        {place.ListLat2, QT_TR_NOOP("Latitude hundredths")},
+        {place.Listlatdeg, QT_TR_NOOP("Latitude minutes")},
+        {place.ListLong1, QT_TR_NOOP("Longitude degrees")},
+        {place.ListLong2, QT_TR_NOOP("Longitude hundredths")},
+        {place.Listlongdeg, QT_TR_NOOP("Longitude minutes")},
+        {buttons_->exitknapp, QT_TR_NOOP("Exit")},
+        {buttons_->saveknapp, QT_TR_NOOP("Save settings")},
+        {buttons_->changeknapp, QT_TR_NOOP("Change start of week")},
+        {buttons_->helpknapp, QT_TR_NOOP("Help")},
+        {map_->map, QT_TR_NOOP("World map")},
+        {help_->PanelHelp, QT_TR_NOOP("Help")},
         // The pictures that carry words or meaning: the vertical words beside the lists, the phase signs.
-        {place.Imagelat, "Latitude"},
-        {place.Imagelong, "Longitude"},
+        {place.Imagelat, QT_TR_NOOP("Latitude")},
+        {place.Imagelong, QT_TR_NOOP("Longitude")},
         {values.newimg, phaseTitle(PrincipalPhase::NewMoon)},
         {values.firstimg, phaseTitle(PrincipalPhase::FirstQuarter)},
         {values.fullimg, phaseTitle(PrincipalPhase::FullMoon)},
         {values.lastimg, phaseTitle(PrincipalPhase::LastQuarter)},
     };
     for (const auto &[control, name] : names)
-        control->setAccessibleName(fromStd(name));
+        control->setAccessibleName(tr(std::string(name).c_str()));
     accessibility::setRole(help_->PanelHelp, QAccessible::Pane);
     // The Moon picture: its name is set by every phase display.
     accessibility::setRole(pictures_->Panel1, QAccessible::Graphic);
-    date.SRCalendar->SetMarkDescription(QStringLiteral("good fish day"));
+    date.SRCalendar->SetMarkDescription(tr("good fish day"));
 
     // Each caption labels the value beside or below it.
     const std::pair<QWidget *, QWidget *> captions[] = {
@@ -262,8 +267,8 @@ void TForm1::createShortcuts() {
 
 // ---- Start-up -------------------------------------------------------------------------------------------
 
-void TForm1::ShowMessage(const char *text) {
-    environment_.messages->ShowMessage(QString::fromUtf8(text));
+void TForm1::ShowMessage(const QString &text) {
+    environment_.messages->ShowMessage(text);
 }
 
 void TForm1::FormCreate() {
@@ -273,7 +278,7 @@ void TForm1::FormCreate() {
     place_->LastLatitudeRow = 1;
 
     if (!loadPreferencesFile(Memospara, QFile::encodeName(environment_.preferencesPath).toStdString()))
-        ShowMessage("An error occurred while loading preferences");
+        ShowMessage(tr("An error occurred while loading preferences"));
     // A line that holds no valid value for its control falls back to its default (and is rewritten).
     const RestoredPreferences restored = restorePreferences(Memospara);
 

@@ -159,6 +159,9 @@ public:
     void mapClick();
     // The pointer over the map pixel (X, Y): the readout and the four guide lines.
     void mapMouseMove(int X, int Y);
+    // The map by keyboard: the arrows move a cross over it by a degree (with Shift by ten) as the pointer
+    // would, Enter or Space choose the place under it as a click does. True for a key the map takes.
+    bool mapKeyPress(int key, Qt::KeyboardModifiers modifiers);
     void Timer3Timer();           // hides the readout and the guides
     void TimerprickrorligTimer(); // moves the marker's four dashes one pixel outward
     // "Find a place" (Ctrl+F, the month grid's menu): the search field over the map.
@@ -242,7 +245,7 @@ private:
     void createShortcuts();
 
     // ---- The refresh chain's helpers ----
-    void ShowMessage(const char *text);
+    void ShowMessage(const QString &text);
     // What start-up must leave behind even when a step failed: the picture table and the start-up timer.
     void CompleteStartup();
     // Sets a label's text; the label grows with it once the window has been shown.
@@ -289,6 +292,8 @@ private:
     bool labelsSized_ = false;
     bool closed_ = false;
     bool outOfView_ = false; // hidden or minimized since the last show
+    // The map pixel the map's keys point at; (-1, -1) until they first move from the chosen place.
+    QPoint mapKeyCursor_{-1, -1};
 };
 
 } // namespace noctarion

@@ -16,13 +16,16 @@
 #include <QCheckBox>
 #include <QLabel>
 
+#include <cmath>
+#include <cstdlib>
 #include <exception>
 
 namespace noctarion {
 
 namespace {
 
-const char *const DayErrorMessage = "Day error, please choose day manually";
+const char *const DayErrorMessage =
+    QT_TRANSLATE_NOOP("noctarion::TForm1", "Day error, please choose day manually");
 
 } // namespace
 
@@ -48,8 +51,21 @@ void TForm1::WriteTimeLabels() {
             : figures::DayFiguresOf(day);
     const figures::TimeFormatter format = windowTimeFormatter();
     const auto labels = values_->TimeLabels();
-    for (const DayEvent event : AllDayEvents)
-        SetCaption(labels[DayEventIndex(event)], fromStd(shown.eventText(event, format)));
+    // A time on another local date than the shown one (the universal-time day of a zone far from Greenwich)
+    // says which: "01:52:29 +1" is the next local morning. Days as the shown seconds round them.
+    const auto localDate = [](double serial) { return std::floor(serial + 0.5 / 86400.0); };
+    const double shownDate = localDate(grid->SelectedDateTime());
+    for (const DayEvent event : AllDayEvents) {
+        QString text = fromStd(shown.eventText(event, format));
+        if (const std::optional<double> &at = shown.event(event)) {
+            const int days = static_cast<int>(localDate(*at) - shownDate);
+            if (days != 0)
+                text += QStringLiteral(" %1%2")
+                            .arg(days > 0 ? QLatin1Char('+') : QLatin1Char('-'))
+                            .arg(std::abs(days));
+        }
+        SetCaption(labels[DayEventIndex(event)], text);
+    }
 }
 
 void TForm1::CalendarChange() {
@@ -63,7 +79,7 @@ void TForm1::CalendarChange() {
         WriteTimeLabels();
         Button1Click();
     } catch (const std::exception &) {
-        ShowMessage(DayErrorMessage);
+        ShowMessage(tr(DayErrorMessage));
     }
 }
 
@@ -82,7 +98,7 @@ void TForm1::ListBox1Click() {
         if (StartupDone)
             CalendarChange();
     } catch (const std::exception &) {
-        ShowMessage(DayErrorMessage);
+        ShowMessage(tr(DayErrorMessage));
     }
 }
 
@@ -95,7 +111,7 @@ void TForm1::ListBox2Click() {
         if (StartupDone)
             CalendarChange();
     } catch (const std::exception &) {
-        ShowMessage(DayErrorMessage);
+        ShowMessage(tr(DayErrorMessage));
     }
 }
 

@@ -57,6 +57,13 @@ ShownMonth ShownMonthOf(const TSRCalendar &grid, const zones::Zone &zone, bool l
     return shown;
 }
 
+// "moon-2020-06": the name the month's files are suggested under.
+QString monthFileName(const ShownMonth &shown) {
+    return QStringLiteral("moon-%1-%2")
+        .arg(shown.span.first.year)
+        .arg(shown.span.first.month, 2, 10, QLatin1Char('0'));
+}
+
 // The printed month's paper: the locale's.
 almanac::PaperSize LocalePaper() {
     return QLocale().measurementSystem() == QLocale::ImperialUSSystem ? almanac::PaperSize::Letter
@@ -91,15 +98,14 @@ void TForm1::createMonthMenu() {
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
-    date.ExportMonthIcs = add("ExportMonthIcs", QStringLiteral("Export month to calendar (.ics)\u2026"),
-                              &TForm1::ExportMonthIcsClick);
-    date.SaveMonthPdf =
-        add("SaveMonthPdf", QStringLiteral("Save month as PDF\u2026"), &TForm1::SaveMonthPdfClick);
-    date.PrintMonth = add("PrintMonth", QStringLiteral("Print month\u2026"), &TForm1::PrintMonthClick);
+    date.ExportMonthIcs =
+        add("ExportMonthIcs", tr("Export month to calendar (.ics)…"), &TForm1::ExportMonthIcsClick);
+    date.SaveMonthPdf = add("SaveMonthPdf", tr("Save month as PDF…"), &TForm1::SaveMonthPdfClick);
+    date.PrintMonth = add("PrintMonth", tr("Print month…"), &TForm1::PrintMonthClick);
     date.MonthMenu->addSeparator();
-    date.FindPlace = add("FindPlace", QStringLiteral("Find a place\u2026"), &TForm1::FindPlaceClick);
+    date.FindPlace = add("FindPlace", tr("Find a place…"), &TForm1::FindPlaceClick);
     date.FindPlace->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
-    sky_->NotifySky = date.MonthMenu->addAction(QStringLiteral("Notify of full moon, new moon and eclipses"));
+    sky_->NotifySky = date.MonthMenu->addAction(tr("Notify of full moon, new moon and eclipses"));
     sky_->NotifySky->setObjectName(QStringLiteral("NotifySky"));
     sky_->NotifySky->setCheckable(true);
     connect(sky_->NotifySky, &QAction::toggled, this, &TForm1::NotifySkyClick);
@@ -122,23 +128,19 @@ void TForm1::SaveMonthPdfClick() {
 void TForm1::SaveShownMonth(bool pdf) {
     const ShownMonth shown = ShownMonthOf(*date_->SRCalendar, CurrentZone, zone_->CheckLocalDay->isChecked(),
                                           sky_->CheckTruePhases->isChecked());
-    const QString suggested =
-        QDir::current().filePath(QStringLiteral("moon-%1-%2.%3")
-                                     .arg(shown.span.first.year)
-                                     .arg(shown.span.first.month, 2, 10, QLatin1Char('0'))
-                                     .arg(pdf ? QStringLiteral("pdf") : QStringLiteral("ics")));
-    const QString path = pdf ? environment_.saveFileName(this, QStringLiteral("Save month as PDF"), suggested,
+    const QString suggested = QDir::current().filePath(
+        monthFileName(shown) + (pdf ? QStringLiteral(".pdf") : QStringLiteral(".ics")));
+    const QString path = pdf ? environment_.saveFileName(this, tr("Save month as PDF"), suggested,
                                                          QStringLiteral("PDF (*.pdf)"))
-                             : environment_.saveFileName(this, QStringLiteral("Export month to calendar"),
-                                                         suggested, QStringLiteral("iCalendar (*.ics)"));
+                             : environment_.saveFileName(this, tr("Export month to calendar"), suggested,
+                                                         QStringLiteral("iCalendar (*.ics)"));
     if (path.isEmpty())
         return;
     // The settings the window saves are no place for a month.
     if (prefs::nameTheSameFile(QFile::encodeName(path).toStdString(),
                                QFile::encodeName(environment_.preferencesPath).toStdString())) {
         environment_.messages->ShowMessage(
-            QStringLiteral("The month could not be saved: %1 is the settings file; choose another file")
-                .arg(path));
+            tr("The month could not be saved: %1 is the settings file; choose another file").arg(path));
         return;
     }
     const std::time_t stamp = environment_.now().toSecsSinceEpoch();
@@ -152,7 +154,10 @@ void TForm1::SaveShownMonth(bool pdf) {
     const almanac::Outcome outcome = almanac::WriteWholeFile(QFile::encodeName(path).toStdString(), write);
     if (!outcome.ok())
         environment_.messages->ShowMessage(
-            QStringLiteral("The month could not be saved: %1").arg(fromStd(outcome.error)));
+            tr("The month could not be saved: %1").arg(fromStd(outcome.error)));
+    else // where it went
+        environment_.messages->ShowMessage(
+            tr("The month was saved in %1").arg(QDir::toNativeSeparators(path)));
 }
 
 void TForm1::PrintMonthClick() {
@@ -161,15 +166,21 @@ void TForm1::PrintMonthClick() {
     const almanac::SheetMonth sheet =
         almanac::MakeSheetMonth(shown.span.first.year, shown.span.first.month, shown.rows);
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Noctarion %1").arg(fromStd(sheet.title)));
+    // The print dialog suggests a file of the document's name in the working folder, as the exports do.
+    printer.setDocName(monthFileName(shown));
     if (!environment_.choosePrinter(this, printer))
         return;
     almanac::MonthPagePainter pages(
         almanac::MakeSheetOptions(shown.rows, LocalePaper(), shown.weekStartsMonday), printer);
     std::string error = "the printer could not start a page";
     if (!pages.AddMonth(sheet) || !pages.Finish(error))
+        environment_.messages->ShowMessage(tr("The month could not be printed: %1").arg(fromStd(error)));
+    else if (!printer.outputFileName().isEmpty()) // where it went
         environment_.messages->ShowMessage(
-            QStringLiteral("The month could not be printed: %1").arg(fromStd(error)));
+            tr("The month was printed to %1").arg(QDir::toNativeSeparators(printer.outputFileName())));
+    else
+        environment_.messages->ShowMessage(
+            tr("The month was sent to the printer %1").arg(printer.printerName()));
 }
 
 } // namespace noctarion

@@ -20,13 +20,38 @@
 #include "location/ZoneRules.h"
 #include "prefs/PreferencesStore.h"
 
+#include "controls/Accessibility.h"
+
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdlib>
+#include <functional>
 #include <string>
 
 namespace noctarion {
+
+namespace {
+
+// Hands a control's key presses to a function first; what it takes the control does not see.
+class KeyPresses : public QObject {
+public:
+    KeyPresses(QObject *owner, std::function<bool(QKeyEvent *)> take)
+        : QObject(owner), take_(std::move(take)) {}
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::KeyPress && take_(static_cast<QKeyEvent *>(event)))
+            return true;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<bool(QKeyEvent *)> take_;
+};
+
+} // namespace
 
 void TForm1::createLocationControls() {
     place_ = std::make_unique<PlaceControls>(this);
@@ -48,6 +73,11 @@ void TForm1::createLocationControls() {
             mapMouseMove(x, y);
     });
     connect(map_->map, &TImage::OnClick, this, &TForm1::mapClick);
+    // The map by keyboard too: Tab reaches it, the arrows move over it, Enter chooses.
+    map_->map->setFocusPolicy(Qt::StrongFocus);
+    accessibility::setRole(map_->map, QAccessible::Graphic);
+    map_->map->installEventFilter(new KeyPresses(
+        map_->map, [this](QKeyEvent *event) { return mapKeyPress(event->key(), event->modifiers()); }));
     map_->Timer3 = createTimer(this, "Timer3", location::HoverHideMs, this, &TForm1::Timer3Timer);
     map_->Timer3->start();
     map_->Timerprickrorlig =
@@ -146,7 +176,26 @@ void TForm1::mapClick() {
                fromStd(location::DegreesMinutesText(rows.latitude, rows.latitudeHundredths, rows.longitude,
                                                     rows.longitudeHundredths)));
 
-    map_->map->setAccessibleDescription(QStringLiteral("Chosen place: ") + place.latlongdec->text());
+    // For a screen reader the place in words ("33 degrees 52 minutes south"), not in signs.
+    const auto inWords = [](bool latitude, int row, int hundredths, bool minutes) {
+        const int whole = std::abs(latitude ? location::WholeLatitude(row) : location::WholeLongitude(row));
+        const QString side = latitude ? (location::IsNorthRow(row) ? tr("north") : tr("south"))
+                                      : (location::IsWestRow(row) ? tr("west") : tr("east"));
+        if (minutes)
+            return tr("%1 degrees %2 minutes %3")
+                .arg(whole)
+                .arg(location::HundredthsToMinutes(hundredths))
+                .arg(side);
+        return tr("%1 degrees %2").arg(QLocale().toString(whole + hundredths / 100.0, 'f', 2), side);
+    };
+    const auto placeInWords = [&](bool minutes) {
+        return inWords(true, rows.latitude, rows.latitudeHundredths, minutes) + QStringLiteral(", ") +
+               inWords(false, rows.longitude, rows.longitudeHundredths, minutes);
+    };
+    place.latlongdec->setAccessibleName(placeInWords(false));
+    place.latlongdeg->setAccessibleName(placeInWords(true));
+    map_->map->setAccessibleDescription(tr("Chosen place: ") + placeInWords(false));
+    mapKeyCursor_ = {-1, -1}; // the map's keys start again from the chosen place
 
     // 8.-9. The day's record for the new place, and its six times.
     date_->SRCalendar->SetLocation(at.latitude, at.longitude, CurrentZone);
@@ -198,6 +247,49 @@ void TForm1::mapMouseMove(int X, int Y) {
     place_->WholeLatitude = degrees.latitude;
     place_->WholeLongitude = degrees.longitude;
     SetCaption(map_->latlongmap, fromStd(location::MapHoverText(degrees)));
+}
+
+bool TForm1::mapKeyPress(int key, Qt::KeyboardModifiers modifiers) {
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+        if (mapKeyCursor_.x() < 0)
+            return false; // nothing pointed at yet: the map's own press (a click at its centre) is not wanted
+        mapMouseMove(mapKeyCursor_.x(), mapKeyCursor_.y());
+        mapClick();
+        return true;
+    }
+    const int step = modifiers & Qt::ShiftModifier ? 10 : 1;
+    QPoint move;
+    switch (key) {
+    case Qt::Key_Left:
+        move = {-step, 0};
+        break;
+    case Qt::Key_Right:
+        move = {step, 0};
+        break;
+    case Qt::Key_Up:
+        move = {0, -step};
+        break;
+    case Qt::Key_Down:
+        move = {0, step};
+        break;
+    default:
+        return false;
+    }
+    if (mapKeyCursor_.x() < 0) // from the chosen place: pixel x = 180 - longitude (west positive)
+        mapKeyCursor_ = {180 - place_->WholeLongitude, 90 - place_->WholeLatitude};
+    mapKeyCursor_ = {std::clamp(mapKeyCursor_.x() + move.x(), 0, location::MapWidth - 1),
+                     std::clamp(mapKeyCursor_.y() + move.y(), 0, location::MapHeight - 1)};
+    mapMouseMove(mapKeyCursor_.x(), mapKeyCursor_.y());
+    const location::WholeDegrees under = location::MapPixelToDegrees(mapKeyCursor_.x(), mapKeyCursor_.y());
+    const auto inWords = [](int degrees, const QString &positive, const QString &negative) {
+        return degrees == 0
+                   ? tr("0 degrees")
+                   : tr("%1 degrees %2").arg(std::abs(degrees)).arg(degrees > 0 ? positive : negative);
+    };
+    map_->map->setAccessibleDescription(
+        tr("Under the cross: ") + inWords(under.latitude, tr("north"), tr("south")) + QStringLiteral(", ") +
+        inWords(under.longitude, tr("west"), tr("east")));
+    return true;
 }
 
 void TForm1::Timer3Timer() {

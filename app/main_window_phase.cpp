@@ -11,6 +11,7 @@
 #include "app/ZoneControls.h"
 #include "astro/CivilDate.h"
 #include "chrome/TTrayIcon.h"
+#include "controls/Accessibility.h"
 #include "controls/ListBox.h"
 #include "phase/MonthScan.h"
 #include "phase/PhaseModel.h"
@@ -27,6 +28,18 @@
 
 namespace noctarion {
 
+namespace {
+
+// The phase library's notes of a day, for the translation files.
+[[maybe_unused]] const char *const PhaseNotes[] = {
+    QT_TRANSLATE_NOOP("noctarion::TForm1", "new moon"),
+    QT_TRANSLATE_NOOP("noctarion::TForm1", "first quarter"),
+    QT_TRANSLATE_NOOP("noctarion::TForm1", "full moon"),
+    QT_TRANSLATE_NOOP("noctarion::TForm1", "last quarter"),
+};
+
+} // namespace
+
 void TForm1::createPictureControls() {
     pictures_ = std::make_unique<MoonPictures>(this);
     pictures_->Timer1 = createTimer(this, "Timer1", 100, this, &TForm1::Timer1Timer);
@@ -41,7 +54,11 @@ void TForm1::createDayValues() {
     life_->CheckStart = createCheckBox(this, "CheckStart", QStringLiteral("Start Program Minimized"),
                                        QRect(516, 88, 156, 14));
     life_->CheckStart->hide();
+    accessibility::keepOffTheBus(life_->CheckStart);
     connect(life_->CheckStart, &QCheckBox::toggled, this, &TForm1::CheckStartClick);
+    // The tray menu's "Start minimized" and the check box are one choice: each sets the other.
+    connect(life_->StartMinimized1, &QAction::toggled, life_->CheckStart, &QCheckBox::setChecked);
+    connect(life_->CheckStart, &QCheckBox::toggled, life_->StartMinimized1, &QAction::setChecked);
 }
 
 void TForm1::Button1Click() {
@@ -100,7 +117,7 @@ void TForm1::Button1Click() {
     grid->ClearDayNotes();
     for (const phase::PrincipalPhase p : phase::AllPrincipalPhases)
         for (const int day : phaseDays[p])
-            grid->SetDayNote(day, fromStd(phase::NamesOf(p).note));
+            grid->SetDayNote(day, tr(std::string(phase::NamesOf(p).note).c_str()));
 
     pictures.TargetPicture = phase::PictureIndex(h, hn);
     pictures.Describe(QDate(grid->Year(), grid->Month(), grid->Day()), values.ManFasVarde->text());
@@ -167,6 +184,10 @@ void TForm1::Timer1Timer() {
 
 void TForm1::ButtonsnurraClick() {
     pictures_->MirrorPictures();
+    // The small phase signs beside the phase days turn with the large picture.
+    if (values_)
+        for (TImage *sign : {values_->newimg, values_->firstimg, values_->fullimg, values_->lastimg})
+            sign->Mirror();
 }
 
 } // namespace noctarion

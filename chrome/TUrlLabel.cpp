@@ -1,8 +1,10 @@
 #include "chrome/TUrlLabel.h"
 
+#include "controls/Accessibility.h"
 #include "controls/Colours.h"
 #include "controls/FocusRing.h"
 
+#include <QAccessibleWidget>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDesktopServices>
@@ -13,11 +15,64 @@
 #include <QPainter>
 
 namespace noctarion {
+namespace {
+
+// What a screen reader finds of a link label: a link named by its caption, described by its tooltip or else
+// by its address, whose first action opens it as a click or Enter does.
+class UrlLabelAccessible : public QAccessibleWidget {
+public:
+    explicit UrlLabelAccessible(TUrlLabel *link) : QAccessibleWidget(link, QAccessible::Link) {}
+
+    TUrlLabel *link() const { return static_cast<TUrlLabel *>(widget()); }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return link()->text();
+        if (t == QAccessible::Description && widget()->accessibleDescription().isEmpty() &&
+            widget()->toolTip().isEmpty())
+            return link()->target().toString();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.linked = true;
+        return s;
+    }
+    QStringList actionNames() const override {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString &action) override {
+        if (action == pressAction())
+            link()->openLink();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+};
+
+QAccessibleInterface *urlLabelInterface(const QString &, QObject *object) {
+    if (auto *link = qobject_cast<TUrlLabel *>(object))
+        return new UrlLabelAccessible(link);
+    return nullptr;
+}
+
+// After the controls' own factory, so that it is asked first.
+void installUrlLabelInterface() {
+    static const bool installed = [] {
+        accessibility::installControlInterfaces();
+        QAccessible::installFactory(urlLabelInterface);
+        return true;
+    }();
+    (void)installed;
+}
+
+} // namespace
+
 TUrlLabel::TUrlLabel(QWidget *parent) : TUrlLabel(QString(), parent) {}
 
 TUrlLabel::TUrlLabel(const QString &caption, QWidget *parent)
     : PlainLabel(caption, parent), opener_([](const QUrl &url) { return QDesktopServices::openUrl(url); }),
       contextMenu_(new QMenu(this)) {
+    installUrlLabelInterface();
     setTextFormat(Qt::PlainText);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
@@ -25,8 +80,7 @@ TUrlLabel::TUrlLabel(const QString &caption, QWidget *parent)
     underlined.setUnderline(true);
     setFont(underlined);
     applyColor(textColor_);
-    connect(contextMenu_->addAction(QStringLiteral("Copy")), &QAction::triggered, this,
-            &TUrlLabel::copyCaption);
+    connect(contextMenu_->addAction(tr("Copy")), &QAction::triggered, this, &TUrlLabel::copyCaption);
 }
 
 void TUrlLabel::setTextColor(const QColor &color) {

@@ -6,6 +6,7 @@
 
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <QMenu>
 #include <QVariant>
 #include <QWidget>
 
@@ -17,6 +18,39 @@ namespace {
 const char *const RoleProperty = "noctarionAccessibleRole";
 const char *const LabelForProperty = "noctarionLabelFor";
 const char *const LabelledByProperty = "noctarionLabelledBy";
+const char *const OffTheBusProperty = "noctarionOffTheBus";
+
+// ---- The program's own windows --------------------------------------------------------------------------
+
+// A window of the program: its children as a screen reader finds them, without the controls it never shows.
+class WindowAccessible : public QAccessibleWidget {
+public:
+    explicit WindowAccessible(QWidget *window) : QAccessibleWidget(window, QAccessible::Window) {}
+
+    int childCount() const override { return static_cast<int>(onTheBus().size()); }
+    QAccessibleInterface *child(int index) const override {
+        const QList<QWidget *> children = onTheBus();
+        return index >= 0 && index < children.size() ? QAccessible::queryAccessibleInterface(children[index])
+                                                     : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override {
+        if (!child || !child->object() || !child->object()->isWidgetType())
+            return -1;
+        return static_cast<int>(onTheBus().indexOf(static_cast<QWidget *>(child->object())));
+    }
+
+private:
+    QList<QWidget *> onTheBus() const {
+        QList<QWidget *> found;
+        for (QObject *object : widget()->children()) {
+            auto *child = qobject_cast<QWidget *>(object);
+            if (child && !child->isWindow() && !qobject_cast<QMenu *>(child) &&
+                !child->property(OffTheBusProperty).toBool())
+                found.append(child);
+        }
+        return found;
+    }
+};
 
 // ---- The list box and its rows --------------------------------------------------------------------------
 
@@ -29,7 +63,7 @@ public:
     bool isValid() const override { return list() && row_ < list()->count(); }
     QAccessible::Role role() const override { return QAccessible::ListItem; }
     QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name && list() ? list()->rowText(row_) : QString();
+        return t == QAccessible::Name && list() ? list()->rowName(row_) : QString();
     }
     QRect rect() const override {
         if (!list())
@@ -95,7 +129,7 @@ public:
     // The value is the selected row's text.
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value)
-            return list()->rowText(list()->selectedRow());
+            return list()->rowName(list()->selectedRow());
         return QAccessibleWidget::text(t);
     }
 
@@ -114,7 +148,11 @@ public:
     explicit ImageAccessible(TImage *image) : QAccessibleWidget(image, QAccessible::Graphic) {}
 
     TImage *image() const { return static_cast<TImage *>(widget()); }
-    bool isButton() const { return image()->focusPolicy() & Qt::TabFocus; }
+    // A picture that takes the focus is a button, unless the window gave it a role of its own (the map,
+    // which the arrow keys move over).
+    bool isButton() const {
+        return (image()->focusPolicy() & Qt::TabFocus) && !image()->property(RoleProperty).isValid();
+    }
 
     QAccessible::Role role() const override {
         return isButton() ? QAccessible::Button : QAccessible::Graphic;
@@ -172,6 +210,9 @@ QAccessibleInterface *controlInterface(const QString &, QObject *object) {
     if (!object || !object->isWidgetType())
         return nullptr;
     auto *widget = static_cast<QWidget *>(object);
+    if (widget->isWindow() && !qobject_cast<QMenu *>(widget) &&
+        QLatin1String(widget->metaObject()->className()).startsWith(QLatin1String("noctarion::")))
+        return new WindowAccessible(widget);
     if (auto *list = qobject_cast<ListBox *>(widget))
         return new ListBoxAccessible(list);
     if (auto *image = qobject_cast<TImage *>(widget))
@@ -207,6 +248,10 @@ void installControlInterfaces() {
 
 void setRole(QWidget *widget, QAccessible::Role role) {
     widget->setProperty(RoleProperty, static_cast<int>(role));
+}
+
+void keepOffTheBus(QWidget *widget, bool off) {
+    widget->setProperty(OffTheBusProperty, off);
 }
 
 void setLabelFor(QWidget *caption, QWidget *value) {

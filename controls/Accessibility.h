@@ -17,6 +17,10 @@ void installControlInterfaces();
 // A plain widget (a panel, a frame) stands for a control of this role, with its accessible name.
 void setRole(QWidget *widget, QAccessible::Role role);
 
+// A control the window never shows (a hidden push button that only carries a command): a screen reader
+// does not find it among its parent's children.
+void keepOffTheBus(QWidget *widget, bool off = true);
+
 // caption is the label of value ("Moon Rise:" of its time); a screen reader reads them together.
 void setLabelFor(QWidget *caption, QWidget *value);
 

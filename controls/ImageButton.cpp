@@ -1,5 +1,6 @@
 #include "controls/ImageButton.h"
 
+#include "controls/Accessibility.h"
 #include "controls/Colours.h"
 
 namespace noctarion {
@@ -26,6 +27,8 @@ ImageButton::ImageButton(const Names &names, const QString &barPicture, const QS
     bar_->stackUnder(this);
     hoverBar_->stackUnder(this);
     hoverBar_->hide();
+    // The hover bar only repeats the bar, lighter: a screen reader has the button itself.
+    accessibility::keepOffTheBus(hoverBar_);
     // It takes the focus as a push button does and wears the focus ring in white over the dark background.
     setFocusPolicy(Qt::TabFocus);
     setTextColour(this, Qt::white);
@@ -51,6 +54,9 @@ void ImageButton::HideHover() {
 }
 
 void ImageButton::setButtonVisible(bool visible) {
+    // A button that is never on show is no part of what a screen reader finds.
+    accessibility::keepOffTheBus(bar_, !visible);
+    accessibility::keepOffTheBus(this, !visible);
     bar_->setVisible(visible);
     if (!visible)
         hoverBar_->hide();

@@ -57,8 +57,11 @@ void ListBox::selectRow(int row) {
         update();
         return;
     }
+    // A screen reader hears of a row once: choosing the row that is chosen already tells it nothing.
+    const bool moved = current_ != row || selected_ != row;
     current_ = selected_ = row;
-    announceCurrentRow();
+    if (moved)
+        announceCurrentRow();
     // Before the box has its size the row is brought into view when it gets it.
     scrollPending_ = !testAttribute(Qt::WA_Resized);
     scrollToRow(row);
@@ -185,7 +188,8 @@ void ListBox::paintEvent(QPaintEvent *) {
 
 void ListBox::focusInEvent(QFocusEvent *event) {
     QWidget::focusInEvent(event);
-    announceCurrentRow();
+    // The toolkit tells a screen reader of the list's focus once this returns; its row follows.
+    QMetaObject::invokeMethod(this, &ListBox::announceFocusedRow, Qt::QueuedConnection);
     update();
 }
 
@@ -214,11 +218,15 @@ void ListBox::announceCurrentRow() {
     QAccessibleEvent selection(this, QAccessible::Selection);
     selection.setChild(current_);
     QAccessible::updateAccessibility(&selection);
-    if (hasFocus()) {
-        QAccessibleEvent focus(this, QAccessible::Focus);
-        focus.setChild(current_);
-        QAccessible::updateAccessibility(&focus);
-    }
+    announceFocusedRow();
+}
+
+void ListBox::announceFocusedRow() {
+    if (!QAccessible::isActive() || current_ < 0 || !hasFocus())
+        return;
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(current_);
+    QAccessible::updateAccessibility(&focus);
 }
 
 int ListBox::rowUnder(const QPoint &point) const {

@@ -34,6 +34,10 @@ public:
     int count() const { return count_; }
     // The text of a row; empty outside the rows.
     QString rowText(int row) const;
+    // What a screen reader says of a row where its text is signs ("30 degrees north" for "30°N"); by
+    // default the row's text.
+    void setRowNames(RowText names) { names_ = std::move(names); }
+    QString rowName(int row) const { return names_ && row >= 0 && row < count_ ? names_(row) : rowText(row); }
 
     // The selected row, or -1 when none is selected.
     int selectedRow() const { return selected_; }
@@ -86,6 +90,7 @@ private:
     void chooseRow(int row);
     // Tells a screen reader which row is current and selected.
     void announceCurrentRow();
+    void announceFocusedRow(); // the current row has the focus
     // The next row starting with the typed text, as the keyboard search of list views finds it.
     int searchRow(const QString &typed);
     void pressRow(QMouseEvent *event);
@@ -93,6 +98,7 @@ private:
 
     QScrollBar *scrollBar_ = nullptr;
     RowText text_;
+    RowText names_;
     int count_ = 0;
     int itemHeight_;
     int top_ = 0;

@@ -18,6 +18,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://www.example.org)
 # The dependencies come from dpkg-shlibdeps, run by PackageDependencies.cmake on the built programs.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
+# Qt's own translations of its dialogs, loaded beside the program's where the desktop's language has them.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 set(CPACK_NOCTARION_BINARY_LIST ${PROJECT_BINARY_DIR}/packaging/binaries.txt)
 file(GENERATE OUTPUT ${CPACK_NOCTARION_BINARY_LIST} CONTENT
     "$<TARGET_FILE:noctarion>\n$<TARGET_FILE:noctarion-almanac>\n$<TARGET_FILE:noctarion-almanac-pdf>\n")

@@ -4,6 +4,7 @@
 #include "prefs/FileReplacement.h"
 
 #include <cerrno>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -85,12 +86,25 @@ bool loadPreferencesFile(PreferencesStore &store, const std::filesystem::path &f
     }
 }
 
-bool savePreferencesFile(const PreferencesStore &store, const std::filesystem::path &file) try {
+bool savePreferencesFile(const PreferencesStore &store, const std::filesystem::path &file) {
+    std::string reason;
+    return savePreferencesFile(store, file, reason);
+}
+
+bool savePreferencesFile(const PreferencesStore &store, const std::filesystem::path &file,
+                         std::string &reason) try {
+    reason.clear();
     const std::string text = store.text();
-    std::string error;
-    const std::unique_ptr<FileReplacement> replacement = FileReplacement::begin(file, error);
-    return replacement && writeAll(replacement->descriptor(), text) && replacement->commit(error);
+    const std::unique_ptr<FileReplacement> replacement = FileReplacement::begin(file, reason);
+    if (!replacement)
+        return false;
+    if (!writeAll(replacement->descriptor(), text)) {
+        reason = "cannot write " + file.string() + ": " + std::strerror(errno);
+        return false;
+    }
+    return replacement->commit(reason);
 } catch (...) { // no memory for a path or the text: nothing has been written
+    reason = std::strerror(ENOMEM);
     return false;
 }
 

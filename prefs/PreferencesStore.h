@@ -151,6 +151,10 @@ bool loadPreferencesFile(PreferencesStore &store, const std::filesystem::path &f
 // a link loop and for a link into a folder that does not exist; the old file is then untouched and the
 // temporary removed (the window shows "Settings saved" or "An error occurred during saving settings").
 bool savePreferencesFile(const PreferencesStore &store, const std::filesystem::path &file);
+// The same, with the reason of a failure in `reason` ("cannot write <file>: Permission denied", "<file> is
+// a folder"), as the file replacement words it; cleared on success.
+bool savePreferencesFile(const PreferencesStore &store, const std::filesystem::path &file,
+                         std::string &reason);
 
 // Every value the window restores at start, valid for its control; each starts as its line's default
 // gives it.

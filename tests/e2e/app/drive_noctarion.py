@@ -44,7 +44,7 @@ PREPARED_LINES = ["38", "180", "1", "12", "1", "0", "0", "50", "10", "1", "0", "
 
 LOAD_FAILED = "An error occurred while loading preferences"
 SAVED = "Settings saved"
-SAVE_FAILED = "An error occurred during saving settings"
+SAVE_FAILED = "An error occurred during saving settings\ncannot write {}: Permission denied"  # and why
 
 # Client-area places of the window's controls.
 PICTURE_PANEL = (0, 0, 310, 310)
@@ -916,7 +916,7 @@ def case_read_only_directory(session, pictures):
     session.start_program(workdir, user, program=program)
     window = Window(session)
     check_moon_picture(session, window, pictures, TODAY)
-    save(session, window, SAVE_FAILED)
+    save(session, window, SAVE_FAILED.format(path))
     with open(path, "rb") as file:
         if file.read() != original:
             raise Failure("the settings file changed although the save failed")

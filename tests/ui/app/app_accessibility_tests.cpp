@@ -4,7 +4,9 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QAccessibleTableInterface>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <string>
 
@@ -116,6 +118,102 @@ TEST_F(AppAccessibility, GridExposesItsDaysTheSelectedDayAndTheMarks) {
     }
 }
 
+TEST_F(AppAccessibility, GridAnswersAsATableOfWeeksUnderTheWeekdays) {
+    TForm1 &form = startAndTick(); // 21 June 2020, a Sunday; the week starts on Sunday; 1 June is a Monday
+    QAccessibleTableInterface *table = of(form, "SRCalendar")->tableInterface();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->rowCount(), 6);
+    EXPECT_EQ(table->columnCount(), 7);
+    EXPECT_EQ(table->columnDescription(1), QStringLiteral("Monday"));
+    const struct {
+        int row, column;
+        const char *name, *header;
+        bool selected;
+    } cells[] = {
+        {0, 0, "", "Sunday", false}, // before the 1st: a blank cell
+        {0, 1, "1", "Monday", false},   {3, 0, "21", "Sunday", true},
+        {4, 2, "30", "Tuesday", false}, {5, 6, "", "Saturday", false}, // after the 30th
+    };
+    for (const auto &c : cells) {
+        SCOPED_TRACE(c.name);
+        QAccessibleInterface *cell = table->cellAt(c.row, c.column);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->text(QAccessible::Name), QLatin1String(c.name));
+        QAccessibleTableCellInterface *place = cell->tableCellInterface();
+        ASSERT_NE(place, nullptr);
+        EXPECT_EQ(place->rowIndex(), c.row);
+        EXPECT_EQ(place->columnIndex(), c.column);
+        EXPECT_EQ(place->isSelected(), c.selected);
+        ASSERT_EQ(place->columnHeaderCells().size(), 1);
+        EXPECT_EQ(place->columnHeaderCells().front()->text(QAccessible::Name), QLatin1String(c.header));
+        EXPECT_EQ(place->columnHeaderCells().front()->role(), QAccessible::ColumnHeader);
+    }
+    EXPECT_EQ(table->selectedCells(), QList<QAccessibleInterface *>{table->cellAt(3, 0)});
+
+    // A day says its date, so that a move into another month is heard with the month.
+    TSRCalendar *grid = monthGrid(form);
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_PageDown); // 21 July 2020, a Tuesday
+    QAccessibleInterface *day21 = table->cellAt(3, 2);
+    EXPECT_EQ(day21->text(QAccessible::Name), QStringLiteral("21"));
+    EXPECT_TRUE(day21->text(QAccessible::Description).startsWith(QStringLiteral("Tuesday, 21 July 2020")))
+        << day21->text(QAccessible::Description).toStdString();
+    EXPECT_TRUE(day21->tableCellInterface()->isSelected());
+}
+
+TEST_F(AppAccessibility, ControlsTheWindowNeverShowsAreNotAmongItsChildren) {
+    TForm1 &form = startAndTick();
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&form);
+    QStringList children;
+    for (int i = 0; i < window->childCount(); ++i) {
+        QAccessibleInterface *child = window->child(i);
+        ASSERT_NE(child, nullptr);
+        EXPECT_EQ(window->indexOfChild(child), i);
+        if (child->object())
+            children << child->object()->objectName();
+    }
+    for (const char *never : {"Button1", "Button2", "Button3", "ButtonSpara", "Buttonweek", "ButtonHelpknapp",
+                              "Buttonsnurra", "CheckStart", "hideknapp", "hideimg", "hideimg2", "exitimg2"})
+        EXPECT_FALSE(children.contains(QLatin1String(never))) << never;
+    for (const char *shown : {"exitknapp", "ListBox1", "SRCalendar", "Checkfiske", "Listlatdeg"})
+        EXPECT_TRUE(children.contains(QLatin1String(shown))) << shown;
+}
+
+TEST_F(AppAccessibility, ThePlaceReadsAsWordsAndTheMapIsMovedByKeys) {
+    TForm1 &form = startAndTick(); // the default place, 30°N 18°E
+    EXPECT_EQ(of(form, "latlongdec")->text(QAccessible::Name),
+              QStringLiteral("30.00 degrees north, 18.00 degrees east"));
+    EXPECT_EQ(of(form, "latlongdeg")->text(QAccessible::Name),
+              QStringLiteral("30 degrees 0 minutes north, 18 degrees 0 minutes east"));
+    EXPECT_EQ(of(form, "ListLat1")->child(59)->text(QAccessible::Name), QStringLiteral("30 degrees north"));
+    EXPECT_EQ(of(form, "ListLat1")->child(90)->text(QAccessible::Name), QStringLiteral("0 degrees south"));
+    EXPECT_EQ(of(form, "ListLong1")->text(QAccessible::Value), QStringLiteral("18 degrees east"));
+    EXPECT_EQ(of(form, "map")->role(), QAccessible::Graphic);
+    EXPECT_EQ(of(form, "map")->text(QAccessible::Name), QStringLiteral("World map"));
+
+    QWidget *map = control<QWidget>(form, "map");
+    EXPECT_TRUE(map->focusPolicy() & Qt::TabFocus);
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char *under; // what the map then says is under its cross
+    } moves[] = {
+        {Qt::Key_Right, Qt::NoModifier, "Under the cross: 30 degrees north, 19 degrees east"},
+        {Qt::Key_Down, Qt::ShiftModifier, "Under the cross: 20 degrees north, 19 degrees east"},
+        {Qt::Key_Left, Qt::ShiftModifier, "Under the cross: 20 degrees north, 9 degrees east"},
+        {Qt::Key_Up, Qt::NoModifier, "Under the cross: 21 degrees north, 9 degrees east"},
+    };
+    for (const auto &m : moves) {
+        QTest::keyClick(map, m.key, m.modifiers);
+        EXPECT_EQ(of(form, "map")->text(QAccessible::Description), QLatin1String(m.under));
+    }
+    EXPECT_EQ(text(form, "latlongdec"), QStringLiteral("30°N.00  18°E.00")) << "nothing chosen before Enter";
+    QTest::keyClick(map, Qt::Key_Return);
+    EXPECT_EQ(text(form, "latlongdec"), QStringLiteral("21°N.00  09°E.00"));
+    EXPECT_EQ(of(form, "map")->text(QAccessible::Description),
+              QStringLiteral("Chosen place: 21.00 degrees north, 9.00 degrees east"));
+}
+
 TEST_F(AppAccessibility, PicturesSayWhatTheyShow) {
     TForm1 &form = startAndTick(QDateTime(QDate(2020, 6, 28), QTime(12, 0))); // a waxing Moon
     const QString moon = of(form, "Panel1")->text(QAccessible::Name);
@@ -126,7 +224,7 @@ TEST_F(AppAccessibility, PicturesSayWhatTheyShow) {
     EXPECT_TRUE(moon.endsWith(QStringLiteral("waxing"))) << moon.toStdString();
 
     const QString place = of(form, "map")->text(QAccessible::Description);
-    EXPECT_TRUE(place.contains(text(form, "latlongdec"))) << place.toStdString();
+    EXPECT_TRUE(place.contains(of(form, "latlongdec")->text(QAccessible::Name))) << place.toStdString();
 }
 
 TEST_F(AppAccessibility, ValueLabelsAreLabelledByTheirCaptions) {

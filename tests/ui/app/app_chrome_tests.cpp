@@ -94,13 +94,16 @@ TEST_F(AppChrome, TrayIconHasItsHintAndMenuAndShowsTodaysPhase) {
     EXPECT_EQ(tray.PopupMenu(), control<QMenu>(form, "PopupMenu1"));
 
     const QList<QAction *> items = control<QMenu>(form, "PopupMenu1")->actions();
-    ASSERT_EQ(items.size(), 3);
+    ASSERT_EQ(items.size(), 4);
     EXPECT_EQ(items[0], control<QAction>(form, "Open1"));
     EXPECT_EQ(items[0]->text(), "Open");
-    EXPECT_EQ(items[1], control<QAction>(form, "N1"));
-    EXPECT_TRUE(items[1]->isSeparator());
-    EXPECT_EQ(items[2], control<QAction>(form, "Close1"));
-    EXPECT_EQ(items[2]->text(), "Exit");
+    EXPECT_EQ(items[1], control<QAction>(form, "StartMinimized1"));
+    EXPECT_EQ(items[1]->text(), "Start minimized");
+    EXPECT_TRUE(items[1]->isCheckable());
+    EXPECT_EQ(items[2], control<QAction>(form, "N1"));
+    EXPECT_TRUE(items[2]->isSeparator());
+    EXPECT_EQ(items[3], control<QAction>(form, "Close1"));
+    EXPECT_EQ(items[3]->text(), "Exit");
 
     for (int n = 1; n <= noctarion::phase::TrayIconHolderCount; ++n) {
         const TTrayIcon *holder = trayIconHolder(form, n);
@@ -347,6 +350,26 @@ TEST_F(AppChrome, StartMinimizedBoxWritesLineTen) {
     }
 }
 
+// The tray menu's "Start minimized" is the same choice, saved with SAVE SETTINGS.
+TEST_F(AppChrome, StartMinimizedInTheTrayMenuWritesLineTenAndIsSaved) {
+    TForm1 &form = startAndTick();
+    auto *item = control<QAction>(form, "StartMinimized1");
+    EXPECT_FALSE(item->isChecked()); // line 10 "0"
+    item->trigger();
+    EXPECT_TRUE(control<QCheckBox>(form, "CheckStart")->isChecked());
+    EXPECT_EQ(insides(form).Memospara.get(StartMinimizedLine), "1");
+    const auto savedLine = [this] { return savedPreferences().split('\n').value(int(StartMinimizedLine)); };
+    EXPECT_EQ(savedLine(), QByteArray("0\r")) << "not before the save";
+    form.ButtonSparaClick();
+    EXPECT_EQ(savedLine(), QByteArray("1\r"));
+    item->trigger();
+    EXPECT_EQ(insides(form).Memospara.get(StartMinimizedLine), "0");
+
+    // Restored from the file, the item shows the choice.
+    window.reset();
+    EXPECT_TRUE(control<QAction>(startAndTick(), "StartMinimized1")->isChecked());
+}
+
 // ---- The image buttons ----------------------------------------------------------------------------------
 
 struct ImageButton {
@@ -503,7 +526,7 @@ TEST_F(AppChrome, HoverShowsOnAMoveWhileTheBarShowsAndGoesAtTheNextTick) {
 
 // ---- The help panel -------------------------------------------------------------------------------------
 
-TEST_F(AppChrome, HelpPanelHoldsItsSixteenLinesAndTheHelpButtonTogglesIt) {
+TEST_F(AppChrome, HelpPanelHoldsItsLinesInTheOrderOfTheWorkAndTheHelpButtonTogglesIt) {
     struct Line {
         const char *label;
         QPoint at;
@@ -520,13 +543,17 @@ TEST_F(AppChrome, HelpPanelHoldsItsSixteenLinesAndTheHelpButtonTogglesIt) {
         {"Label24", {8, 136}, "4. Click on map where you are located", false},
         {"Label30", {8, 152}, "5. Look in map book or search the Internet and refine", false},
         {"Label31", {20, 168}, "latitude and longitude to the left of the  map", false},
-        {"Label32", {8, 184}, "6. Click on \"Save settings\"", false},
         {"LabelLocalDayHelp",
-         {8, 200},
-         "7. Mark \"Local day\" for the times of the day on your clock",
+         {8, 184},
+         "6. Mark \"Local day\" for the times of the day on your clock",
          false},
+        {"Label32", {8, 200}, "7. Click on \"Save settings\"", false},
         {"Label12", {8, 216}, "Button \"Change start of week\":", true},
         {"Label20", {8, 232}, " A week starts with Sunday or Monday in different countries", false},
+        {"LabelTruePhasesHelp",
+         {8, 248},
+         "\"True phases\": the phase days as the sky has them; hover a day",
+         false},
         {"Label34", {8, 264}, "Mark \"Show Good Fish Days\":", true},
         {"Label35", {8, 280}, "Shows a Fish Calendar (good fish days are marked green)", false},
     };

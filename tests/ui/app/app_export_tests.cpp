@@ -86,6 +86,9 @@ TEST_F(MonthMenuTest, OpensWithItsEntriesFromMouseAndKeys) {
         menu(form)->hide();
         requests[i]();
         EXPECT_TRUE(menu(form)->isVisible()) << "request " << i;
+        // From a key the menu starts on its first entry; for the pointer nothing is chosen yet.
+        EXPECT_EQ(menu(form)->activeAction(), i == 0 ? nullptr : menu(form)->actions().front())
+            << "request " << i;
     }
     QStringList texts;
     for (const QAction *action : menu(form)->actions())
@@ -106,7 +109,8 @@ TEST_F(MonthMenuTest, ExportsTheShownMonthAsTheAlmanacsCalendar) {
     TForm1 &form = startAndTick();
     chosenFile = folder.filePath(QStringLiteral("june.ics"));
     entry(form, "ExportMonthIcs")->trigger();
-    ASSERT_TRUE(sink->messages.isEmpty()) << sink->messages.join(QLatin1Char('\n')).toStdString();
+    // The only message says where the file went.
+    ASSERT_EQ(sink->messages, QStringList{QStringLiteral("The month was saved in %1").arg(chosenFile)});
     EXPECT_EQ(suggestedFiles, QStringList{QDir::current().filePath(QStringLiteral("moon-2020-06.ics"))});
     const QByteArray calendar = readFile(chosenFile);
     EXPECT_TRUE(calendar.startsWith("BEGIN:VCALENDAR\r\n"));
@@ -131,13 +135,18 @@ TEST_F(MonthMenuTest, SavesAndPrintsTheShownMonth) {
     const QString printed = folder.filePath(QStringLiteral("printed.pdf"));
     chosenFile = saved;
     entry(form, "SaveMonthPdf")->trigger();
-    choosePrinter = [&printed](QPrinter &printer) {
+    QString suggestedPrintout;
+    choosePrinter = [&printed, &suggestedPrintout](QPrinter &printer) {
+        suggestedPrintout = printer.docName(); // the print dialog's file is "<document name>.pdf"
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(printed);
         return true;
     };
     entry(form, "PrintMonth")->trigger();
-    ASSERT_TRUE(sink->messages.isEmpty()) << sink->messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(suggestedPrintout + QStringLiteral(".pdf"), QFileInfo(suggestedFiles.value(0)).fileName())
+        << "the printout is suggested under the name the PDF is";
+    ASSERT_EQ(sink->messages, (QStringList{QStringLiteral("The month was saved in %1").arg(saved),
+                                           QStringLiteral("The month was printed to %1").arg(printed)}));
     for (const QString &pdf : {saved, printed}) {
         EXPECT_TRUE(poppler(QStringLiteral("pdfinfo"), pdf)
                         .contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))))

@@ -4,8 +4,10 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <string>
 #include <vector>
@@ -42,10 +44,10 @@ TEST_F(AppKeyboard, TabVisitsEveryControlInReadingOrder) {
         visited.push_back(focusedName());
     }
     const std::vector<std::string> readingOrder{
-        "Check05",         "Checksommar", "CheckLocalDay", "exitknapp",  "ListBox3",    "saveknapp",
-        "Checkfiske",      "ListBox1",    "ListBox2",      "SRCalendar", "changeknapp", "helpknapp",
-        "CheckTruePhases", "ListLat1",    "ListLat2",      "ListLong1",  "ListLong2",   "RadioGroup1Item0",
-        "UrlLabel1",       "UrlLabel3",   "UrlLabel2"};
+        "Check05",          "Checksommar", "CheckLocalDay", "exitknapp",  "ListBox3",    "saveknapp",
+        "Checkfiske",       "ListBox1",    "ListBox2",      "SRCalendar", "changeknapp", "helpknapp",
+        "CheckTruePhases",  "map",         "ListLat1",      "ListLat2",   "ListLong1",   "ListLong2",
+        "RadioGroup1Item0", "UrlLabel1",   "UrlLabel3",     "UrlLabel2"};
     EXPECT_EQ(visited, readingOrder);
 
     // The format's items are one stop, the arrows choosing between them, as in every radio group.
@@ -139,6 +141,31 @@ TEST_F(AppKeyboard, PageDownInTheGridShowsTheNextMonth) {
     QTest::keyClick(grid, Qt::Key_PageUp);
     QTest::keyClick(grid, Qt::Key_PageUp);
     EXPECT_EQ(grid->Month(), 5);
+}
+
+TEST_F(AppKeyboard, AMessageBoxShowsItsWholeTitleAndGivesTheFocusBack) {
+    TForm1 &form = startActive();
+    QWidget *help = control<QWidget>(form, "helpknapp");
+    help->setFocus(Qt::TabFocusReason);
+    int boxWidth = 0;
+    QString title;
+    QFont font;
+    QTimer::singleShot(0, &form, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        boxWidth = box->width();
+        title = box->windowTitle();
+        font = box->font();
+        box->accept();
+    });
+    MessageBoxSink(&form).ShowMessage(QStringLiteral("Settings saved"));
+    // The title in a bold face, beside an icon and three buttons of a title bar.
+    font.setBold(true);
+    EXPECT_GE(boxWidth, QFontMetrics(font).horizontalAdvance(title) + 4 * 24) << title.toStdString();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_EQ(focused(), help);
+    QTest::keyClick(focused(), Qt::Key_F1);
+    EXPECT_TRUE(control<QWidget>(form, "PanelHelp")->isVisible());
 }
 
 } // namespace

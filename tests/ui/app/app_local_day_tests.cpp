@@ -6,6 +6,7 @@
 #include "tests/unit/almanac/AlmanacTestSupport.h"
 
 #include <QCheckBox>
+#include <QRegularExpression>
 #include <QStyle>
 
 #include <sstream>
@@ -81,8 +82,15 @@ TEST_F(LocalDayTest, ClickingShowsTheLocalDaysEventsAndSavesLineThirteen) {
     QCheckBox *box = control<QCheckBox>(form, "CheckLocalDay");
     const QStringList universal = almanacTimes(form, "ut");
     const QStringList local = almanacTimes(form, "local");
-    EXPECT_EQ(timeLabels(form), universal);
+    // The universal-time day's times, each on another local date than the shown one marked so.
+    const auto withoutDayMarks = [](QStringList texts) {
+        for (QString &text : texts)
+            text.remove(QRegularExpression(QStringLiteral(" [+-]\\d+$")));
+        return texts;
+    };
+    EXPECT_EQ(withoutDayMarks(timeLabels(form)), universal);
     EXPECT_NE(universal[0], QStringLiteral("-")); // 00:54 of the next local morning
+    EXPECT_EQ(timeLabels(form)[0], universal[0] + QStringLiteral(" +1"));
 
     box->click();
     EXPECT_EQ(timeLabels(form), local);
@@ -98,7 +106,7 @@ TEST_F(LocalDayTest, ClickingShowsTheLocalDaysEventsAndSavesLineThirteen) {
         << savedPreferences().toStdString();
 
     box->click();
-    EXPECT_EQ(timeLabels(form), universal);
+    EXPECT_EQ(withoutDayMarks(timeLabels(form)), universal);
     EXPECT_EQ(insides(form).Memospara.get(noctarion::prefs::LocalDayLine), "0");
 }
 

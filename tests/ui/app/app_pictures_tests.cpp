@@ -92,6 +92,13 @@ TEST_P(StartHemisphere, StartsWithTheViewOfTheStoredHemisphere) {
     EXPECT_FALSE(insides(form).MirrorPending);
     const QImage waxing = original(5);
     EXPECT_EQ(moonPicture(form, 5)->Picture(), GetParam().mirrored ? waxing.mirrored(true, false) : waxing);
+    // The small signs beside the phase days show the same view.
+    for (const char *sign : {"firstimg", "lastimg"}) {
+        const QImage &shown = control<TImage>(form, sign)->Picture();
+        const QImage picture =
+            QImage(QStringLiteral(":/phase/%1.png").arg(QLatin1String(sign))).convertToFormat(shown.format());
+        EXPECT_EQ(shown, GetParam().mirrored ? picture.mirrored(true, false) : picture) << sign;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(App, StartHemisphere,

@@ -412,7 +412,10 @@ TEST_F(AppWindow, SaveReportsFailureAndKeepsTheStore) {
     QFile::remove(preferencesPath());
     ASSERT_TRUE(QDir().mkdir(preferencesPath())); // a folder where the file should be
     form.ButtonSparaClick();
-    EXPECT_EQ(sink->messages.last(), QStringLiteral("An error occurred during saving settings"));
+    // The written message, and the system's reason on a second line.
+    EXPECT_EQ(
+        sink->messages.last(),
+        QStringLiteral("An error occurred during saving settings\n%1 is a folder").arg(preferencesPath()));
     EXPECT_EQ(insides(form).Memospara.text(), before);
 }
 

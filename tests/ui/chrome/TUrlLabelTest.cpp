@@ -1,6 +1,8 @@
 // The link label: its look, its colour while pressed, what a click opens, and "Copy".
 #include "chrome/TUrlLabel.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -102,6 +104,21 @@ TEST(ChromeUrlLabel, RightClickOffersCopyWhichPutsTheCaptionOnTheClipboard) {
     menu->close();
     EXPECT_EQ(QApplication::clipboard()->text(), "noctarion@example.org");
     EXPECT_TRUE(link.opened.empty());
+}
+
+TEST(ChromeUrlLabel, AScreenReaderFindsALinkWhoseActionOpensIt) {
+    RecordingLabel link(QStringLiteral("www.example.org"), QStringLiteral("https://www.example.org"));
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&link.label);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->role(), QAccessible::Link);
+    EXPECT_EQ(iface->text(QAccessible::Name), QStringLiteral("www.example.org"));
+    EXPECT_EQ(iface->text(QAccessible::Description), QStringLiteral("https://www.example.org"));
+    QAccessibleActionInterface *actions = iface->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    ASSERT_FALSE(actions->actionNames().isEmpty());
+    EXPECT_EQ(actions->actionNames().front(), QAccessibleActionInterface::pressAction());
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(link.opened, std::vector<QUrl>{QUrl(QStringLiteral("https://www.example.org"))});
 }
 
 } // namespace

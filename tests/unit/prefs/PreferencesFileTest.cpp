@@ -192,6 +192,40 @@ TEST_F(PrefsFile, SaveThatCannotBeginFails) {
     EXPECT_EQ(entries(), std::vector<std::string>{name});
 }
 
+// A failed save tells why, as the file replacement words it.
+TEST_F(PrefsFile, AFailedSaveTellsWhy) {
+    const struct {
+        const char *name;
+        std::function<fs::path()> make; // the path to save to
+        std::string reason;
+    } cases[] = {
+        {"no folder", [&] { return folder / "missing" / name; }, std::strerror(ENOENT)},
+        {"a folder of that name",
+         [&] {
+             fs::create_directory(file);
+             return file;
+         },
+         "is a folder"},
+        {"a FIFO of that name",
+         [&] {
+             ::mkfifo(file.c_str(), 0644);
+             return file;
+         },
+         "is no regular file"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(file);
+        std::string reason;
+        EXPECT_FALSE(savePreferencesFile(PreferencesStore(), c.make(), reason));
+        EXPECT_NE(reason.find(c.reason), std::string::npos) << reason;
+    }
+    fs::remove_all(file);
+    std::string reason = "left over";
+    EXPECT_TRUE(savePreferencesFile(PreferencesStore(), file, reason));
+    EXPECT_EQ(reason, "");
+}
+
 TEST_F(PrefsFile, SaveIntoReadOnlyFolderKeepsTheOldFile) {
     if (::geteuid() == 0)
         GTEST_SKIP() << "root may write into a read-only folder";

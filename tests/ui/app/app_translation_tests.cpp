@@ -1,0 +1,153 @@
+// The window in German, French and Spanish: the desktop's language chooses the program's translation and
+// the toolkit's, and every translated caption fits the place the window gives it, in the window's fonts.
+#include "tests/ui/app/window_fixture.h"
+#include "translations/Translations.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+
+#include <map>
+#include <set>
+#include <utility>
+
+using namespace noctarion;
+
+namespace {
+
+// Installs a language for one test and English again at its end.
+class Language {
+public:
+    explicit Language(const QString &name) : before_(QLocale()) {
+        QLocale::setDefault(QLocale(name));
+        installed_ = InstallTranslations(QLocale(name));
+    }
+    ~Language() {
+        QLocale::setDefault(before_);
+        InstallTranslations(QLocale(QLocale::English));
+    }
+    Language(const Language &) = delete;
+    Language &operator=(const Language &) = delete;
+    const InstalledTranslations &installed() const { return installed_; }
+
+private:
+    QLocale before_;
+    InstalledTranslations installed_;
+};
+
+TEST(AppTranslations, TheDesktopsLanguageChoosesTheProgramsAndTheToolkitsTranslation) {
+    EXPECT_EQ(TranslatedLanguages(), (QStringList{"de", "es", "fr"}));
+    const struct {
+        const char *locale, *language;
+    } cases[] = {{"de_DE", "de"}, {"de_AT", "de"}, {"fr_FR", "fr"}, {"fr_CA", "fr"}, {"es_ES", "es"},
+                 {"es_MX", "es"}, {"en_GB", ""},   {"en_US", ""},   {"ja_JP", ""}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.locale);
+        const Language language{QLatin1String(c.locale)};
+        EXPECT_EQ(language.installed().program.left(2), QLatin1String(c.language));
+        EXPECT_EQ(language.installed().toolkit.left(2), QLatin1String(c.language));
+    }
+    // The toolkit's own dialogs speak the language too.
+    {
+        const Language german(QStringLiteral("de_DE"));
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+    }
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+}
+
+// Where each text of the window stands: its widget, the width its text needs and what it must not touch.
+struct Caption {
+    QString text;
+    QRect extent; // in the parent's coordinates: as wide as the widget or as its text, whichever is wider
+    int overflow; // how much wider the text is than its widget
+    const QWidget *parent;
+};
+
+QString captionOf(const QWidget *widget) {
+    if (const auto *label = qobject_cast<const QLabel *>(widget))
+        return label->text();
+    if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+        return button->text();
+    return {};
+}
+
+class AppTranslationFit : public WindowTest {
+protected:
+    // Every text on show, help panel included, by its place in the window's list of widgets; and every
+    // control on show that a text could cover.
+    struct Layout {
+        std::map<int, Caption> captions;
+        std::map<int, std::pair<QRect, const QWidget *>> controls;
+    };
+    Layout layoutOf(TForm1 &form) {
+        form.show();
+        form.ButtonHelpknappClick();
+        Layout layout;
+        const QList<QWidget *> widgets = form.findChildren<QWidget *>();
+        for (int index = 0; index < widgets.size(); ++index) {
+            const QWidget *widget = widgets[index];
+            if (!widget->isVisibleTo(&form))
+                continue;
+            const QString text = captionOf(widget);
+            if (!text.isEmpty()) {
+                const int needed = widget->sizeHint().width();
+                QRect extent = widget->geometry();
+                extent.setWidth(std::max(extent.width(), needed));
+                layout.captions[index] = {text, extent, needed - widget->width(), widget->parentWidget()};
+            } else if (widget->focusPolicy() & Qt::TabFocus) {
+                layout.controls[index] = {widget->geometry(), widget->parentWidget()};
+            }
+        }
+        return layout;
+    }
+    // The pairs of a caption and a caption or control of the same parent that overlap.
+    static std::set<std::pair<int, int>> overlaps(const Layout &layout) {
+        std::set<std::pair<int, int>> found;
+        for (const auto &[index, caption] : layout.captions) {
+            for (const auto &[other, second] : layout.captions)
+                if (other > index && second.parent == caption.parent &&
+                    second.extent.intersects(caption.extent))
+                    found.insert({index, other});
+            for (const auto &[other, control] : layout.controls)
+                if (control.second == caption.parent && control.first.intersects(caption.extent))
+                    found.insert({index, other});
+        }
+        return found;
+    }
+};
+
+TEST_F(AppTranslationFit, EveryTranslatedCaptionFitsItsPlace) {
+    const Layout english = layoutOf(startAndTick());
+    const std::set<std::pair<int, int>> designed = overlaps(english);
+    window.reset();
+    for (const char *name : {"de_DE", "fr_FR", "es_ES"}) {
+        SCOPED_TRACE(name);
+        const Language language{QLatin1String(name)};
+        const Layout translated = layoutOf(startAndTick());
+        int changed = 0;
+        for (const auto &[index, caption] : translated.captions) {
+            SCOPED_TRACE(caption.text.toStdString());
+            const auto original = english.captions.find(index);
+            ASSERT_NE(original, english.captions.end());
+            changed += caption.text != original->second.text;
+            // No text cut off by its own widget where the English is not, and none beyond its parent's edge.
+            EXPECT_LE(caption.overflow, std::max(0, original->second.overflow));
+            EXPECT_TRUE(QRect(QPoint(0, 0), caption.parent->size()).contains(caption.extent))
+                << "extent " << caption.extent.x() << "+" << caption.extent.width() << " in "
+                << caption.parent->width();
+        }
+        for (const auto &[index, other] : overlaps(translated)) {
+            if (designed.count({index, other}))
+                continue;
+            const auto second = translated.captions.find(other);
+            const QString into = second != translated.captions.end()
+                                     ? QLatin1Char('"') + second->second.text + QLatin1Char('"')
+                                     : window->findChildren<QWidget *>()[other]->objectName();
+            ADD_FAILURE() << "\"" << translated.captions.at(index).text.toStdString() << "\" runs into "
+                          << into.toStdString();
+        }
+        EXPECT_GT(changed, 0) << "nothing on show is translated";
+        window.reset();
+    }
+}
+
+} // namespace

@@ -1,0 +1,527 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>BottomLines</name>
+    <message>
+        <source> - the Moon for any day from 1700 to 2500</source>
+        <translation> – der Mond für jeden Tag von 1700 bis 2500</translation>
+    </message>
+    <message>
+        <source>Homepage: </source>
+        <translation>Webseite: </translation>
+    </message>
+    <message>
+        <source>   E-mail: </source>
+        <translation>   E-Mail: </translation>
+    </message>
+    <message>
+        <source>Credit: </source>
+        <translation>Bilder: </translation>
+    </message>
+    <message>
+        <source>Moon imagery: USGS Astrogeology / Clementine (public domain); Earth imagery: NASA Visible Earth</source>
+        <translation>Mondbilder: USGS Astrogeology / Clementine (gemeinfrei); Erdbilder: NASA Visible Earth</translation>
+    </message>
+</context>
+<context>
+    <name>DateControls</name>
+    <message>
+        <source>Year:</source>
+        <translation>Jahr:</translation>
+    </message>
+    <message>
+        <source>Month:</source>
+        <translation>Monat:</translation>
+    </message>
+    <message>
+        <source>Day:</source>
+        <translation>Tag:</translation>
+    </message>
+</context>
+<context>
+    <name>DayValues</name>
+    <message>
+        <source>New Moon:</source>
+        <translation>Neumond:</translation>
+    </message>
+    <message>
+        <source>First Quarter:</source>
+        <translation>Erstes Viertel:</translation>
+    </message>
+    <message>
+        <source>Full Moon:</source>
+        <translation>Vollmond:</translation>
+    </message>
+    <message>
+        <source>Last Quarter:</source>
+        <translation>Letztes Viertel:</translation>
+    </message>
+    <message>
+        <source>Moon Rise:</source>
+        <translation>Mondaufgang:</translation>
+    </message>
+    <message>
+        <source>Moon Transit:</source>
+        <translation>Mond im Süden:</translation>
+    </message>
+    <message>
+        <source>Moon Set:</source>
+        <translation>Monduntergang:</translation>
+    </message>
+    <message>
+        <source>Moon Phase:</source>
+        <translation>Mondphase:</translation>
+    </message>
+    <message>
+        <source>Moon Distance:</source>
+        <translation>Entfernung:</translation>
+    </message>
+    <message>
+        <source>Sun Rise:</source>
+        <translation>Sonnenaufgang:</translation>
+    </message>
+    <message>
+        <source>Sun Transit:</source>
+        <translation>Sonne im Süden:</translation>
+    </message>
+    <message>
+        <source>Sun Set:</source>
+        <translation>Sonnenuntergang:</translation>
+    </message>
+    <message>
+        <source>Show Good Fish Days</source>
+        <translation>Gute Angeltage zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>HelpPanel</name>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>How to get correct Moon and Sun data about your location:</source>
+        <translation>So erhalten Sie genaue Mond- und Sonnendaten für Ihren Ort:</translation>
+    </message>
+    <message>
+        <source>1. Choose Time Zone (hint from the numbers under the map)</source>
+        <translation>1. Zeitzone wählen (die Zahlen unter der Karte helfen)</translation>
+    </message>
+    <message>
+        <source>Examples: New York:-4, Great Britain:0 Moscow:+3, Japan:+9</source>
+        <translation>Beispiele: New York:-4, Großbritannien:0, Moskau:+3, Japan:+9</translation>
+    </message>
+    <message>
+        <source>2. Mark +0.5 h (+30 min) if you are in for example:</source>
+        <translation>2. +0,5 h (+30 min) ankreuzen, wenn Sie z. B. hier sind:</translation>
+    </message>
+    <message>
+        <source>Middle Australia, India, Burma, Afghanistan or Venezuela</source>
+        <translation>Zentralaustralien, Indien, Birma, Afghanistan, Venezuela</translation>
+    </message>
+    <message>
+        <source>3. Mark Summer Time (added 1 h) if daylight saving time</source>
+        <translation>3. Sommerzeit ankreuzen (plus 1 h), wenn sie gerade gilt</translation>
+    </message>
+    <message>
+        <source>4. Click on map where you are located</source>
+        <translation>4. Auf der Karte auf Ihren Ort klicken</translation>
+    </message>
+    <message>
+        <source>5. Look in map book or search the Internet and refine</source>
+        <translation>5. Im Atlas oder im Internet nachsehen und Breite</translation>
+    </message>
+    <message>
+        <source>latitude and longitude to the left of the  map</source>
+        <translation>und Länge links neben der Karte genauer einstellen</translation>
+    </message>
+    <message>
+        <source>6. Mark "Local day" for the times of the day on your clock</source>
+        <translation>6. „Ortszeit“ ankreuzen: die Zeiten des Tages auf Ihrer Uhr</translation>
+    </message>
+    <message>
+        <source>7. Click on "Save settings"</source>
+        <translation>7. Auf „Einstellungen speichern“ klicken</translation>
+    </message>
+    <message>
+        <source>Button "Change start of week":</source>
+        <translation>Schaltfläche „Wochenbeginn ändern“:</translation>
+    </message>
+    <message>
+        <source> A week starts with Sunday or Monday in different countries</source>
+        <translation> Je nach Land beginnt die Woche am Sonntag oder Montag</translation>
+    </message>
+    <message>
+        <source>Mark "Show Good Fish Days":</source>
+        <translation>„Gute Angeltage zeigen“ ankreuzen:</translation>
+    </message>
+    <message>
+        <source>Shows a Fish Calendar (good fish days are marked green)</source>
+        <translation>Zeigt einen Angelkalender (gute Angeltage in Grün)</translation>
+    </message>
+    <message>
+        <source>"True phases": the phase days as the sky has them; hover a day</source>
+        <translation>„Echte Phase“: die Phasentage wie am Himmel; Tag zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>LifeCycle</name>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Start minimized</source>
+        <translation>Minimiert starten</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>MoonPictures</name>
+    <message>
+        <source>+/- 1 day</source>
+        <translation>+/- 1 Tag</translation>
+    </message>
+    <message>
+        <source>new Moon</source>
+        <translation>Neumond</translation>
+    </message>
+    <message>
+        <source>full Moon</source>
+        <translation>Vollmond</translation>
+    </message>
+    <message>
+        <source>waxing</source>
+        <translation>zunehmend</translation>
+    </message>
+    <message>
+        <source>waning</source>
+        <translation>abnehmend</translation>
+    </message>
+    <message>
+        <source>The Moon on %1: %2 illuminated, %3</source>
+        <translation>Der Mond am %1: %2 beleuchtet, %3</translation>
+    </message>
+    <message>
+        <source>The picture shows the Moon's phase to within a day</source>
+        <translation>Das Bild zeigt die Mondphase auf einen Tag genau</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceControls</name>
+    <message>
+        <source>Show Lat. / Long.</source>
+        <translation>Breite / Länge</translation>
+    </message>
+    <message>
+        <source>Decimal Degrees</source>
+        <translation>Dezimalgrad</translation>
+    </message>
+    <message>
+        <source>Degrees, Minutes</source>
+        <translation>Grad, Minuten</translation>
+    </message>
+    <message>
+        <source>%1 degrees %2</source>
+        <translation>%1 Grad %2</translation>
+    </message>
+    <message>
+        <source>north</source>
+        <translation>Nord</translation>
+    </message>
+    <message>
+        <source>south</source>
+        <translation>Süd</translation>
+    </message>
+    <message>
+        <source>west</source>
+        <translation>West</translation>
+    </message>
+    <message>
+        <source>east</source>
+        <translation>Ost</translation>
+    </message>
+</context>
+<context>
+    <name>SkyCalendar</name>
+    <message>
+        <source>True phases</source>
+        <translation>Echte Phase</translation>
+    </message>
+</context>
+<context>
+    <name>ZoneControls</name>
+    <message>
+        <source>Time Zone:</source>
+        <translation>Zeitzone:</translation>
+    </message>
+    <message>
+        <source>+0.5h (+30 min)</source>
+        <translation>+0,5h (+30 min)</translation>
+    </message>
+    <message>
+        <source>Summer Time</source>
+        <translation>Sommerzeit</translation>
+    </message>
+    <message>
+        <source>Local day</source>
+        <translation>Ortszeit</translation>
+    </message>
+</context>
+<context>
+    <name>noctarion::PlaceSearch</name>
+    <message>
+        <source>Find a place:</source>
+        <translation>Ort suchen:</translation>
+    </message>
+    <message>
+        <source>Find a place</source>
+        <translation>Ort suchen</translation>
+    </message>
+    <message>
+        <source>Type a place's name, or the name, a comma and its country code; Return takes it, Escape closes</source>
+        <translation>Namen eines Ortes eingeben, oder den Namen, ein Komma und den Ländercode; Eingabe übernimmt, Escape schließt</translation>
+    </message>
+    <message>
+        <source>Name, or Name, CC</source>
+        <translation>Name oder Name, Land</translation>
+    </message>
+    <message>
+        <source>Places</source>
+        <translation>Orte</translation>
+    </message>
+    <message>
+        <source>No place of that name</source>
+        <translation>Kein Ort dieses Namens</translation>
+    </message>
+</context>
+<context>
+    <name>noctarion::TForm1</name>
+    <message>
+        <source>New Moon</source>
+        <translation>Neumond</translation>
+    </message>
+    <message>
+        <source>First Quarter</source>
+        <translation>Erstes Viertel</translation>
+    </message>
+    <message>
+        <source>Full Moon</source>
+        <translation>Vollmond</translation>
+    </message>
+    <message>
+        <source>Last Quarter</source>
+        <translation>Letztes Viertel</translation>
+    </message>
+    <message>
+        <source>Time zone</source>
+        <translation>Zeitzone</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Latitude degrees</source>
+        <translation>Breite, Grad</translation>
+    </message>
+    <message>
+        <source>Latitude hundredths</source>
+        <translation>Breite, Hundertstel</translation>
+    </message>
+    <message>
+        <source>Latitude minutes</source>
+        <translation>Breite, Minuten</translation>
+    </message>
+    <message>
+        <source>Longitude degrees</source>
+        <translation>Länge, Grad</translation>
+    </message>
+    <message>
+        <source>Longitude hundredths</source>
+        <translation>Länge, Hundertstel</translation>
+    </message>
+    <message>
+        <source>Longitude minutes</source>
+        <translation>Länge, Minuten</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Save settings</source>
+        <translation>Einstellungen speichern</translation>
+    </message>
+    <message>
+        <source>Change start of week</source>
+        <translation>Wochenbeginn ändern</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>World map</source>
+        <translation>Weltkarte</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>good fish day</source>
+        <translation>guter Angeltag</translation>
+    </message>
+    <message>
+        <source>An error occurred while loading preferences</source>
+        <translation>Beim Laden der Einstellungen ist ein Fehler aufgetreten</translation>
+    </message>
+    <message>
+        <source>Day error, please choose day manually</source>
+        <translation>Fehler beim Tag, bitte den Tag selbst wählen</translation>
+    </message>
+    <message>
+        <source>Export month to calendar (.ics)…</source>
+        <translation>Monat in Kalender exportieren (.ics)…</translation>
+    </message>
+    <message>
+        <source>Save month as PDF…</source>
+        <translation>Monat als PDF speichern…</translation>
+    </message>
+    <message>
+        <source>Print month…</source>
+        <translation>Monat drucken…</translation>
+    </message>
+    <message>
+        <source>Save month as PDF</source>
+        <translation>Monat als PDF speichern</translation>
+    </message>
+    <message>
+        <source>Export month to calendar</source>
+        <translation>Monat in Kalender exportieren</translation>
+    </message>
+    <message>
+        <source>The month could not be saved: %1</source>
+        <translation>Der Monat konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>The month could not be printed: %1</source>
+        <translation>Der Monat konnte nicht gedruckt werden: %1</translation>
+    </message>
+    <message>
+        <source>Chosen place: </source>
+        <translation>Gewählter Ort: </translation>
+    </message>
+    <message>
+        <source>new moon</source>
+        <translation>Neumond</translation>
+    </message>
+    <message>
+        <source>first quarter</source>
+        <translation>erstes Viertel</translation>
+    </message>
+    <message>
+        <source>full moon</source>
+        <translation>Vollmond</translation>
+    </message>
+    <message>
+        <source>last quarter</source>
+        <translation>letztes Viertel</translation>
+    </message>
+    <message>
+        <source>Settings saved</source>
+        <translation>Einstellungen gespeichert</translation>
+    </message>
+    <message>
+        <source>An error occurred during saving settings</source>
+        <translation>Beim Speichern der Einstellungen ist ein Fehler aufgetreten</translation>
+    </message>
+    <message>
+        <source>north</source>
+        <translation>Nord</translation>
+    </message>
+    <message>
+        <source>south</source>
+        <translation>Süd</translation>
+    </message>
+    <message>
+        <source>west</source>
+        <translation>West</translation>
+    </message>
+    <message>
+        <source>east</source>
+        <translation>Ost</translation>
+    </message>
+    <message>
+        <source>%1 degrees %2 minutes %3</source>
+        <translation>%1 Grad %2 Minuten %3</translation>
+    </message>
+    <message>
+        <source>%1 degrees %2</source>
+        <translation>%1 Grad %2</translation>
+    </message>
+    <message>
+        <source>0 degrees</source>
+        <translation>0 Grad</translation>
+    </message>
+    <message>
+        <source>Under the cross: </source>
+        <translation>Unter dem Kreuz: </translation>
+    </message>
+    <message>
+        <source>Find a place…</source>
+        <translation>Ort suchen…</translation>
+    </message>
+    <message>
+        <source>The month could not be saved: %1 is the settings file; choose another file</source>
+        <translation>Der Monat konnte nicht gespeichert werden: %1 ist die Einstellungsdatei; bitte eine andere Datei wählen</translation>
+    </message>
+    <message>
+        <source>The month was saved in %1</source>
+        <translation>Der Monat wurde in %1 gespeichert</translation>
+    </message>
+    <message>
+        <source>The month was printed to %1</source>
+        <translation>Der Monat wurde in %1 gedruckt</translation>
+    </message>
+    <message>
+        <source>The month was sent to the printer %1</source>
+        <translation>Der Monat wurde an den Drucker %1 gesendet</translation>
+    </message>
+    <message>
+        <source>Notify of full moon, new moon and eclipses</source>
+        <translation>Bei Vollmond, Neumond und Finsternissen melden</translation>
+    </message>
+</context>
+<context>
+    <name>noctarion::TSRCalendar</name>
+    <message>
+        <source>today</source>
+        <translation>heute</translation>
+    </message>
+</context>
+<context>
+    <name>noctarion::TUrlLabel</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,527 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>BottomLines</name>
+    <message>
+        <source> - the Moon for any day from 1700 to 2500</source>
+        <translation> – la Luna de cada día de 1700 a 2500</translation>
+    </message>
+    <message>
+        <source>Homepage: </source>
+        <translation>Web: </translation>
+    </message>
+    <message>
+        <source>   E-mail: </source>
+        <translation>   Correo: </translation>
+    </message>
+    <message>
+        <source>Credit: </source>
+        <translation>Créditos: </translation>
+    </message>
+    <message>
+        <source>Moon imagery: USGS Astrogeology / Clementine (public domain); Earth imagery: NASA Visible Earth</source>
+        <translation>Imágenes de la Luna: USGS Astrogeology / Clementine (dominio público); imágenes de la Tierra: NASA Visible Earth</translation>
+    </message>
+</context>
+<context>
+    <name>DateControls</name>
+    <message>
+        <source>Year:</source>
+        <translation>Año:</translation>
+    </message>
+    <message>
+        <source>Month:</source>
+        <translation>Mes:</translation>
+    </message>
+    <message>
+        <source>Day:</source>
+        <translation>Día:</translation>
+    </message>
+</context>
+<context>
+    <name>DayValues</name>
+    <message>
+        <source>New Moon:</source>
+        <translation>Luna nueva:</translation>
+    </message>
+    <message>
+        <source>First Quarter:</source>
+        <translation>C. creciente:</translation>
+    </message>
+    <message>
+        <source>Full Moon:</source>
+        <translation>Luna llena:</translation>
+    </message>
+    <message>
+        <source>Last Quarter:</source>
+        <translation>C. menguante:</translation>
+    </message>
+    <message>
+        <source>Moon Rise:</source>
+        <translation>Salida Luna:</translation>
+    </message>
+    <message>
+        <source>Moon Transit:</source>
+        <translation>Tránsito Luna:</translation>
+    </message>
+    <message>
+        <source>Moon Set:</source>
+        <translation>Puesta Luna:</translation>
+    </message>
+    <message>
+        <source>Moon Phase:</source>
+        <translation>Fase Luna:</translation>
+    </message>
+    <message>
+        <source>Moon Distance:</source>
+        <translation>Distancia Luna:</translation>
+    </message>
+    <message>
+        <source>Sun Rise:</source>
+        <translation>Salida Sol:</translation>
+    </message>
+    <message>
+        <source>Sun Transit:</source>
+        <translation>Tránsito Sol:</translation>
+    </message>
+    <message>
+        <source>Sun Set:</source>
+        <translation>Puesta Sol:</translation>
+    </message>
+    <message>
+        <source>Show Good Fish Days</source>
+        <translation>Buenos días de pesca</translation>
+    </message>
+</context>
+<context>
+    <name>HelpPanel</name>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>How to get correct Moon and Sun data about your location:</source>
+        <translation>Cómo obtener datos exactos de Luna y Sol para su lugar:</translation>
+    </message>
+    <message>
+        <source>1. Choose Time Zone (hint from the numbers under the map)</source>
+        <translation>1. Elija la zona horaria (guíese por los números del mapa)</translation>
+    </message>
+    <message>
+        <source>Examples: New York:-4, Great Britain:0 Moscow:+3, Japan:+9</source>
+        <translation>Ejemplos: Nueva York:-4, Reino Unido:0, Moscú:+3, Japón:+9</translation>
+    </message>
+    <message>
+        <source>2. Mark +0.5 h (+30 min) if you are in for example:</source>
+        <translation>2. Marque +0,5 h (+30 min) si está, por ejemplo, en:</translation>
+    </message>
+    <message>
+        <source>Middle Australia, India, Burma, Afghanistan or Venezuela</source>
+        <translation>Australia central, India, Birmania, Afganistán o Venezuela</translation>
+    </message>
+    <message>
+        <source>3. Mark Summer Time (added 1 h) if daylight saving time</source>
+        <translation>3. Marque Verano (+1 h) si rige el horario de verano</translation>
+    </message>
+    <message>
+        <source>4. Click on map where you are located</source>
+        <translation>4. Haga clic en el mapa donde se encuentra</translation>
+    </message>
+    <message>
+        <source>5. Look in map book or search the Internet and refine</source>
+        <translation>5. Consulte un atlas o Internet y ajuste la latitud</translation>
+    </message>
+    <message>
+        <source>latitude and longitude to the left of the  map</source>
+        <translation>y la longitud a la izquierda del mapa</translation>
+    </message>
+    <message>
+        <source>6. Mark "Local day" for the times of the day on your clock</source>
+        <translation>6. Marque «Día local» para los horarios del día de su reloj</translation>
+    </message>
+    <message>
+        <source>7. Click on "Save settings"</source>
+        <translation>7. Haga clic en «Guardar la configuración»</translation>
+    </message>
+    <message>
+        <source>Button "Change start of week":</source>
+        <translation>Botón «Cambiar inicio de semana»:</translation>
+    </message>
+    <message>
+        <source> A week starts with Sunday or Monday in different countries</source>
+        <translation> Según el país, la semana empieza en domingo o lunes</translation>
+    </message>
+    <message>
+        <source>Mark "Show Good Fish Days":</source>
+        <translation>Marque «Buenos días de pesca»:</translation>
+    </message>
+    <message>
+        <source>Shows a Fish Calendar (good fish days are marked green)</source>
+        <translation>Muestra un calendario de pesca (días buenos en verde)</translation>
+    </message>
+    <message>
+        <source>"True phases": the phase days as the sky has them; hover a day</source>
+        <translation>«Fases reales»: los días del cielo; pase sobre un día</translation>
+    </message>
+</context>
+<context>
+    <name>LifeCycle</name>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Start minimized</source>
+        <translation>Iniciar minimizado</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+</context>
+<context>
+    <name>MoonPictures</name>
+    <message>
+        <source>+/- 1 day</source>
+        <translation>+/- 1 día</translation>
+    </message>
+    <message>
+        <source>new Moon</source>
+        <translation>luna nueva</translation>
+    </message>
+    <message>
+        <source>full Moon</source>
+        <translation>luna llena</translation>
+    </message>
+    <message>
+        <source>waxing</source>
+        <translation>creciente</translation>
+    </message>
+    <message>
+        <source>waning</source>
+        <translation>menguante</translation>
+    </message>
+    <message>
+        <source>The Moon on %1: %2 illuminated, %3</source>
+        <translation>La Luna el %1: %2 iluminada, %3</translation>
+    </message>
+    <message>
+        <source>The picture shows the Moon's phase to within a day</source>
+        <translation>La imagen muestra la fase lunar con un día de margen</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceControls</name>
+    <message>
+        <source>Show Lat. / Long.</source>
+        <translation>Mostrar lat. / long.</translation>
+    </message>
+    <message>
+        <source>Decimal Degrees</source>
+        <translation>Grados dec.</translation>
+    </message>
+    <message>
+        <source>Degrees, Minutes</source>
+        <translation>Grados, minutos</translation>
+    </message>
+    <message>
+        <source>%1 degrees %2</source>
+        <translation>%1 grados %2</translation>
+    </message>
+    <message>
+        <source>north</source>
+        <translation>norte</translation>
+    </message>
+    <message>
+        <source>south</source>
+        <translation>sur</translation>
+    </message>
+    <message>
+        <source>west</source>
+        <translation>oeste</translation>
+    </message>
+    <message>
+        <source>east</source>
+        <translation>este</translation>
+    </message>
+</context>
+<context>
+    <name>SkyCalendar</name>
+    <message>
+        <source>True phases</source>
+        <translation>Fases reales</translation>
+    </message>
+</context>
+<context>
+    <name>ZoneControls</name>
+    <message>
+        <source>Time Zone:</source>
+        <translation>Zona:</translation>
+    </message>
+    <message>
+        <source>+0.5h (+30 min)</source>
+        <translation>+0,5h (+30 min)</translation>
+    </message>
+    <message>
+        <source>Summer Time</source>
+        <translation>Verano (+1 h)</translation>
+    </message>
+    <message>
+        <source>Local day</source>
+        <translation>Día local</translation>
+    </message>
+</context>
+<context>
+    <name>noctarion::PlaceSearch</name>
+    <message>
+        <source>Find a place:</source>
+        <translation>Buscar un lugar:</translation>
+    </message>
+    <message>
+        <source>Find a place</source>
+        <translation>Buscar un lugar</translation>
+    </message>
+    <message>
+        <source>Type a place's name, or the name, a comma and its country code; Return takes it, Escape closes</source>
+        <translation>Escriba el nombre de un lugar, o el nombre, una coma y el código del país; Intro lo toma, Escape cierra</translation>
+    </message>
+    <message>
+        <source>Name, or Name, CC</source>
+        <translation>Nombre, o Nombre, país</translation>
+    </message>
+    <message>
+        <source>Places</source>
+        <translation>Lugares</translation>
+    </message>
+    <message>
+        <source>No place of that name</source>
+        <translation>Ningún lugar con ese nombre</translation>
+    </message>
+</context>
+<context>
+    <name>noctarion::TForm1</name>
+    <message>
+        <source>New Moon</source>
+        <translation>Luna nueva</translation>
+    </message>
+    <message>
+        <source>First Quarter</source>
+        <translation>Cuarto creciente</translation>
+    </message>
+    <message>
+        <source>Full Moon</source>
+        <translation>Luna llena</translation>
+    </message>
+    <message>
+        <source>Last Quarter</source>
+        <translation>Cuarto menguante</translation>
+    </message>
+    <message>
+        <source>Time zone</source>
+        <translation>Zona horaria</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mes</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <source>Latitude degrees</source>
+        <translation>Latitud, grados</translation>
+    </message>
+    <message>
+        <source>Latitude hundredths</source>
+        <translation>Latitud, centésimas</translation>
+    </message>
+    <message>
+        <source>Latitude minutes</source>
+        <translation>Latitud, minutos</translation>
+    </message>
+    <message>
+        <source>Longitude degrees</source>
+        <translation>Longitud, grados</translation>
+    </message>
+    <message>
+        <source>Longitude hundredths</source>
+        <translation>Longitud, centésimas</translation>
+    </message>
+    <message>
+        <source>Longitude minutes</source>
+        <translation>Longitud, minutos</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Save settings</source>
+        <translation>Guardar la configuración</translation>
+    </message>
+    <message>
+        <source>Change start of week</source>
+        <translation>Cambiar inicio de semana</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>World map</source>
+        <translation>Mapa del mundo</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitud</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitud</translation>
+    </message>
+    <message>
+        <source>good fish day</source>
+        <translation>buen día de pesca</translation>
+    </message>
+    <message>
+        <source>An error occurred while loading preferences</source>
+        <translation>Se produjo un error al cargar las preferencias</translation>
+    </message>
+    <message>
+        <source>Day error, please choose day manually</source>
+        <translation>Error de día, elija el día manualmente</translation>
+    </message>
+    <message>
+        <source>Export month to calendar (.ics)…</source>
+        <translation>Exportar el mes al calendario (.ics)…</translation>
+    </message>
+    <message>
+        <source>Save month as PDF…</source>
+        <translation>Guardar el mes como PDF…</translation>
+    </message>
+    <message>
+        <source>Print month…</source>
+        <translation>Imprimir el mes…</translation>
+    </message>
+    <message>
+        <source>Save month as PDF</source>
+        <translation>Guardar el mes como PDF</translation>
+    </message>
+    <message>
+        <source>Export month to calendar</source>
+        <translation>Exportar el mes al calendario</translation>
+    </message>
+    <message>
+        <source>The month could not be saved: %1</source>
+        <translation>No se pudo guardar el mes: %1</translation>
+    </message>
+    <message>
+        <source>The month could not be printed: %1</source>
+        <translation>No se pudo imprimir el mes: %1</translation>
+    </message>
+    <message>
+        <source>Chosen place: </source>
+        <translation>Lugar elegido: </translation>
+    </message>
+    <message>
+        <source>new moon</source>
+        <translation>luna nueva</translation>
+    </message>
+    <message>
+        <source>first quarter</source>
+        <translation>cuarto creciente</translation>
+    </message>
+    <message>
+        <source>full moon</source>
+        <translation>luna llena</translation>
+    </message>
+    <message>
+        <source>last quarter</source>
+        <translation>cuarto menguante</translation>
+    </message>
+    <message>
+        <source>Settings saved</source>
+        <translation>Configuración guardada</translation>
+    </message>
+    <message>
+        <source>An error occurred during saving settings</source>
+        <translation>Se produjo un error al guardar la configuración</translation>
+    </message>
+    <message>
+        <source>north</source>
+        <translation>norte</translation>
+    </message>
+    <message>
+        <source>south</source>
+        <translation>sur</translation>
+    </message>
+    <message>
+        <source>west</source>
+        <translation>oeste</translation>
+    </message>
+    <message>
+        <source>east</source>
+        <translation>este</translation>
+    </message>
+    <message>
+        <source>%1 degrees %2 minutes %3</source>
+        <translation>%1 grados %2 minutos %3</translation>
+    </message>
+    <message>
+        <source>%1 degrees %2</source>
+        <translation>%1 grados %2</translation>
+    </message>
+    <message>
+        <source>0 degrees</source>
+        <translation>0 grados</translation>
+    </message>
+    <message>
+        <source>Under the cross: </source>
+        <translation>Bajo la cruz: </translation>
+    </message>
+    <message>
+        <source>Find a place…</source>
+        <translation>Buscar un lugar…</translation>
+    </message>
+    <message>
+        <source>The month could not be saved: %1 is the settings file; choose another file</source>
+        <translation>No se pudo guardar el mes: %1 es el archivo de configuración; elija otro archivo</translation>
+    </message>
+    <message>
+        <source>The month was saved in %1</source>
+        <translation>El mes se guardó en %1</translation>
+    </message>
+    <message>
+        <source>The month was printed to %1</source>
+        <translation>El mes se imprimió en %1</translation>
+    </message>
+    <message>
+        <source>The month was sent to the printer %1</source>
+        <translation>El mes se envió a la impresora %1</translation>
+    </message>
+    <message>
+        <source>Notify of full moon, new moon and eclipses</source>
+        <translation>Avisar de luna llena, luna nueva y eclipses</translation>
+    </message>
+</context>
+<context>
+    <name>noctarion::TSRCalendar</name>
+    <message>
+        <source>today</source>
+        <translation>hoy</translation>
+    </message>
+</context>
+<context>
+    <name>noctarion::TUrlLabel</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,527 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>BottomLines</name>
+    <message>
+        <source> - the Moon for any day from 1700 to 2500</source>
+        <translation> – la Lune de chaque jour de 1700 à 2500</translation>
+    </message>
+    <message>
+        <source>Homepage: </source>
+        <translation>Site web : </translation>
+    </message>
+    <message>
+        <source>   E-mail: </source>
+        <translation>   Courriel : </translation>
+    </message>
+    <message>
+        <source>Credit: </source>
+        <translation>Crédit : </translation>
+    </message>
+    <message>
+        <source>Moon imagery: USGS Astrogeology / Clementine (public domain); Earth imagery: NASA Visible Earth</source>
+        <translation>Images de la Lune : USGS Astrogeology / Clementine (domaine public) ; images de la Terre : NASA Visible Earth</translation>
+    </message>
+</context>
+<context>
+    <name>DateControls</name>
+    <message>
+        <source>Year:</source>
+        <translation>Année :</translation>
+    </message>
+    <message>
+        <source>Month:</source>
+        <translation>Mois :</translation>
+    </message>
+    <message>
+        <source>Day:</source>
+        <translation>Jour :</translation>
+    </message>
+</context>
+<context>
+    <name>DayValues</name>
+    <message>
+        <source>New Moon:</source>
+        <translation>Nouv. lune :</translation>
+    </message>
+    <message>
+        <source>First Quarter:</source>
+        <translation>P. quartier :</translation>
+    </message>
+    <message>
+        <source>Full Moon:</source>
+        <translation>Pleine lune :</translation>
+    </message>
+    <message>
+        <source>Last Quarter:</source>
+        <translation>D. quartier :</translation>
+    </message>
+    <message>
+        <source>Moon Rise:</source>
+        <translation>Lever Lune :</translation>
+    </message>
+    <message>
+        <source>Moon Transit:</source>
+        <translation>Passage Lune :</translation>
+    </message>
+    <message>
+        <source>Moon Set:</source>
+        <translation>Coucher Lune :</translation>
+    </message>
+    <message>
+        <source>Moon Phase:</source>
+        <translation>Phase Lune :</translation>
+    </message>
+    <message>
+        <source>Moon Distance:</source>
+        <translation>Distance Lune :</translation>
+    </message>
+    <message>
+        <source>Sun Rise:</source>
+        <translation>Lever Soleil :</translation>
+    </message>
+    <message>
+        <source>Sun Transit:</source>
+        <translation>Passage Soleil :</translation>
+    </message>
+    <message>
+        <source>Sun Set:</source>
+        <translation>Coucher Soleil :</translation>
+    </message>
+    <message>
+        <source>Show Good Fish Days</source>
+        <translation>Bons jours de pêche</translation>
+    </message>
+</context>
+<context>
+    <name>HelpPanel</name>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>How to get correct Moon and Sun data about your location:</source>
+        <translation>Des données de Lune et de Soleil exactes pour votre lieu :</translation>
+    </message>
+    <message>
+        <source>1. Choose Time Zone (hint from the numbers under the map)</source>
+        <translation>1. Choisissez le fuseau (voir les nombres sous la carte)</translation>
+    </message>
+    <message>
+        <source>Examples: New York:-4, Great Britain:0 Moscow:+3, Japan:+9</source>
+        <translation>Exemples : New York:-4, Royaume-Uni:0, Moscou:+3, Japon:+9</translation>
+    </message>
+    <message>
+        <source>2. Mark +0.5 h (+30 min) if you are in for example:</source>
+        <translation>2. Cochez +0,5 h (+30 min) si vous êtes par exemple en :</translation>
+    </message>
+    <message>
+        <source>Middle Australia, India, Burma, Afghanistan or Venezuela</source>
+        <translation>Australie centrale, Inde, Birmanie, Afghanistan, Venezuela</translation>
+    </message>
+    <message>
+        <source>3. Mark Summer Time (added 1 h) if daylight saving time</source>
+        <translation>3. Cochez Heure d'été (+1 h) pendant l'heure d'été</translation>
+    </message>
+    <message>
+        <source>4. Click on map where you are located</source>
+        <translation>4. Cliquez sur la carte là où vous êtes</translation>
+    </message>
+    <message>
+        <source>5. Look in map book or search the Internet and refine</source>
+        <translation>5. Cherchez dans un atlas ou sur Internet et affinez</translation>
+    </message>
+    <message>
+        <source>latitude and longitude to the left of the  map</source>
+        <translation>la latitude et la longitude à gauche de la carte</translation>
+    </message>
+    <message>
+        <source>6. Mark "Local day" for the times of the day on your clock</source>
+        <translation>6. Cochez « Jour local » pour le jour de votre horloge</translation>
+    </message>
+    <message>
+        <source>7. Click on "Save settings"</source>
+        <translation>7. Cliquez sur « Enregistrer les paramètres »</translation>
+    </message>
+    <message>
+        <source>Button "Change start of week":</source>
+        <translation>Bouton « Changer le début de semaine » :</translation>
+    </message>
+    <message>
+        <source> A week starts with Sunday or Monday in different countries</source>
+        <translation> Selon le pays, la semaine commence dimanche ou lundi</translation>
+    </message>
+    <message>
+        <source>Mark "Show Good Fish Days":</source>
+        <translation>Cochez « Bons jours de pêche » :</translation>
+    </message>
+    <message>
+        <source>Shows a Fish Calendar (good fish days are marked green)</source>
+        <translation>Affiche un calendrier de pêche (bons jours en vert)</translation>
+    </message>
+    <message>
+        <source>"True phases": the phase days as the sky has them; hover a day</source>
+        <translation>« Vraie phase » : les jours du ciel ; survolez un jour</translation>
+    </message>
+</context>
+<context>
+    <name>LifeCycle</name>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Start minimized</source>
+        <translation>Démarrer réduit</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>MoonPictures</name>
+    <message>
+        <source>+/- 1 day</source>
+        <translation>+/- 1 jour</translation>
+    </message>
+    <message>
+        <source>new Moon</source>
+        <translation>nouvelle lune</translation>
+    </message>
+    <message>
+        <source>full Moon</source>
+        <translation>pleine lune</translation>
+    </message>
+    <message>
+        <source>waxing</source>
+        <translation>croissante</translation>
+    </message>
+    <message>
+        <source>waning</source>
+        <translation>décroissante</translation>
+    </message>
+    <message>
+        <source>The Moon on %1: %2 illuminated, %3</source>
+        <translation>La Lune le %1 : %2 éclairée, %3</translation>
+    </message>
+    <message>
+        <source>The picture shows the Moon's phase to within a day</source>
+        <translation>L'image montre la phase de la Lune à un jour près</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceControls</name>
+    <message>
+        <source>Show Lat. / Long.</source>
+        <translation>Afficher lat. / long.</translation>
+    </message>
+    <message>
+        <source>Decimal Degrees</source>
+        <translation>Degrés déc.</translation>
+    </message>
+    <message>
+        <source>Degrees, Minutes</source>
+        <translation>Degrés, minutes</translation>
+    </message>
+    <message>
+        <source>%1 degrees %2</source>
+        <translation>%1 degrés %2</translation>
+    </message>
+    <message>
+        <source>north</source>
+        <translation>nord</translation>
+    </message>
+    <message>
+        <source>south</source>
+        <translation>sud</translation>
+    </message>
+    <message>
+        <source>west</source>
+        <translation>ouest</translation>
+    </message>
+    <message>
+        <source>east</source>
+        <translation>est</translation>
+    </message>
+</context>
+<context>
+    <name>SkyCalendar</name>
+    <message>
+        <source>True phases</source>
+        <translation>Vraie phase</translation>
+    </message>
+</context>
+<context>
+    <name>ZoneControls</name>
+    <message>
+        <source>Time Zone:</source>
+        <translation>Fuseau :</translation>
+    </message>
+    <message>
+        <source>+0.5h (+30 min)</source>
+        <translation>+0,5h (+30 min)</translation>
+    </message>
+    <message>
+        <source>Summer Time</source>
+        <translation>Heure d'été</translation>
+    </message>
+    <message>
+        <source>Local day</source>
+        <translation>Jour local</translation>
+    </message>
+</context>
+<context>
+    <name>noctarion::PlaceSearch</name>
+    <message>
+        <source>Find a place:</source>
+        <translation>Chercher un lieu :</translation>
+    </message>
+    <message>
+        <source>Find a place</source>
+        <translation>Chercher un lieu</translation>
+    </message>
+    <message>
+        <source>Type a place's name, or the name, a comma and its country code; Return takes it, Escape closes</source>
+        <translation>Tapez le nom d'un lieu, ou le nom, une virgule et le code du pays ; Entrée le prend, Échap ferme</translation>
+    </message>
+    <message>
+        <source>Name, or Name, CC</source>
+        <translation>Nom, ou Nom, pays</translation>
+    </message>
+    <message>
+        <source>Places</source>
+        <translation>Lieux</translation>
+    </message>
+    <message>
+        <source>No place of that name</source>
+        <translation>Aucun lieu de ce nom</translation>
+    </message>
+</context>
+<context>
+    <name>noctarion::TForm1</name>
+    <message>
+        <source>New Moon</source>
+        <translation>Nouvelle lune</translation>
+    </message>
+    <message>
+        <source>First Quarter</source>
+        <translation>Premier quartier</translation>
+    </message>
+    <message>
+        <source>Full Moon</source>
+        <translation>Pleine lune</translation>
+    </message>
+    <message>
+        <source>Last Quarter</source>
+        <translation>Dernier quartier</translation>
+    </message>
+    <message>
+        <source>Time zone</source>
+        <translation>Fuseau horaire</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Année</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>Latitude degrees</source>
+        <translation>Latitude, degrés</translation>
+    </message>
+    <message>
+        <source>Latitude hundredths</source>
+        <translation>Latitude, centièmes</translation>
+    </message>
+    <message>
+        <source>Latitude minutes</source>
+        <translation>Latitude, minutes</translation>
+    </message>
+    <message>
+        <source>Longitude degrees</source>
+        <translation>Longitude, degrés</translation>
+    </message>
+    <message>
+        <source>Longitude hundredths</source>
+        <translation>Longitude, centièmes</translation>
+    </message>
+    <message>
+        <source>Longitude minutes</source>
+        <translation>Longitude, minutes</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Save settings</source>
+        <translation>Enregistrer les paramètres</translation>
+    </message>
+    <message>
+        <source>Change start of week</source>
+        <translation>Changer le début de semaine</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>World map</source>
+        <translation>Carte du monde</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitude</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitude</translation>
+    </message>
+    <message>
+        <source>good fish day</source>
+        <translation>bon jour de pêche</translation>
+    </message>
+    <message>
+        <source>An error occurred while loading preferences</source>
+        <translation>Une erreur s'est produite au chargement des préférences</translation>
+    </message>
+    <message>
+        <source>Day error, please choose day manually</source>
+        <translation>Erreur de jour, veuillez choisir le jour vous-même</translation>
+    </message>
+    <message>
+        <source>Export month to calendar (.ics)…</source>
+        <translation>Exporter le mois vers l'agenda (.ics)…</translation>
+    </message>
+    <message>
+        <source>Save month as PDF…</source>
+        <translation>Enregistrer le mois en PDF…</translation>
+    </message>
+    <message>
+        <source>Print month…</source>
+        <translation>Imprimer le mois…</translation>
+    </message>
+    <message>
+        <source>Save month as PDF</source>
+        <translation>Enregistrer le mois en PDF</translation>
+    </message>
+    <message>
+        <source>Export month to calendar</source>
+        <translation>Exporter le mois vers l'agenda</translation>
+    </message>
+    <message>
+        <source>The month could not be saved: %1</source>
+        <translation>Le mois n'a pas pu être enregistré : %1</translation>
+    </message>
+    <message>
+        <source>The month could not be printed: %1</source>
+        <translation>Le mois n'a pas pu être imprimé : %1</translation>
+    </message>
+    <message>
+        <source>Chosen place: </source>
+        <translation>Lieu choisi : </translation>
+    </message>
+    <message>
+        <source>new moon</source>
+        <translation>nouvelle lune</translation>
+    </message>
+    <message>
+        <source>first quarter</source>
+        <translation>premier quartier</translation>
+    </message>
+    <message>
+        <source>full moon</source>
+        <translation>pleine lune</translation>
+    </message>
+    <message>
+        <source>last quarter</source>
+        <translation>dernier quartier</translation>
+    </message>
+    <message>
+        <source>Settings saved</source>
+        <translation>Paramètres enregistrés</translation>
+    </message>
+    <message>
+        <source>An error occurred during saving settings</source>
+        <translation>Une erreur s'est produite à l'enregistrement des paramètres</translation>
+    </message>
+    <message>
+        <source>north</source>
+        <translation>nord</translation>
+    </message>
+    <message>
+        <source>south</source>
+        <translation>sud</translation>
+    </message>
+    <message>
+        <source>west</source>
+        <translation>ouest</translation>
+    </message>
+    <message>
+        <source>east</source>
+        <translation>est</translation>
+    </message>
+    <message>
+        <source>%1 degrees %2 minutes %3</source>
+        <translation>%1 degrés %2 minutes %3</translation>
+    </message>
+    <message>
+        <source>%1 degrees %2</source>
+        <translation>%1 degrés %2</translation>
+    </message>
+    <message>
+        <source>0 degrees</source>
+        <translation>0 degré</translation>
+    </message>
+    <message>
+        <source>Under the cross: </source>
+        <translation>Sous la croix : </translation>
+    </message>
+    <message>
+        <source>Find a place…</source>
+        <translation>Chercher un lieu…</translation>
+    </message>
+    <message>
+        <source>The month could not be saved: %1 is the settings file; choose another file</source>
+        <translation>Le mois n'a pas pu être enregistré : %1 est le fichier des paramètres ; choisissez un autre fichier</translation>
+    </message>
+    <message>
+        <source>The month was saved in %1</source>
+        <translation>Le mois a été enregistré dans %1</translation>
+    </message>
+    <message>
+        <source>The month was printed to %1</source>
+        <translation>Le mois a été imprimé dans %1</translation>
+    </message>
+    <message>
+        <source>The month was sent to the printer %1</source>
+        <translation>Le mois a été envoyé à l'imprimante %1</translation>
+    </message>
+    <message>
+        <source>Notify of full moon, new moon and eclipses</source>
+        <translation>Prévenir des pleines lunes, nouvelles lunes et éclipses</translation>
+    </message>
+</context>
+<context>
+    <name>noctarion::TSRCalendar</name>
+    <message>
+        <source>today</source>
+        <translation>aujourd'hui</translation>
+    </message>
+</context>
+<context>
+    <name>noctarion::TUrlLabel</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+</context>
+</TS>
