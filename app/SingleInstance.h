@@ -36,7 +36,7 @@ public:
     };
     // Takes the lock, or asks the copy that holds it to show itself; waits up to `waitMs` for a copy that
     // is starting or ending (the restart's old copy) to answer or let go.
-    Claim claim(int waitMs = 5000);
+    Claim claim(int waitMs = 10000);
 
     // Stops listening and lets the lock go, so that a new copy can take them over at once.
     void release();
