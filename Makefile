@@ -5,10 +5,11 @@ PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgtest-d
             libbenchmark-dev fonts-dejavu-core xvfb xauth faketime xdotool trayer x11-utils clang \
             libclang-rt-14-dev valgrind x11-apps imagemagick \
             python3-icalendar python3-jsonschema poppler-utils at-spi2-core dbus python3-pyatspi gir1.2-atspi-2.0 clang-format \
-            libhowardhinnant-date-dev tzdata qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+            libhowardhinnant-date-dev tzdata qt6-tools-dev qt6-l10n-tools qt6-translations-l10n dpkg-dev lintian \
+            desktop-file-utils appstream man-db
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: run test bench deps configure build pictures test-sanitize memcheck format-check
+.PHONY: run test bench deps configure build pictures package test-sanitize memcheck format-check
 
 run: build
 	$(BUILD)/app/noctarion
@@ -18,6 +19,11 @@ test: build
 
 bench: build
 	$(BUILD)/bench/figures/noctarion-figures
+
+# The Debian package, $(BUILD)/noctarion_<version>-<release>_<arch>.deb, from the finished build. `ctest
+# --test-dir $(BUILD) -L package` checks it with lintian and the desktop's validators.
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 # The window under valgrind: start-up and 1,000 refreshes, no leak from our code (also part of `make test`).
 memcheck: build
@@ -50,10 +56,10 @@ pictures: configure
 	cmake --build $(BUILD) -j $(JOBS) --target noctarion-pictures
 	$(BUILD)/tools/pictures/noctarion-pictures "$(SOURCES)" resources
 
-# Every test but the end-to-end ones and the long sweep, built with clang under AddressSanitizer and
-# UndefinedBehaviorSanitizer in a folder of its own, then the bounded fuzz runs (60 s each) of the preferences
-# file and of the almanac's arguments. fuzzer-no-link instruments the libraries for coverage so that libFuzzer
-# sees into them. Warnings are errors in CI, as in `make test`.
+# Every test but the end-to-end ones, the long sweep and the package checks, built with clang under
+# AddressSanitizer and UndefinedBehaviorSanitizer in a folder of its own, then the bounded fuzz runs (60 s
+# each) of the preferences file and of the almanac's arguments. fuzzer-no-link instruments the libraries for
+# coverage so that libFuzzer sees into them. Warnings are errors in CI, as in `make test`.
 SANITIZE_BUILD ?= build-sanitize
 SANITIZE     := -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
 SANITIZE_ENV := ASAN_OPTIONS=detect_leaks=1:strict_init_order=1 UBSAN_OPTIONS=print_stacktrace=1 \
@@ -64,6 +70,6 @@ test-sanitize: deps
 	  -DCMAKE_SHARED_LINKER_FLAGS="$(SANITIZE)" -DNOCTARION_FUZZ=ON -DNOCTARION_WERROR=$(if $(CI),ON,OFF)
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	status=0; \
-	$(SANITIZE_ENV) ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS) -LE "e2e|slow|fuzz" || status=1; \
+	$(SANITIZE_ENV) ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS) -LE "e2e|slow|fuzz|package" || status=1; \
 	$(SANITIZE_ENV) ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j 2 -L fuzz || status=1; \
 	exit $$status

@@ -1,5 +1,7 @@
 #include "almanac/Almanac.h"
 
+#include "almanac/CommandLineHelp.h"
+
 #include "almanac/PdfModule.h"
 #include "almanac/month/AlmanacText.h"
 #include "almanac/month/MonthWriters.h"
@@ -13,6 +15,7 @@
 #include "places/PlaceFinder.h"
 #include "prefs/FileReplacement.h"
 #include "prefs/PreferencesStore.h"
+#include "prefs/SettingsFolder.h"
 #include "zones/SystemZone.h"
 #include "zones/Zone.h"
 
@@ -539,38 +542,6 @@ void AppendTextMonth(std::string &out, const MonthRow &row, const Observer &obse
     out += '\n';
 }
 
-std::string HelpText() {
-    return std::string(UsageLine()) + "\n" +
-           "  WHEN       YYYY-MM-DD (one day), YYYY-MM (a month), or YYYY-MM-DD..YYYY-MM-DD; default: today\n"
-           "  --at       clock time carried with each date, default 00:00:00\n"
-           "  --place    a place by name, or \"NAME, CC\" with its country code: its latitude, longitude\n"
-           "             and zone (the most populous of several; --lat, --lon and --zone still count)\n"
-           "  --lat      degrees, north positive, or with a suffix N/S (51.5, 51.5N, 33.9S)\n"
-           "  --lon      degrees, east positive, or with a suffix E/W (-0.1, 0.1W, 151.2E)\n"
-           "  --zone     hours added to universal time, -12 to 13.5 in steps of 0.5; or a tz database name\n"
-           "             (Europe/London, Asia/Kathmandu), summer time included; or local, the system's zone\n"
-           "  --format   text (default), csv, json (one object per line), ics (a calendar: phase days, fish\n"
-           "             days, and moon and sun rise and set in UTC) or pdf (one printable page a month)\n"
-           "  --output   the file to write, replaced only once all is written; default: standard output\n"
-           "             (a PDF is not written to a terminal)\n"
-           "  --paper    a4 (default) or letter, for pdf\n"
-           "  --day      which day the times belong to: ut (default), the universal-time day of each date, "
-           "or\n"
-           "             local, the date on the zone's clock from midnight to midnight\n"
-           "  --phase-only   only the phase model's columns, no astronomy\n"
-           "  --phases   model (default): the phase days, values, pictures and fish days of the program's "
-           "own\n"
-           "             mean lunation; true: of the true instants of the phases and the Moon's elongation\n"
-           "  --with solunar  the solunar periods (two hours round the Moon's transits, one round its rise\n"
-           "             and set) as calendar events too\n"
-           "A full moon within 24 hours of a perigee is a supermoon. Twilight: the Sun's centre 6, 12 and "
-           "18\n"
-           "degrees below the horizon.\n"
-           "Place and zone not given, and the start of the week for pdf, come from ncpref.ini in the "
-           "working\n"
-           "directory.\n";
-}
-
 // The command's line for a failed write: the exit code 1.
 int Failed(const Outcome &outcome, std::ostream &err) {
     err << ProgramName << ": " << outcome.error << '\n';
@@ -668,7 +639,7 @@ bool ResolvePlace(AlmanacOptions &options, std::ostream &err) {
     const places::PlaceTable &table = places::PlaceTable::BuiltIn();
     const places::FoundPlace found = places::FindPlace(table, *options.place);
     if (!found.place) {
-        err << ProgramName << ": --place \"" << *options.place << "\": no place of that name";
+        err << ProgramName << ": --place " << QuotedArgument(*options.place) << ": no place of that name";
         for (std::size_t i = 0; i < found.closeNames.size(); ++i)
             err << (i == 0 ? "; close names: " : "; ")
                 << places::PlaceTitle(table.place(found.closeNames[i]));
@@ -677,9 +648,10 @@ bool ResolvePlace(AlmanacOptions &options, std::ostream &err) {
     }
     const places::Place place = table.place(*found.place);
     if (found.others > 0)
-        err << ProgramName << ": note: --place \"" << *options.place << "\": " << places::PlaceTitle(place)
-            << ", the most populous of " << found.others + 1 << " places of that name (" << found.others
-            << (found.others == 1 ? " other" : " others") << "; give \"NAME, CC\" for another country)\n";
+        err << ProgramName << ": note: --place " << QuotedArgument(*options.place) << ": "
+            << places::PlaceTitle(place) << ", the most populous of " << found.others + 1
+            << " places of that name (" << found.others << (found.others == 1 ? " other" : " others")
+            << "; give \"NAME, CC\" for another country)\n";
     if (!options.latitude)
         options.latitude = place.latitude;
     if (!options.eastLongitude)
@@ -781,8 +753,9 @@ int RunAlmanac(const std::vector<std::string> &args, std::ostream &out, std::ost
         return 2;
     }
     AlmanacOptions options = std::get<AlmanacOptions>(parsed);
-    if (options.help) {
-        const Outcome outcome = FinishOutput(HelpText(), out);
+    if (options.help || options.version) {
+        const Outcome outcome =
+            FinishOutput(std::string(options.help ? CommandLineHelp : CommandLineVersion), out);
         return outcome.ok() ? 0 : Failed(outcome, err);
     }
 
@@ -823,7 +796,7 @@ int RunAlmanac(const std::vector<std::string> &args, std::ostream &out, std::ost
         if (!options.zoneName) {
             const char *tz = std::getenv("TZ");
             err << ProgramName << ": --zone local: the system's zone "
-                << (tz && *tz ? "TZ=\"" + std::string(tz) + "\"" : std::string("in /etc/localtime"))
+                << (tz && *tz ? "TZ=" + QuotedArgument(tz) : std::string("in /etc/localtime"))
                 << " is no zone of the tz database; give --zone NAME or HOURS\n";
             return 2;
         }
@@ -836,7 +809,10 @@ int RunAlmanac(const std::vector<std::string> &args, std::ostream &out, std::ost
 }
 
 int RunAlmanac(const std::vector<std::string> &args, std::ostream &out, std::ostream &err) {
-    AlmanacContext context{LocalToday(), std::filesystem::path(prefs::DefaultPreferencesFileName)};
+    // The working folder's settings, else those the window keeps in the desktop's folder.
+    AlmanacContext context{
+        LocalToday(), prefs::AlmanacPreferencesFile(std::filesystem::path(prefs::DefaultPreferencesFileName),
+                                                    prefs::DesktopSettingsFolder())};
     context.now = std::time(nullptr);
     context.standardOutputIsTerminal = isatty(STDOUT_FILENO) == 1;
     context.systemZoneName = zones::SystemZoneName;

@@ -44,7 +44,8 @@ CivilDay LocalToday();
 // could not be written.
 int RunAlmanac(const std::vector<std::string> &args, std::ostream &out, std::ostream &err,
                const AlmanacContext &context);
-// The same with today's local date and "ncpref.ini" of the working directory.
+// The same with today's local date and "ncpref.ini" of the working directory, else the one in the desktop's
+// settings folder (prefs::AlmanacPreferencesFile).
 int RunAlmanac(const std::vector<std::string> &args, std::ostream &out, std::ostream &err);
 
 // The observer for the options: each of latitude, longitude and zone not given comes from the preferences

@@ -113,12 +113,98 @@ std::optional<double> ParseDegrees(std::string_view text, char positive, char ne
     return value;
 }
 
+// A number in exponent notation ("1e1", "-2.5E+3"): digits, an optional fraction, e or E, an optional sign
+// and digits.
+bool IsExponentNotation(std::string_view text) {
+    if (!text.empty() && (text.front() == '+' || text.front() == '-'))
+        text.remove_prefix(1);
+    const std::size_t e = text.find_first_of("eE");
+    if (e == std::string_view::npos || e == 0)
+        return false;
+    std::string_view mantissa = text.substr(0, e);
+    std::string_view exponent = text.substr(e + 1);
+    if (!exponent.empty() && (exponent.front() == '+' || exponent.front() == '-'))
+        exponent.remove_prefix(1);
+    const std::size_t point = mantissa.find('.');
+    const std::string_view whole = mantissa.substr(0, point);
+    const std::string_view fraction =
+        point == std::string_view::npos ? std::string_view{} : mantissa.substr(point + 1);
+    return (AllDigits(whole) || (whole.empty() && AllDigits(fraction))) &&
+           (fraction.empty() || AllDigits(fraction)) && AllDigits(exponent);
+}
+
 ArgumentError BadValue(std::string_view option, std::string_view value, std::string_view form) {
-    return {std::string(option) + " \"" + std::string(value) + "\" is not accepted: expected " +
+    const bool numeric = option == "--lat" || option == "--lon" || option == "--zone";
+    if (numeric && IsExponentNotation(value))
+        return {std::string(option) + " " + QuotedArgument(value) +
+                " is in exponent notation, which is not accepted: write the number in plain decimals; "
+                "expected " +
+                std::string(form)};
+    return {std::string(option) + " " + QuotedArgument(value) + " is not accepted: expected " +
             std::string(form)};
 }
 
+// The length of the well-formed UTF-8 sequence at the start of the text; 0 where a byte starts none.
+std::size_t Utf8SequenceLength(std::string_view text) {
+    const auto lead = static_cast<unsigned char>(text.front());
+    std::size_t length = 0;
+    if (lead < 0x80)
+        length = 1;
+    else if (lead >= 0xC2 && lead <= 0xDF)
+        length = 2;
+    else if (lead >= 0xE0 && lead <= 0xEF)
+        length = 3;
+    else if (lead >= 0xF0 && lead <= 0xF4)
+        length = 4;
+    for (std::size_t k = 1; k < length; ++k)
+        if (k >= text.size() || (static_cast<unsigned char>(text[k]) & 0xC0) != 0x80)
+            return 0;
+    return length;
+}
+
 } // namespace
+
+std::string QuotedArgument(std::string_view argument) {
+    constexpr std::size_t longest = 40; // bytes of the argument shown before it is cut
+    std::string quoted = "\"";
+    const auto hex = [&quoted](unsigned char byte) {
+        constexpr char digits[] = "0123456789abcdef";
+        quoted += "\\x";
+        quoted += digits[byte >> 4];
+        quoted += digits[byte & 0xF];
+    };
+    std::size_t i = 0;
+    while (i < argument.size()) {
+        if (i >= longest) {
+            quoted += "...";
+            break;
+        }
+        const auto byte = static_cast<unsigned char>(argument[i]);
+        const std::size_t length = Utf8SequenceLength(argument.substr(i));
+        // C1 control characters (U+0080..U+009F) steer terminals as the C0 ones do.
+        const bool c1 = length == 2 && byte == 0xC2 && static_cast<unsigned char>(argument[i + 1]) < 0xA0;
+        if (byte == '\n') {
+            quoted += "\\n";
+        } else if (byte == '\t') {
+            quoted += "\\t";
+        } else if (byte == '"' || byte == '\\') {
+            quoted += '\\';
+            quoted += static_cast<char>(byte);
+        } else if (byte < 0x20 || byte == 0x7F || length == 0 || c1) {
+            hex(byte);
+            if (c1) {
+                hex(static_cast<unsigned char>(argument[i + 1]));
+                ++i;
+            }
+        } else {
+            quoted.append(argument.substr(i, length));
+            i += length;
+            continue;
+        }
+        ++i;
+    }
+    return quoted + "\"";
+}
 
 std::string_view UsageLine() {
     return "usage: noctarion-almanac [WHEN] [--at HH:MM[:SS]] [--place NAME[, CC]] [--lat DEG] [--lon DEG] "
@@ -193,17 +279,24 @@ std::optional<double> ParseZoneHours(std::string_view text) {
 
 std::variant<AlmanacOptions, ArgumentError> ParseAlmanacArguments(const std::vector<std::string> &args) {
     AlmanacOptions options;
+    bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string &arg = args[i];
-        if (arg == "--phase-only") {
+        if (optionsEnded) {
+            // After "--" every argument is WHEN.
+        } else if (arg == "--") {
+            optionsEnded = true;
+            continue;
+        } else if (arg == "--phase-only") {
             options.phaseOnly = true;
             continue;
-        }
-        if (arg == "--help" || arg == "-h") {
+        } else if (arg == "--help" || arg == "-h") {
             options.help = true;
             continue;
-        }
-        if (arg.size() >= 2 && arg[0] == '-' && arg[1] == '-') {
+        } else if (arg == "--version") {
+            options.version = true;
+            continue;
+        } else if (arg.size() >= 2 && arg[0] == '-' && arg[1] == '-') {
             // An option with a value: --name VALUE or --name=VALUE.
             const std::size_t equals = arg.find('=');
             const std::string name = arg.substr(0, equals);
@@ -212,7 +305,8 @@ std::variant<AlmanacOptions, ArgumentError> ParseAlmanacArguments(const std::vec
                                name == "--place" || name == "--format" || name == "--output" ||
                                name == "--paper" || name == "--day" || name == "--phases" || name == "--with";
             if (!known)
-                return ArgumentError{"unknown option \"" + name + "\"; " + std::string(UsageLine())};
+                return ArgumentError{"unknown option " + QuotedArgument(name) + "; " +
+                                     std::string(UsageLine())};
             std::string_view form = name == "--at"       ? AtForm
                                     : name == "--lat"    ? LatForm
                                     : name == "--lon"    ? LonForm
@@ -250,9 +344,11 @@ std::variant<AlmanacOptions, ArgumentError> ParseAlmanacArguments(const std::vec
                 options.zoneName.reset();
                 options.systemZone = value == "local";
                 if (!options.zoneOffsetHours && !options.systemZone) {
+                    if (IsExponentNotation(value))
+                        return BadValue(name, value, form);
                     if (!zones::IsZoneName(value))
-                        return ArgumentError{"--zone \"" + value +
-                                             "\" is not accepted: no zone of that name in the tz database, "
+                        return ArgumentError{"--zone " + QuotedArgument(value) +
+                                             " is not accepted: no zone of that name in the tz database, "
                                              "nor hours; expected " +
                                              std::string(form)};
                     options.zoneName = value;
@@ -264,7 +360,11 @@ std::variant<AlmanacOptions, ArgumentError> ParseAlmanacArguments(const std::vec
             } else if (name == "--output") {
                 if (value.empty())
                     return BadValue(name, value, form);
-                options.outputFile = value;
+                // "-" is standard output, as where no --output is given.
+                if (value == "-")
+                    options.outputFile.reset();
+                else
+                    options.outputFile = value;
             } else if (name == "--paper") {
                 if (value == "a4")
                     options.paper = PaperSize::A4;
@@ -305,17 +405,18 @@ std::variant<AlmanacOptions, ArgumentError> ParseAlmanacArguments(const std::vec
                     return BadValue(name, value, form);
             }
             continue;
+        } else if (arg.size() >= 2 && arg[0] == '-' && !std::isdigit(static_cast<unsigned char>(arg[1]))) {
+            return ArgumentError{"unknown option " + QuotedArgument(arg) + "; " + std::string(UsageLine())};
         }
-        if (arg.size() >= 2 && arg[0] == '-' && !std::isdigit(static_cast<unsigned char>(arg[1])))
-            return ArgumentError{"unknown option \"" + arg + "\"; " + std::string(UsageLine())};
         if (options.when)
-            return ArgumentError{"a second WHEN \"" + arg + "\": give one of " + std::string(WhenForm)};
+            return ArgumentError{"a second WHEN " + QuotedArgument(arg) + ": give one of " +
+                                 std::string(WhenForm)};
         options.when = ParseWhen(arg);
         if (!options.when)
             return BadValue("WHEN", arg, WhenForm);
         if (options.when->last < options.when->first)
-            return ArgumentError{"WHEN \"" + arg +
-                                 "\": FROM lies after TO; expected YYYY-MM-DD..YYYY-MM-DD with FROM <= TO"};
+            return ArgumentError{"WHEN " + QuotedArgument(arg) +
+                                 ": FROM lies after TO; expected YYYY-MM-DD..YYYY-MM-DD with FROM <= TO"};
     }
     return options;
 }

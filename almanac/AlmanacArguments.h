@@ -1,9 +1,10 @@
 // Command line of noctarion-almanac:
 //   noctarion-almanac [WHEN] [--at HH:MM[:SS]] [--place NAME[, CC]] [--lat DEG] [--lon DEG]
 //                     [--zone HOURS|NAME|local]
-//                     [--format text|csv|json|ics|pdf] [--output FILE] [--paper a4|letter] [--day ut|local]
-//                     [--phase-only] [--phases model|true] [--with solunar]
-// Each option also takes its value as --option=VALUE.
+//                     [--format text|csv|json|ics|pdf] [--output FILE|-] [--paper a4|letter] [--day ut|local]
+//                     [--phase-only] [--phases model|true] [--with solunar] [--help] [--version] [--] [WHEN]
+// Each option also takes its value as --option=VALUE; "--" ends the options. almanac/CommandLineHelp.txt
+// describes them for --help and the manual page.
 #pragma once
 
 #include "almanac/month/MonthValues.h"
@@ -48,7 +49,12 @@ struct AlmanacOptions {
     PhaseSource phases = PhaseSource::Model; // --phases
     bool withSolunar = false;                // --with solunar: the solunar periods in the calendar file
     bool help = false;
+    bool version = false;
 };
+
+// An argument as a message quotes it: in double quotes, control characters, bytes that are no UTF-8 and
+// the quote and backslash escaped (\n, \t, \", \\, \xHH), cut after 40 bytes with "...".
+std::string QuotedArgument(std::string_view argument);
 
 // The one-line usage summary.
 std::string_view UsageLine();

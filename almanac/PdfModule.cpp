@@ -7,6 +7,15 @@
 
 namespace noctarion::almanac {
 
+std::filesystem::path PdfModulePath(const std::filesystem::path &executableFolder) {
+    const std::filesystem::path installed =
+        executableFolder.parent_path() / "lib" / "noctarion" / PdfModuleFileName;
+    std::error_code failure;
+    if (std::filesystem::is_regular_file(installed, failure))
+        return installed;
+    return executableFolder / PdfModuleFileName;
+}
+
 OpenMonthSheetsFunction LoadPdfModule(std::string &error) {
     std::error_code failure;
     const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", failure);
@@ -14,7 +23,7 @@ OpenMonthSheetsFunction LoadPdfModule(std::string &error) {
         error = "the PDF writer cannot be found: " + failure.message();
         return nullptr;
     }
-    const std::filesystem::path module = executable.parent_path() / PdfModuleFileName;
+    const std::filesystem::path module = PdfModulePath(executable.parent_path());
     // An absolute path: dlopen then searches nowhere else.
     void *handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {

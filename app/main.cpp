@@ -1,22 +1,86 @@
-// Program entry: the application object with its title and error handler, the main window, the message
-// loop. The program reads no command line and no environment of its own.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Program entry: --help and --version, the settings folder of a start from the desktop's menu, the one
+// running copy, the application object with its title and error handler, the main window, the message loop.
+// The program reads no other argument.
+#include "app/CommandLineHelp.h"
 #include "app/EndSignals.h"
 #include "app/NoctarionApplication.h"
+#include "app/Relaunch.h"
+#include "app/SingleInstance.h"
 #include "app/main_window.h"
+#include "prefs/SettingsFolder.h"
 #include "translations/Translations.h"
 
-using namespace noctarion;
+#include <unistd.h>
 
-int main(int, char **argv) {
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace noctarion {
+namespace {
+
+// Prints the text; status 0, or 1 when standard output could not take it.
+int printText(std::string_view text) {
+    const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+    return std::fflush(stdout) == 0 && written ? 0 : 1;
+}
+
+// Started from the desktop's menu (its entry sets NOCTARION_SETTINGS=desktop), the program works in the
+// desktop's settings folder, made if missing, so that ncpref.ini and the restart's new copy are there. The
+// variable is taken out of the environment: the programs this one starts (links, the restart) do not see
+// it. Where the folder cannot be had the program stays in the working folder and says why.
+void enterDesktopSettingsFolder() {
+    const char *place = std::getenv(prefs::SettingsPlaceVariable);
+    if (!place || std::strcmp(place, prefs::DesktopSettingsPlace) != 0)
+        return;
+    ::unsetenv(prefs::SettingsPlaceVariable);
+    const std::filesystem::path folder = prefs::DesktopSettingsFolder();
+    std::string error;
+    if (!prefs::MakeSettingsFolder(folder, error) || ::chdir(folder.c_str()) != 0) {
+        if (error.empty())
+            error = "cannot enter the settings folder " + folder.string() + ": " + std::strerror(errno);
+        std::fprintf(stderr, "noctarion: %s; the settings stay in the working folder\n", error.c_str());
+    }
+}
+
+int run(int argc, char **argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0)
+            return printText(CommandLineHelp);
+        if (std::strcmp(argv[i], "--version") == 0)
+            return printText(CommandLineVersion);
+    }
+    enterDesktopSettingsFolder();
+
     // Only the program's own name reaches the toolkit, so no command-line option changes what it does.
     int argumentCount = 1;
     char *arguments[] = {argv[0], nullptr};
     NoctarionApplication application(argumentCount, arguments);
     // The window speaks the desktop's language where it is translated into it, and English elsewhere.
     InstallTranslations();
+    // The window speaks the desktop's language where it is translated into it, and English elsewhere.
+    InstallTranslations();
     // The program ends when its window closes (close box, Exit, the restart), not when no window is left
     // on show: a window hidden to the tray keeps it running, and so does a message box closing meanwhile.
     application.setQuitOnLastWindowClosed(false);
+
+    // A copy already runs on this desktop: it shows its window, and this start ends.
+    SingleInstance instance(SingleInstance::SocketPath());
+    switch (instance.claim()) {
+    case SingleInstance::Claim::First:
+        break;
+    case SingleInstance::Claim::HandedOver:
+        return 0;
+    case SingleInstance::Claim::NoAnswer:
+        std::fprintf(stderr,
+                     "noctarion: a running copy on this desktop does not answer; not starting another\n");
+        return 1;
+    }
 
     // QCoreApplication::exit leaves every running event loop, a message box's too, and a box opened after
     // it returns at once: the program ends now wherever it is. Before the main loop has started (the window
@@ -36,11 +100,25 @@ int main(int, char **argv) {
             end();
     });
 
-    TForm1 form;
+    WindowEnvironment environment;
+    // The restart's new copy must find the lock free: this copy lets it go before starting it.
+    environment.relaunch = [&instance] {
+        instance.release();
+        relaunchOwnExecutable();
+    };
+    TForm1 form(std::move(environment));
     window = &form;
     QObject::connect(&form, &TForm1::closed, &application, end);
+    QObject::connect(&instance, &SingleInstance::showRequested, &form, [&form] { form.Open1Click(); });
     if (ended || form.HasClosed())
         return 0;
     form.show();
     return application.exec();
+}
+
+} // namespace
+} // namespace noctarion
+
+int main(int argc, char **argv) {
+    return noctarion::run(argc, argv);
 }

@@ -7,6 +7,7 @@
 #include "tests/fuzz/FuzzSupport.h"
 #include "zones/Zone.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -91,6 +92,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (const auto *error = std::get_if<ArgumentError>(&parsed)) {
         Require(!error->message.empty() && error->message.find('\n') == std::string::npos,
                 "a bad argument is named in one line");
+        Require(std::none_of(error->message.begin(), error->message.end(),
+                             [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }),
+                "a bad argument's control characters are escaped");
     } else {
         const AlmanacOptions &options = std::get<AlmanacOptions>(parsed);
         CheckOptions(options);

@@ -6,6 +6,8 @@
 
 #include <QImage>
 
+#include <array>
+
 namespace noctarion {
 namespace pictures {
 
@@ -20,6 +22,9 @@ bool hasDarkTrayIcon(int pictureNumber);
 // The program's icon at size x size, full colour with alpha; at scale 2 the same icon drawn at twice the
 // size (the stars of the large icons appear from size 64 on, whatever the scale).
 QImage renderProgramIcon(const MoonSurface &moon, int size, int scale = 1);
+
+// The sizes in pixels of the program's icon in the desktop's hicolor icon theme.
+inline constexpr std::array<int, 9> hicolorIconSizes{16, 22, 24, 32, 48, 64, 128, 256, 512};
 
 // Reduces an ARGB picture to an indexed one of at most `colours` entries, entry 0 transparent.
 QImage reduceToPalette(const QImage &image, int colours);

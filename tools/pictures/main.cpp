@@ -181,8 +181,13 @@ bool renderPictures(const MoonSurface &moon, const EquirectangularMap &earth, in
 
     // The window and title-bar icon; the 256-pixel icon already serves every larger size.
     add(QStringLiteral("icons/noctarion32"), reduceToPalette(renderProgramIcon(moon, 32, scale), 16));
-    if (scale == 1)
+    if (scale == 1) {
         add(QStringLiteral("icons/noctarion256"), renderProgramIcon(moon, 256));
+        // The desktop's menu icon in each size of the hicolor theme, installed, not compiled in.
+        for (const int size : hicolorIconSizes)
+            add(QStringLiteral("icons/hicolor/%1x%1/apps/noctarion").arg(size),
+                renderProgramIcon(moon, size));
+    }
     return allShown;
 }
 

@@ -20,6 +20,7 @@ import random
 import re
 import shutil
 import signal
+import stat
 import subprocess
 import sys
 import tempfile
@@ -546,7 +547,9 @@ class MessageBoxes:
         def box():
             if helper.poll() is not None:
                 raise Failure("the helper ended before showing its box")
-            fresh = [w for w in session.message_boxes() if w[0] not in known]
+            # The helper's own box: a program restarting meanwhile may show a new box of its own.
+            fresh = [w for w in session.message_boxes()
+                     if w[0] not in known and window_pid(session, w[0]) == helper.pid]
             return fresh[0] if fresh else None
 
         window = wait_until("the helper's message box", box)
@@ -1120,6 +1123,79 @@ def case_display_goes_away(session, pictures):
     log(f"the display went away: the program ended with status {status}")
 
 
+def case_second_start(session, pictures):
+    """Hidden in the tray, the window is shown again by a second start from another folder, which ends at
+    once with status 0: one copy runs, with its window on show. A second start while it is on show ends
+    alike and leaves one window."""
+    lines = list(PREPARED_LINES)
+    lines[10] = "1"  # start minimized: only the tray icon after the first second
+    workdir = prepare(session, lines)
+    session.start_program(workdir)
+    wait_until("the program's icon in the tray", lambda: tray_icon(session), timeout=20)
+
+    # On show for its first second, then hidden: its window exists and is not mapped, for a while (a window
+    # just made is unmapped for an instant before it is first shown).
+    unmapped_since = []
+
+    def hidden_to_tray():
+        session.program_running()
+        ids = session.x("xdotool", "search", "--name", TITLE_PATTERN, check=False).split()
+        if not ids or any(session.geometry(int(window)) for window in ids):
+            unmapped_since.clear()
+            return False
+        unmapped_since.append(time.monotonic())
+        return unmapped_since[-1] - unmapped_since[0] >= 1.5
+    wait_until("the window hidden to the tray", hidden_to_tray, timeout=30)
+    elsewhere = os.path.join(session.folder, "elsewhere")
+    os.makedirs(elsewhere)
+    for shown in (False, True):
+        started = time.monotonic()
+        second = subprocess.run([session.arguments.program], cwd=elsewhere, stdin=subprocess.DEVNULL,
+                                capture_output=True, timeout=30,
+                                env=dict(session.environment(session.make_home("program-home")),
+                                         **FAKETIME_ENVIRONMENT))
+        if second.returncode != 0:
+            raise Failure(f"the second start ended with status {second.returncode}: {second.stderr.decode()}")
+        window = wait_until("the running window on show", lambda: session.program_running() and session.main_window(),
+                            timeout=20)
+        if window_pid(session, window[0]) != session.program.pid:
+            raise Failure("the window on show is not the running copy's")
+        if session.program_pids() != [session.program.pid] or len(session.titled_windows()) != 1:
+            raise Failure(f"copies {session.program_pids()} and windows {session.titled_windows()} after the start")
+        if os.listdir(elsewhere):
+            raise Failure(f"the second start left {os.listdir(elsewhere)} in its folder")
+        log(f"second start with the window {'on show' if shown else 'in the tray'}: status 0 after "
+            f"{time.monotonic() - started:.1f} s, the running window on show, one copy")
+
+
+def case_menu_start(session, pictures):
+    """Started as the menu entry starts it (NOCTARION_SETTINGS=desktop), the program works in
+    $XDG_CONFIG_HOME/noctarion, made 0700 where missing, and keeps its settings there. Without
+    XDG_CONFIG_HOME the folder is ~/.config/noctarion."""
+    workdir = prepare(session, PREPARED_LINES)
+    for variable in ("XDG_CONFIG_HOME", None):
+        home = session.make_home("program-home")
+        config = os.path.join(session.folder, "config") if variable else os.path.join(home, ".config")
+        folder = os.path.join(config, "noctarion")
+        shutil.rmtree(config, ignore_errors=True)
+        env = dict(session.environment(home), NOCTARION_SETTINGS="desktop", **FAKETIME_ENVIRONMENT)
+        if variable:
+            env[variable] = config
+        session.program = session.start("noctarion", [session.arguments.program], cwd=workdir, env=env)
+        MessageBoxes(session).wait_box()  # no settings file there yet: the load message
+        pid = session.program.pid
+        if os.path.realpath(os.readlink(f"/proc/{pid}/cwd")) != os.path.realpath(folder):
+            raise Failure(f"the program works in {os.readlink(f'/proc/{pid}/cwd')}, not in {folder}")
+        mode = stat.S_IMODE(os.stat(folder).st_mode)
+        if mode != 0o700:
+            raise Failure(f"{folder} was made with mode {mode:o}, not 700")
+        session.program.send_signal(signal.SIGTERM)
+        session.wait_program_exit(timeout=10)
+        if os.path.exists(os.path.join(home, "ncpref.ini")) or sorted(os.listdir(workdir)) != ["ncpref.ini"]:
+            raise Failure("a settings file was written outside the settings folder")
+        log(f"{'XDG_CONFIG_HOME set' if variable else 'no XDG_CONFIG_HOME'}: works in {folder}, made 0700")
+
+
 # The cases by name; CMake reads the names from these lines, one test for each.
 CASES = {
     "Session": case_session,
@@ -1132,6 +1208,8 @@ CASES = {
     "RestartsWithValidFile": case_restarts_with_a_valid_file,
     "EndSignals": case_end_signals,
     "DisplayGoesAway": case_display_goes_away,
+    "SecondStart": case_second_start,
+    "MenuStart": case_menu_start,
 }
 
 

@@ -1,8 +1,12 @@
 #include "tests/unit/almanac/AlmanacTestSupport.h"
 
+#include "Version.h"
 #include "almanac/AlmanacArguments.h"
 
 #include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
 
 using namespace noctarion;
 
@@ -37,7 +41,10 @@ TEST(AlmanacArguments, BadArgumentsAreRefusedWithOneLine) {
         {{"--lat", "51.5X"}, "51.5X", "N/S"},
         {{"--lat", "-33.9S"}, "-33.9S", "N/S"},
         {{"--lat", "nan"}, "nan", "N/S"},
-        {{"--lat", "1e1"}, "1e1", "N/S"},
+        {{"--lat", "1e1"}, "\"1e1\" is in exponent notation", "N/S"},
+        {{"--lon", "-1.5E+2"}, "\"-1.5E+2\" is in exponent notation", "E/W"},
+        {{"--zone", "1e0"}, "\"1e0\" is in exponent notation", "steps of 0.5"},
+        {{"--lat", "1e"}, "\"1e\" is not accepted", "N/S"},
         {{"--lat"}, "--lat", "N/S"},
         {{"--lon", "180.992"}, "180.992", "-180.991..180.991"},
         {{"--lon", "181W"}, "181W", "E/W"},
@@ -143,10 +150,84 @@ TEST(AlmanacArguments, OptionsTakeTheirValueAfterAnEqualsSignToo) {
     EXPECT_EQ(spaced.out, joined.out);
 }
 
-TEST(AlmanacArguments, HelpPrintsTheUsage) {
-    const auto result = RunCommand({"--help"});
-    EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.out.rfind("usage: noctarion-almanac [WHEN]", 0), 0U) << result.out;
+TEST(AlmanacArguments, HelpAndVersionArePrintedWhateverElseIsGiven) {
+    for (const std::vector<std::string> &args :
+         {std::vector<std::string>{"--help"}, {"-h"}, {"2000-01", "--format", "csv", "--help"}}) {
+        const auto result = RunCommand(args);
+        EXPECT_EQ(result.exitCode, 0);
+        EXPECT_EQ(result.out.rfind("Usage: noctarion-almanac [OPTION]... [--] [WHEN]\n", 0), 0U)
+            << result.out;
+        EXPECT_EQ(result.err, "");
+    }
+    const auto version = RunCommand({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out.rfind("noctarion-almanac (Noctarion) " NOCTARION_VERSION "\n", 0), 0U)
+        << version.out;
+}
+
+// The help text is written apart from the parser: every option the usage line names has its entry there,
+// and every option the help describes is one the parser takes.
+TEST(AlmanacArguments, TheHelpDescribesEveryOption) {
+    const auto optionsIn = [](const std::string &text) {
+        std::set<std::string> names;
+        const std::regex option("--[a-z][a-z-]*");
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), option); it != std::sregex_iterator();
+             ++it)
+            names.insert(it->str());
+        return names;
+    };
+    const std::string help = RunCommand({"--help"}).out;
+    std::string entries; // the lines of the help's option list
+    for (const std::string &line : Lines(help))
+        if (line.rfind("  -", 0) == 0)
+            entries += line.substr(0, line.find("  ", 2)) + "\n";
+    const std::set<std::string> described = optionsIn(entries);
+    for (const std::string &name : optionsIn(std::string(alm::UsageLine())))
+        EXPECT_TRUE(described.count(name)) << name << " has no entry in the help";
+    for (const std::string &name : described) {
+        const auto result = RunCommand({name, "x"});
+        EXPECT_EQ(result.err.find("unknown option"), std::string::npos) << name << ": " << result.err;
+    }
+    EXPECT_GE(described.size(), 10U) << entries;
+}
+
+// A bad argument is quoted with its control characters, quotes and stray bytes escaped, and cut when long,
+// so that the message is one line that shows what was given and cannot steer the terminal.
+TEST(AlmanacArguments, BadArgumentsAreQuotedSafely) {
+    const struct {
+        std::string argument;
+        const char *quoted;
+    } cases[] = {
+        {"a\nb\tc", "\"a\\nb\\tc\""},
+        {"\x1b[2J\x7f", "\"\\x1b[2J\\x7f\""},
+        {"say \"hi\" \\o/", "\"say \\\"hi\\\" \\\\o/\""},
+        {"\xc2\x9b"
+         "1m",
+         "\"\\xc2\\x9b1m\""},           // a C1 control character in UTF-8
+        {"\xff\xc3", "\"\\xff\\xc3\""}, // bytes that are no UTF-8
+        {"Zürich", "\"Zürich\""},
+        {std::string(41, 'x'), "\"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...\""},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(alm::QuotedArgument(c.argument), c.quoted) << c.argument;
+        const auto result = RunCommand({"--paper", c.argument});
+        EXPECT_EQ(result.exitCode, 2);
+        EXPECT_EQ(Lines(result.err).size(), 1U) << result.err;
+        EXPECT_NE(result.err.find(c.quoted), std::string::npos) << result.err;
+    }
+}
+
+TEST(AlmanacArguments, DoubleDashEndsTheOptionsAndADashIsStandardOutput) {
+    const auto plain = RunCommand({"2000-01-01", "--phase-only"});
+    ASSERT_EQ(plain.exitCode, 0) << plain.err;
+    EXPECT_EQ(RunCommand({"--phase-only", "--", "2000-01-01"}).out, plain.out);
+    EXPECT_EQ(RunCommand({"2000-01-01", "--phase-only", "--output", "-"}).out, plain.out);
+    EXPECT_EQ(RunCommand({"2000-01-01", "--phase-only", "--output=-"}).out, plain.out);
+
+    // After "--" an option's name is WHEN, and refused as one.
+    const auto after = RunCommand({"--", "--help"});
+    EXPECT_EQ(after.exitCode, 2);
+    EXPECT_NE(after.err.find("WHEN \"--help\" is not accepted"), std::string::npos) << after.err;
 }
 
 } // namespace

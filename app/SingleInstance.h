@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// One running copy of the window for each user and desktop. The first copy holds a lock file and listens
+// on a local socket beside it, in the user's private runtime folder; a second start finds the lock taken,
+// asks the running copy over the socket to show its window, and ends. The four-hour restart releases both
+// before it starts the new copy, which then takes them over.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QLocalServer;
+
+namespace noctarion {
+
+class SingleInstance : public QObject {
+    Q_OBJECT
+
+public:
+    // The socket's path for this user and display: the runtime folder, the user id and the display name
+    // with every character but letters, digits, '.', '_' and '-' written as %XX. Empty where no private
+    // folder can be had (then every start runs on its own).
+    static QString SocketPathFor(const QString &runtimeFolder, unsigned userId, const QString &display);
+
+    // The same for this process: $XDG_RUNTIME_DIR when it is an absolute path of a folder this user owns,
+    // else /tmp/noctarion-<uid> (made 0700, taken only when it is this user's folder and no one else's);
+    // the display of $DISPLAY, else of $WAYLAND_DISPLAY.
+    static QString SocketPath();
+
+    explicit SingleInstance(QString socketPath, QObject *parent = nullptr);
+    ~SingleInstance() override;
+
+    enum class Claim {
+        First,      // no other copy runs: this one holds the lock and listens
+        HandedOver, // a running copy was asked to show its window and said it would
+        NoAnswer,   // a copy holds the lock but did not answer within the wait
+    };
+    // Takes the lock, or asks the copy that holds it to show itself; waits up to `waitMs` for a copy that
+    // is starting or ending (the restart's old copy) to answer or let go.
+    Claim claim(int waitMs = 10000);
+
+    // Stops listening and lets the lock go, so that a new copy can take them over at once.
+    void release();
+
+    // A second start asked for the window.
+    Q_SIGNAL void showRequested();
+
+private:
+    bool tryLock();
+    bool askRunningCopy();
+    void listen();
+    void answer();
+
+    QString socketPath_;
+    int lockFile_ = -1;
+    QLocalServer *server_ = nullptr;
+};
+
+} // namespace noctarion
