@@ -688,7 +688,15 @@ def save(session, window, message):
 
 def tray_icon(session):
     """The program's icon docked in the tray host: its screen rectangle, or None."""
-    tree = session.x("xwininfo", "-root", "-tree")
+    # A window that goes away while the tree is listed makes xwininfo fail ("Bad Window"): list again.
+    for attempt in range(5):
+        try:
+            tree = session.x("xwininfo", "-root", "-tree")
+            break
+        except Failure:
+            if attempt == 4:
+                raise
+            time.sleep(0.1)
     panel_indent = None
     for line in tree.splitlines():
         stripped = line.lstrip()
