@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // noctarion-almanac: the Moon's phase days, illumination, distance and the rise, set and transit times of
 // the Moon and the Sun for a day, a month or a range of days, as text, CSV, JSON lines, an iCalendar
 // calendar or a printable PDF month. The same rules

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the almanac: the whole 1700..2500 range with the phase model only, and one year with astronomy
 // (of the universal-time days, and of the local days, and with the sky's calendar).
 #include "almanac/Almanac.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading the almanac's PDF writer (see MonthSheet.h) from a place fixed relative to the running executable.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The entry of the almanac's PDF writer module, which the command loads only for --format pdf.
 #include "almanac/pages/MonthPages.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // noctarion-almanac: the command-line almanac (see Almanac.h).
 #include "almanac/Almanac.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's bottom lines: the title line Label10, the white lines Label3 (home page and mail) and
 // Label15 (the credit), and the links UrlLabel1, UrlLabel3 and UrlLabel2 laid over their addresses.
 #pragma once

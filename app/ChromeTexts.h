@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts and targets of the window's bottom lines: the title line, the home page and mail address,
 // and the credit for the pictures. One place, so that the project's own addresses replace the
 // placeholders here alone. The leads and the credit are translated (the "BottomLines" texts).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The date: the captions "Year:", "Month:" and "Day:", the year list ListBox1 (1700 .. 2500), the month
 // list ListBox2, the month grid SRCalendar and the grid's menu (the shown month to a calendar file, a PDF,
 // a printer). The grid holds the date; the lists follow it.

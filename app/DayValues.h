@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window shows of the day: the month's principal phase days with their small pictures at the
 // bottom left, "Show Good Fish Days" (Checkfiske), and the Moon's and the Sun's values at the right-hand
 // edge: the six rise, set and transit times, the phase value and the distance.

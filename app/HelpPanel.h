@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help panel PanelHelp: a black panel over the Moon picture with the steps to get the right data, its
 // lines condensed, all alike, just enough that each ends inside the panel when it is first shown.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's commands on show: the image buttons EXIT, SAVE SETTINGS, CHANGE START OF WEEK and HELP (and
 // MINIMIZE, never shown), the three ≈ markers beside the Moon's values, which act as parts of the
 // change-start-of-week button without its hover, and the hover reset Timer5.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's life in the notification area: the tray icon Traymoon with its menu and the phase icons it
 // takes, hiding to the tray and restoring, the pending start minimized, and the four-hour restart.
 #pragma once

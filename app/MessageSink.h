@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every message box of the program goes through one MessageSink: production shows a modal box with OK,
 // tests record the texts.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Moon's picture: the 28 moon pictures in their black panel Panel1, the picture table that gives each
 // of the 31 slots its picture, and the animation state that steps the shown slot towards the target one.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application object: its default error handler shows the message of any exception that leaves an
 // event handler and keeps the program running.
 #pragma once

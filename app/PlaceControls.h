@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The observer's place: the latitude and longitude lists (degrees, hundredths, and the minutes lists that
 // lie over the hundredths in the degrees-and-minutes format), their vertical captions, the format's radio
 // group RadioGroup1 and the two position texts; and the place's state between location steps.

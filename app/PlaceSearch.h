@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Find a place": a search field over the window that completes the place's name as it is typed, from the
 // place finder (whose table is read on the first search, never at start-up). Return or a choice of the list
 // tells the place found; Escape closes the field and changes nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four-hour restart's new instance: this program's own executable, started anew.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sky's part of the window: the "True phases" box, the month's sky (its true phases, perigees and
 // apogees, eclipses, and each day's twilight and solunar periods) computed once a month and a day at most
 // once, and the texts that hovering a day of the grid, its description for screen readers and the tray's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The month grid: date rules, selection by mouse and keys, painting, and the day's astronomical record.
 #include "app/TSRCalendar.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TSRCalendar: the month grid that holds the program's selected date. 7 x 7 cells: a fixed row of the
 // locale's abbreviated weekday names above six week rows. A screen reader finds it as a table of six week
 // rows under the weekdays as column headers, the selected day the selected cell, each day described by its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's own texts: times of day in the locale's long time format, and the libraries' UTF-8 texts as
 // QString. The display rules themselves ("-", rounding, miles) live in figures/DayFigures.h.
 #pragma once

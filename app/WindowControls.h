@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the window's parts make their controls: labels, pictures, check boxes, hidden push buttons, lists and
 // timers, each with its objectName and in the window's look.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures of the window that more than one of its parts uses.
 #pragma once
 

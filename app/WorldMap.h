@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The world map Panelmap, one pixel a degree: the map picture that takes the pointer, the readout under
 // the pointer (latlongmap) with the two pairs of guide lines, hidden again after ten seconds (Timer3), and
 // the position marker prick with its four dashes running outward (Timerprickrorlig) and its blink, which

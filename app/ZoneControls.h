@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The time zone: the caption Label17, the zone list ListBox3 (a named zone's first row, then the 25 hour
 // rows) and its options "+0.5h (+30 min)" (Check05), "Summer Time" (Checksommar) and "Local day"
 // (CheckLocalDay), which day the six times belong to.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TForm1: the fixed window, its controls, and start-up (FormCreate and the first tick of Timer4).
 #include "app/main_window.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TForm1: the program's one window. It owns every control, the preferences store and the window state
 // that the handlers share, and carries every handler. Handlers are public and call one another directly,
 // as the refresh chain runs:

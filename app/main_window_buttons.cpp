@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TForm1: the image buttons and the ≈ markers beside the Moon's values, which are parts of the
 // change-start-of-week button. Press hides the bar, release brings it back, a click runs the command, a
 // move shows the hover bar.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TForm1: the refresh of a date (CalendarChange) and the year, month and start-of-week controls.
 #include "app/main_window.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TForm1: the month grid's menu: the shown month to a calendar file (.ics), a PDF or a printer, made by the
 // month library's writers (the command line's too) with the window's place, zone, start of the week and day
 // rule.

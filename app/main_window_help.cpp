@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TForm1: the help panel over the Moon picture.
 #include "app/main_window.h"
 

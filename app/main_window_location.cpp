@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TForm1: the observer's place. The coordinate lists and their two display formats, the location step
 // that every change of place runs, and the world map with its readout, guides and blinking marker.
 #include "app/main_window.h"

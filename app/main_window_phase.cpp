@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TForm1: the phase display, the month scan's marks and labels, and the moon picture animation.
 #include "app/main_window.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TForm1: the tray icon and its menu, hiding to the tray and restoring, start minimized, leaving, and the
 // four-hour restart.
 #include "app/main_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TForm1: the time zone list, its two option boxes, and "Local day", which day the six times belong to.
 #include "app/main_window.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The day record: the Moon part and the Sun part.
 #include "astro/AstroDay.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The astronomical record of one selected day for one observer.
 #pragma once
 

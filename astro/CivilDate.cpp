@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Civil dates <-> serial day numbers, proleptic Gregorian (days-from-civil arithmetic on 400-year eras).
 #include "astro/CivilDate.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Civil dates of the proleptic Gregorian calendar and their serial day numbers (days since 1899-12-30,
 // the integer part of a SerialDateTime). Exact integer arithmetic for any year that fits an int day count.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The six events of a day: the Moon's and the Sun's rise, set and transit. The engine finds them; the
 // figures, the window and the almanac show them in this order.
 #pragma once

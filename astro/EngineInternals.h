@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared pieces of the engine: its named constants, the polynomial helper, the sine and cosine of whole
 // multiples of an angle by angle addition, the positions computed with a nutation already at hand, and the
 // steps of the rise, set and transit search. Not part of the public interface (the tests may use it).

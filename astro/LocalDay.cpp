@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The events of the local day, gathered from the events of the universal-time days around it.
 #include "astro/LocalDay.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The events of the local calendar day: for each of the six events, the one that happens between local
 // midnight and the next local midnight of the selected date in the chosen zone.
 #pragma once

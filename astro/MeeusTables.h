@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Term tables of the engine as constant data, one row per line in the book's order.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // MyMath: trigonometric helpers that work in radians, with the limits at the edges of their quotient forms.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TimeFunc: the astronomical engine. Time scales, angles in degrees, nutation, the apparent positions of the
 // Sun and the Moon, the Moon's phase, and the rise, set and transit times of both (after J. Meeus,
 // Astronomical Algorithms). Every function is pure apart from LocalTimeBias, which asks the C library.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time of day of a SerialDateTime.
 #include "astro/TimeOfDay.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time of day of a SerialDateTime, as the window and the almanac show it.
 #pragma once
 

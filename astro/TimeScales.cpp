@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time scales and angle foundations: Julian day, sidereal time (Meeus, chapter 12), angles in degrees,
 // nutation and obliquity (chapter 22), apparent equatorial coordinates (chapter 13), the local time bias.
 #include "astro/CivilDate.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the astronomical engine: positions, nutation, events and one whole day record.
 #include "astro/AstroDay.h"
 #include "astro/LocalDay.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The place finder: reading and indexing the built-in table on first use, and the searches a user makes
 // (a name, a name as it is typed, a name found nowhere).
 #include "places/PlaceData.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints the day record and the local day's events of many random days, places and zones, every value as
 // a hexadecimal float, so that two builds can be compared bit for bit:
 //   build/bench/record_dump 300000 > after.txt   (and the same with the build before; then cmp)

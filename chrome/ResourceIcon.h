@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An icon made from one PNG picture of the program's resources, decoded when it is first drawn or asked
 // for a pixmap: a window holding many icons that it does not show yet (the tray's 28 phase icons) starts
 // without decoding them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TTrayIcon: the program's notification-area icon, with tooltip and pop-up menu, and the hiding and
 // restoring of the application's windows that goes with it. A layer over QSystemTrayIcon.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TUrlLabel: a link label. Yellow underlined text with a hand pointer that turns purple while the left
 // button is held on it; a click opens its address, and its context menu copies the caption. Tab reaches it
 // (with the focus ring in its colour) and Enter opens it. A screen reader finds it as a link whose action

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/Accessibility.h"
 
 #include "controls/ListBox.h"

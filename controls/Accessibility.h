@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader finds in the window's own painted controls, through the toolkit's accessibility:
 // the list box as a list of its rows (each row's text, which is selected and which is current), the image
 // control as a picture or, where it takes the focus, as a push button that can be pressed, and for plain

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A widget's colours, set in one call each: the text colour, a filled background, or any roles at once;
 // and the window's own palette.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard focus as every control of the window shows it: a solid ring two pixels wide, drawn once the
 // user moves the focus with the keyboard (as the toolkit's styles show their focus frames), in a colour
 // that stands out from the control's own background.

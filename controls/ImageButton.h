@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ImageButton: a command drawn as a picture, the window's kind of push button. It is the click area, a
 // transparent image control that receives the mouse and the focus (Tab, Enter and Space press it; a screen
 // reader finds a button that can be pressed), over two pictures of its own in the same parent: the bar and

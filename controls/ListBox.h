@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A list box of fixed-height rows whose Click signal fires as a user's choice does: on a mouse click on a
 // row (also the row already selected) and on a keyboard move to another row. Selecting a row in code
 // (selectRow) fires nothing.

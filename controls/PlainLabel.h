@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PlainLabel: a label of one line of plain text. It measures its text once for its size hints, where the
 // toolkit's label lays the text out three times (for the preferred size, the height of one line and the
 // narrowest width, which are all the same for one unbroken line); the window sizes some hundred labels

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A radio group: a framed box with a caption on its top edge and one column of exclusive items. Click
 // fires when the user selects another item (a click on the selected item fires nothing); setItemIndex
 // fires nothing. The box measures no text until it is first shown and painted.

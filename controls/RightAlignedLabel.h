@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A label whose right edge stays where it was placed while it grows or shrinks with its text.
 #pragma once
 

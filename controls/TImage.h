@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TImage: the image control. It shows an optional picture (none: the control is transparent and only
 // receives the mouse) and reports the mouse as a classic desktop control does: press, release, move and
 // click, where a click is a left press released inside the control. A control that takes the focus (an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The figures of one day as the program shows them, in the window and in the almanac: the six rise, set and
 // transit times each present or missing ("-"), the illuminated percent and the distance in kilometres and
 // miles, rounded to the nearest integer with ties to even. Pure C++; texts are UTF-8.

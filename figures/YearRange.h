@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The years the program shows: the window's year list and the almanac's dates.
 #pragma once
 

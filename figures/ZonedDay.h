@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A day's astronomy in a zone: the events computed in universal time, each shown at the zone's offset at
 // its own instant (summer time included), and the local day running from local midnight to the next.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Location rules: the coordinate lists and their rows, the observer's Location, the two position
 // texts, minutes <-> hundredths, and the arithmetic of the world map (pixel -> degrees -> rows, the hover
 // readout, the blinking marker and its running dashes). Pure C++, no Qt.

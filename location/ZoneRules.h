@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time zone rules: the zone list, ZoneOffsetHours from the zone row and the two options, and the
 // preference line texts the zone handlers write. Pure C++, no Qt.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Month scan: principal phase days and good fish days of a month.
 #include "phase/MonthScan.h"
 

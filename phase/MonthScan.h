@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Month scan: walks every day of a month with the phase model, lists the days of new moon, first quarter,
 // full moon and last quarter, and sets or clears the good fish day marks of the calendar. Pure C++, no Qt.
 #pragma once

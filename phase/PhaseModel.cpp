@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Phase model: Julian Day Number, PhaseValue and the picture ladders.
 #include "phase/PhaseModel.h"
 

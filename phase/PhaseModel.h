@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Phase model: the program's own day-by-day lunar phase, a whole number from 0 (new moon) to 10000 (full
 // moon) per calendar day, from the day's Julian Day Number and a mean synodic month of 29.53058 days; the
 // choice of moon picture and tray icon from the phase of a day and of the next day. Pure C++, no Qt.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four principal phases (new moon, first quarter, full moon, last quarter) and their names wherever
 // the program shows or writes them. Pure C++; texts are ASCII, hence UTF-8.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table of places as a read-only block of the program (the assembler's .incbin of the file named by
 // NOCTARION_PLACES_FILE): nothing is read from disk, and its pages are loaded only when first used.
 #include "places/PlaceData.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text of places/data/places.tsv, built into the program.
 #pragma once
 

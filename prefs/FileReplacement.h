@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replacing a file as a whole or not at all, shared by the settings save and the almanac's --output: the new
 // content goes to a temporary file beside the file, which is flushed to the disk and renamed over it only
 // when everything was written. A link is followed to the file it names, also to one not yet made, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preferences file: its first bytes read on load; replaced as a whole on save.
 #include "prefs/PreferencesStore.h"
 

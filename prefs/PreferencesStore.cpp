@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preferences store: the lines in memory, their text, and the start-up validation.
 #include "prefs/PreferencesStore.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preferences store: the twelve text lines of the user's settings (and a thirteenth, optional one), held in
 // memory from start to exit, loaded from and saved to the file "ncpref.ini". Pure C++, no Qt.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Resource names of the program's pictures (compiled in from resources.qrc by noctarion_resources).
 #pragma once
 

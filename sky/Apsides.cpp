@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Perigee and apogee of the Moon (Meeus, Astronomical Algorithms, chapter 50).
 #include "sky/Apsides.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Perigee and apogee of the Moon: instants and distances (Meeus, Astronomical Algorithms, chapter 50), each
 // brought to the extreme of the engine's own distance of the Moon.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The geometry the eclipses share: vectors of the equator of date, angles, shared disc areas, searches.
 #include "sky/Geometry.h"
 

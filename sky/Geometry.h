@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The geometry the eclipses share: the Sun, the Moon and the observer as vectors of the equator of date,
 // angles between directions, the area two discs share, and the searches for an extreme and a crossing.
 // Internal to the sky library.

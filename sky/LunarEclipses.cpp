@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Eclipses of the Moon from the geometry of the Earth's shadow (Meeus, Astronomical Algorithms, chapter 54).
 #include "sky/LunarEclipses.h"
 

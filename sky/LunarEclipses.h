@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Eclipses of the Moon: the Moon's passage through the Earth's penumbra and umbra, from the shadow's
 // geometry with the engine's positions of the Sun and the Moon (Meeus, Astronomical Algorithms, chapter 54,
 // for the shadow and its widening by the atmosphere).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // True phases of the Moon (Meeus, Astronomical Algorithms, chapter 49).
 #include "sky/Phases.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // True phases of the Moon: the instants of new moon, first quarter, full moon and last quarter (Meeus,
 // Astronomical Algorithms, chapter 49), and the Moon's elongation from the Sun on the phase scale.
 //

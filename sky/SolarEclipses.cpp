@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Eclipses of the Sun from the geometry of the Moon's shadow, and their local circumstances from the
 // Sun and the Moon seen from the place.
 #include "sky/SolarEclipses.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Eclipses of the Sun: the Moon's shadow on the Earth, and what a place sees of it. From the geometry of the
 // shadow cones with the engine's positions of the Sun and the Moon, and for the place from the Sun and the
 // Moon as seen from it (the separation of their centres against the sum and the difference of their

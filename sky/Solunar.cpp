@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solunar periods from the Moon's transits, rise and set.
 #include "sky/Solunar.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solunar periods anglers plan by: the major periods, two hours centred on the Moon's upper and lower
 // transit, and the minor periods, one hour centred on moonrise and moonset. The transits by the engine's
 // transit correction (Meeus, Astronomical Algorithms, chapter 15), for the lower transit at an hour angle of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Twilight from the engine's rise and set search at the depressions of civil, nautical and astronomical
 // twilight (Meeus, Astronomical Algorithms, chapter 15).
 #include "sky/Twilight.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Twilight: civil, nautical and astronomical dawn and dusk, the instants at which the Sun's centre stands 6,
 // 12 and 18 degrees below the horizon (no refraction), by the engine's rise and set search (Meeus,
 // Astronomical Algorithms, chapter 15) with those altitudes in place of the standard altitude.

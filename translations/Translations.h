@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's language: the translation of the program's texts for the desktop's language, with the
 // toolkit's own translation (its dialogs and their buttons) beside it. English, the language the texts are
 // written in, needs none.

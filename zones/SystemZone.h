@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The zone the system's clock is set to, as a tz database name.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time zones: a fixed number of hours ahead of universal time, or a zone of the system's tz database
 // (summer time included). Times are SerialDateTime values: days from 1899-12-30 00:00, the time of day as
 // the fraction. Pure C++, no Qt.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The almanac as one iCalendar (RFC 5545) calendar: all-day events for the phase days and good fish days
 // of every whole month, timed events in UTC for the Moon's and the Sun's rise and set of every day, and
 // for the month's phase instants, perigees, apogees and eclipses (the solunar periods on request). Lines

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The almanac's rows: one per day (the phase model's columns and the day's astronomical record as the
 // window shows it) and one per whole month (its phase-day labels and good fish days).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text building and date steps shared by the almanac's formats.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printable month: what the almanac hands to its PDF writer, a small module with Qt's PDF writer that
 // the command loads only for --format pdf, so that the other formats never load Qt. Plain C++ data; the
 // module and the command are built together, so the interface is C++.

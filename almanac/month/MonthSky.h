@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sky of a month on the zone's clock: the true instants of its phases, its perigees and apogees, its
 // eclipses with what the place sees of them, and the days' phase values from the Moon's true elongation.
 // Computed once a month; the day rows and the month row read it. Numbers only: the formats make the text.

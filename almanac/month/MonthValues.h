@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plain values the month library takes: a civil date, a span of days, which day the six times belong
 // to, and the paper of a printed month.
 #pragma once

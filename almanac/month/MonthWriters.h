@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window and the command both write from a span of days: the walk over its day and month rows,
 // the iCalendar calendar, the printed months, and a file written whole or not at all. Errors come back as
 // values, as sentences without the name of a program; the caller tells them in its own way.

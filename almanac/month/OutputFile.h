@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A file the almanac writes as a whole or not at all, as the settings save writes its file
 // (prefs/FileReplacement.h): the output goes to a temporary file beside it, which is flushed to the disk and
 // renamed over the file only when everything was written. A failed run leaves the old file as it was and no

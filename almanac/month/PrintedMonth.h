@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printed month's content, made from the almanac's rows: each day's number, Moon picture, good fish
 // day and the Moon's rise and set as shown, the month's phase days, and the footer naming the place, the
 // zone and which day the times belong to. Used by the almanac's PDF and by the window's PDF and printout.

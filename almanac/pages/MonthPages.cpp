@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "almanac/pages/MonthPages.h"
 
 #include "resources/PictureNames.h"

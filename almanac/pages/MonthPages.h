@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printed month drawn with QPainter onto a paged device: Qt's own PDF writer (the almanac's --format pdf
 // and the window's "Save month as PDF…") or a printer (the window's "Print month…"). One page a month: the
 // title, the month grid in the chosen start of the week with each day's number, Moon picture, good fish

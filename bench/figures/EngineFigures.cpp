@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's day record in this process, and the almanac command as a user runs it.
 #include "Figures.h"
 #include "Processes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table of figures: one row per figure with its reference, their ratio, the goal and whether it was met.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The measurements behind the table. Each returns its rows, with the reasons in place of figures where a
 // measurement could not be made.
 #pragma once

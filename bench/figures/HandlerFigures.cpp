@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Handler times of the shown window on Qt's offscreen platform: a click on a day and a click on the map.
 // Between two clicks the event loop runs, so that every click meets a painted window as a user's does;
 // only the handlers are timed.

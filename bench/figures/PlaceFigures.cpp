@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The place finder in this process: reading and indexing its table on first use, and its slowest searches.
 #include "Figures.h"
 #include "Processes.h"

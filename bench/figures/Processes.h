@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Child processes of the figures harness, and what the kernel accounts for them: resident memory and
 // processor time. A child ends with the harness at the latest (it gets SIGKILL when the harness dies).
 #pragma once

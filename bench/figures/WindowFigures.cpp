@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program beside a bare Qt window of the same size, both under one private Xvfb: start to first
 // shown frame, resident memory once started, and processor time while idle. For scale, start-up is also
 // measured for the bare window with one label: what showing any text at all costs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A private X server (Xvfb on a free display number, chosen by the server itself) and the watch for a
 // program's first shown frame on it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The references for the start-up and memory figures: a bare Qt window of the main window's size with
 // nothing in it, or (given --label) with one line of text in the main window's font, which shows what
 // text alone costs a window: the style, the font database and a font loaded, a line shaped and drawn.

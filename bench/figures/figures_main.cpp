@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // noctarion-figures [GROUP...]: measures the program's figures, each beside its reference where one exists,
 // and prints them as one table. GROUP is one of day-record, places, almanac, startup, running, handlers;
 // without one, all are measured. Runs a private Xvfb for the window figures and Qt's offscreen platform for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the window's nine lists (their row counts and sizes) as ListBox or as QListView with a lazy
 // model and uniform row heights: made, shown and painted once, then gone. Prints the mean wall time of
 // `runs` starts after one start that warms the fonts; "none" starts the window alone, the common part.

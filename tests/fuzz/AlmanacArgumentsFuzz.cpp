@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as the almanac's command line, one argument per line: the parser either names a bad argument in
 // one line or gives options inside their accepted ranges; the command then exits 2 with that one line on
 // stderr and nothing on stdout, or (for spans short enough to run on every input) 0 with its rows. Inputs

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the fuzz targets share: a broken promise stops the run (libFuzzer keeps the input that did it), and a
 // scratch folder of this process for the files a target writes.
 #pragma once

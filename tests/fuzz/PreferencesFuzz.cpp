@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as "ncpref.ini": load the file, run the start-up fallbacks, form every value the window restores
 // from it (list rows, zone offset, the Location, its texts and the day record it gives), save, then start
 // again from the saved file. Never a crash or a hang, never a row outside its list, never a saved file past

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's start-up and 1,000 refreshes of a day, for a run under valgrind: TForm1 is built with a
 // fixed clock and a recording message sink on Qt's offscreen platform, a thousand days are selected (each
 // selection's change runs CalendarChange, then CalendarChange runs once more as a refresh of the same day),

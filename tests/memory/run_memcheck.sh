@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # run_memcheck.sh PROGRAM SUPPRESSIONS: runs PROGRAM under valgrind's memcheck. Fails (99) on any memory
 # error and on any block definitely lost outside the named suppressions; skipped (77) without valgrind.
 program=$1

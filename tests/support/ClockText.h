@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test helper: whether a text is a 24-hour time of day "HH:MM:SS", 00:00:00 .. 23:59:59.
 #pragma once
 

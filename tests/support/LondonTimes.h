@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The six local times of 21 June 2020 at London in zone +1, which several layers check: the engine's day
 // record, the almanac's rows and the window's labels.
 #pragma once

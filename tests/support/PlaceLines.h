@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A place as the preference lines hold it: the rows of its four coordinate lists, each as its line's text.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tests' view of the main window: a control by its objectName (with the controls' own headers), and
 // the window state through WindowInsides, which TForm1 befriends.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // sRGB <-> linear light, for shading and filtering in linear intensities.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A texture in simple cylindrical projection (longitude across, latitude down), held in linear light.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Icons: the 28 phase icons of the tray (16 x 16, 16 colours) and the program's icon.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measuring a Moon picture: the share of its disc that is lit and the side the light stands on.
 #pragma once
 

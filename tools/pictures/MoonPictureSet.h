@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 28 Moon photographs Image1 ... Image28: the lit share and side each one shows, and where its disc
 // stands in its 300 x 300 picture. Header only, no Qt: the generator renders from it and the resource
 // tests measure the committed pictures against it.

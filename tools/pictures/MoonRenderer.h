@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Photographs of the Moon: the albedo map seen in orthographic projection with the near side facing us
 // (selenographic longitude 0 at the disc centre, north up, east to the right), lit by the Sun at a given
 // phase angle, with lunar-Lambert shading and supersampled edges.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing the rendered pictures: each PNG replaces its old file only once it is wholly written.
 #pragma once
 

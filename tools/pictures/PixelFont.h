@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A hand-set pixel font for the map's labels: digits, the degree sign, N S E W, plus and minus, seven
 // pixels high. Drawn white (or any colour) with a dark one-pixel outline, it stays legible at 1:1 over
 // ocean, land and ice alike.

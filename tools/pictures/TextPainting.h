@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small lettering with a dark outline, legible over any picture at 1:1.
 #pragma once
 

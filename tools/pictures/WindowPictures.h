@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's own pictures besides the Moon photographs and the map: the background, the image-button
 // bars, the markers and the vertical captions.
 #pragma once

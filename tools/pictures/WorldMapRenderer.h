@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The world map of the location panel: 360 x 180, one pixel per degree, column X for longitude 180 - X
 // (west positive), row Y for latitude 90 - Y; a light 30-degree grid, degree labels along the top and left
 // edges and the whole-hour zone numbers along the bottom edge.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // noctarion-pictures: renders every picture of the program from the public-domain textures.
 //
 //   noctarion-pictures <textures folder> <output folder>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // noctarion-raw-picture: writes a picture's pixels in the form the window paints them, so that the program
 // shows it without decoding it.
 //

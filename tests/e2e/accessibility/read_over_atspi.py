@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The window as a screen reader finds it: the program runs under a private Xvfb inside its own D-Bus session
 (dbus-run-session), with Qt's accessibility bridge always on, and this script reads its tree over AT-SPI with
 pyatspi. Exit 0: every check passed; 1: a check failed; 77: a tool is missing (the test is skipped)."""

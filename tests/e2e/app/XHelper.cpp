@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helper of the end-to-end driver, run on the driver's own X server:
 //   noctarion_e2e_helper tray-ready SECONDS   exits 0 once a notification area is there, 1 when none came
 //   noctarion_e2e_helper message-box TEXT     shows TEXT as the program shows its messages (the same

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Drives the real noctarion program under a private X server, as a user would.
 
 Each case starts its own Xvfb (a free display chosen by the server), the tray host trayer and the program

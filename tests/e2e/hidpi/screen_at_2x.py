@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The window on a screen of twice the pixels per point, held against the same window at 1x: the program runs
 under a private 1280 x 1024 Xvfb once as it is and once with QT_SCALE_FACTOR=2, on the day of a full Moon.
 At 2x the window must open with its top left corner on the screen (it does not fit: 1598 x 958 pixels less

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What the end-to-end scripts share: a private Xvfb that reports its own display, and ending a process."""
 
 import os

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Under a real X server with a tray host: the icon is docked in the tray, either mouse button pops its
 // menu up (the release does nothing further), an item of the menu can be chosen, and the icon leaves
 // the tray when the component is destroyed.

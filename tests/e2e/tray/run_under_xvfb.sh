@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a test program under a private X server (Xvfb) with a tray host (trayer), bounded in time, and
 # ends both afterwards. Exits 77 (skipped) when the X tools are not installed.
 set -u -o pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader finds in the window, read through the toolkit's accessibility interfaces: roles and
 // names, the lists' rows and selection, the grid's day cells and their marks, the captions' relations.
 #include "tests/ui/app/window_fixture.h"

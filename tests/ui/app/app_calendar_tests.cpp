@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The month grid on its own: the write rules, selection by mouse and arrow keys, the start of the week.
 #include "app/TSRCalendar.h"
 

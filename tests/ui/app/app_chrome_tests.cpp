@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's chrome part on Qt's offscreen platform: the tray icon and its menu, hiding and restoring,
 // leaving and the four-hour restart, start minimized with and without a notification area, the image
 // buttons, the help panel and the link labels.

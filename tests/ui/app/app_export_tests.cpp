@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The month grid's menu: the shown month exported as a calendar, saved as a PDF and printed, with the
 // dialogs answered by the test; a failed write is told and keeps the old file.
 #include "tests/ui/app/window_fixture.h"

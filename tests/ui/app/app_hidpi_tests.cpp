@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window on a screen of twice the pixels per point (this program runs with QT_SCALE_FACTOR=2): every
 // picture drawn from its @2x picture, the window placed with its top left on the screen although it does
 // not fit, and a map click picking the same degrees as at 1x.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window by keyboard alone: Tab in reading order, the focus ring, Enter and Space on the image buttons,
 // and the shortcuts.
 #include "tests/ui/app/window_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Local day": the six times of the date's local day instead of its universal-time day, in the zone row,
 // saved as preference line 13 and restored at start.
 #include "tests/ui/app/window_fixture.h"

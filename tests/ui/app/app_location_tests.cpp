@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's location part on Qt's offscreen platform: the coordinate lists and their formats, the
 // location step, the world map with its readout, guides and blinking marker, and the equator.
 #include "controls/RadioGroup.h"

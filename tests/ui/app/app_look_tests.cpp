@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's look on any desktop: its own palette under a dark theme, every text readable on its
 // background (at least 4.5 : 1), and weekday headings that fit their cells in every locale.
 #include "tests/ui/app/window_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The moon pictures: the stepping animation, the picture table and mirroring for the southern view.
 #include "controls/TImage.h"
 #include "window_fixture.h"

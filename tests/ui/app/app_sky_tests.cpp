@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "True phases", the sky's events of a day on hover and for screen readers, and the morning's notice: the
 // box in the right-hand column, saved as preference line 15, and the notice chosen in the grid's menu,
 // line 16.

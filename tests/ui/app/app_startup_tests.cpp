@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the preferences restored into the controls, the first display, the first tick of Timer4.
 #include "controls/TImage.h"
 #include "window_fixture.h"

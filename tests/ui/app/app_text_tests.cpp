@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Value texts of the window and the default error handler.
 #include "app/NoctarionApplication.h"
 #include "app/TimeText.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window in German, French and Spanish: the desktop's language chooses the program's translation and
 // the toolkit's, and every translated caption fits the place the window gives it, in the window's fonts.
 #include "tests/ui/app/window_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's refresh chain: the date lists, a click in the grid, the time zone, the fish days, saving.
 #include "tests/support/LondonTimes.h"
 #include "window_fixture.h"

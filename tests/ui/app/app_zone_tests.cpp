@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The zone list's named row (the system's zone, a saved one, a found place's) and "Find a place": the
 // times follow the named zone's offset on their date, the hour options grey while it is selected, line 14
 // keeps its name, and the search field sets the place and its zone or, on Escape, nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A main window in a temporary working folder, with a fixed clock and a recorder for its messages.
 #pragma once
 

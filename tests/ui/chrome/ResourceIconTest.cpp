@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The icon of a PNG picture, decoded when first used: its pixmaps and drawing, and a picture that cannot
 // be read.
 #include "chrome/ResourceIcon.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tray icon layer: hint length, the menu on either button, the icon's removal, hiding and
 // restoring with and without a notification area.
 #include "chrome/TTrayIcon.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The link label: its look, its colour while pressed, what a click opens, and "Copy".
 #include "chrome/TUrlLabel.h"
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch prefix and checks that the desktop entry is in place and that the
 # icon and the program it names are installed beside it.
 # Arguments: BUILD_DIR, PREFIX, DATADIR, BINDIR, CHECK_ICON (bool), CHECK_PROGRAM (bool).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The image button: its three parts stacked in the parent, and its looks (pressed, released, hover).
 #include "controls/ImageButton.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list box on its own: rows from a function, selection in code, by mouse and by keys, scrolling and
 // painting. The figures are those of the toolkit's list view it replaces (13-pixel rows, a 1-pixel frame).
 #include "controls/ListBox.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one-line label measures its text as the toolkit's label does, also after its text or font change.
 #include "controls/PlainLabel.h"
 

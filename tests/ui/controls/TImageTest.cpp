@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The image control: press, release, click and move as the image buttons need them, and its picture: drawn
 // or not, taken from a resource when needed (from its raw form where it has one), mirrored.
 #include "controls/TImage.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs noctarion-pictures on bad input: each case must fail with its message and leave the output empty.
 # Arguments: GENERATOR (the program), WORK (a scratch folder).
 file(REMOVE_RECURSE "${WORK}")

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's pictures as the window loads them, through the compiled-in resources.
 #include "phase/PhaseModel.h"
 #include "resources/PictureNames.h"

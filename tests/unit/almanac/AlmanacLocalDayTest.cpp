@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // --day local: each of the six times is the event of the date's local day, in every format, with the
 // columns, keys and texts of --day ut.
 #include "tests/unit/almanac/AlmanacTestSupport.h"

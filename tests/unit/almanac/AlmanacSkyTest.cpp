@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The almanac's sky: true phases against the model, the month's instants, twilight and solunar periods
 // following the day rule.
 #include "tests/unit/almanac/AlmanacTestSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers of the almanac tests: run the command in memory, read its JSON lines.
 #pragma once
 

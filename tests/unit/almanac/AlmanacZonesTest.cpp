@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Named zones and places in the command: the heading names the zone and its offsets, each event at the
 // offset of its instant on the days the clocks change, --zone local, --place with its notes and errors, and
 // the named zone the window saved.

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Every line of the almanac's JSON output checked against almanac_rows.schema.json with python3-jsonschema:
 day rows of the universal-time and the local day, with and without astronomy, model and true phases, a polar
 place without twilight, and months with eclipses of the Moon and of the Sun (seen and not seen).

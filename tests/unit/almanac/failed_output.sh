@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every output of the almanac, the help text included, reports a failed write on standard error and exits 1:
 # to a full device and to a closed standard output.
 almanac="$1"

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The almanac's calendar and printed month read back with real readers: the .ics with python3-icalendar,
 the PDF with poppler (pdfinfo, pdftotext). Also --output through a temporary file, the PDF refused on a
 terminal, and the PDF writer loaded only from beside the executable.

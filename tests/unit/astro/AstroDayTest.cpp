@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The day record: local times of the universal-time day, distance at the selected instant, illumination.
 #include "astro/AstroDay.h"
 #include "astro/CivilDate.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Civil dates, serial day numbers and the time of day.
 #include "astro/CivilDate.h"
 #include "astro/TimeOfDay.h"

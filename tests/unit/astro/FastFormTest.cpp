@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The library's fast series (angle addition, shared nutation) against a plain evaluation with one library
 // sine or cosine per term, over many random instants and places.
 #include "PlainEngine.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The events of the local calendar day: each event between local midnight and the next local midnight of
 // the selected date, found among the events of the universal-time days around it.
 #include "astro/LocalDay.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Moon's position, the observer's correction and the phase (Meeus, example 47.a for 1992-04-12 0h).
 #include "astro/CivilDate.h"
 #include "astro/TimeFunc.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A plain evaluation of the engine's series, one library sine or cosine per term exactly as the formulas
 // read, to hold the library's fast form against.
 #pragma once

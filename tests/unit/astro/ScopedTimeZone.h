@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sets the C library's time zone (TZ) for the life of the object and restores the previous one after.
 #pragma once
 

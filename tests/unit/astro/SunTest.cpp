@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Sun's apparent position and the equinoxes and solstices.
 #include "ScopedTimeZone.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Julian days, sidereal time, angle reduction, the degree trigonometry and the local time bias.
 #include "ScopedTimeZone.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The day's astronomy in a zone: a fixed offset gives the records of the hour rows bit for bit; a named
 // zone shows each event at its own instant's offset, and its local day is 25 hours when the clocks go back.
 #include "figures/ZonedDay.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The month scan: principal phase days, good fish days and the calls it makes to the calendar's marks.
 #include "phase/MonthScan.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Julian Day Number, PhaseValue, the waxing test, the picture ladders and the tray icon table.
 #include "phase/PhaseModel.h"
 

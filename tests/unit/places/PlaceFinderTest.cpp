@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The place finder: names without regard to case and marks, a country to choose among namesakes, the most
 // populous of several, close names for one found nowhere; and the places of the built-in table.
 #include "places/PlaceFinder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading and saving "ncpref.ini": round trips, failures that keep the store or the old file as they were.
 #include "prefs/PreferencesStore.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preferences store in memory: defaults, get and put, loading a text, the text it saves.
 #include "prefs/PreferencesStore.h"
 

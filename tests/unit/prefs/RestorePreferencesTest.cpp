@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up validation: every restored value is valid for its control; a bad line gets its default back.
 #include "prefs/PreferencesStore.h"
 

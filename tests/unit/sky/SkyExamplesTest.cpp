@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The worked examples of Meeus' chapters 49 and 50 and the edges of the sky library's searches.
 #include "sky/Apsides.h"
 #include "sky/Phases.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every day from 1700-01-01 to 2500-12-31 through the day record (CalcMoonData + CalcSunData) at the places
 // that stress the engine, with the zone offsets -12, 0 and +13.5 hours, and through the phase model. The
 // clock time carried with the selected day changes from day to day. One test case per century, so CTest runs

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Moon's rise and set at the places where its corrections are hardest: towns near the polar circles, and
 // the list's own extreme latitude 89.991°. Found by the sweep of every day; kept here as quick tests.
 #include "astro/AstroDay.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Answers questions about named zones on standard input, one a line, for the comparison with Python's
 // zoneinfo (against_zoneinfo.py):
 //   offset NAME SECONDS   -> the offset in seconds at that many seconds after 1970-01-01 00:00 UT

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Zones: fixed offsets as the hour rows give them, named zones on the days their clocks change, the
 // system's zone. The named zones are held against Python's zoneinfo in against_zoneinfo.py.
 #include "zones/Zone.h"

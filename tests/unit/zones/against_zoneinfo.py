@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Named zones held against Python's zoneinfo, an independent reading of the same tz database.
 
 For each zone and year: the offset just before and at every clock change and at instants spread over the

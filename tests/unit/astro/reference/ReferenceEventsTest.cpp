@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's rise, set and transit times held against reference events of an independent high-precision
 // engine (astronomy-engine, Delta T = 0; see make_reference.mjs): polar days, random places at 60..90
 // degrees of latitude and places far from Greenwich in every zone.

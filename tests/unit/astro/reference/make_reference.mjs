@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reference rise, set and transit events of the Sun and the Moon from an independent high-precision engine
 // (the npm package astronomy-engine), written as a C++ include for tests/unit/astro/reference/ReferenceEventsTest.cpp.
 // Run while developing, never in CI:

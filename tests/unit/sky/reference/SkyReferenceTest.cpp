@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sky library held against reference data of an independent high-precision engine (astronomy-engine,
 // Delta T = 0; see make_reference.mjs): phases, elongation, perigee and apogee, every eclipse from 1700 to
 // 2500 with local circumstances, twilight and the Moon's transits. Each test prints its RMS and largest

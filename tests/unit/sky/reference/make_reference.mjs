@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reference phases, apsides, eclipses (with local circumstances), twilight and transits of the Moon from an
 // independent high-precision engine (the npm package astronomy-engine), written as a C++ include for
 // tests/unit/sky/reference/SkyReferenceTest.cpp. Run while developing, never in CI:
