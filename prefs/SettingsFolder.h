@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the settings file lives. Started from a shell, the window keeps ncpref.ini in the working folder;
-// started from the desktop's menu, in the folder the XDG base directory specification gives a program's
+// started from the desktop's menu, in the folder the XDG base directory standard gives a program's
 // settings: $XDG_CONFIG_HOME/noctarion, or ~/.config/noctarion. The almanac reads the working folder's
 // file when there is one, else that folder's. Pure C++.
 #pragma once
@@ -16,7 +16,7 @@ inline constexpr char SettingsPlaceVariable[] = "NOCTARION_SETTINGS";
 inline constexpr char DesktopSettingsPlace[] = "desktop";
 
 // $XDG_CONFIG_HOME/noctarion, or $HOME/.config/noctarion where XDG_CONFIG_HOME is unset, empty or not an
-// absolute path (the specification says to ignore it then); empty where neither gives an absolute path.
+// absolute path (the XDG standard says to ignore it then); empty where neither gives an absolute path.
 // Null stands for an unset variable.
 std::filesystem::path DesktopSettingsFolder(const char *xdgConfigHome, const char *home);
 
@@ -24,7 +24,7 @@ std::filesystem::path DesktopSettingsFolder(const char *xdgConfigHome, const cha
 std::filesystem::path DesktopSettingsFolder();
 
 // Makes the folder with its missing parents, each new one readable by its owner alone (0700, as the
-// specification asks); an existing folder is kept as it is. False with a one-line reason otherwise.
+// standard asks); an existing folder is kept as it is. False with a one-line reason otherwise.
 bool MakeSettingsFolder(const std::filesystem::path &folder, std::string &error);
 
 // The file the almanac reads: `workingFile` (ncpref.ini in the working folder) when it exists in any form,

@@ -25,7 +25,7 @@ fi
 deb=$(ls "$scratch"/noctarion_*.deb)
 echo "built $(basename "$deb")"
 
-# The files and where they lie (the FHS and the XDG base and menu specifications).
+# The files and where they lie (the FHS and the XDG base directory and menu standards).
 dpkg-deb --contents "$deb" | awk '{ print $6 }' | sed 's|^\./|/|' | grep -v '/$' | sort >"$scratch/files"
 expected=(
     /usr/bin/noctarion
