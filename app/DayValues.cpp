@@ -17,8 +17,9 @@ QString phasePicture(const char *name) {
 }
 const char *const PhasePictureNames[] = {"newimg", "firstimg", "fullimg", "lastimg"};
 
-// "Full Moon:", the caption before a phase's days: the phase library's title and a colon, as translated.
-const char *const PhaseCaptions[] = {
+// "Full Moon:", the caption before a phase's days: the phase library's title and a colon, as translated
+// (this list names the four for the translation tools; phaseCaption forms them).
+[[maybe_unused]] const char *const PhaseCaptions[] = {
     QT_TRANSLATE_NOOP("DayValues", "New Moon:"),
     QT_TRANSLATE_NOOP("DayValues", "First Quarter:"),
     QT_TRANSLATE_NOOP("DayValues", "Full Moon:"),
