@@ -63,8 +63,6 @@ int run(int argc, char **argv) {
     NoctarionApplication application(argumentCount, arguments);
     // The window speaks the desktop's language where it is translated into it, and English elsewhere.
     InstallTranslations();
-    // The window speaks the desktop's language where it is translated into it, and English elsewhere.
-    InstallTranslations();
     // The program ends when its window closes (close box, Exit, the restart), not when no window is left
     // on show: a window hidden to the tray keeps it running, and so does a message box closing meanwhile.
     application.setQuitOnLastWindowClosed(false);
