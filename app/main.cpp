@@ -10,6 +10,7 @@
 #include "app/main_window.h"
 #include "prefs/SettingsFolder.h"
 #include "translations/Translations.h"
+#include "zones/Zone.h"
 
 #include <unistd.h>
 
@@ -18,8 +19,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <future>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace noctarion {
 namespace {
@@ -48,6 +51,18 @@ void enterDesktopSettingsFolder() {
     }
 }
 
+// Reading the tz database (a walk over the system's zoneinfo folder, some 3 ms) starts on a thread of its
+// own, while the application object is made; the window's first look-up of a zone, in its constructor,
+// finds it read or waits for the rest. The library reads it once, whichever thread asks first, and reads
+// no environment variable meanwhile. Where no thread can be had the window reads it itself.
+std::future<void> startReadingZoneDatabase() {
+    try {
+        return std::async(std::launch::async, [] { zones::IsZoneName("UTC"); });
+    } catch (const std::system_error &) {
+        return {};
+    }
+}
+
 int run(int argc, char **argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0)
@@ -56,6 +71,7 @@ int run(int argc, char **argv) {
             return printText(CommandLineVersion);
     }
     enterDesktopSettingsFolder();
+    const std::future<void> zoneDatabaseRead = startReadingZoneDatabase();
 
     // Only the program's own name reaches the toolkit, so no command-line option changes what it does.
     int argumentCount = 1;
