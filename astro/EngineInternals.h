@@ -11,6 +11,8 @@
 #include <cstddef>
 #include <numbers>
 #include <optional>
+#include <type_traits>
+#include <utility>
 
 namespace noctarion {
 namespace TimeFunc::Internal {
@@ -153,18 +155,36 @@ template <std::size_t N, std::size_t Terms> struct ProductPlan {
     }
 
     // The leading products, level by level: levels[N - 3][lead[i]] is term i's product of N - 1 factors.
-    // factor(a, k) is the cos and sin of k times argument a (0 .. N - 2).
     using Levels = std::array<std::array<Rotor, Terms>, N - 2>;
-    template <class Factor> void Products(Factor factor, Levels &levels) const {
-        for (std::size_t j = 0; j < N - 2; ++j)
-            for (int e = 0; e < size[j]; ++e) {
-                const Link link = level[j][static_cast<std::size_t>(e)];
-                levels[j][static_cast<std::size_t>(e)] =
-                    (j == 0 ? factor(0, link.parent) : levels[j - 1][static_cast<std::size_t>(link.parent)]) *
-                    factor(static_cast<int>(j) + 1, link.k);
-            }
-    }
 };
+
+// Calls f(std::integral_constant<std::size_t, I>{}) for I = 0, 1, ... N - 1, in this order: a series over a
+// constexpr table laid out term by term, each term's multipliers and coefficients constants (a coefficient
+// 0 left out where the term adds nothing), its sums taken in the table's order as a loop takes them.
+template <std::size_t N, class F> inline void ForEachIndex(F &&f) {
+    [&f]<std::size_t... I>(std::index_sequence<I...>) {
+        (f(std::integral_constant<std::size_t, I>{}), ...);
+    }
+    (std::make_index_sequence<N>{});
+}
+
+// The leading products of a plan (a constexpr ProductPlan), product by product, into levels (its Levels).
+// factor(a, k) is the cos and sin of k times argument a (0 .. N - 2).
+template <const auto &Plan, class Factor, class Levels>
+inline void PlannedProducts(Factor factor, Levels &levels) {
+    ForEachIndex<Plan.size.size()>([&](auto j) {
+        constexpr std::size_t level = decltype(j)::value;
+        ForEachIndex<static_cast<std::size_t>(Plan.size[level])>([&](auto e) {
+            constexpr std::size_t product = decltype(e)::value;
+            constexpr auto link = Plan.level[level][product];
+            if constexpr (level == 0)
+                levels[0][product] = factor(0, link.parent) * factor(1, link.k);
+            else
+                levels[level][product] = levels[level - 1][static_cast<std::size_t>(link.parent)] *
+                                         factor(static_cast<int>(level) + 1, link.k);
+        });
+    });
+}
 
 // The Moon's mean elements for T (Meeus 47.1 to 47.6), degrees, not reduced.
 struct MoonArguments {

@@ -66,7 +66,7 @@ constexpr std::array<MoonCoefficients, LongitudeTerms> Coefficients = [] {
 struct MoonProducts {
     decltype(MoonPlan)::Levels levels;
     explicit MoonProducts(const MoonMultiples &x) {
-        MoonPlan.Products([&x](int argument, int k) { return x.Factor(argument, k); }, levels);
+        PlannedProducts<MoonPlan>([&x](int argument, int k) { return x.Factor(argument, k); }, levels);
     }
     const Rotor &Of(std::size_t term) const {
         return levels[1][static_cast<std::size_t>(MoonPlan.lead[term])];
@@ -97,12 +97,11 @@ double Internal::MoonDistanceFromArguments(const MoonArguments &a) {
     const MoonMultiples x(a);
     const MoonProducts products(x);
     double sumR = 0;
-    for (std::size_t i = 0; i < LongitudeTerms; ++i) {
-        const MoonCoefficients &term = Coefficients[i];
-        if (term.r == 0)
-            continue;
-        sumR += (products.Of(i) * x.F[term.f]).c * term.r * x.E[term.e];
-    }
+    ForEachIndex<LongitudeTerms>([&](auto i) {
+        constexpr MoonCoefficients term = Coefficients[decltype(i)::value];
+        if constexpr (term.r != 0)
+            sumR += (products.Of(i) * x.F[term.f]).c * term.r * x.E[term.e];
+    });
     return MoonMeanDistance + sumR * 0.001;
 }
 
@@ -114,23 +113,21 @@ BodyPosition MoonGeometricAt(double T) {
     const MoonMultiples x(a);
     const MoonProducts products(x);
 
-    // A term with a coefficient 0 adds a zero, which leaves the (nonzero) sum as it is: it is left out.
+    // A term with a coefficient 0 adds a zero, which leaves the (nonzero) sum as it is: it is left out. The
+    // three sums are formed side by side, each in the order of its table.
     double sumL = 0;
     double sumR = 0;
-    for (std::size_t i = 0; i < LongitudeTerms; ++i) {
-        const MoonCoefficients &term = Coefficients[i];
+    double sumB = 0;
+    ForEachIndex<LongitudeTerms>([&](auto i) {
+        constexpr MoonCoefficients term = Coefficients[decltype(i)::value];
         const Rotor arg = products.Of(i) * x.F[term.f];
         const double e = x.E[term.e];
-        if (term.r != 0)
+        if constexpr (term.r != 0)
             sumR += arg.c * term.r * e;
-        if (term.l != 0)
+        if constexpr (term.l != 0)
             sumL += arg.s * term.l * e;
-    }
-    double sumB = 0;
-    for (std::size_t i = 0; i < LongitudeTerms; ++i) {
-        const MoonCoefficients &term = Coefficients[i];
         sumB += (products.Of(LongitudeTerms + i) * x.F[term.fb]).s * term.b * x.E[term.eb];
-    }
+    });
 
     // Additive terms: Venus (A1), the Earth's flattening (L' - F), Jupiter (A2), and for the latitude A3
     const Multiples<1> A1(a.A1);

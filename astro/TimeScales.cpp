@@ -121,16 +121,16 @@ Nutation NutationAt(double T) {
 
     const Multiples<2> *const factors[4] = {&D, &M, &Mp, &F};
     NutationPlan::Levels products;
-    Plan.Products([&factors](int argument, int k) { return (*factors[argument])[k]; }, products);
+    PlannedProducts<Plan>([&factors](int argument, int k) { return (*factors[argument])[k]; }, products);
 
     double deltaPsi = 0;
     double deltaEpsilon = 0;
-    for (std::size_t i = 0; i < std::size(Tables::NutationTerms); ++i) {
-        const auto &term = Tables::NutationTerms[i];
+    ForEachIndex<std::size(Tables::NutationTerms)>([&](auto i) {
+        constexpr Tables::NutationTerm term = Tables::NutationTerms[decltype(i)::value];
         const Rotor arg = products[2][static_cast<std::size_t>(Plan.lead[i])] * Omega[term.o];
         deltaPsi += arg.s * (term.a + term.b * T * 0.1);
         deltaEpsilon += arg.c * (term.c + term.e * T * 0.1);
-    }
+    });
 
     Nutation n;
     n.Longitude = deltaPsi * 0.0001 * (1.0 / 3600);
