@@ -195,6 +195,14 @@ MoonArguments MoonArgumentsAt(double T);
 // Geocentric distance of the Moon from its mean elements, kilometres (table 47.A, the distance column only).
 double MoonDistanceFromArguments(const MoonArguments &a);
 
+// NutationAt with the sine of the longitude of the Moon's ascending node Omega it was formed from (the one
+// SinDeg(Omega) gives, Omega as both chapter 22 and the Sun's apparent longitude of chapter 25 take it).
+struct NutationAndNode {
+    Nutation Angles;
+    double SinNode = 0;
+};
+NutationAndNode NutationAndNodeAt(double T);
+
 // ApparentEquatorial with the cosine and sine of the nutation's true obliquity given.
 void ApparentEquatorialWith(BodyPosition &P, const Nutation &nutation, Rotor obliquity);
 
@@ -205,10 +213,13 @@ BodyPosition MoonPositionAt(double T, const Nutation &nutation, Rotor obliquity)
 // The Sun's position at T likewise.
 BodyPosition SunPositionAt(double T, const Nutation &nutation);
 BodyPosition SunPositionAt(double T, const Nutation &nutation, Rotor obliquity);
+// The same with the sine of the node of that instant given (NutationAndNodeAt).
+BodyPosition SunPositionAt(double T, const Nutation &nutation, Rotor obliquity, double sinNode);
 // The ecliptic parts of MoonPositionAt and SunPositionAt only (the same values): apparent longitude,
 // latitude and distance, without right ascension and declination; what the phase angle asks for.
 BodyPosition MoonEclipticAt(double T, const Nutation &nutation);
 BodyPosition SunEclipticAt(double T, const Nutation &nutation);
+BodyPosition SunEclipticAt(double T, const Nutation &nutation, double sinNode);
 
 // Signed phase angle of the Moon (as LunarPhaseAngle) from the apparent positions of the Sun and the Moon
 // at one instant.
@@ -227,6 +238,15 @@ double MoonStandardAltitude(double distanceKm);
 // Altitude of the body at day fraction m, degrees, from the same interpolated positions, sidereal time and
 // observer as EventCorrection (its sine rounded to -1..1 first).
 double EventAltitude(double m, const EventDay &day);
+// The sine and cosine of an event day's latitude and the sine of its h0, which its search takes again and
+// again: RotorOfDegrees(day.Latitude) and SinDeg(day.StandardAltitude), formed once.
+struct DayTrig {
+    Rotor Latitude;
+    double SinStandardAltitude;
+};
+DayTrig DayTrigOf(const EventDay &day);
+// The same with the latitude's given (the day's own, formed before).
+DayTrig DayTrigOf(const EventDay &day, Rotor latitude);
 // The sampling step of a search for a crossing, days: a quarter of an hour.
 constexpr double SearchStep = 1.0 / 96;
 // A span of day fractions to search: from First, Steps steps of SearchStep.
@@ -243,6 +263,8 @@ constexpr SearchSpan TheDay = {0.0, 96};
 // one nearest to estimate (a day fraction). Empty when there is none in that span, and for a transit.
 std::optional<double> SearchEventCrossing(EventKind kind, double estimate, const EventDay &day,
                                           SearchSpan span = AroundTheDay);
+std::optional<double> SearchEventCrossing(EventKind kind, double estimate, const EventDay &day,
+                                          SearchSpan span, const DayTrig &trig);
 // Every crossing of the body's standard altitude within the span, upward (rises) and downward (sets), found
 // as by SearchEventCrossing, each in time order (at most the first eight of each).
 struct Crossings {
@@ -253,6 +275,7 @@ struct RiseAndSetCrossings {
     Crossings Rise, Set;
 };
 RiseAndSetCrossings EventCrossings(const EventDay &day, SearchSpan span);
+RiseAndSetCrossings EventCrossings(const EventDay &day, SearchSpan span, const DayTrig &trig);
 // The nutation and the apparent geocentric right ascension and declination of the Sun and the Moon at 0h of
 // a run of consecutive days, each formed once, when first asked for: the event days of one search, and of
 // both bodies, share them.
@@ -279,6 +302,7 @@ private:
         bool hasNutation = false;
         bool has[2] = {false, false};
         Nutation nutation;
+        double sinNode = 0;
         Rotor obliquity; // of the nutation's true obliquity
         BodyPosition position[2];
     };
@@ -312,6 +336,7 @@ struct EventEstimates {
     DayFractions m = {0, 0, 0};
 };
 EventEstimates FirstEstimates(const EventDay &day);
+EventEstimates FirstEstimates(const EventDay &day, const DayTrig &trig);
 // EventCorrection with the cosine and sine of the day's latitude given.
 std::optional<double> EventCorrectionWith(EventKind kind, double m, const EventDay &day, Rotor latitude);
 
@@ -333,6 +358,7 @@ struct DayFractionsFound {
 // repeated, a rise or set that does not settle searched for. A day without a crossing at 0h (H0 = 0):
 // both searched for within the day.
 std::optional<DayFractionsFound> EventDayFractions(Body body, const EventDay &day);
+std::optional<DayFractionsFound> EventDayFractions(Body body, const EventDay &day, const DayTrig &trig);
 
 // Universal instants of a body's rise, set and transit within one day of universal time, [start, start + 1),
 // in the order of EventKind, each empty where that day has none. They are gathered from the event days of

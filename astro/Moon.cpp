@@ -29,6 +29,14 @@ struct MoonMultiples {
 
     explicit MoonMultiples(const MoonArguments &a) : D(a.D), M(a.M), Mp(a.Mp), F(a.F), E{1, a.E, a.E * a.E} {}
 
+    // A term's value times E to the power p: times E[p], where E[0] = 1 leaves it as it is.
+    template <int p> double WithE(double value) const {
+        if constexpr (p == 0)
+            return value;
+        else
+            return value * E[p];
+    }
+
     // cos and sin of k times D, M, M' (argument 0, 1, 2).
     Rotor Factor(int argument, int k) const { return argument == 0 ? D[k] : argument == 1 ? M[k] : Mp[k]; }
 };
@@ -100,7 +108,7 @@ double Internal::MoonDistanceFromArguments(const MoonArguments &a) {
     ForEachIndex<LongitudeTerms>([&](auto i) {
         constexpr MoonCoefficients term = Coefficients[decltype(i)::value];
         if constexpr (term.r != 0)
-            sumR += (products.Of(i) * x.F[term.f]).c * term.r * x.E[term.e];
+            sumR += x.WithE<term.e>((products.Of(i) * x.F[term.f]).c * term.r);
     });
     return MoonMeanDistance + sumR * 0.001;
 }
@@ -121,12 +129,11 @@ BodyPosition MoonGeometricAt(double T) {
     ForEachIndex<LongitudeTerms>([&](auto i) {
         constexpr MoonCoefficients term = Coefficients[decltype(i)::value];
         const Rotor arg = products.Of(i) * x.F[term.f];
-        const double e = x.E[term.e];
         if constexpr (term.r != 0)
-            sumR += arg.c * term.r * e;
+            sumR += x.WithE<term.e>(arg.c * term.r);
         if constexpr (term.l != 0)
-            sumL += arg.s * term.l * e;
-        sumB += (products.Of(LongitudeTerms + i) * x.F[term.fb]).s * term.b * x.E[term.eb];
+            sumL += x.WithE<term.e>(arg.s * term.l);
+        sumB += x.WithE<term.eb>((products.Of(LongitudeTerms + i) * x.F[term.fb]).s * term.b);
     });
 
     // Additive terms: Venus (A1), the Earth's flattening (L' - F), Jupiter (A2), and for the latitude A3
@@ -204,8 +211,9 @@ void TopocentricCorrection(BodyPosition &P, double S, double latitude, double lo
 
 double LunarPhaseAngle(double S) {
     const double T = CenturiesSinceJ2000(S);
-    const Nutation nutation = NutationAt(T);
-    return LunarPhaseAngleOf(SunEclipticAt(T, nutation), MoonEclipticAt(T, nutation));
+    const NutationAndNode nutation = NutationAndNodeAt(T);
+    return LunarPhaseAngleOf(SunEclipticAt(T, nutation.Angles, nutation.SinNode),
+                             MoonEclipticAt(T, nutation.Angles));
 }
 
 double Internal::LunarPhaseAngleOf(const BodyPosition &sun, const BodyPosition &moon) {

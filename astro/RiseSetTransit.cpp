@@ -169,12 +169,13 @@ struct AltitudeSign {
 // day has no crossing of its direction there).
 template <class Accepted>
 void KeepOrSearchRiseAndSet(DayFractionsFound &found, const DayFractions &m,
-                            const DayFractions &firstEstimate, const EventDay &day, Accepted accepted) {
+                            const DayFractions &firstEstimate, const EventDay &day, const DayTrig &trig,
+                            Accepted accepted) {
     for (int i = 1; i <= 2; ++i) {
         const EventKind kind = DayFractionKinds[i];
         found.RiseOrSet(kind) = accepted(i, kind == EventKind::Rise)
                                     ? std::optional<double>(m[i])
-                                    : SearchEventCrossing(kind, firstEstimate[i], day, AroundTheDay);
+                                    : SearchEventCrossing(kind, firstEstimate[i], day, AroundTheDay, trig);
     }
 }
 
@@ -184,9 +185,9 @@ void KeepOrSearchRiseAndSet(DayFractionsFound &found, const DayFractions &m,
 // crossing days or weeks away, or to the set where the rise was sought (then often rise and set land on one
 // crossing).
 void SettleMoonRiseAndSet(DayFractionsFound &found, const DayFractions &m, const DayFractions &firstEstimate,
-                          const DayFractions &change, const EventDay &day, Rotor latitude) {
-    const double sinLatitude = latitude.s, cosLatitude = latitude.c;
-    KeepOrSearchRiseAndSet(found, m, firstEstimate, day, [&](int i, bool rising) {
+                          const DayFractions &change, const EventDay &day, const DayTrig &trig) {
+    const double sinLatitude = trig.Latitude.s, cosLatitude = trig.Latitude.c;
+    KeepOrSearchRiseAndSet(found, m, firstEstimate, day, trig, [&](int i, bool rising) {
         return change[i] <= MoonConvergence && m[i] >= MoonEarliestEvent && m[i] <= MoonLatestEvent &&
                ClimbsAt(m[i], day, sinLatitude, cosLatitude) == rising;
     });
@@ -196,9 +197,9 @@ void SettleMoonRiseAndSet(DayFractionsFound &found, const DayFractions &m, const
 // within SunAcceptance of them; elsewhere (a pass near the poles can land on an event the Sun never makes,
 // or far from the one it makes) they are searched for.
 void CheckSunRiseAndSet(DayFractionsFound &found, const DayFractions &m, const DayFractions &firstEstimate,
-                        const EventDay &day, Rotor latitude) {
-    const AltitudeSign sign{day, latitude.s, latitude.c, SinDeg(day.StandardAltitude)};
-    KeepOrSearchRiseAndSet(found, m, firstEstimate, day, [&](int i, bool rising) {
+                        const EventDay &day, const DayTrig &trig) {
+    const AltitudeSign sign{day, trig.Latitude.s, trig.Latitude.c, trig.SinStandardAltitude};
+    KeepOrSearchRiseAndSet(found, m, firstEstimate, day, trig, [&](int i, bool rising) {
         return sign.AtOrAbove(m[i] - SunAcceptance) != rising &&
                sign.AtOrAbove(m[i] + SunAcceptance) == rising;
     });
@@ -247,10 +248,21 @@ double Internal::EventAltitude(double m, const EventDay &day) {
     return ArcSinDeg(std::clamp(sky.SinAltitude, -1.0, 1.0));
 }
 
+DayTrig Internal::DayTrigOf(const EventDay &day) {
+    return DayTrigOf(day, RotorOfDegrees(day.Latitude));
+}
+
+DayTrig Internal::DayTrigOf(const EventDay &day, Rotor latitude) {
+    return DayTrig{latitude, SinDeg(day.StandardAltitude)};
+}
+
 RiseAndSetCrossings Internal::EventCrossings(const EventDay &day, SearchSpan span) {
+    return EventCrossings(day, span, DayTrigOf(day));
+}
+
+RiseAndSetCrossings Internal::EventCrossings(const EventDay &day, SearchSpan span, const DayTrig &trig) {
     RiseAndSetCrossings found;
-    const Rotor latitude = RotorOfDegrees(day.Latitude);
-    const AltitudeSign sign{day, latitude.s, latitude.c, SinDeg(day.StandardAltitude)};
+    const AltitudeSign sign{day, trig.Latitude.s, trig.Latitude.c, trig.SinStandardAltitude};
 
     double before = span.First;
     bool beforeAbove = sign.AtOrAbove(before);
@@ -278,9 +290,14 @@ RiseAndSetCrossings Internal::EventCrossings(const EventDay &day, SearchSpan spa
 
 std::optional<double> Internal::SearchEventCrossing(EventKind kind, double estimate, const EventDay &day,
                                                     SearchSpan span) {
+    return SearchEventCrossing(kind, estimate, day, span, DayTrigOf(day));
+}
+
+std::optional<double> Internal::SearchEventCrossing(EventKind kind, double estimate, const EventDay &day,
+                                                    SearchSpan span, const DayTrig &trig) {
     if (kind == EventKind::Transit)
         return std::nullopt;
-    const RiseAndSetCrossings both = EventCrossings(day, span);
+    const RiseAndSetCrossings both = EventCrossings(day, span, trig);
     const Crossings &crossings = kind == EventKind::Rise ? both.Rise : both.Set;
     std::optional<double> nearest;
     for (std::size_t i = 0; i < crossings.Size; ++i) {
@@ -301,11 +318,13 @@ const BodyPosition &DayPositions::At(Body body, double D) {
     if (!slot.has[b]) {
         const double T = CenturiesSinceJ2000(D);
         if (!slot.hasNutation) {
-            slot.nutation = NutationAt(T);
+            const NutationAndNode nutation = NutationAndNodeAt(T);
+            slot.nutation = nutation.Angles;
+            slot.sinNode = nutation.SinNode;
             slot.obliquity = RotorOfDegrees(slot.nutation.TrueObliquity);
             slot.hasNutation = true;
         }
-        slot.position[b] = body == Body::Sun ? SunPositionAt(T, slot.nutation, slot.obliquity)
+        slot.position[b] = body == Body::Sun ? SunPositionAt(T, slot.nutation, slot.obliquity, slot.sinNode)
                                              : MoonPositionAt(T, slot.nutation, slot.obliquity);
         slot.has[b] = true;
     }
@@ -345,11 +364,12 @@ EventDay Internal::EventDayOf(Body body, double S, double latitude, double longi
 
 namespace {
 
-EventEstimates FirstEstimatesWith(const EventDay &day, Rotor latitude) {
+EventEstimates FirstEstimatesWith(const EventDay &day, const DayTrig &trig) {
     // Hour angle at rise and set (Meeus 15.1); 0 when the body does not cross h0 that day
+    const Rotor latitude = trig.Latitude;
     const Rotor declination = RotorOfDegrees(day.Declination[1]);
     const double cosH0 =
-        (SinDeg(day.StandardAltitude) - latitude.s * declination.s) / (latitude.c * declination.c);
+        (trig.SinStandardAltitude - latitude.s * declination.s) / (latitude.c * declination.c);
     EventEstimates e;
     e.HourAngle = cosH0 < -1 || cosH0 > 1 ? 0.0 : ArcCosDeg(cosH0);
 
@@ -363,12 +383,21 @@ EventEstimates FirstEstimatesWith(const EventDay &day, Rotor latitude) {
 } // namespace
 
 EventEstimates Internal::FirstEstimates(const EventDay &day) {
-    return FirstEstimatesWith(day, RotorOfDegrees(day.Latitude));
+    return FirstEstimatesWith(day, DayTrigOf(day));
+}
+
+EventEstimates Internal::FirstEstimates(const EventDay &day, const DayTrig &trig) {
+    return FirstEstimatesWith(day, trig);
 }
 
 std::optional<DayFractionsFound> Internal::EventDayFractions(Body body, const EventDay &day) {
-    const Rotor latitude = RotorOfDegrees(day.Latitude);
-    const EventEstimates first = FirstEstimatesWith(day, latitude);
+    return EventDayFractions(body, day, DayTrigOf(day));
+}
+
+std::optional<DayFractionsFound> Internal::EventDayFractions(Body body, const EventDay &day,
+                                                             const DayTrig &trig) {
+    const Rotor latitude = trig.Latitude;
+    const EventEstimates first = FirstEstimatesWith(day, trig);
     DayFractions m = first.m;
     DayFractions change = {0, 0, 0};
     double largestChange = 0;
@@ -387,13 +416,13 @@ std::optional<DayFractionsFound> Internal::EventDayFractions(Body body, const Ev
     if (first.HourAngle == 0) {
         // No crossing of h0 with the declination of 0h; as the declination moves the body may still rise or
         // set within the day. Where neither happens, the passes' equal rise and set stand for both.
-        found.Rise = SearchEventCrossing(EventKind::Rise, first.m[1], day, TheDay);
-        found.Set = SearchEventCrossing(EventKind::Set, first.m[2], day, TheDay);
+        found.Rise = SearchEventCrossing(EventKind::Rise, first.m[1], day, TheDay, trig);
+        found.Set = SearchEventCrossing(EventKind::Set, first.m[2], day, TheDay, trig);
         found.Missing = found.Rise || found.Set ? m[0] : m[1];
     } else if (body == Body::Sun) {
-        CheckSunRiseAndSet(found, m, first.m, day, latitude);
+        CheckSunRiseAndSet(found, m, first.m, day, trig);
     } else {
-        SettleMoonRiseAndSet(found, m, first.m, change, day, latitude);
+        SettleMoonRiseAndSet(found, m, first.m, change, day, trig);
     }
     return found;
 }

@@ -111,6 +111,10 @@ constexpr NutationPlan Plan([](std::size_t i) {
 } // namespace
 
 Nutation NutationAt(double T) {
+    return NutationAndNodeAt(T).Angles;
+}
+
+NutationAndNode Internal::NutationAndNodeAt(double T) {
     // Mean elongation of the Moon from the Sun, mean anomalies of the Sun and the Moon, the Moon's argument
     // of latitude and the longitude of its ascending node (Meeus, chapter 22)
     const Multiples<2> D(Polynomial(T, {297.85036, 445267.11148, -0.0019142, 1.0 / 189474}));
@@ -128,8 +132,9 @@ Nutation NutationAt(double T) {
     ForEachIndex<std::size(Tables::NutationTerms)>([&](auto i) {
         constexpr Tables::NutationTerm term = Tables::NutationTerms[decltype(i)::value];
         const Rotor arg = products[2][static_cast<std::size_t>(Plan.lead[i])] * Omega[term.o];
-        deltaPsi += arg.s * (term.a + term.b * T * 0.1);
-        deltaEpsilon += arg.c * (term.c + term.e * T * 0.1);
+        // A rate 0 adds a zero to a coefficient that is not 0 (or to a 0, giving 0): the coefficient as it is
+        deltaPsi += arg.s * (term.b == 0 ? term.a : term.a + term.b * T * 0.1);
+        deltaEpsilon += arg.c * (term.e == 0 ? term.c : term.c + term.e * T * 0.1);
     });
 
     Nutation n;
@@ -138,7 +143,7 @@ Nutation NutationAt(double T) {
     // Mean obliquity of the ecliptic in arcseconds (Meeus 22.2)
     const double epsilon0 = Polynomial(T, {84381.448, -46.815, -0.00059, 0.001813});
     n.TrueObliquity = epsilon0 / 3600 + n.Obliquity;
-    return n;
+    return NutationAndNode{n, Omega[1].s};
 }
 
 void ApparentEquatorial(BodyPosition &P, const Nutation &nutation) {
