@@ -132,6 +132,8 @@ template <std::size_t N, std::size_t Terms> struct ProductPlan {
     std::array<std::array<Link, Terms>, N - 2> level{};
     std::array<int, N - 2> size{};
     std::array<int, Terms> lead{};
+    // Whether a leading product has every multiplier 0 (the rotor of angle 0).
+    std::array<std::array<bool, Terms>, N - 2> unit{};
 
     // multipliers(i) gives the N multipliers of term i.
     template <class Multipliers> constexpr explicit ProductPlan(Multipliers multipliers) {
@@ -147,6 +149,9 @@ template <std::size_t N, std::size_t Terms> struct ProductPlan {
                 if (found < 0) {
                     found = size[j]++;
                     level[j][static_cast<std::size_t>(found)] = {parent, k[j + 1]};
+                    unit[j][static_cast<std::size_t>(found)] =
+                        (j == 0 ? parent == 0 : unit[j - 1][static_cast<std::size_t>(parent)]) &&
+                        k[j + 1] == 0;
                 }
                 parent = found;
             }
@@ -157,6 +162,20 @@ template <std::size_t N, std::size_t Terms> struct ProductPlan {
     // The leading products, level by level: levels[N - 3][lead[i]] is term i's product of N - 1 factors.
     using Levels = std::array<std::array<Rotor, Terms>, N - 2>;
 };
+
+// The product a b where LeftUnit or RightUnit says that a or b is the multiple 0 of an angle, the rotor {1,
+// 0} (Multiples makes it so): then the other factor as it is. That is the product's value to the bit: times 1
+// each component stays as it is, and adding the other component times 0 keeps it, unless that component
+// is a zero, whose sign it may turn; a zero's sign reaches no result (times a rotor it adds a zero to a
+// product that is not 0, and the series' sums, which start at +0, never become -0).
+template <bool LeftUnit, bool RightUnit> inline Rotor ProductOf(const Rotor &a, const Rotor &b) {
+    if constexpr (RightUnit)
+        return a;
+    else if constexpr (LeftUnit)
+        return b;
+    else
+        return a * b;
+}
 
 // Calls f(std::integral_constant<std::size_t, I>{}) for I = 0, 1, ... N - 1, in this order: a series over a
 // constexpr table laid out term by term, each term's multipliers and coefficients constants (a coefficient
@@ -178,10 +197,13 @@ inline void PlannedProducts(Factor factor, Levels &levels) {
             constexpr std::size_t product = decltype(e)::value;
             constexpr auto link = Plan.level[level][product];
             if constexpr (level == 0)
-                levels[0][product] = factor(0, link.parent) * factor(1, link.k);
+                levels[0][product] =
+                    ProductOf<link.parent == 0, link.k == 0>(factor(0, link.parent), factor(1, link.k));
             else
-                levels[level][product] = levels[level - 1][static_cast<std::size_t>(link.parent)] *
-                                         factor(static_cast<int>(level) + 1, link.k);
+                levels[level][product] =
+                    ProductOf<Plan.unit[level - 1][static_cast<std::size_t>(link.parent)], link.k == 0>(
+                        levels[level - 1][static_cast<std::size_t>(link.parent)],
+                        factor(static_cast<int>(level) + 1, link.k));
         });
     });
 }

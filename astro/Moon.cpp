@@ -79,6 +79,11 @@ struct MoonProducts {
     const Rotor &Of(std::size_t term) const {
         return levels[1][static_cast<std::size_t>(MoonPlan.lead[term])];
     }
+    // Term's whole argument, its leading product times the multiple f of F.
+    template <std::size_t Term, int f> Rotor Argument(const MoonMultiples &x) const {
+        constexpr bool leadUnit = MoonPlan.unit[1][static_cast<std::size_t>(MoonPlan.lead[Term])];
+        return ProductOf<leadUnit, f == 0>(Of(Term), x.F[f]);
+    }
 };
 
 } // namespace
@@ -108,7 +113,7 @@ double Internal::MoonDistanceFromArguments(const MoonArguments &a) {
     ForEachIndex<LongitudeTerms>([&](auto i) {
         constexpr MoonCoefficients term = Coefficients[decltype(i)::value];
         if constexpr (term.r != 0)
-            sumR += x.WithE<term.e>((products.Of(i) * x.F[term.f]).c * term.r);
+            sumR += x.WithE<term.e>(products.Argument<decltype(i)::value, term.f>(x).c * term.r);
     });
     return MoonMeanDistance + sumR * 0.001;
 }
@@ -128,12 +133,13 @@ BodyPosition MoonGeometricAt(double T) {
     double sumB = 0;
     ForEachIndex<LongitudeTerms>([&](auto i) {
         constexpr MoonCoefficients term = Coefficients[decltype(i)::value];
-        const Rotor arg = products.Of(i) * x.F[term.f];
+        const Rotor arg = products.Argument<decltype(i)::value, term.f>(x);
         if constexpr (term.r != 0)
             sumR += x.WithE<term.e>(arg.c * term.r);
         if constexpr (term.l != 0)
             sumL += x.WithE<term.e>(arg.s * term.l);
-        sumB += x.WithE<term.eb>((products.Of(LongitudeTerms + i) * x.F[term.fb]).s * term.b);
+        sumB +=
+            x.WithE<term.eb>(products.Argument<LongitudeTerms + decltype(i)::value, term.fb>(x).s * term.b);
     });
 
     // Additive terms: Venus (A1), the Earth's flattening (L' - F), Jupiter (A2), and for the latitude A3

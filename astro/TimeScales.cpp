@@ -131,7 +131,8 @@ NutationAndNode Internal::NutationAndNodeAt(double T) {
     double deltaEpsilon = 0;
     ForEachIndex<std::size(Tables::NutationTerms)>([&](auto i) {
         constexpr Tables::NutationTerm term = Tables::NutationTerms[decltype(i)::value];
-        const Rotor arg = products[2][static_cast<std::size_t>(Plan.lead[i])] * Omega[term.o];
+        constexpr std::size_t lead = static_cast<std::size_t>(Plan.lead[decltype(i)::value]);
+        const Rotor arg = ProductOf<Plan.unit[2][lead], term.o == 0>(products[2][lead], Omega[term.o]);
         // A rate 0 adds a zero to a coefficient that is not 0 (or to a 0, giving 0): the coefficient as it is
         deltaPsi += arg.s * (term.b == 0 ? term.a : term.a + term.b * T * 0.1);
         deltaEpsilon += arg.c * (term.e == 0 ? term.c : term.c + term.e * T * 0.1);
