@@ -86,12 +86,24 @@ inline double ReduceDegrees(double x) {
     return r;
 }
 
-// cos and sin of one angle (left unset by default: the tables of products fill theirs).
-struct Rotor {
-    double c, s;
-};
+// Two doubles side by side (the two lanes of an SSE2 register): each operation on a Pair is that operation
+// on each lane alone, so that two instants' series are formed at once, each lane to the bit as alone.
+typedef double Pair __attribute__((vector_size(16)));
 
-inline Rotor operator*(Rotor a, Rotor b) {
+// x in each lane of V (double or Pair).
+template <class V> inline V Broadcast(double x) {
+    if constexpr (std::is_same_v<V, double>)
+        return x;
+    else
+        return V{x, x};
+}
+
+// cos and sin of one angle, or of one angle in each lane of a Pair (left unset by default: the tables of
+// products fill theirs).
+template <class V> struct RotorOf { V c, s; };
+using Rotor = RotorOf<double>;
+
+template <class V> inline RotorOf<V> operator*(const RotorOf<V> &a, const RotorOf<V> &b) {
     return {a.c * b.c - a.s * b.s, a.s * b.c + a.c * b.s};
 }
 
@@ -116,6 +128,21 @@ template <int N> struct Multiples {
     }
     const Rotor &operator[](int k) const { return z[k + N]; }
 };
+
+// The multiples of two angles side by side: a's in lane 0, b's in lane 1.
+template <int N> struct PairMultiples {
+    RotorOf<Pair> z[2 * N + 1];
+
+    PairMultiples(const Multiples<N> &a, const Multiples<N> &b) {
+        for (int k = 0; k < 2 * N + 1; ++k)
+            z[k] = {Pair{a.z[k].c, b.z[k].c}, Pair{a.z[k].s, b.z[k].s}};
+    }
+    const RotorOf<Pair> &operator[](int k) const { return z[k + N]; }
+};
+
+// Multiples<N> for V = double, PairMultiples<N> for V = Pair.
+template <int N, class V>
+using MultiplesOf = std::conditional_t<std::is_same_v<V, double>, Multiples<N>, PairMultiples<N>>;
 
 // The products of the multiples of N arguments that the terms of a series take, each term's argument the
 // product x1[k1] x2[k2] ... xN[kN] formed from the left: the distinct leading products of two, three, ...
@@ -160,7 +187,8 @@ template <std::size_t N, std::size_t Terms> struct ProductPlan {
     }
 
     // The leading products, level by level: levels[N - 3][lead[i]] is term i's product of N - 1 factors.
-    using Levels = std::array<std::array<Rotor, Terms>, N - 2>;
+    template <class V> using LevelsOf = std::array<std::array<RotorOf<V>, Terms>, N - 2>;
+    using Levels = LevelsOf<double>;
 };
 
 // The product a b where LeftUnit or RightUnit says that a or b is the multiple 0 of an angle, the rotor {1,
@@ -168,7 +196,8 @@ template <std::size_t N, std::size_t Terms> struct ProductPlan {
 // each component stays as it is, and adding the other component times 0 keeps it, unless that component
 // is a zero, whose sign it may turn; a zero's sign reaches no result (times a rotor it adds a zero to a
 // product that is not 0, and the series' sums, which start at +0, never become -0).
-template <bool LeftUnit, bool RightUnit> inline Rotor ProductOf(const Rotor &a, const Rotor &b) {
+template <bool LeftUnit, bool RightUnit, class V>
+inline RotorOf<V> ProductOf(const RotorOf<V> &a, const RotorOf<V> &b) {
     if constexpr (RightUnit)
         return a;
     else if constexpr (LeftUnit)
@@ -224,6 +253,8 @@ struct NutationAndNode {
     double SinNode = 0;
 };
 NutationAndNode NutationAndNodeAt(double T);
+// The same at two instants, formed side by side, each the same as alone.
+std::array<NutationAndNode, 2> NutationAndNodePairAt(double T1, double T2);
 
 // ApparentEquatorial with the cosine and sine of the nutation's true obliquity given.
 void ApparentEquatorialWith(BodyPosition &P, const Nutation &nutation, Rotor obliquity);
@@ -240,6 +271,11 @@ BodyPosition SunPositionAt(double T, const Nutation &nutation, Rotor obliquity, 
 // The ecliptic parts of MoonPositionAt and SunPositionAt only (the same values): apparent longitude,
 // latitude and distance, without right ascension and declination; what the phase angle asks for.
 BodyPosition MoonEclipticAt(double T, const Nutation &nutation);
+// The Moon's geocentric ecliptic longitude (before the nutation), latitude and distance at two instants,
+// formed side by side, each the same as alone: ApparentEquatorialWith makes either MoonPositionAt's,
+// MoonEclipticFrom MoonEclipticAt's.
+std::array<BodyPosition, 2> MoonGeometricPairAt(double T1, double T2);
+BodyPosition MoonEclipticFrom(BodyPosition geometric, const Nutation &nutation);
 BodyPosition SunEclipticAt(double T, const Nutation &nutation);
 BodyPosition SunEclipticAt(double T, const Nutation &nutation, double sinNode);
 
@@ -319,6 +355,19 @@ public:
     // Whether the whole day D lies in the run.
     bool Holds(double D) const { return D >= firstDay_ && D < firstDay_ + Days && D == std::floor(D); }
 
+    // Forms the nutation and the Moon's position at 0h of the days D0 - 1, D0 and D0 + 1 of the run that
+    // lack them, and with an instant also the nutation and the Moon's geometric position there, two
+    // instants at a time (NutationAndNodePairAt, MoonGeometricPairAt): the same values as formed one by one.
+    void PrepareMoon(double D0, std::optional<double> instant);
+    // What PrepareMoon formed at its instant: the nutation and the Moon's geometric position (before the
+    // nutation, as MoonGeometricPairAt gives it). Empty where it was given no instant.
+    struct InstantFigures {
+        double Instant = 0;
+        NutationAndNode Nutation;
+        BodyPosition MoonGeometric;
+    };
+    const std::optional<InstantFigures> &Instant() const { return instant_; }
+
 private:
     struct Slot {
         bool hasNutation = false;
@@ -330,6 +379,9 @@ private:
     };
     double firstDay_;
     Slot slots_[Days];
+    std::optional<InstantFigures> instant_;
+
+    void SetNutation(Slot &slot, const NutationAndNode &nutation);
 };
 
 // The Moon's distance at one instant where it is known already (the day record's own), so that it is not

@@ -19,18 +19,27 @@ namespace {
 static_assert(Tables::MultipliersWithin(Tables::MoonLongitudeDistanceTerms, 4, 2, 4, 3));
 static_assert(Tables::MultipliersWithin(Tables::MoonLatitudeTerms, 4, 2, 4, 3));
 
-// sin and cos of the multiples of D, M, M', F that the tables use.
-struct MoonMultiples {
-    Multiples<4> D;
-    Multiples<2> M;
-    Multiples<4> Mp;
-    Multiples<3> F;
-    double E[3];
+// sin and cos of the multiples of D, M, M', F that the tables use, and the powers of E; of one instant
+// (V = double) or of two side by side (V = Pair).
+template <class V> struct MoonMultiples {
+    MultiplesOf<4, V> D;
+    MultiplesOf<2, V> M;
+    MultiplesOf<4, V> Mp;
+    MultiplesOf<3, V> F;
+    V E[3];
 
-    explicit MoonMultiples(const MoonArguments &a) : D(a.D), M(a.M), Mp(a.Mp), F(a.F), E{1, a.E, a.E * a.E} {}
+    explicit MoonMultiples(const MoonArguments &a) requires std::is_same_v<V, double>
+        : D(a.D), M(a.M), Mp(a.Mp), F(a.F), E{1, a.E, a.E *a.E} {}
+    MoonMultiples(const MoonMultiples<double> &a,
+                  const MoonMultiples<double> &b) requires std::is_same_v<V, Pair>
+        : D(a.D, b.D),
+          M(a.M, b.M),
+          Mp(a.Mp, b.Mp),
+          F(a.F, b.F),
+          E{Pair{a.E[0], b.E[0]}, Pair{a.E[1], b.E[1]}, Pair{a.E[2], b.E[2]}} {}
 
     // A term's value times E to the power p: times E[p], where E[0] = 1 leaves it as it is.
-    template <int p> double WithE(double value) const {
+    template <int p> V WithE(V value) const {
         if constexpr (p == 0)
             return value;
         else
@@ -38,7 +47,9 @@ struct MoonMultiples {
     }
 
     // cos and sin of k times D, M, M' (argument 0, 1, 2).
-    Rotor Factor(int argument, int k) const { return argument == 0 ? D[k] : argument == 1 ? M[k] : Mp[k]; }
+    RotorOf<V> Factor(int argument, int k) const {
+        return argument == 0 ? D[k] : argument == 1 ? M[k] : Mp[k];
+    }
 };
 
 // The leading products D M M' of the terms of tables 47.A (terms 0 .. 59) and 47.B (terms 60 .. 119).
@@ -71,20 +82,43 @@ constexpr std::array<MoonCoefficients, LongitudeTerms> Coefficients = [] {
 }();
 
 // The products of the factors of every term but its last, F.
-struct MoonProducts {
-    decltype(MoonPlan)::Levels levels;
-    explicit MoonProducts(const MoonMultiples &x) {
+template <class V> struct MoonProducts {
+    typename decltype(MoonPlan)::template LevelsOf<V> levels;
+    explicit MoonProducts(const MoonMultiples<V> &x) {
         PlannedProducts<MoonPlan>([&x](int argument, int k) { return x.Factor(argument, k); }, levels);
     }
-    const Rotor &Of(std::size_t term) const {
+    const RotorOf<V> &Of(std::size_t term) const {
         return levels[1][static_cast<std::size_t>(MoonPlan.lead[term])];
     }
     // Term's whole argument, its leading product times the multiple f of F.
-    template <std::size_t Term, int f> Rotor Argument(const MoonMultiples &x) const {
+    template <std::size_t Term, int f> RotorOf<V> Argument(const MoonMultiples<V> &x) const {
         constexpr bool leadUnit = MoonPlan.unit[1][static_cast<std::size_t>(MoonPlan.lead[Term])];
         return ProductOf<leadUnit, f == 0>(Of(Term), x.F[f]);
     }
 };
+
+// The sums of tables 47.A and 47.B: longitude, distance, latitude.
+template <class V> struct MoonSums { V L, R, B; };
+
+template <class V> MoonSums<V> MoonSeries(const MoonMultiples<V> &x) {
+    const MoonProducts<V> products(x);
+    // A term with a coefficient 0 adds a zero, which leaves the (nonzero) sum as it is: it is left out. The
+    // three sums are formed side by side, each in the order of its table.
+    V sumL{};
+    V sumR{};
+    V sumB{};
+    ForEachIndex<LongitudeTerms>([&](auto i) {
+        constexpr MoonCoefficients term = Coefficients[decltype(i)::value];
+        const RotorOf<V> arg = products.template Argument<decltype(i)::value, term.f>(x);
+        if constexpr (term.r != 0)
+            sumR += x.template WithE<term.e>(arg.c * term.r);
+        if constexpr (term.l != 0)
+            sumL += x.template WithE<term.e>(arg.s * term.l);
+        sumB += x.template WithE<term.eb>(
+            products.template Argument<LongitudeTerms + decltype(i)::value, term.fb>(x).s * term.b);
+    });
+    return {sumL, sumR, sumB};
+}
 
 } // namespace
 
@@ -107,8 +141,8 @@ MoonArguments Internal::MoonArgumentsAt(double T) {
 }
 
 double Internal::MoonDistanceFromArguments(const MoonArguments &a) {
-    const MoonMultiples x(a);
-    const MoonProducts products(x);
+    const MoonMultiples<double> x(a);
+    const MoonProducts<double> products(x);
     double sumR = 0;
     ForEachIndex<LongitudeTerms>([&](auto i) {
         constexpr MoonCoefficients term = Coefficients[decltype(i)::value];
@@ -120,28 +154,10 @@ double Internal::MoonDistanceFromArguments(const MoonArguments &a) {
 
 namespace {
 
-// Geocentric ecliptic longitude (not yet apparent), latitude and distance of the Moon at T.
-BodyPosition MoonGeometricAt(double T) {
-    const MoonArguments a = MoonArgumentsAt(T);
-    const MoonMultiples x(a);
-    const MoonProducts products(x);
-
-    // A term with a coefficient 0 adds a zero, which leaves the (nonzero) sum as it is: it is left out. The
-    // three sums are formed side by side, each in the order of its table.
-    double sumL = 0;
-    double sumR = 0;
-    double sumB = 0;
-    ForEachIndex<LongitudeTerms>([&](auto i) {
-        constexpr MoonCoefficients term = Coefficients[decltype(i)::value];
-        const Rotor arg = products.Argument<decltype(i)::value, term.f>(x);
-        if constexpr (term.r != 0)
-            sumR += x.WithE<term.e>(arg.c * term.r);
-        if constexpr (term.l != 0)
-            sumL += x.WithE<term.e>(arg.s * term.l);
-        sumB +=
-            x.WithE<term.eb>(products.Argument<LongitudeTerms + decltype(i)::value, term.fb>(x).s * term.b);
-    });
-
+// Geocentric ecliptic longitude (not yet apparent), latitude and distance of the Moon from its elements,
+// their multiples and the sums of the tables (before the additive terms).
+BodyPosition MoonGeometricFrom(const MoonArguments &a, const MoonMultiples<double> &x, double sumL,
+                               double sumR, double sumB) {
     // Additive terms: Venus (A1), the Earth's flattening (L' - F), Jupiter (A2), and for the latitude A3
     const Multiples<1> A1(a.A1);
     const Multiples<1> Lp(a.Lp);
@@ -158,7 +174,31 @@ BodyPosition MoonGeometricAt(double T) {
     return P;
 }
 
+// Geocentric ecliptic longitude (not yet apparent), latitude and distance of the Moon at T.
+BodyPosition MoonGeometricAt(double T) {
+    const MoonArguments a = MoonArgumentsAt(T);
+    const MoonMultiples<double> x(a);
+    const MoonSums<double> sums = MoonSeries(x);
+    return MoonGeometricFrom(a, x, sums.L, sums.R, sums.B);
+}
+
 } // namespace
+
+std::array<BodyPosition, 2> Internal::MoonGeometricPairAt(double T1, double T2) {
+    const MoonArguments a1 = MoonArgumentsAt(T1), a2 = MoonArgumentsAt(T2);
+    const MoonMultiples<double> x1(a1), x2(a2);
+    const MoonSums<Pair> sums = MoonSeries(MoonMultiples<Pair>(x1, x2));
+    return {MoonGeometricFrom(a1, x1, sums.L[0], sums.R[0], sums.B[0]),
+            MoonGeometricFrom(a2, x2, sums.L[1], sums.R[1], sums.B[1])};
+}
+
+BodyPosition Internal::MoonEclipticFrom(BodyPosition geometric, const Nutation &nutation) {
+    // The apparent longitude as ApparentEquatorial forms it
+    geometric.EclipticLongitude = NormalizeDegrees(geometric.EclipticLongitude + nutation.Longitude);
+    return geometric;
+}
+
+namespace {} // namespace
 
 BodyPosition Internal::MoonPositionAt(double T, const Nutation &nutation) {
     return MoonPositionAt(T, nutation, RotorOfDegrees(nutation.TrueObliquity));
@@ -171,10 +211,7 @@ BodyPosition Internal::MoonPositionAt(double T, const Nutation &nutation, Rotor 
 }
 
 BodyPosition Internal::MoonEclipticAt(double T, const Nutation &nutation) {
-    BodyPosition P = MoonGeometricAt(T);
-    // The apparent longitude as ApparentEquatorial forms it
-    P.EclipticLongitude = NormalizeDegrees(P.EclipticLongitude + nutation.Longitude);
-    return P;
+    return MoonEclipticFrom(MoonGeometricAt(T), nutation);
 }
 
 double Internal::MoonHorizontalParallax(double distanceKm) {

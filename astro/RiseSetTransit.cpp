@@ -312,23 +312,80 @@ double Internal::MoonStandardAltitude(double distanceKm) {
     return MoonParallaxShare * MoonHorizontalParallax(distanceKm) - HorizonRefraction;
 }
 
+void DayPositions::SetNutation(Slot &slot, const NutationAndNode &nutation) {
+    slot.nutation = nutation.Angles;
+    slot.sinNode = nutation.SinNode;
+    slot.obliquity = RotorOfDegrees(slot.nutation.TrueObliquity);
+    slot.hasNutation = true;
+}
+
 const BodyPosition &DayPositions::At(Body body, double D) {
     Slot &slot = slots_[static_cast<int>(D - firstDay_)];
     const int b = body == Body::Sun ? 0 : 1;
     if (!slot.has[b]) {
         const double T = CenturiesSinceJ2000(D);
-        if (!slot.hasNutation) {
-            const NutationAndNode nutation = NutationAndNodeAt(T);
-            slot.nutation = nutation.Angles;
-            slot.sinNode = nutation.SinNode;
-            slot.obliquity = RotorOfDegrees(slot.nutation.TrueObliquity);
-            slot.hasNutation = true;
-        }
+        if (!slot.hasNutation)
+            SetNutation(slot, NutationAndNodeAt(T));
         slot.position[b] = body == Body::Sun ? SunPositionAt(T, slot.nutation, slot.obliquity, slot.sinNode)
                                              : MoonPositionAt(T, slot.nutation, slot.obliquity);
         slot.has[b] = true;
     }
     return slot.position[b];
+}
+
+void DayPositions::PrepareMoon(double D0, std::optional<double> instant) {
+    // The instants still to form (T), with their slots (none for the instant)
+    struct Pending {
+        double T;
+        Slot *slot;
+    };
+    Pending nutations[4], moons[4];
+    int nutationCount = 0, moonCount = 0;
+    for (int k = 0; k < 3; ++k) {
+        const double D = D0 - 1 + k;
+        if (!Holds(D))
+            continue;
+        Slot &slot = slots_[static_cast<int>(D - firstDay_)];
+        if (!slot.hasNutation)
+            nutations[nutationCount++] = {CenturiesSinceJ2000(D), &slot};
+        if (!slot.has[1])
+            moons[moonCount++] = {CenturiesSinceJ2000(D), &slot};
+    }
+    if (instant) {
+        instant_ = InstantFigures{};
+        instant_->Instant = *instant;
+        const double T = CenturiesSinceJ2000(*instant);
+        nutations[nutationCount++] = {T, nullptr};
+        moons[moonCount++] = {T, nullptr};
+    }
+
+    for (int i = 0; i < nutationCount; i += 2) {
+        const bool two = i + 1 < nutationCount;
+        const std::array<NutationAndNode, 2> n =
+            two ? NutationAndNodePairAt(nutations[i].T, nutations[i + 1].T)
+                : std::array<NutationAndNode, 2>{NutationAndNodeAt(nutations[i].T), NutationAndNode{}};
+        for (int j = 0; j < (two ? 2 : 1); ++j) {
+            if (nutations[i + j].slot)
+                SetNutation(*nutations[i + j].slot, n[static_cast<std::size_t>(j)]);
+            else
+                instant_->Nutation = n[static_cast<std::size_t>(j)];
+        }
+    }
+    for (int i = 0; i < moonCount; i += 2) {
+        const bool two = i + 1 < moonCount;
+        std::array<BodyPosition, 2> P = two ? MoonGeometricPairAt(moons[i].T, moons[i + 1].T)
+                                            : MoonGeometricPairAt(moons[i].T, moons[i].T);
+        for (int j = 0; j < (two ? 2 : 1); ++j) {
+            BodyPosition &position = P[static_cast<std::size_t>(j)];
+            if (Slot *slot = moons[i + j].slot) {
+                ApparentEquatorialWith(position, slot->nutation, slot->obliquity);
+                slot->position[1] = position;
+                slot->has[1] = true;
+            } else {
+                instant_->MoonGeometric = position;
+            }
+        }
+    }
 }
 
 EventDay Internal::EventDayOf(Body body, double S, double latitude, double longitude) {
