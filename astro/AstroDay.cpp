@@ -62,7 +62,7 @@ double IlluminationAt(double D0, double t, Internal::DayPositions &positions) {
         return TimeFunc::IlluminatedFraction(instant);
     }
     // Illuminated fraction of the disc (48.1), as IlluminatedFraction forms it
-    return (1 + TimeFunc::CosDeg(phaseAngle)) * 0.5;
+    return (1 + Internal::CosineOfDegrees(phaseAngle)) * 0.5;
 }
 
 } // namespace

@@ -98,6 +98,45 @@ template <class V> inline V Broadcast(double x) {
         return V{x, x};
 }
 
+// SinDeg, CosDeg, ArcSinDeg, ArcCosDeg and ArcTan2Deg, and MyMath's ArcSinRad, ArcCosRad and ArcTan2Rad,
+// inline for the engine's inner loops (those are these): the same operations, the same values.
+inline double SineOfDegrees(double x) {
+    return std::sin(ReduceDegrees(x) * DegreesToRadians);
+}
+inline double CosineOfDegrees(double x) {
+    return std::cos(ReduceDegrees(x) * DegreesToRadians);
+}
+inline double ArcSineInRadians(double x) {
+    if (x == 1.0)
+        return std::numbers::pi / 2;
+    if (x == -1.0)
+        return -std::numbers::pi / 2;
+    return std::atan(x / std::sqrt(1.0 - x * x));
+}
+inline double ArcCosineInRadians(double x) {
+    return std::numbers::pi / 2 - ArcSineInRadians(x);
+}
+inline double ArcTangent2InRadians(double y, double x) {
+    if (x == 0.0) {
+        if (y > 0.0)
+            return std::numbers::pi / 2;
+        if (y < 0.0)
+            return -std::numbers::pi / 2;
+        return 0.0;
+    }
+    const double angle = std::atan(y / x);
+    return x < 0.0 ? angle + std::numbers::pi : angle;
+}
+inline double ArcSineInDegrees(double x) {
+    return ArcSineInRadians(x) * RadiansToDegrees;
+}
+inline double ArcCosineInDegrees(double x) {
+    return ArcCosineInRadians(x) * RadiansToDegrees;
+}
+inline double ArcTangent2InDegrees(double y, double x) {
+    return ArcTangent2InRadians(y, x) * RadiansToDegrees;
+}
+
 // cos and sin of one angle, or of one angle in each lane of a Pair (left unset by default: the tables of
 // products fill theirs).
 template <class V> struct RotorOf { V c, s; };

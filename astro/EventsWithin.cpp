@@ -76,9 +76,9 @@ struct MoonAltitudeSign {
     bool AtOrAbove(double S) const {
         const BodyPosition P = MoonPosition(S);
         const double H = SiderealTime(S) - longitude - P.RightAscension;
-        const double sinAltitude =
-            sinLatitude * SinDeg(P.Declination) + cosLatitude * CosDeg(P.Declination) * CosDeg(H);
-        return sinAltitude - SinDeg(MoonStandardAltitude(P.Distance)) >= 0;
+        const double sinAltitude = sinLatitude * SineOfDegrees(P.Declination) +
+                                   cosLatitude * CosineOfDegrees(P.Declination) * CosineOfDegrees(H);
+        return sinAltitude - SineOfDegrees(MoonStandardAltitude(P.Distance)) >= 0;
     }
 };
 

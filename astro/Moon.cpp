@@ -163,8 +163,8 @@ BodyPosition MoonGeometricFrom(const MoonArguments &a, const MoonMultiples<doubl
     const Multiples<1> Lp(a.Lp);
     const Rotor F = x.F[1];
     const Rotor Mp = x.Mp[1];
-    sumL += 3958 * A1[1].s + 1962 * (Lp[1] * x.F[-1]).s + 318 * SinDeg(a.A2);
-    sumB += -2235 * Lp[1].s + 382 * SinDeg(a.A3) + 175 * (A1[1] * x.F[-1]).s + 175 * (A1[1] * F).s +
+    sumL += 3958 * A1[1].s + 1962 * (Lp[1] * x.F[-1]).s + 318 * SineOfDegrees(a.A2);
+    sumB += -2235 * Lp[1].s + 382 * SineOfDegrees(a.A3) + 175 * (A1[1] * x.F[-1]).s + 175 * (A1[1] * F).s +
             127 * (Lp[1] * x.Mp[-1]).s - 115 * (Lp[1] * Mp).s;
 
     BodyPosition P;
@@ -194,7 +194,7 @@ std::array<BodyPosition, 2> Internal::MoonGeometricPairAt(double T1, double T2) 
 
 BodyPosition Internal::MoonEclipticFrom(BodyPosition geometric, const Nutation &nutation) {
     // The apparent longitude as ApparentEquatorial forms it
-    geometric.EclipticLongitude = NormalizeDegrees(geometric.EclipticLongitude + nutation.Longitude);
+    geometric.EclipticLongitude = ReduceDegrees(geometric.EclipticLongitude + nutation.Longitude);
     return geometric;
 }
 
@@ -218,7 +218,7 @@ double Internal::MoonHorizontalParallax(double distanceKm) {
     // sin pi = sin 8.794" / distance in astronomical units (Meeus 40.1)
     static const double sinSolarParallax = SinDeg(SolarParallax);
     const double sinParallax = sinSolarParallax / (distanceKm * (1.0 / AstronomicalUnit));
-    return ArcSinDeg(sinParallax);
+    return ArcSineInDegrees(sinParallax);
 }
 
 BodyPosition MoonPosition(double S) {
@@ -267,20 +267,20 @@ double Internal::LunarPhaseAngleOf(const BodyPosition &sun, const BodyPosition &
     const double Delta = moon.Distance;
 
     // Geocentric elongation (48.2) and phase angle (48.3)
-    const double cosPsi = CosDeg(beta) * CosDeg(lambda - lambda0);
-    const double psi = MyMath::ArcCosRad(cosPsi);
+    const double cosPsi = CosineOfDegrees(beta) * CosineOfDegrees(lambda - lambda0);
+    const double psi = ArcCosineInRadians(cosPsi);
     const double t = std::atan((R * std::sin(psi)) / (Delta - R * std::cos(psi)));
     double i = t * 180 / std::numbers::pi;
     if (t < 0)
         i += 180;
-    if (NormalizeDegrees(lambda - lambda0) > 180)
+    if (ReduceDegrees(lambda - lambda0) > 180)
         i = -i;
     return i;
 }
 
 double IlluminatedFraction(double S) {
     // Illuminated fraction of the disc (48.1)
-    return (1 + CosDeg(LunarPhaseAngle(S))) * 0.5;
+    return (1 + CosineOfDegrees(LunarPhaseAngle(S))) * 0.5;
 }
 
 } // namespace TimeFunc

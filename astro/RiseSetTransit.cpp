@@ -159,7 +159,7 @@ struct AltitudeSign {
         const SkyAngles angles = SkyAnglesAt(m, day);
         const Rotor declination = RotorOfDegrees(angles.Declination);
         const double sinAltitude =
-            sinLatitude * declination.s + cosLatitude * declination.c * CosDeg(angles.HourAngle);
+            sinLatitude * declination.s + cosLatitude * declination.c * CosineOfDegrees(angles.HourAngle);
         return sinAltitude - sinStandardAltitude >= 0;
     }
 };
@@ -235,7 +235,7 @@ std::optional<double> Internal::EventCorrectionWith(EventKind kind, double m, co
         return std::nullopt;
     if (kind == EventKind::Transit)
         return -sky.HourAngle / 360;
-    const double h = ArcSinDeg(sky.SinAltitude);
+    const double h = ArcSineInDegrees(sky.SinAltitude);
     const double divisor = 360 * sky.CosDeclination * latitude.c * sky.SinHourAngle;
     if (divisor == 0)
         return std::nullopt;
@@ -253,7 +253,7 @@ DayTrig Internal::DayTrigOf(const EventDay &day) {
 }
 
 DayTrig Internal::DayTrigOf(const EventDay &day, Rotor latitude) {
-    return DayTrig{latitude, SinDeg(day.StandardAltitude)};
+    return DayTrig{latitude, SineOfDegrees(day.StandardAltitude)};
 }
 
 RiseAndSetCrossings Internal::EventCrossings(const EventDay &day, SearchSpan span) {
@@ -428,7 +428,7 @@ EventEstimates FirstEstimatesWith(const EventDay &day, const DayTrig &trig) {
     const double cosH0 =
         (trig.SinStandardAltitude - latitude.s * declination.s) / (latitude.c * declination.c);
     EventEstimates e;
-    e.HourAngle = cosH0 < -1 || cosH0 > 1 ? 0.0 : ArcCosDeg(cosH0);
+    e.HourAngle = cosH0 < -1 || cosH0 > 1 ? 0.0 : ArcCosineInDegrees(cosH0);
 
     // Transit, rise and set as day fractions (Meeus 15.2)
     const double transit = (day.RightAscension[1] + day.Longitude - day.SiderealTime0) / 360;

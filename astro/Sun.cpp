@@ -42,17 +42,17 @@ BodyPosition SunEclipticPartAt(double T, double sinNode) {
     // Equation of the centre
     const double C = Polynomial(T, {1.9146, -0.004817, -0.000014}) * multiplesOfM[1].s +
                      Polynomial(T, {0.019993, -0.000101}) * multiplesOfM[2].s + 0.00029 * multiplesOfM[3].s;
-    const double trueLongitude = NormalizeDegrees(L0 + C);
+    const double trueLongitude = ReduceDegrees(L0 + C);
     const double trueAnomaly = M + C;
 
     // Radius vector (25.5)
-    const double R = 1.000001018 * (1 - e * e) / (1 + e * CosDeg(trueAnomaly));
+    const double R = 1.000001018 * (1 - e * e) / (1 + e * CosineOfDegrees(trueAnomaly));
     BodyPosition P;
     P.Distance = R * AstronomicalUnit;
 
     // Apparent longitude: nutation and aberration approximations, and the aberration 20.4898" / R
-    P.EclipticLongitude = NormalizeDegrees(trueLongitude - 0.00569 - 0.00478 * sinNode -
-                                           AberrationConstant / (P.Distance * (1.0 / AstronomicalUnit)));
+    P.EclipticLongitude = ReduceDegrees(trueLongitude - 0.00569 - 0.00478 * sinNode -
+                                        AberrationConstant / (P.Distance * (1.0 / AstronomicalUnit)));
     P.EclipticLatitude = 0;
     return P;
 }
@@ -64,7 +64,7 @@ BodyPosition Internal::SunPositionAt(double T, const Nutation &nutation) {
 }
 
 BodyPosition Internal::SunPositionAt(double T, const Nutation &nutation, Rotor obliquity) {
-    return SunPositionAt(T, nutation, obliquity, SinDeg(NodeLongitude(T)));
+    return SunPositionAt(T, nutation, obliquity, SineOfDegrees(NodeLongitude(T)));
 }
 
 BodyPosition Internal::SunPositionAt(double T, const Nutation &nutation, Rotor obliquity, double sinNode) {
@@ -74,13 +74,13 @@ BodyPosition Internal::SunPositionAt(double T, const Nutation &nutation, Rotor o
 }
 
 BodyPosition Internal::SunEclipticAt(double T, const Nutation &nutation) {
-    return SunEclipticAt(T, nutation, SinDeg(NodeLongitude(T)));
+    return SunEclipticAt(T, nutation, SineOfDegrees(NodeLongitude(T)));
 }
 
 BodyPosition Internal::SunEclipticAt(double T, const Nutation &nutation, double sinNode) {
     BodyPosition P = SunEclipticPartAt(T, sinNode);
     // The longitude as ApparentEquatorial leaves it
-    P.EclipticLongitude = NormalizeDegrees(P.EclipticLongitude + nutation.Longitude);
+    P.EclipticLongitude = ReduceDegrees(P.EclipticLongitude + nutation.Longitude);
     return P;
 }
 

@@ -56,7 +56,7 @@ double SiderealTime(double S) {
     const double T = (J - JulianDayJ2000) * DaysPerCenturyReciprocal;
     const double theta0 = 280.46061837 + 360.98564736629 * (J - JulianDayJ2000) +
                           T * T * Polynomial(T, {0.000387933, -1.0 / 38710000});
-    return NormalizeDegrees(theta0);
+    return ReduceDegrees(theta0);
 }
 
 double NormalizeDegrees(double x) {
@@ -64,11 +64,11 @@ double NormalizeDegrees(double x) {
 }
 
 double SinDeg(double x) {
-    return std::sin(NormalizeDegrees(x) * DegreesToRadians);
+    return SineOfDegrees(x);
 }
 
 double CosDeg(double x) {
-    return std::cos(NormalizeDegrees(x) * DegreesToRadians);
+    return CosineOfDegrees(x);
 }
 
 double TanDeg(double x) {
@@ -76,11 +76,11 @@ double TanDeg(double x) {
 }
 
 double ArcSinDeg(double x) {
-    return MyMath::ArcSinRad(x) * RadiansToDegrees;
+    return ArcSineInDegrees(x);
 }
 
 double ArcCosDeg(double x) {
-    return MyMath::ArcCosRad(x) * RadiansToDegrees;
+    return ArcCosineInDegrees(x);
 }
 
 double ArcTanDeg(double x) {
@@ -88,7 +88,7 @@ double ArcTanDeg(double x) {
 }
 
 double ArcTan2Deg(double y, double x) {
-    return MyMath::ArcTan2Rad(y, x) * RadiansToDegrees;
+    return ArcTangent2InDegrees(y, x);
 }
 
 static_assert(Tables::MultipliersWithin(Tables::NutationTerms, 2, 2, 2, 2));
@@ -193,7 +193,7 @@ void ApparentEquatorial(BodyPosition &P, const Nutation &nutation) {
 }
 
 void Internal::ApparentEquatorialWith(BodyPosition &P, const Nutation &nutation, Rotor obliquity) {
-    const double lambda = NormalizeDegrees(P.EclipticLongitude + nutation.Longitude);
+    const double lambda = ReduceDegrees(P.EclipticLongitude + nutation.Longitude);
     P.EclipticLongitude = lambda;
     const double beta = P.EclipticLatitude;
 
@@ -209,8 +209,8 @@ void Internal::ApparentEquatorialWith(BodyPosition &P, const Nutation &nutation,
     const double cosLambda = longitude.c;
 
     // Right ascension and declination (Meeus 13.3, 13.4)
-    P.RightAscension = ArcTan2Deg(sinLambda * cosEpsilon - tanBeta * sinEpsilon, cosLambda);
-    P.Declination = ArcSinDeg(sinBeta * cosEpsilon + cosBeta * sinEpsilon * sinLambda);
+    P.RightAscension = ArcTangent2InDegrees(sinLambda * cosEpsilon - tanBeta * sinEpsilon, cosLambda);
+    P.Declination = ArcSineInDegrees(sinBeta * cosEpsilon + cosBeta * sinEpsilon * sinLambda);
 }
 
 void ApparentEquatorial(BodyPosition &P, double S) {
