@@ -450,8 +450,20 @@ struct EventEstimates {
 };
 EventEstimates FirstEstimates(const EventDay &day);
 EventEstimates FirstEstimates(const EventDay &day, const DayTrig &trig);
+// An event day with the differences of its three-point interpolations (Meeus 3.3) formed once, which the
+// corrections and the altitude searches of the day take again and again: for the right ascension and the
+// declination, the sum of the two first differences a + b and the second difference c.
+struct InterpolatedDay {
+    const EventDay &Day;
+    double RightAscensionSum = 0, RightAscensionSecond = 0;
+    double DeclinationSum = 0, DeclinationSecond = 0;
+
+    InterpolatedDay(const EventDay &day); // NOLINT(google-explicit-constructor): an EventDay stands for it
+};
 // EventCorrection with the cosine and sine of the day's latitude given.
 std::optional<double> EventCorrectionWith(EventKind kind, double m, const EventDay &day, Rotor latitude);
+std::optional<double> EventCorrectionWith(EventKind kind, double m, const InterpolatedDay &day,
+                                          Rotor latitude);
 
 // The day fractions of one day's events, each rise and set on its own (empty where the day has none).
 // Missing is the day fraction that stands for both rise and set in the day's outward result (rise == set)

@@ -57,8 +57,10 @@ bool NearAnEnd(const std::optional<double> &m) {
 }
 
 std::optional<double> TransitNear(double m, const EventDay &day, Rotor latitude) {
+    const InterpolatedDay interpolated(day);
     for (int pass = 0; pass < TransitPasses; ++pass) {
-        const std::optional<double> correction = EventCorrectionWith(EventKind::Transit, m, day, latitude);
+        const std::optional<double> correction =
+            EventCorrectionWith(EventKind::Transit, m, interpolated, latitude);
         if (!correction)
             return std::nullopt;
         m += *correction;

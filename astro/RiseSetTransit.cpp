@@ -49,7 +49,7 @@ double ReduceDayFraction(double m) {
 
 // One correction pass for the three day fractions; false when any correction cannot be formed. change[i]
 // is the size of the correction of m[i], largestChange the largest of the three.
-bool CorrectOnce(DayFractions &m, const EventDay &day, Rotor latitude, DayFractions &change,
+bool CorrectOnce(DayFractions &m, const InterpolatedDay &day, Rotor latitude, DayFractions &change,
                  double &largestChange) {
     double delta[3];
     for (int i = 0; i < 3; ++i) {
@@ -81,10 +81,13 @@ struct SkyAngles {
     double HourAngle, Declination;
 };
 
-SkyAngles SkyAnglesAt(double m, const EventDay &day) {
-    const double alpha =
-        InterpolateAngle(m, day.RightAscension[0], day.RightAscension[1], day.RightAscension[2]);
-    const double delta = InterpolateAngle(m, day.Declination[0], day.Declination[1], day.Declination[2]);
+SkyAngles SkyAnglesAt(double m, const InterpolatedDay &interpolated) {
+    const EventDay &day = interpolated.Day;
+    // Interpolation from three tabular values (Meeus 3.3), as InterpolateAngle forms it
+    const double alpha = day.RightAscension[1] +
+                         m / 2 * (interpolated.RightAscensionSum + m * interpolated.RightAscensionSecond);
+    const double delta =
+        day.Declination[1] + m / 2 * (interpolated.DeclinationSum + m * interpolated.DeclinationSecond);
 
     // Local hour angle, -180..180
     double H = ReduceDegrees(day.SiderealTime0 + SiderealRate * m - day.Longitude - alpha);
@@ -93,7 +96,7 @@ SkyAngles SkyAnglesAt(double m, const EventDay &day) {
     return {H, delta};
 }
 
-SkyPlace SkyPlaceAt(double m, const EventDay &day, double sinLatitude, double cosLatitude) {
+SkyPlace SkyPlaceAt(double m, const InterpolatedDay &day, double sinLatitude, double cosLatitude) {
     const SkyAngles angles = SkyAnglesAt(m, day);
     const double H = angles.HourAngle, delta = angles.Declination;
 
@@ -124,21 +127,19 @@ TabularDifferences TabularDifferencesOf(double y1, double y2, double y3) {
 }
 
 // Rate of change of the interpolated angle at factor n, degrees per unit of n (the derivative of 3.3).
-double InterpolatedAngleRate(double n, double y1, double y2, double y3) {
-    const TabularDifferences d = TabularDifferencesOf(y1, y2, y3);
-    return (d.a + d.b) / 2 + n * d.c;
+// sum the sum a + b of the first differences, second the second difference c.
+double InterpolatedAngleRate(double n, double sum, double second) {
+    return sum / 2 + n * second;
 }
 
 // Whether the body climbs at day fraction m: the sign of the rate of sin h (the derivative of Meeus 13.6
 // with the interpolated right ascension and declination), positive while the altitude grows. Near the
 // meridian on days the Moon only just reaches h0, the change of its declination can outweigh the turn of
 // the sky, so the sign of the hour angle alone does not tell.
-bool ClimbsAt(double m, const EventDay &day, double sinLatitude, double cosLatitude) {
+bool ClimbsAt(double m, const InterpolatedDay &day, double sinLatitude, double cosLatitude) {
     const SkyPlace sky = SkyPlaceAt(m, day, sinLatitude, cosLatitude);
-    const double alphaRate =
-        InterpolatedAngleRate(m, day.RightAscension[0], day.RightAscension[1], day.RightAscension[2]);
-    const double deltaRate =
-        InterpolatedAngleRate(m, day.Declination[0], day.Declination[1], day.Declination[2]);
+    const double alphaRate = InterpolatedAngleRate(m, day.RightAscensionSum, day.RightAscensionSecond);
+    const double deltaRate = InterpolatedAngleRate(m, day.DeclinationSum, day.DeclinationSecond);
     const double hourAngleRate = SiderealRate - alphaRate;
 
     // d(sin h)/dm in degrees per day; the factor pi/180 of each term leaves the sign alone
@@ -151,7 +152,7 @@ bool ClimbsAt(double m, const EventDay &day, double sinLatitude, double cosLatit
 // Whether the body stands at or above its standard altitude at day fraction m. The sign of h - h0 is that
 // of sin h - sin h0, and the sine form stays defined where rounding carries sin h past 1.
 struct AltitudeSign {
-    const EventDay &day;
+    InterpolatedDay day;
     double sinLatitude, cosLatitude, sinStandardAltitude;
 
     bool AtOrAbove(double m) const {
@@ -217,20 +218,37 @@ std::optional<double> EventCorrection(EventKind kind, double m, const EventDay &
     return EventCorrectionWith(kind, m, day, RotorOfDegrees(day.Latitude));
 }
 
+InterpolatedDay::InterpolatedDay(const EventDay &day) : Day(day) {
+    const TabularDifferences alpha =
+        TabularDifferencesOf(day.RightAscension[0], day.RightAscension[1], day.RightAscension[2]);
+    const TabularDifferences delta =
+        TabularDifferencesOf(day.Declination[0], day.Declination[1], day.Declination[2]);
+    RightAscensionSum = alpha.a + alpha.b;
+    RightAscensionSecond = alpha.c;
+    DeclinationSum = delta.a + delta.b;
+    DeclinationSecond = delta.c;
+}
+
 std::optional<double> Internal::EventCorrectionWith(EventKind kind, double m, const EventDay &day,
                                                     Rotor latitude) {
+    return EventCorrectionWith(kind, m, InterpolatedDay(day), latitude);
+}
+
+std::optional<double> Internal::EventCorrectionWith(EventKind kind, double m,
+                                                    const InterpolatedDay &interpolated, Rotor latitude) {
+    const EventDay &day = interpolated.Day;
     if (kind == EventKind::Transit) {
         // The transit's correction needs the hour angle only; the altitude only tells whether the
         // correction can be formed (its sine within -1..1). It lies between -cos(phi + delta) and
         // cos(phi - delta), which stay short of 1 in size, by far more than rounding can carry them, while
         // the declination is farther than ZenithMargin from the latitude and from its opposite.
-        const SkyAngles angles = SkyAnglesAt(m, day);
+        const SkyAngles angles = SkyAnglesAt(m, interpolated);
         const double delta = angles.Declination;
         if (std::isfinite(angles.HourAngle) && std::fabs(delta) <= 90 && std::fabs(day.Latitude) <= 90 &&
             std::fabs(day.Latitude - delta) > ZenithMargin && std::fabs(day.Latitude + delta) > ZenithMargin)
             return -angles.HourAngle / 360;
     }
-    const SkyPlace sky = SkyPlaceAt(m, day, latitude.s, latitude.c);
+    const SkyPlace sky = SkyPlaceAt(m, interpolated, latitude.s, latitude.c);
     if (!(sky.SinAltitude >= -1 && sky.SinAltitude <= 1))
         return std::nullopt;
     if (kind == EventKind::Transit)
@@ -459,8 +477,9 @@ std::optional<DayFractionsFound> Internal::EventDayFractions(Body body, const Ev
     DayFractions change = {0, 0, 0};
     double largestChange = 0;
     const int passes = body == Body::Sun ? 1 : MoonMaximumPasses;
+    const InterpolatedDay interpolated(day);
     for (int pass = 0; pass < passes; ++pass) {
-        if (!CorrectOnce(m, day, latitude, change, largestChange))
+        if (!CorrectOnce(m, interpolated, latitude, change, largestChange))
             return std::nullopt;
         if (largestChange <= MoonConvergence)
             break;
