@@ -97,6 +97,12 @@ template <class V> struct MoonProducts {
     }
 };
 
+// The leading products of the terms of table 47.A alone, for the distance (the same products, fewer).
+constexpr ProductPlan<4, LongitudeTerms> DistancePlan([](std::size_t i) {
+    const auto &t = Tables::MoonLongitudeDistanceTerms[i];
+    return std::array<int, 4>{t.d, t.m, t.mp, t.f};
+});
+
 // The sums of tables 47.A and 47.B: longitude, distance, latitude.
 template <class V> struct MoonSums { V L, R, B; };
 
@@ -142,12 +148,18 @@ MoonArguments Internal::MoonArgumentsAt(double T) {
 
 double Internal::MoonDistanceFromArguments(const MoonArguments &a) {
     const MoonMultiples<double> x(a);
-    const MoonProducts<double> products(x);
+    decltype(DistancePlan)::Levels levels;
+    PlannedProducts<DistancePlan>([&x](int argument, int k) { return x.Factor(argument, k); }, levels);
     double sumR = 0;
     ForEachIndex<LongitudeTerms>([&](auto i) {
-        constexpr MoonCoefficients term = Coefficients[decltype(i)::value];
-        if constexpr (term.r != 0)
-            sumR += x.WithE<term.e>(products.Argument<decltype(i)::value, term.f>(x).c * term.r);
+        constexpr std::size_t term = decltype(i)::value;
+        constexpr MoonCoefficients coefficients = Coefficients[term];
+        constexpr std::size_t lead = static_cast<std::size_t>(DistancePlan.lead[term]);
+        if constexpr (coefficients.r != 0)
+            sumR += x.WithE<coefficients.e>(ProductOf<DistancePlan.unit[1][lead], coefficients.f == 0>(
+                                                levels[1][lead], x.F[coefficients.f])
+                                                .c *
+                                            coefficients.r);
     });
     return MoonMeanDistance + sumR * 0.001;
 }
