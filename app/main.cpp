@@ -7,6 +7,7 @@
 #include "app/NoctarionApplication.h"
 #include "app/Relaunch.h"
 #include "app/SingleInstance.h"
+#include "app/StartupWork.h"
 #include "app/main_window.h"
 #include "prefs/SettingsFolder.h"
 #include "translations/Translations.h"
@@ -56,13 +57,13 @@ int run(int argc, char **argv) {
             return printText(CommandLineVersion);
     }
     enterDesktopSettingsFolder();
+    // The fonts' configuration and the tz database are read meanwhile, while the toolkit starts.
+    startup::BeginReadingSystemData();
 
     // Only the program's own name reaches the toolkit, so no command-line option changes what it does.
     int argumentCount = 1;
     char *arguments[] = {argv[0], nullptr};
     NoctarionApplication application(argumentCount, arguments);
-    // The window speaks the desktop's language where it is translated into it, and English elsewhere.
-    InstallTranslations();
     // The window speaks the desktop's language where it is translated into it, and English elsewhere.
     InstallTranslations();
     // The program ends when its window closes (close box, Exit, the restart), not when no window is left
