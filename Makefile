@@ -2,7 +2,7 @@
 # Noctarion: `make run` and `make test` do all the set-up on a fresh Debian 12 machine.
 BUILD    ?= build
 JOBS     ?= $(shell nproc 2>/dev/null || echo 2)
-PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgtest-dev libgmock-dev \
+PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libfontconfig-dev libgtest-dev libgmock-dev \
             libbenchmark-dev fonts-dejavu-core xvfb xauth faketime xdotool trayer x11-utils clang \
             libclang-rt-14-dev valgrind x11-apps imagemagick \
             python3-icalendar python3-jsonschema poppler-utils at-spi2-core dbus python3-pyatspi gir1.2-atspi-2.0 clang-format \

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/NoctarionApplication.h"
 
+#include "app/StartupWork.h"
+
 #include <QFontDatabase>
 
 #include <exception>
@@ -21,7 +23,11 @@ NoctarionApplication::NoctarionApplication(int &argc, char **argv, std::shared_p
     : QApplication(argc, argv), errors_(std::move(errors)) {
     setApplicationName(QStringLiteral("Noctarion"));
     setApplicationDisplayName(QString::fromLatin1(ApplicationTitle));
-    fontDatabaseRead_ = std::async(std::launch::async, [] { QFontDatabase::families(); });
+    fontDatabaseRead_ = std::async(std::launch::async, [] {
+        // on the font configuration that the start began reading
+        startup::AwaitFontConfiguration();
+        QFontDatabase::families();
+    });
 }
 
 NoctarionApplication::~NoctarionApplication() {

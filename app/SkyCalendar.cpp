@@ -48,21 +48,29 @@ SkyCalendar::SkyCalendar(QWidget *window) {
     SkyNoticeTimer->setTimerType(Qt::VeryCoarseTimer);
 }
 
-const almanac::MonthSky &SkyCalendar::Month(const Key &key, int secondsOfDay) {
+void SkyCalendar::SetMonth(const Key &key, int secondsOfDay) {
     secondsOfDay_ = secondsOfDay;
-    if (computed_ && key == key_)
-        return month_;
+    if (named_ && key == key_)
+        return;
     key_ = key;
-    computed_ = true;
-    const almanac::Observer observer{{key.latitude, key.longitude}, key.zone};
-    month_ = almanac::ComputeMonthSky(key.year, key.month, observer);
+    named_ = true;
+    computed_ = false;
     days_.fill(std::nullopt);
+}
+
+const almanac::MonthSky &SkyCalendar::Month() {
+    if (!computed_) {
+        const almanac::Observer observer{{key_.latitude, key_.longitude}, key_.zone};
+        month_ = almanac::ComputeMonthSky(key_.year, key_.month, observer);
+        computed_ = true;
+    }
     return month_;
 }
 
 QStringList SkyCalendar::DayEvents(int day) {
-    if (!computed_ || day < 1 || day > TimeFunc::DaysInMonth(key_.year, key_.month))
+    if (!named_ || day < 1 || day > TimeFunc::DaysInMonth(key_.year, key_.month))
         return {};
+    Month();
     std::optional<QStringList> &lines = days_[static_cast<std::size_t>(day)];
     if (lines)
         return *lines;

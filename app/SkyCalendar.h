@@ -42,18 +42,21 @@ public:
         almanac::DayRule rule = almanac::DayRule::UniversalTime;
         friend bool operator==(const Key &, const Key &) = default;
     };
-    // The month's sky (with the true phase values); computed again only when the key changes. The clock
-    // time carried with the date (the Moon's standard altitude depends on it) is taken for the days' events
-    // not yet computed.
-    const almanac::MonthSky &Month(const Key &key, int secondsOfDay);
-    // That day's sky events of the month last asked for, one a line: its phase instants, perigee or apogee,
+    // Names the month whose sky is asked for next. The clock time carried with the date (the Moon's
+    // standard altitude depends on it) is taken for the days' events not yet computed.
+    void SetMonth(const Key &key, int secondsOfDay);
+    // The named month's sky (with the true phase values): computed when first asked for, and again only
+    // when the key changes, so that a window not showing the true phases computes it on the first hover.
+    const almanac::MonthSky &Month();
+    // That day's sky events of the month last named, one a line: its phase instants, perigee or apogee,
     // eclipses, the three twilights and the solunar periods, on the zone's clock. Empty for a day outside it.
     QStringList DayEvents(int day);
 
 private:
     Key key_;
     int secondsOfDay_ = 0;
-    bool computed_ = false;
+    bool named_ = false;    // a month was named
+    bool computed_ = false; // month_ is the named month's sky
     almanac::MonthSky month_;
     std::array<std::optional<QStringList>, 32> days_;
 };

@@ -7,10 +7,10 @@
 #include "app/NoctarionApplication.h"
 #include "app/Relaunch.h"
 #include "app/SingleInstance.h"
+#include "app/StartupWork.h"
 #include "app/main_window.h"
 #include "prefs/SettingsFolder.h"
 #include "translations/Translations.h"
-#include "zones/Zone.h"
 
 #include <unistd.h>
 
@@ -19,10 +19,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <future>
 #include <string>
 #include <string_view>
-#include <system_error>
 
 namespace noctarion {
 namespace {
@@ -51,18 +49,6 @@ void enterDesktopSettingsFolder() {
     }
 }
 
-// Reading the tz database (a walk over the system's zoneinfo folder, some 3 ms) starts on a thread of its
-// own, while the application object is made; the window's first look-up of a zone, in its constructor,
-// finds it read or waits for the rest. The library reads it once, whichever thread asks first, and reads
-// no environment variable meanwhile. Where no thread can be had the window reads it itself.
-std::future<void> startReadingZoneDatabase() {
-    try {
-        return std::async(std::launch::async, [] { zones::IsZoneName("UTC"); });
-    } catch (const std::system_error &) {
-        return {};
-    }
-}
-
 int run(int argc, char **argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0)
@@ -71,7 +57,8 @@ int run(int argc, char **argv) {
             return printText(CommandLineVersion);
     }
     enterDesktopSettingsFolder();
-    const std::future<void> zoneDatabaseRead = startReadingZoneDatabase();
+    // The fonts' configuration and the tz database are read meanwhile, while the toolkit starts.
+    startup::BeginReadingSystemData();
 
     // Only the program's own name reaches the toolkit, so no command-line option changes what it does.
     int argumentCount = 1;

@@ -86,27 +86,29 @@ void TForm1::Button1Click() {
     const double serial = grid->SelectedDateTime();
     const int secondsOfDay =
         std::clamp(static_cast<int>(std::lround((serial - std::floor(serial)) * 86400)), 0, 86399);
-    const almanac::MonthSky &sky = sky_->Month(
+    sky_->SetMonth(
         {DisplayDate.Year, DisplayDate.Month, grid->Latitude(), grid->Longitude(), CurrentZone,
          zone_->CheckLocalDay->isChecked() ? almanac::DayRule::Local : almanac::DayRule::UniversalTime},
         secondsOfDay);
     const bool truePhases = sky_->CheckTruePhases->isChecked();
+    // Computed now only for the true phases; else when a day is first hovered or described
+    const almanac::MonthSky *sky = truePhases ? &sky_->Month() : nullptr;
 
     const std::size_t d = DisplayDate.Day;
-    const int h = truePhases ? sky.truePhaseValues[d]
+    const int h = truePhases ? sky->truePhaseValues[d]
                              : phase::PhaseValue(DisplayDate.Year, DisplayDate.Month, DisplayDate.Day);
     const int hn = truePhases
-                       ? sky.truePhaseValues[d + 1]
+                       ? sky->truePhaseValues[d + 1]
                        : phase::NextDayPhaseValue(DisplayDate.Year, DisplayDate.Month, DisplayDate.Day);
     ++DisplayDate.Day; // it holds the next day now, until the next display copies the calendar again
 
     pictures.TargetPicture = 1;
     phase::PrincipalPhaseDays phaseDays;
     if (truePhases) {
-        phaseDays = sky.truePhaseDays;
+        phaseDays = sky->truePhaseDays;
         const bool shown = values.Checkfiske->isChecked();
         for (int day = 1; day <= TimeFunc::DaysInMonth(DisplayDate.Year, DisplayDate.Month); ++day)
-            grid->SetDayMark(day, shown && sky.trueFishMarks[static_cast<std::size_t>(day)]);
+            grid->SetDayMark(day, shown && sky->trueFishMarks[static_cast<std::size_t>(day)]);
     } else {
         phaseDays = phase::ScanMonth(DisplayDate.Year, DisplayDate.Month, values.Checkfiske->isChecked(),
                                      [grid](int day, bool marked) { grid->SetDayMark(day, marked); });

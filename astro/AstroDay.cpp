@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <optional>
 
 namespace noctarion {
 namespace {
@@ -29,15 +30,39 @@ void WriteEvents(AstroDay &day, std::size_t first, TimeFunc::Body body, double S
     }
 }
 
-// The illuminated fraction at D0 + t; at D0 itself from the day positions already formed.
+// The instant of the illuminated fraction, D0 + t (t the zone offset in days).
+double IlluminationInstant(double D0, double t) {
+    return D0 + t;
+}
+
+// Forms the Moon's day positions of the record's day D0 of S and, at the instant of its illuminated fraction
+// (where that is not D0 itself), the nutation and the Moon's position, two instants at a time.
+void PrepareMoon(Internal::DayPositions &positions, double S, double offsetDays) {
+    const double D0 = std::floor(S);
+    const double instant = IlluminationInstant(D0, offsetDays);
+    positions.PrepareMoon(D0, instant != D0 ? std::optional<double>(instant) : std::nullopt);
+}
+
+// The illuminated fraction at D0 + t; at D0 itself from the day positions already formed, elsewhere from
+// the nutation and the Moon's position PrepareMoon formed there.
 double IlluminationAt(double D0, double t, Internal::DayPositions &positions) {
-    const double instant = D0 + t;
-    if (instant != D0 || !positions.Holds(D0))
+    const double instant = IlluminationInstant(D0, t);
+    double phaseAngle = 0;
+    if (instant == D0 && positions.Holds(D0)) {
+        phaseAngle = Internal::LunarPhaseAngleOf(positions.At(TimeFunc::Body::Sun, D0),
+                                                 positions.At(TimeFunc::Body::Moon, D0));
+    } else if (const auto &figures = positions.Instant(); figures && figures->Instant == instant) {
+        // LunarPhaseAngle's own steps, from the figures formed at that instant
+        const double T = TimeFunc::CenturiesSinceJ2000(instant);
+        const TimeFunc::Nutation &nutation = figures->Nutation.Angles;
+        phaseAngle =
+            Internal::LunarPhaseAngleOf(Internal::SunEclipticAt(T, nutation, figures->Nutation.SinNode),
+                                        Internal::MoonEclipticFrom(figures->MoonGeometric, nutation));
+    } else {
         return TimeFunc::IlluminatedFraction(instant);
-    const double phaseAngle = Internal::LunarPhaseAngleOf(positions.At(TimeFunc::Body::Sun, D0),
-                                                          positions.At(TimeFunc::Body::Moon, D0));
+    }
     // Illuminated fraction of the disc (48.1), as IlluminatedFraction forms it
-    return (1 + TimeFunc::CosDeg(phaseAngle)) * 0.5;
+    return (1 + Internal::CosineOfDegrees(phaseAngle)) * 0.5;
 }
 
 } // namespace
@@ -45,6 +70,7 @@ double IlluminationAt(double D0, double t, Internal::DayPositions &positions) {
 void CalcMoonData(AstroDay &day, double selectedDateTime, float latitude, float longitude,
                   double offsetHours) {
     Internal::DayPositions positions(Internal::FirstDayOfPositions(std::floor(selectedDateTime)));
+    PrepareMoon(positions, selectedDateTime, offsetHours / 24.0);
     const Internal::KnownMoonDistance known{selectedDateTime, TimeFunc::MoonDistanceAt(selectedDateTime)};
     day.MoonDistance = known.Kilometres;
     WriteEvents(day, 0, TimeFunc::Body::Moon, selectedDateTime, latitude, longitude, offsetHours / 24.0,
@@ -67,6 +93,7 @@ void CalcSunData(AstroDay &day, double selectedDateTime, float latitude, float l
 void CalcDayRecord(AstroDay &day, double selectedDateTime, float latitude, float longitude,
                    double offsetHours) {
     Internal::DayPositions positions(Internal::FirstDayOfPositions(std::floor(selectedDateTime)));
+    PrepareMoon(positions, selectedDateTime, offsetHours / 24.0);
     const Internal::KnownMoonDistance known{selectedDateTime, TimeFunc::MoonDistanceAt(selectedDateTime)};
     day.MoonDistance = known.Kilometres;
     WriteEvents(day, 0, TimeFunc::Body::Moon, selectedDateTime, latitude, longitude, offsetHours / 24.0,

@@ -11,6 +11,8 @@
 #include <cstddef>
 #include <numbers>
 #include <optional>
+#include <type_traits>
+#include <utility>
 
 namespace noctarion {
 namespace TimeFunc::Internal {
@@ -84,12 +86,63 @@ inline double ReduceDegrees(double x) {
     return r;
 }
 
-// cos and sin of one angle (left unset by default: the tables of products fill theirs).
-struct Rotor {
-    double c, s;
-};
+// Two doubles side by side (the two lanes of an SSE2 register): each operation on a Pair is that operation
+// on each lane alone, so that two instants' series are formed at once, each lane to the bit as alone.
+typedef double Pair __attribute__((vector_size(16)));
 
-inline Rotor operator*(Rotor a, Rotor b) {
+// x in each lane of V (double or Pair).
+template <class V> inline V Broadcast(double x) {
+    if constexpr (std::is_same_v<V, double>)
+        return x;
+    else
+        return V{x, x};
+}
+
+// SinDeg, CosDeg, ArcSinDeg, ArcCosDeg and ArcTan2Deg, and MyMath's ArcSinRad, ArcCosRad and ArcTan2Rad,
+// inline for the engine's inner loops (those are these): the same operations, the same values.
+inline double SineOfDegrees(double x) {
+    return std::sin(ReduceDegrees(x) * DegreesToRadians);
+}
+inline double CosineOfDegrees(double x) {
+    return std::cos(ReduceDegrees(x) * DegreesToRadians);
+}
+inline double ArcSineInRadians(double x) {
+    if (x == 1.0)
+        return std::numbers::pi / 2;
+    if (x == -1.0)
+        return -std::numbers::pi / 2;
+    return std::atan(x / std::sqrt(1.0 - x * x));
+}
+inline double ArcCosineInRadians(double x) {
+    return std::numbers::pi / 2 - ArcSineInRadians(x);
+}
+inline double ArcTangent2InRadians(double y, double x) {
+    if (x == 0.0) {
+        if (y > 0.0)
+            return std::numbers::pi / 2;
+        if (y < 0.0)
+            return -std::numbers::pi / 2;
+        return 0.0;
+    }
+    const double angle = std::atan(y / x);
+    return x < 0.0 ? angle + std::numbers::pi : angle;
+}
+inline double ArcSineInDegrees(double x) {
+    return ArcSineInRadians(x) * RadiansToDegrees;
+}
+inline double ArcCosineInDegrees(double x) {
+    return ArcCosineInRadians(x) * RadiansToDegrees;
+}
+inline double ArcTangent2InDegrees(double y, double x) {
+    return ArcTangent2InRadians(y, x) * RadiansToDegrees;
+}
+
+// cos and sin of one angle, or of one angle in each lane of a Pair (left unset by default: the tables of
+// products fill theirs).
+template <class V> struct RotorOf { V c, s; };
+using Rotor = RotorOf<double>;
+
+template <class V> inline RotorOf<V> operator*(const RotorOf<V> &a, const RotorOf<V> &b) {
     return {a.c * b.c - a.s * b.s, a.s * b.c + a.c * b.s};
 }
 
@@ -115,6 +168,21 @@ template <int N> struct Multiples {
     const Rotor &operator[](int k) const { return z[k + N]; }
 };
 
+// The multiples of two angles side by side: a's in lane 0, b's in lane 1.
+template <int N> struct PairMultiples {
+    RotorOf<Pair> z[2 * N + 1];
+
+    PairMultiples(const Multiples<N> &a, const Multiples<N> &b) {
+        for (int k = 0; k < 2 * N + 1; ++k)
+            z[k] = {Pair{a.z[k].c, b.z[k].c}, Pair{a.z[k].s, b.z[k].s}};
+    }
+    const RotorOf<Pair> &operator[](int k) const { return z[k + N]; }
+};
+
+// Multiples<N> for V = double, PairMultiples<N> for V = Pair.
+template <int N, class V>
+using MultiplesOf = std::conditional_t<std::is_same_v<V, double>, Multiples<N>, PairMultiples<N>>;
+
 // The products of the multiples of N arguments that the terms of a series take, each term's argument the
 // product x1[k1] x2[k2] ... xN[kN] formed from the left: the distinct leading products of two, three, ...
 // N - 1 factors among the terms, so that each is formed once, and for each term the leading product of N - 1
@@ -130,6 +198,8 @@ template <std::size_t N, std::size_t Terms> struct ProductPlan {
     std::array<std::array<Link, Terms>, N - 2> level{};
     std::array<int, N - 2> size{};
     std::array<int, Terms> lead{};
+    // Whether a leading product has every multiplier 0 (the rotor of angle 0).
+    std::array<std::array<bool, Terms>, N - 2> unit{};
 
     // multipliers(i) gives the N multipliers of term i.
     template <class Multipliers> constexpr explicit ProductPlan(Multipliers multipliers) {
@@ -145,6 +215,9 @@ template <std::size_t N, std::size_t Terms> struct ProductPlan {
                 if (found < 0) {
                     found = size[j]++;
                     level[j][static_cast<std::size_t>(found)] = {parent, k[j + 1]};
+                    unit[j][static_cast<std::size_t>(found)] =
+                        (j == 0 ? parent == 0 : unit[j - 1][static_cast<std::size_t>(parent)]) &&
+                        k[j + 1] == 0;
                 }
                 parent = found;
             }
@@ -153,18 +226,55 @@ template <std::size_t N, std::size_t Terms> struct ProductPlan {
     }
 
     // The leading products, level by level: levels[N - 3][lead[i]] is term i's product of N - 1 factors.
-    // factor(a, k) is the cos and sin of k times argument a (0 .. N - 2).
-    using Levels = std::array<std::array<Rotor, Terms>, N - 2>;
-    template <class Factor> void Products(Factor factor, Levels &levels) const {
-        for (std::size_t j = 0; j < N - 2; ++j)
-            for (int e = 0; e < size[j]; ++e) {
-                const Link link = level[j][static_cast<std::size_t>(e)];
-                levels[j][static_cast<std::size_t>(e)] =
-                    (j == 0 ? factor(0, link.parent) : levels[j - 1][static_cast<std::size_t>(link.parent)]) *
-                    factor(static_cast<int>(j) + 1, link.k);
-            }
-    }
+    template <class V> using LevelsOf = std::array<std::array<RotorOf<V>, Terms>, N - 2>;
+    using Levels = LevelsOf<double>;
 };
+
+// The product a b where LeftUnit or RightUnit says that a or b is the multiple 0 of an angle, the rotor {1,
+// 0} (Multiples makes it so): then the other factor as it is. That is the product's value to the bit: times 1
+// each component stays as it is, and adding the other component times 0 keeps it, unless that component
+// is a zero, whose sign it may turn; a zero's sign reaches no result (times a rotor it adds a zero to a
+// product that is not 0, and the series' sums, which start at +0, never become -0).
+template <bool LeftUnit, bool RightUnit, class V>
+inline RotorOf<V> ProductOf(const RotorOf<V> &a, const RotorOf<V> &b) {
+    if constexpr (RightUnit)
+        return a;
+    else if constexpr (LeftUnit)
+        return b;
+    else
+        return a * b;
+}
+
+// Calls f(std::integral_constant<std::size_t, I>{}) for I = 0, 1, ... N - 1, in this order: a series over a
+// constexpr table laid out term by term, each term's multipliers and coefficients constants (a coefficient
+// 0 left out where the term adds nothing), its sums taken in the table's order as a loop takes them.
+template <std::size_t N, class F> inline void ForEachIndex(F &&f) {
+    [&f]<std::size_t... I>(std::index_sequence<I...>) {
+        (f(std::integral_constant<std::size_t, I>{}), ...);
+    }
+    (std::make_index_sequence<N>{});
+}
+
+// The leading products of a plan (a constexpr ProductPlan), product by product, into levels (its Levels).
+// factor(a, k) is the cos and sin of k times argument a (0 .. N - 2).
+template <const auto &Plan, class Factor, class Levels>
+inline void PlannedProducts(Factor factor, Levels &levels) {
+    ForEachIndex<Plan.size.size()>([&](auto j) {
+        constexpr std::size_t level = decltype(j)::value;
+        ForEachIndex<static_cast<std::size_t>(Plan.size[level])>([&](auto e) {
+            constexpr std::size_t product = decltype(e)::value;
+            constexpr auto link = Plan.level[level][product];
+            if constexpr (level == 0)
+                levels[0][product] =
+                    ProductOf<link.parent == 0, link.k == 0>(factor(0, link.parent), factor(1, link.k));
+            else
+                levels[level][product] =
+                    ProductOf<Plan.unit[level - 1][static_cast<std::size_t>(link.parent)], link.k == 0>(
+                        levels[level - 1][static_cast<std::size_t>(link.parent)],
+                        factor(static_cast<int>(level) + 1, link.k));
+        });
+    });
+}
 
 // The Moon's mean elements for T (Meeus 47.1 to 47.6), degrees, not reduced.
 struct MoonArguments {
@@ -174,6 +284,16 @@ MoonArguments MoonArgumentsAt(double T);
 
 // Geocentric distance of the Moon from its mean elements, kilometres (table 47.A, the distance column only).
 double MoonDistanceFromArguments(const MoonArguments &a);
+
+// NutationAt with the sine of the longitude of the Moon's ascending node Omega it was formed from (the one
+// SinDeg(Omega) gives, Omega as both chapter 22 and the Sun's apparent longitude of chapter 25 take it).
+struct NutationAndNode {
+    Nutation Angles;
+    double SinNode = 0;
+};
+NutationAndNode NutationAndNodeAt(double T);
+// The same at two instants, formed side by side, each the same as alone.
+std::array<NutationAndNode, 2> NutationAndNodePairAt(double T1, double T2);
 
 // ApparentEquatorial with the cosine and sine of the nutation's true obliquity given.
 void ApparentEquatorialWith(BodyPosition &P, const Nutation &nutation, Rotor obliquity);
@@ -185,10 +305,18 @@ BodyPosition MoonPositionAt(double T, const Nutation &nutation, Rotor obliquity)
 // The Sun's position at T likewise.
 BodyPosition SunPositionAt(double T, const Nutation &nutation);
 BodyPosition SunPositionAt(double T, const Nutation &nutation, Rotor obliquity);
+// The same with the sine of the node of that instant given (NutationAndNodeAt).
+BodyPosition SunPositionAt(double T, const Nutation &nutation, Rotor obliquity, double sinNode);
 // The ecliptic parts of MoonPositionAt and SunPositionAt only (the same values): apparent longitude,
 // latitude and distance, without right ascension and declination; what the phase angle asks for.
 BodyPosition MoonEclipticAt(double T, const Nutation &nutation);
+// The Moon's geocentric ecliptic longitude (before the nutation), latitude and distance at two instants,
+// formed side by side, each the same as alone: ApparentEquatorialWith makes either MoonPositionAt's,
+// MoonEclipticFrom MoonEclipticAt's.
+std::array<BodyPosition, 2> MoonGeometricPairAt(double T1, double T2);
+BodyPosition MoonEclipticFrom(BodyPosition geometric, const Nutation &nutation);
 BodyPosition SunEclipticAt(double T, const Nutation &nutation);
+BodyPosition SunEclipticAt(double T, const Nutation &nutation, double sinNode);
 
 // Signed phase angle of the Moon (as LunarPhaseAngle) from the apparent positions of the Sun and the Moon
 // at one instant.
@@ -207,6 +335,15 @@ double MoonStandardAltitude(double distanceKm);
 // Altitude of the body at day fraction m, degrees, from the same interpolated positions, sidereal time and
 // observer as EventCorrection (its sine rounded to -1..1 first).
 double EventAltitude(double m, const EventDay &day);
+// The sine and cosine of an event day's latitude and the sine of its h0, which its search takes again and
+// again: RotorOfDegrees(day.Latitude) and SinDeg(day.StandardAltitude), formed once.
+struct DayTrig {
+    Rotor Latitude;
+    double SinStandardAltitude;
+};
+DayTrig DayTrigOf(const EventDay &day);
+// The same with the latitude's given (the day's own, formed before).
+DayTrig DayTrigOf(const EventDay &day, Rotor latitude);
 // The sampling step of a search for a crossing, days: a quarter of an hour.
 constexpr double SearchStep = 1.0 / 96;
 // A span of day fractions to search: from First, Steps steps of SearchStep.
@@ -223,6 +360,8 @@ constexpr SearchSpan TheDay = {0.0, 96};
 // one nearest to estimate (a day fraction). Empty when there is none in that span, and for a transit.
 std::optional<double> SearchEventCrossing(EventKind kind, double estimate, const EventDay &day,
                                           SearchSpan span = AroundTheDay);
+std::optional<double> SearchEventCrossing(EventKind kind, double estimate, const EventDay &day,
+                                          SearchSpan span, const DayTrig &trig);
 // Every crossing of the body's standard altitude within the span, upward (rises) and downward (sets), found
 // as by SearchEventCrossing, each in time order (at most the first eight of each).
 struct Crossings {
@@ -233,6 +372,7 @@ struct RiseAndSetCrossings {
     Crossings Rise, Set;
 };
 RiseAndSetCrossings EventCrossings(const EventDay &day, SearchSpan span);
+RiseAndSetCrossings EventCrossings(const EventDay &day, SearchSpan span, const DayTrig &trig);
 // The nutation and the apparent geocentric right ascension and declination of the Sun and the Moon at 0h of
 // a run of consecutive days, each formed once, when first asked for: the event days of one search, and of
 // both bodies, share them.
@@ -254,16 +394,33 @@ public:
     // Whether the whole day D lies in the run.
     bool Holds(double D) const { return D >= firstDay_ && D < firstDay_ + Days && D == std::floor(D); }
 
+    // Forms the nutation and the Moon's position at 0h of the days D0 - 1, D0 and D0 + 1 of the run that
+    // lack them, and with an instant also the nutation and the Moon's geometric position there, two
+    // instants at a time (NutationAndNodePairAt, MoonGeometricPairAt): the same values as formed one by one.
+    void PrepareMoon(double D0, std::optional<double> instant);
+    // What PrepareMoon formed at its instant: the nutation and the Moon's geometric position (before the
+    // nutation, as MoonGeometricPairAt gives it). Empty where it was given no instant.
+    struct InstantFigures {
+        double Instant = 0;
+        NutationAndNode Nutation;
+        BodyPosition MoonGeometric;
+    };
+    const std::optional<InstantFigures> &Instant() const { return instant_; }
+
 private:
     struct Slot {
         bool hasNutation = false;
         bool has[2] = {false, false};
         Nutation nutation;
+        double sinNode = 0;
         Rotor obliquity; // of the nutation's true obliquity
         BodyPosition position[2];
     };
     double firstDay_;
     Slot slots_[Days];
+    std::optional<InstantFigures> instant_;
+
+    void SetNutation(Slot &slot, const NutationAndNode &nutation);
 };
 
 // The Moon's distance at one instant where it is known already (the day record's own), so that it is not
@@ -292,8 +449,21 @@ struct EventEstimates {
     DayFractions m = {0, 0, 0};
 };
 EventEstimates FirstEstimates(const EventDay &day);
+EventEstimates FirstEstimates(const EventDay &day, const DayTrig &trig);
+// An event day with the differences of its three-point interpolations (Meeus 3.3) formed once, which the
+// corrections and the altitude searches of the day take again and again: for the right ascension and the
+// declination, the sum of the two first differences a + b and the second difference c.
+struct InterpolatedDay {
+    const EventDay &Day;
+    double RightAscensionSum = 0, RightAscensionSecond = 0;
+    double DeclinationSum = 0, DeclinationSecond = 0;
+
+    InterpolatedDay(const EventDay &day); // NOLINT(google-explicit-constructor): an EventDay stands for it
+};
 // EventCorrection with the cosine and sine of the day's latitude given.
 std::optional<double> EventCorrectionWith(EventKind kind, double m, const EventDay &day, Rotor latitude);
+std::optional<double> EventCorrectionWith(EventKind kind, double m, const InterpolatedDay &day,
+                                          Rotor latitude);
 
 // The day fractions of one day's events, each rise and set on its own (empty where the day has none).
 // Missing is the day fraction that stands for both rise and set in the day's outward result (rise == set)
@@ -313,6 +483,7 @@ struct DayFractionsFound {
 // repeated, a rise or set that does not settle searched for. A day without a crossing at 0h (H0 = 0):
 // both searched for within the day.
 std::optional<DayFractionsFound> EventDayFractions(Body body, const EventDay &day);
+std::optional<DayFractionsFound> EventDayFractions(Body body, const EventDay &day, const DayTrig &trig);
 
 // Universal instants of a body's rise, set and transit within one day of universal time, [start, start + 1),
 // in the order of EventKind, each empty where that day has none. They are gathered from the event days of

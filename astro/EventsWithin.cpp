@@ -56,10 +56,11 @@ bool NearAnEnd(const std::optional<double> &m) {
     return m && (*m < NearEnd || *m > 1 - NearEnd);
 }
 
-std::optional<double> TransitNear(double m, const EventDay &day) {
-    const Rotor latitude = RotorOfDegrees(day.Latitude);
+std::optional<double> TransitNear(double m, const EventDay &day, Rotor latitude) {
+    const InterpolatedDay interpolated(day);
     for (int pass = 0; pass < TransitPasses; ++pass) {
-        const std::optional<double> correction = EventCorrectionWith(EventKind::Transit, m, day, latitude);
+        const std::optional<double> correction =
+            EventCorrectionWith(EventKind::Transit, m, interpolated, latitude);
         if (!correction)
             return std::nullopt;
         m += *correction;
@@ -77,9 +78,9 @@ struct MoonAltitudeSign {
     bool AtOrAbove(double S) const {
         const BodyPosition P = MoonPosition(S);
         const double H = SiderealTime(S) - longitude - P.RightAscension;
-        const double sinAltitude =
-            sinLatitude * SinDeg(P.Declination) + cosLatitude * CosDeg(P.Declination) * CosDeg(H);
-        return sinAltitude - SinDeg(MoonStandardAltitude(P.Distance)) >= 0;
+        const double sinAltitude = sinLatitude * SineOfDegrees(P.Declination) +
+                                   cosLatitude * CosineOfDegrees(P.Declination) * CosineOfDegrees(H);
+        return sinAltitude - SineOfDegrees(MoonStandardAltitude(P.Distance)) >= 0;
     }
 };
 
@@ -207,10 +208,13 @@ EventsOfKinds Internal::EventsWithin(Body body, double start, double clockTime, 
     const double lastOverlapping = firstOverlapping + 1 < end ? firstOverlapping + 1 : firstOverlapping;
     const bool slowAltitude = std::fabs(latitude) >= SlowAltitudeLatitude;
 
+    // The latitude's sine and cosine, the same for every day gathered
+    const Rotor latitudeTrig = RotorOfDegrees(latitude);
     Candidates candidates[3];
     const auto gather = [&](double D, bool overlapping) {
         const EventDay day = EventDayOf(body, D + clockTime, latitude, longitude, positions, known);
-        const std::optional<DayFractionsFound> found = EventDayFractions(body, day);
+        const DayTrig trig = DayTrigOf(day, latitudeTrig);
+        const std::optional<DayFractionsFound> found = EventDayFractions(body, day, trig);
         if (found) {
             const std::optional<double> m[3] = {found->Rise, found->Set, found->Transit};
             for (std::size_t e = 0; e < 3; ++e)
@@ -219,8 +223,9 @@ EventsOfKinds Internal::EventsWithin(Body body, double start, double clockTime, 
         }
         if (!overlapping)
             return;
-        const double firstTransit = found ? found->FirstTransit : FirstEstimates(day).m[0];
-        if (const std::optional<double> m = TransitNear(firstTransit + (firstTransit < 0.5 ? 1 : -1), day))
+        const double firstTransit = found ? found->FirstTransit : FirstEstimates(day, trig).m[0];
+        if (const std::optional<double> m =
+                TransitNear(firstTransit + (firstTransit < 0.5 ? 1 : -1), day, trig.Latitude))
             if (*m >= 0 && *m < 1)
                 candidates[2].Add({D + *m, *m, true});
         // A day can hold two events of one kind while its event day gives one: near the poles, where the
@@ -228,7 +233,7 @@ EventsOfKinds Internal::EventsWithin(Body body, double start, double clockTime, 
         // gathered; elsewhere only where a rise or set lies near an end of the day (as its time passes 0h
         // UT in the course of the year, the other one lies near the other end), the crossings near both.
         const auto addCrossings = [&](SearchSpan span) {
-            const RiseAndSetCrossings crossings = EventCrossings(day, span);
+            const RiseAndSetCrossings crossings = EventCrossings(day, span, trig);
             for (const EventKind kind : {EventKind::Rise, EventKind::Set}) {
                 const Crossings &ofKind = kind == EventKind::Rise ? crossings.Rise : crossings.Set;
                 for (std::size_t i = 0; i < ofKind.Size; ++i)
@@ -273,7 +278,7 @@ EventsOfKinds Internal::EventsWithin(Body body, double start, double clockTime, 
 
     EventsOfKinds events;
     const auto asFound = [](double instant) { return std::optional<double>(instant); };
-    const MoonAltitudeSign moonSign{SinDeg(latitude), CosDeg(latitude), longitude};
+    const MoonAltitudeSign moonSign{latitudeTrig.s, latitudeTrig.c, longitude};
     for (std::size_t e = 0; e < 3; ++e) {
         if (body == Body::Moon && slowAltitude && e != static_cast<std::size_t>(EventKind::Transit))
             events[e] = FirstWithin(candidates[e], start, end, SettleMargin, [&](double instant) {

@@ -2,6 +2,8 @@
 // MyMath: radian helpers.
 #include "astro/MyMath.h"
 
+#include "astro/EngineInternals.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -13,27 +15,15 @@ double TanRad(double r) {
 }
 
 double ArcSinRad(double x) {
-    if (x == 1.0)
-        return std::numbers::pi / 2;
-    if (x == -1.0)
-        return -std::numbers::pi / 2;
-    return std::atan(x / std::sqrt(1.0 - x * x));
+    return TimeFunc::Internal::ArcSineInRadians(x);
 }
 
 double ArcCosRad(double x) {
-    return std::numbers::pi / 2 - ArcSinRad(x);
+    return TimeFunc::Internal::ArcCosineInRadians(x);
 }
 
 double ArcTan2Rad(double y, double x) {
-    if (x == 0.0) {
-        if (y > 0.0)
-            return std::numbers::pi / 2;
-        if (y < 0.0)
-            return -std::numbers::pi / 2;
-        return 0.0;
-    }
-    const double angle = std::atan(y / x);
-    return x < 0.0 ? angle + std::numbers::pi : angle;
+    return TimeFunc::Internal::ArcTangent2InRadians(y, x);
 }
 
 } // namespace MyMath

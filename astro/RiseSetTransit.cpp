@@ -49,7 +49,7 @@ double ReduceDayFraction(double m) {
 
 // One correction pass for the three day fractions; false when any correction cannot be formed. change[i]
 // is the size of the correction of m[i], largestChange the largest of the three.
-bool CorrectOnce(DayFractions &m, const EventDay &day, Rotor latitude, DayFractions &change,
+bool CorrectOnce(DayFractions &m, const InterpolatedDay &day, Rotor latitude, DayFractions &change,
                  double &largestChange) {
     double delta[3];
     for (int i = 0; i < 3; ++i) {
@@ -81,10 +81,13 @@ struct SkyAngles {
     double HourAngle, Declination;
 };
 
-SkyAngles SkyAnglesAt(double m, const EventDay &day) {
-    const double alpha =
-        InterpolateAngle(m, day.RightAscension[0], day.RightAscension[1], day.RightAscension[2]);
-    const double delta = InterpolateAngle(m, day.Declination[0], day.Declination[1], day.Declination[2]);
+SkyAngles SkyAnglesAt(double m, const InterpolatedDay &interpolated) {
+    const EventDay &day = interpolated.Day;
+    // Interpolation from three tabular values (Meeus 3.3), as InterpolateAngle forms it
+    const double alpha = day.RightAscension[1] +
+                         m / 2 * (interpolated.RightAscensionSum + m * interpolated.RightAscensionSecond);
+    const double delta =
+        day.Declination[1] + m / 2 * (interpolated.DeclinationSum + m * interpolated.DeclinationSecond);
 
     // Local hour angle, -180..180
     double H = ReduceDegrees(day.SiderealTime0 + SiderealRate * m - day.Longitude - alpha);
@@ -93,7 +96,7 @@ SkyAngles SkyAnglesAt(double m, const EventDay &day) {
     return {H, delta};
 }
 
-SkyPlace SkyPlaceAt(double m, const EventDay &day, double sinLatitude, double cosLatitude) {
+SkyPlace SkyPlaceAt(double m, const InterpolatedDay &day, double sinLatitude, double cosLatitude) {
     const SkyAngles angles = SkyAnglesAt(m, day);
     const double H = angles.HourAngle, delta = angles.Declination;
 
@@ -124,21 +127,19 @@ TabularDifferences TabularDifferencesOf(double y1, double y2, double y3) {
 }
 
 // Rate of change of the interpolated angle at factor n, degrees per unit of n (the derivative of 3.3).
-double InterpolatedAngleRate(double n, double y1, double y2, double y3) {
-    const TabularDifferences d = TabularDifferencesOf(y1, y2, y3);
-    return (d.a + d.b) / 2 + n * d.c;
+// sum the sum a + b of the first differences, second the second difference c.
+double InterpolatedAngleRate(double n, double sum, double second) {
+    return sum / 2 + n * second;
 }
 
 // Whether the body climbs at day fraction m: the sign of the rate of sin h (the derivative of Meeus 13.6
 // with the interpolated right ascension and declination), positive while the altitude grows. Near the
 // meridian on days the Moon only just reaches h0, the change of its declination can outweigh the turn of
 // the sky, so the sign of the hour angle alone does not tell.
-bool ClimbsAt(double m, const EventDay &day, double sinLatitude, double cosLatitude) {
+bool ClimbsAt(double m, const InterpolatedDay &day, double sinLatitude, double cosLatitude) {
     const SkyPlace sky = SkyPlaceAt(m, day, sinLatitude, cosLatitude);
-    const double alphaRate =
-        InterpolatedAngleRate(m, day.RightAscension[0], day.RightAscension[1], day.RightAscension[2]);
-    const double deltaRate =
-        InterpolatedAngleRate(m, day.Declination[0], day.Declination[1], day.Declination[2]);
+    const double alphaRate = InterpolatedAngleRate(m, day.RightAscensionSum, day.RightAscensionSecond);
+    const double deltaRate = InterpolatedAngleRate(m, day.DeclinationSum, day.DeclinationSecond);
     const double hourAngleRate = SiderealRate - alphaRate;
 
     // d(sin h)/dm in degrees per day; the factor pi/180 of each term leaves the sign alone
@@ -151,7 +152,7 @@ bool ClimbsAt(double m, const EventDay &day, double sinLatitude, double cosLatit
 // Whether the body stands at or above its standard altitude at day fraction m. The sign of h - h0 is that
 // of sin h - sin h0, and the sine form stays defined where rounding carries sin h past 1.
 struct AltitudeSign {
-    const EventDay &day;
+    InterpolatedDay day;
     double sinLatitude, cosLatitude, sinStandardAltitude;
 
     bool AtOrAbove(double m) const {
@@ -159,7 +160,7 @@ struct AltitudeSign {
         const SkyAngles angles = SkyAnglesAt(m, day);
         const Rotor declination = RotorOfDegrees(angles.Declination);
         const double sinAltitude =
-            sinLatitude * declination.s + cosLatitude * declination.c * CosDeg(angles.HourAngle);
+            sinLatitude * declination.s + cosLatitude * declination.c * CosineOfDegrees(angles.HourAngle);
         return sinAltitude - sinStandardAltitude >= 0;
     }
 };
@@ -169,12 +170,13 @@ struct AltitudeSign {
 // day has no crossing of its direction there).
 template <class Accepted>
 void KeepOrSearchRiseAndSet(DayFractionsFound &found, const DayFractions &m,
-                            const DayFractions &firstEstimate, const EventDay &day, Accepted accepted) {
+                            const DayFractions &firstEstimate, const EventDay &day, const DayTrig &trig,
+                            Accepted accepted) {
     for (int i = 1; i <= 2; ++i) {
         const EventKind kind = DayFractionKinds[i];
         found.RiseOrSet(kind) = accepted(i, kind == EventKind::Rise)
                                     ? std::optional<double>(m[i])
-                                    : SearchEventCrossing(kind, firstEstimate[i], day, AroundTheDay);
+                                    : SearchEventCrossing(kind, firstEstimate[i], day, AroundTheDay, trig);
     }
 }
 
@@ -184,9 +186,9 @@ void KeepOrSearchRiseAndSet(DayFractionsFound &found, const DayFractions &m,
 // crossing days or weeks away, or to the set where the rise was sought (then often rise and set land on one
 // crossing).
 void SettleMoonRiseAndSet(DayFractionsFound &found, const DayFractions &m, const DayFractions &firstEstimate,
-                          const DayFractions &change, const EventDay &day, Rotor latitude) {
-    const double sinLatitude = latitude.s, cosLatitude = latitude.c;
-    KeepOrSearchRiseAndSet(found, m, firstEstimate, day, [&](int i, bool rising) {
+                          const DayFractions &change, const EventDay &day, const DayTrig &trig) {
+    const double sinLatitude = trig.Latitude.s, cosLatitude = trig.Latitude.c;
+    KeepOrSearchRiseAndSet(found, m, firstEstimate, day, trig, [&](int i, bool rising) {
         return change[i] <= MoonConvergence && m[i] >= MoonEarliestEvent && m[i] <= MoonLatestEvent &&
                ClimbsAt(m[i], day, sinLatitude, cosLatitude) == rising;
     });
@@ -196,9 +198,9 @@ void SettleMoonRiseAndSet(DayFractionsFound &found, const DayFractions &m, const
 // within SunAcceptance of them; elsewhere (a pass near the poles can land on an event the Sun never makes,
 // or far from the one it makes) they are searched for.
 void CheckSunRiseAndSet(DayFractionsFound &found, const DayFractions &m, const DayFractions &firstEstimate,
-                        const EventDay &day, Rotor latitude) {
-    const AltitudeSign sign{day, latitude.s, latitude.c, SinDeg(day.StandardAltitude)};
-    KeepOrSearchRiseAndSet(found, m, firstEstimate, day, [&](int i, bool rising) {
+                        const EventDay &day, const DayTrig &trig) {
+    const AltitudeSign sign{day, trig.Latitude.s, trig.Latitude.c, trig.SinStandardAltitude};
+    KeepOrSearchRiseAndSet(found, m, firstEstimate, day, trig, [&](int i, bool rising) {
         return sign.AtOrAbove(m[i] - SunAcceptance) != rising &&
                sign.AtOrAbove(m[i] + SunAcceptance) == rising;
     });
@@ -216,25 +218,42 @@ std::optional<double> EventCorrection(EventKind kind, double m, const EventDay &
     return EventCorrectionWith(kind, m, day, RotorOfDegrees(day.Latitude));
 }
 
+InterpolatedDay::InterpolatedDay(const EventDay &day) : Day(day) {
+    const TabularDifferences alpha =
+        TabularDifferencesOf(day.RightAscension[0], day.RightAscension[1], day.RightAscension[2]);
+    const TabularDifferences delta =
+        TabularDifferencesOf(day.Declination[0], day.Declination[1], day.Declination[2]);
+    RightAscensionSum = alpha.a + alpha.b;
+    RightAscensionSecond = alpha.c;
+    DeclinationSum = delta.a + delta.b;
+    DeclinationSecond = delta.c;
+}
+
 std::optional<double> Internal::EventCorrectionWith(EventKind kind, double m, const EventDay &day,
                                                     Rotor latitude) {
+    return EventCorrectionWith(kind, m, InterpolatedDay(day), latitude);
+}
+
+std::optional<double> Internal::EventCorrectionWith(EventKind kind, double m,
+                                                    const InterpolatedDay &interpolated, Rotor latitude) {
+    const EventDay &day = interpolated.Day;
     if (kind == EventKind::Transit) {
         // The transit's correction needs the hour angle only; the altitude only tells whether the
         // correction can be formed (its sine within -1..1). It lies between -cos(phi + delta) and
         // cos(phi - delta), which stay short of 1 in size, by far more than rounding can carry them, while
         // the declination is farther than ZenithMargin from the latitude and from its opposite.
-        const SkyAngles angles = SkyAnglesAt(m, day);
+        const SkyAngles angles = SkyAnglesAt(m, interpolated);
         const double delta = angles.Declination;
         if (std::isfinite(angles.HourAngle) && std::fabs(delta) <= 90 && std::fabs(day.Latitude) <= 90 &&
             std::fabs(day.Latitude - delta) > ZenithMargin && std::fabs(day.Latitude + delta) > ZenithMargin)
             return -angles.HourAngle / 360;
     }
-    const SkyPlace sky = SkyPlaceAt(m, day, latitude.s, latitude.c);
+    const SkyPlace sky = SkyPlaceAt(m, interpolated, latitude.s, latitude.c);
     if (!(sky.SinAltitude >= -1 && sky.SinAltitude <= 1))
         return std::nullopt;
     if (kind == EventKind::Transit)
         return -sky.HourAngle / 360;
-    const double h = ArcSinDeg(sky.SinAltitude);
+    const double h = ArcSineInDegrees(sky.SinAltitude);
     const double divisor = 360 * sky.CosDeclination * latitude.c * sky.SinHourAngle;
     if (divisor == 0)
         return std::nullopt;
@@ -247,10 +266,21 @@ double Internal::EventAltitude(double m, const EventDay &day) {
     return ArcSinDeg(std::clamp(sky.SinAltitude, -1.0, 1.0));
 }
 
+DayTrig Internal::DayTrigOf(const EventDay &day) {
+    return DayTrigOf(day, RotorOfDegrees(day.Latitude));
+}
+
+DayTrig Internal::DayTrigOf(const EventDay &day, Rotor latitude) {
+    return DayTrig{latitude, SineOfDegrees(day.StandardAltitude)};
+}
+
 RiseAndSetCrossings Internal::EventCrossings(const EventDay &day, SearchSpan span) {
+    return EventCrossings(day, span, DayTrigOf(day));
+}
+
+RiseAndSetCrossings Internal::EventCrossings(const EventDay &day, SearchSpan span, const DayTrig &trig) {
     RiseAndSetCrossings found;
-    const Rotor latitude = RotorOfDegrees(day.Latitude);
-    const AltitudeSign sign{day, latitude.s, latitude.c, SinDeg(day.StandardAltitude)};
+    const AltitudeSign sign{day, trig.Latitude.s, trig.Latitude.c, trig.SinStandardAltitude};
 
     double before = span.First;
     bool beforeAbove = sign.AtOrAbove(before);
@@ -278,9 +308,14 @@ RiseAndSetCrossings Internal::EventCrossings(const EventDay &day, SearchSpan spa
 
 std::optional<double> Internal::SearchEventCrossing(EventKind kind, double estimate, const EventDay &day,
                                                     SearchSpan span) {
+    return SearchEventCrossing(kind, estimate, day, span, DayTrigOf(day));
+}
+
+std::optional<double> Internal::SearchEventCrossing(EventKind kind, double estimate, const EventDay &day,
+                                                    SearchSpan span, const DayTrig &trig) {
     if (kind == EventKind::Transit)
         return std::nullopt;
-    const RiseAndSetCrossings both = EventCrossings(day, span);
+    const RiseAndSetCrossings both = EventCrossings(day, span, trig);
     const Crossings &crossings = kind == EventKind::Rise ? both.Rise : both.Set;
     std::optional<double> nearest;
     for (std::size_t i = 0; i < crossings.Size; ++i) {
@@ -295,21 +330,80 @@ double Internal::MoonStandardAltitude(double distanceKm) {
     return MoonParallaxShare * MoonHorizontalParallax(distanceKm) - HorizonRefraction;
 }
 
+void DayPositions::SetNutation(Slot &slot, const NutationAndNode &nutation) {
+    slot.nutation = nutation.Angles;
+    slot.sinNode = nutation.SinNode;
+    slot.obliquity = RotorOfDegrees(slot.nutation.TrueObliquity);
+    slot.hasNutation = true;
+}
+
 const BodyPosition &DayPositions::At(Body body, double D) {
     Slot &slot = slots_[static_cast<int>(D - firstDay_)];
     const int b = body == Body::Sun ? 0 : 1;
     if (!slot.has[b]) {
         const double T = CenturiesSinceJ2000(D);
-        if (!slot.hasNutation) {
-            slot.nutation = NutationAt(T);
-            slot.obliquity = RotorOfDegrees(slot.nutation.TrueObliquity);
-            slot.hasNutation = true;
-        }
-        slot.position[b] = body == Body::Sun ? SunPositionAt(T, slot.nutation, slot.obliquity)
+        if (!slot.hasNutation)
+            SetNutation(slot, NutationAndNodeAt(T));
+        slot.position[b] = body == Body::Sun ? SunPositionAt(T, slot.nutation, slot.obliquity, slot.sinNode)
                                              : MoonPositionAt(T, slot.nutation, slot.obliquity);
         slot.has[b] = true;
     }
     return slot.position[b];
+}
+
+void DayPositions::PrepareMoon(double D0, std::optional<double> instant) {
+    // The instants still to form (T), with their slots (none for the instant)
+    struct Pending {
+        double T;
+        Slot *slot;
+    };
+    Pending nutations[4], moons[4];
+    int nutationCount = 0, moonCount = 0;
+    for (int k = 0; k < 3; ++k) {
+        const double D = D0 - 1 + k;
+        if (!Holds(D))
+            continue;
+        Slot &slot = slots_[static_cast<int>(D - firstDay_)];
+        if (!slot.hasNutation)
+            nutations[nutationCount++] = {CenturiesSinceJ2000(D), &slot};
+        if (!slot.has[1])
+            moons[moonCount++] = {CenturiesSinceJ2000(D), &slot};
+    }
+    if (instant) {
+        instant_ = InstantFigures{};
+        instant_->Instant = *instant;
+        const double T = CenturiesSinceJ2000(*instant);
+        nutations[nutationCount++] = {T, nullptr};
+        moons[moonCount++] = {T, nullptr};
+    }
+
+    for (int i = 0; i < nutationCount; i += 2) {
+        const bool two = i + 1 < nutationCount;
+        const std::array<NutationAndNode, 2> n =
+            two ? NutationAndNodePairAt(nutations[i].T, nutations[i + 1].T)
+                : std::array<NutationAndNode, 2>{NutationAndNodeAt(nutations[i].T), NutationAndNode{}};
+        for (int j = 0; j < (two ? 2 : 1); ++j) {
+            if (nutations[i + j].slot)
+                SetNutation(*nutations[i + j].slot, n[static_cast<std::size_t>(j)]);
+            else
+                instant_->Nutation = n[static_cast<std::size_t>(j)];
+        }
+    }
+    for (int i = 0; i < moonCount; i += 2) {
+        const bool two = i + 1 < moonCount;
+        std::array<BodyPosition, 2> P = two ? MoonGeometricPairAt(moons[i].T, moons[i + 1].T)
+                                            : MoonGeometricPairAt(moons[i].T, moons[i].T);
+        for (int j = 0; j < (two ? 2 : 1); ++j) {
+            BodyPosition &position = P[static_cast<std::size_t>(j)];
+            if (Slot *slot = moons[i + j].slot) {
+                ApparentEquatorialWith(position, slot->nutation, slot->obliquity);
+                slot->position[1] = position;
+                slot->has[1] = true;
+            } else {
+                instant_->MoonGeometric = position;
+            }
+        }
+    }
 }
 
 EventDay Internal::EventDayOf(Body body, double S, double latitude, double longitude) {
@@ -345,13 +439,14 @@ EventDay Internal::EventDayOf(Body body, double S, double latitude, double longi
 
 namespace {
 
-EventEstimates FirstEstimatesWith(const EventDay &day, Rotor latitude) {
+EventEstimates FirstEstimatesWith(const EventDay &day, const DayTrig &trig) {
     // Hour angle at rise and set (Meeus 15.1); 0 when the body does not cross h0 that day
+    const Rotor latitude = trig.Latitude;
     const Rotor declination = RotorOfDegrees(day.Declination[1]);
     const double cosH0 =
-        (SinDeg(day.StandardAltitude) - latitude.s * declination.s) / (latitude.c * declination.c);
+        (trig.SinStandardAltitude - latitude.s * declination.s) / (latitude.c * declination.c);
     EventEstimates e;
-    e.HourAngle = cosH0 < -1 || cosH0 > 1 ? 0.0 : ArcCosDeg(cosH0);
+    e.HourAngle = cosH0 < -1 || cosH0 > 1 ? 0.0 : ArcCosineInDegrees(cosH0);
 
     // Transit, rise and set as day fractions (Meeus 15.2)
     const double transit = (day.RightAscension[1] + day.Longitude - day.SiderealTime0) / 360;
@@ -363,18 +458,28 @@ EventEstimates FirstEstimatesWith(const EventDay &day, Rotor latitude) {
 } // namespace
 
 EventEstimates Internal::FirstEstimates(const EventDay &day) {
-    return FirstEstimatesWith(day, RotorOfDegrees(day.Latitude));
+    return FirstEstimatesWith(day, DayTrigOf(day));
+}
+
+EventEstimates Internal::FirstEstimates(const EventDay &day, const DayTrig &trig) {
+    return FirstEstimatesWith(day, trig);
 }
 
 std::optional<DayFractionsFound> Internal::EventDayFractions(Body body, const EventDay &day) {
-    const Rotor latitude = RotorOfDegrees(day.Latitude);
-    const EventEstimates first = FirstEstimatesWith(day, latitude);
+    return EventDayFractions(body, day, DayTrigOf(day));
+}
+
+std::optional<DayFractionsFound> Internal::EventDayFractions(Body body, const EventDay &day,
+                                                             const DayTrig &trig) {
+    const Rotor latitude = trig.Latitude;
+    const EventEstimates first = FirstEstimatesWith(day, trig);
     DayFractions m = first.m;
     DayFractions change = {0, 0, 0};
     double largestChange = 0;
     const int passes = body == Body::Sun ? 1 : MoonMaximumPasses;
+    const InterpolatedDay interpolated(day);
     for (int pass = 0; pass < passes; ++pass) {
-        if (!CorrectOnce(m, day, latitude, change, largestChange))
+        if (!CorrectOnce(m, interpolated, latitude, change, largestChange))
             return std::nullopt;
         if (largestChange <= MoonConvergence)
             break;
@@ -387,13 +492,13 @@ std::optional<DayFractionsFound> Internal::EventDayFractions(Body body, const Ev
     if (first.HourAngle == 0) {
         // No crossing of h0 with the declination of 0h; as the declination moves the body may still rise or
         // set within the day. Where neither happens, the passes' equal rise and set stand for both.
-        found.Rise = SearchEventCrossing(EventKind::Rise, first.m[1], day, TheDay);
-        found.Set = SearchEventCrossing(EventKind::Set, first.m[2], day, TheDay);
+        found.Rise = SearchEventCrossing(EventKind::Rise, first.m[1], day, TheDay, trig);
+        found.Set = SearchEventCrossing(EventKind::Set, first.m[2], day, TheDay, trig);
         found.Missing = found.Rise || found.Set ? m[0] : m[1];
     } else if (body == Body::Sun) {
-        CheckSunRiseAndSet(found, m, first.m, day, latitude);
+        CheckSunRiseAndSet(found, m, first.m, day, trig);
     } else {
-        SettleMoonRiseAndSet(found, m, first.m, change, day, latitude);
+        SettleMoonRiseAndSet(found, m, first.m, change, day, trig);
     }
     return found;
 }

@@ -25,9 +25,14 @@ const Tables::SeasonPolynomials &SeasonTableOf(int year) {
 
 namespace {
 
+// Longitude of the ascending node of the Moon's mean orbit (Meeus 25, as in chapter 22), degrees.
+double NodeLongitude(double T) {
+    return Polynomial(T, {125.04452, -1934.136261, 0.0020708, 1.0 / 450000});
+}
+
 // The Sun's apparent longitude by the low-accuracy theory (before the nutation in longitude that the
-// equatorial coordinates add), its latitude 0 and its distance at T.
-BodyPosition SunEclipticPartAt(double T) {
+// equatorial coordinates add), its latitude 0 and its distance at T; sinNode the sine of the node at T.
+BodyPosition SunEclipticPartAt(double T, double sinNode) {
     // Geometric mean longitude (25.2), eccentricity of the Earth's orbit (25.4), mean anomaly (25.3)
     const double L0 = Polynomial(T, {280.46645, 36000.76983, 0.0003032});
     const double e = Polynomial(T, {0.016708617, -0.000042037, -0.0000001236});
@@ -37,18 +42,17 @@ BodyPosition SunEclipticPartAt(double T) {
     // Equation of the centre
     const double C = Polynomial(T, {1.9146, -0.004817, -0.000014}) * multiplesOfM[1].s +
                      Polynomial(T, {0.019993, -0.000101}) * multiplesOfM[2].s + 0.00029 * multiplesOfM[3].s;
-    const double trueLongitude = NormalizeDegrees(L0 + C);
+    const double trueLongitude = ReduceDegrees(L0 + C);
     const double trueAnomaly = M + C;
 
     // Radius vector (25.5)
-    const double R = 1.000001018 * (1 - e * e) / (1 + e * CosDeg(trueAnomaly));
+    const double R = 1.000001018 * (1 - e * e) / (1 + e * CosineOfDegrees(trueAnomaly));
     BodyPosition P;
     P.Distance = R * AstronomicalUnit;
 
     // Apparent longitude: nutation and aberration approximations, and the aberration 20.4898" / R
-    const double Omega = Polynomial(T, {125.04452, -1934.136261, 0.0020708, 1.0 / 450000});
-    P.EclipticLongitude = NormalizeDegrees(trueLongitude - 0.00569 - 0.00478 * SinDeg(Omega) -
-                                           AberrationConstant / (P.Distance * (1.0 / AstronomicalUnit)));
+    P.EclipticLongitude = ReduceDegrees(trueLongitude - 0.00569 - 0.00478 * sinNode -
+                                        AberrationConstant / (P.Distance * (1.0 / AstronomicalUnit)));
     P.EclipticLatitude = 0;
     return P;
 }
@@ -60,15 +64,23 @@ BodyPosition Internal::SunPositionAt(double T, const Nutation &nutation) {
 }
 
 BodyPosition Internal::SunPositionAt(double T, const Nutation &nutation, Rotor obliquity) {
-    BodyPosition P = SunEclipticPartAt(T);
+    return SunPositionAt(T, nutation, obliquity, SineOfDegrees(NodeLongitude(T)));
+}
+
+BodyPosition Internal::SunPositionAt(double T, const Nutation &nutation, Rotor obliquity, double sinNode) {
+    BodyPosition P = SunEclipticPartAt(T, sinNode);
     ApparentEquatorialWith(P, nutation, obliquity);
     return P;
 }
 
 BodyPosition Internal::SunEclipticAt(double T, const Nutation &nutation) {
-    BodyPosition P = SunEclipticPartAt(T);
+    return SunEclipticAt(T, nutation, SineOfDegrees(NodeLongitude(T)));
+}
+
+BodyPosition Internal::SunEclipticAt(double T, const Nutation &nutation, double sinNode) {
+    BodyPosition P = SunEclipticPartAt(T, sinNode);
     // The longitude as ApparentEquatorial leaves it
-    P.EclipticLongitude = NormalizeDegrees(P.EclipticLongitude + nutation.Longitude);
+    P.EclipticLongitude = ReduceDegrees(P.EclipticLongitude + nutation.Longitude);
     return P;
 }
 

@@ -56,7 +56,7 @@ double SiderealTime(double S) {
     const double T = (J - JulianDayJ2000) * DaysPerCenturyReciprocal;
     const double theta0 = 280.46061837 + 360.98564736629 * (J - JulianDayJ2000) +
                           T * T * Polynomial(T, {0.000387933, -1.0 / 38710000});
-    return NormalizeDegrees(theta0);
+    return ReduceDegrees(theta0);
 }
 
 double NormalizeDegrees(double x) {
@@ -64,11 +64,11 @@ double NormalizeDegrees(double x) {
 }
 
 double SinDeg(double x) {
-    return std::sin(NormalizeDegrees(x) * DegreesToRadians);
+    return SineOfDegrees(x);
 }
 
 double CosDeg(double x) {
-    return std::cos(NormalizeDegrees(x) * DegreesToRadians);
+    return CosineOfDegrees(x);
 }
 
 double TanDeg(double x) {
@@ -76,11 +76,11 @@ double TanDeg(double x) {
 }
 
 double ArcSinDeg(double x) {
-    return MyMath::ArcSinRad(x) * RadiansToDegrees;
+    return ArcSineInDegrees(x);
 }
 
 double ArcCosDeg(double x) {
-    return MyMath::ArcCosRad(x) * RadiansToDegrees;
+    return ArcCosineInDegrees(x);
 }
 
 double ArcTanDeg(double x) {
@@ -88,7 +88,7 @@ double ArcTanDeg(double x) {
 }
 
 double ArcTan2Deg(double y, double x) {
-    return MyMath::ArcTan2Rad(y, x) * RadiansToDegrees;
+    return ArcTangent2InDegrees(y, x);
 }
 
 static_assert(Tables::MultipliersWithin(Tables::NutationTerms, 2, 2, 2, 2));
@@ -111,34 +111,81 @@ constexpr NutationPlan Plan([](std::size_t i) {
 } // namespace
 
 Nutation NutationAt(double T) {
-    // Mean elongation of the Moon from the Sun, mean anomalies of the Sun and the Moon, the Moon's argument
-    // of latitude and the longitude of its ascending node (Meeus, chapter 22)
-    const Multiples<2> D(Polynomial(T, {297.85036, 445267.11148, -0.0019142, 1.0 / 189474}));
-    const Multiples<2> M(Polynomial(T, {357.52772, 35999.05034, -0.0001603, -1.0 / 300000}));
-    const Multiples<2> Mp(Polynomial(T, {134.96298, 477198.867398, 0.0086972, 1.0 / 56250}));
-    const Multiples<2> F(Polynomial(T, {93.27191, 483202.017538, -0.0036825, 1.0 / 327270}));
-    const Multiples<2> Omega(Polynomial(T, {125.04452, -1934.136261, 0.0020708, 1.0 / 450000}));
+    return NutationAndNodeAt(T).Angles;
+}
 
-    const Multiples<2> *const factors[4] = {&D, &M, &Mp, &F};
-    NutationPlan::Levels products;
-    Plan.Products([&factors](int argument, int k) { return (*factors[argument])[k]; }, products);
+namespace {
 
-    double deltaPsi = 0;
-    double deltaEpsilon = 0;
-    for (std::size_t i = 0; i < std::size(Tables::NutationTerms); ++i) {
-        const auto &term = Tables::NutationTerms[i];
-        const Rotor arg = products[2][static_cast<std::size_t>(Plan.lead[i])] * Omega[term.o];
-        deltaPsi += arg.s * (term.a + term.b * T * 0.1);
-        deltaEpsilon += arg.c * (term.c + term.e * T * 0.1);
-    }
+// The arguments of the nutation at T, as multiples: mean elongation of the Moon from the Sun, mean anomalies
+// of the Sun and the Moon, the Moon's argument of latitude and the longitude of its ascending node (Meeus,
+// chapter 22).
+struct NutationArguments {
+    Multiples<2> D, M, Mp, F, Omega;
 
+    explicit NutationArguments(double T)
+        : D(Polynomial(T, {297.85036, 445267.11148, -0.0019142, 1.0 / 189474})),
+          M(Polynomial(T, {357.52772, 35999.05034, -0.0001603, -1.0 / 300000})),
+          Mp(Polynomial(T, {134.96298, 477198.867398, 0.0086972, 1.0 / 56250})),
+          F(Polynomial(T, {93.27191, 483202.017538, -0.0036825, 1.0 / 327270})),
+          Omega(Polynomial(T, {125.04452, -1934.136261, 0.0020708, 1.0 / 450000})) {}
+};
+
+// The sums of table 22.A, delta psi and delta epsilon in 0.0001", of one instant T (V = double, the
+// multiples Multiples<2>) or of two side by side (V = Pair).
+template <class V> struct NutationSums { V psi, epsilon; };
+
+template <class V, class Multiples2>
+NutationSums<V> NutationSeries(const Multiples2 &D, const Multiples2 &M, const Multiples2 &Mp,
+                               const Multiples2 &F, const Multiples2 &Omega, V T) {
+    const Multiples2 *const factors[4] = {&D, &M, &Mp, &F};
+    typename NutationPlan::template LevelsOf<V> products;
+    PlannedProducts<Plan>([&factors](int argument, int k) { return (*factors[argument])[k]; }, products);
+
+    V deltaPsi{};
+    V deltaEpsilon{};
+    ForEachIndex<std::size(Tables::NutationTerms)>([&](auto i) {
+        constexpr Tables::NutationTerm term = Tables::NutationTerms[decltype(i)::value];
+        constexpr std::size_t lead = static_cast<std::size_t>(Plan.lead[decltype(i)::value]);
+        const RotorOf<V> arg = ProductOf<Plan.unit[2][lead], term.o == 0>(products[2][lead], Omega[term.o]);
+        // A rate 0 adds a zero to a coefficient that is not 0 (or to a 0, giving 0): the coefficient as it is
+        if constexpr (term.b == 0)
+            deltaPsi += arg.s * Broadcast<V>(term.a);
+        else
+            deltaPsi += arg.s * (term.a + term.b * T * 0.1);
+        if constexpr (term.e == 0)
+            deltaEpsilon += arg.c * Broadcast<V>(term.c);
+        else
+            deltaEpsilon += arg.c * (term.c + term.e * T * 0.1);
+    });
+    return {deltaPsi, deltaEpsilon};
+}
+
+NutationAndNode NutationFrom(double T, const NutationArguments &arguments, double deltaPsi,
+                             double deltaEpsilon) {
     Nutation n;
     n.Longitude = deltaPsi * 0.0001 * (1.0 / 3600);
     n.Obliquity = deltaEpsilon * 0.0001 * (1.0 / 3600);
     // Mean obliquity of the ecliptic in arcseconds (Meeus 22.2)
     const double epsilon0 = Polynomial(T, {84381.448, -46.815, -0.00059, 0.001813});
     n.TrueObliquity = epsilon0 / 3600 + n.Obliquity;
-    return n;
+    return NutationAndNode{n, arguments.Omega[1].s};
+}
+
+} // namespace
+
+NutationAndNode Internal::NutationAndNodeAt(double T) {
+    const NutationArguments x(T);
+    const NutationSums<double> sums = NutationSeries(x.D, x.M, x.Mp, x.F, x.Omega, T);
+    return NutationFrom(T, x, sums.psi, sums.epsilon);
+}
+
+std::array<NutationAndNode, 2> Internal::NutationAndNodePairAt(double T1, double T2) {
+    const NutationArguments x1(T1), x2(T2);
+    const NutationSums<Pair> sums = NutationSeries(
+        PairMultiples<2>(x1.D, x2.D), PairMultiples<2>(x1.M, x2.M), PairMultiples<2>(x1.Mp, x2.Mp),
+        PairMultiples<2>(x1.F, x2.F), PairMultiples<2>(x1.Omega, x2.Omega), Pair{T1, T2});
+    return {NutationFrom(T1, x1, sums.psi[0], sums.epsilon[0]),
+            NutationFrom(T2, x2, sums.psi[1], sums.epsilon[1])};
 }
 
 void ApparentEquatorial(BodyPosition &P, const Nutation &nutation) {
@@ -146,7 +193,7 @@ void ApparentEquatorial(BodyPosition &P, const Nutation &nutation) {
 }
 
 void Internal::ApparentEquatorialWith(BodyPosition &P, const Nutation &nutation, Rotor obliquity) {
-    const double lambda = NormalizeDegrees(P.EclipticLongitude + nutation.Longitude);
+    const double lambda = ReduceDegrees(P.EclipticLongitude + nutation.Longitude);
     P.EclipticLongitude = lambda;
     const double beta = P.EclipticLatitude;
 
@@ -162,8 +209,8 @@ void Internal::ApparentEquatorialWith(BodyPosition &P, const Nutation &nutation,
     const double cosLambda = longitude.c;
 
     // Right ascension and declination (Meeus 13.3, 13.4)
-    P.RightAscension = ArcTan2Deg(sinLambda * cosEpsilon - tanBeta * sinEpsilon, cosLambda);
-    P.Declination = ArcSinDeg(sinBeta * cosEpsilon + cosBeta * sinEpsilon * sinLambda);
+    P.RightAscension = ArcTangent2InDegrees(sinLambda * cosEpsilon - tanBeta * sinEpsilon, cosLambda);
+    P.Declination = ArcSineInDegrees(sinBeta * cosEpsilon + cosBeta * sinEpsilon * sinLambda);
 }
 
 void ApparentEquatorial(BodyPosition &P, double S) {

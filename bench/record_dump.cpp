@@ -5,7 +5,9 @@
 // A tool, not a test: nothing is timed or checked here.
 #include "astro/AstroDay.h"
 #include "astro/LocalDay.h"
+#include "astro/TimeFunc.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -53,6 +55,13 @@ int main(int argc, char **argv) {
         };
         if (fields(once) != fields(day)) {
             std::fprintf(stderr, "CalcDayRecord differs from CalcMoonData + CalcSunData at %a\n", S);
+            return 1;
+        }
+        // The record forms its positions two instants at a time; alone, each instant gives the same
+        if (day.MoonDistance != noctarion::TimeFunc::MoonDistanceAt(S) ||
+            day.MoonIllumination != noctarion::TimeFunc::IlluminatedFraction(std::floor(S) + zone / 24.0)) {
+            std::fprintf(stderr, "the record's distance or illuminated fraction differs from its own at %a\n",
+                         S);
             return 1;
         }
         std::printf("%a %a %a %a |", S, static_cast<double>(latitude), static_cast<double>(longitude), zone);

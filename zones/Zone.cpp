@@ -118,6 +118,14 @@ Zone::Interval Zone::localDayInUniversalTime(int localDay) const {
     return {midnight(localDay), midnight(localDay + 1)};
 }
 
+void ReadDatabase() {
+    try {
+        date::get_tzdb();
+    } catch (const std::exception &) {
+        // no database: every named zone is unknown, as Zone::Named finds
+    }
+}
+
 bool IsZoneName(std::string_view name) {
     return Zone::Named(name).has_value();
 }

@@ -63,4 +63,9 @@ private:
 // Whether the tz database holds a zone of that name.
 bool IsZoneName(std::string_view name);
 
+// Reads the list of the tz database's zones, which the first question about a named zone otherwise reads
+// (some milliseconds: the zone folders are walked). Safe on any thread, and once: a question asked
+// meanwhile waits for this reading. Without a database it does nothing; questions then find no zone.
+void ReadDatabase();
+
 } // namespace noctarion::zones

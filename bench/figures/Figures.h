@@ -17,6 +17,8 @@ struct Programs {
     std::string noctarion; // the program
     std::string bare;      // the bare Qt window of the same size, the reference
     std::string almanac;   // noctarion-almanac
+    std::string before;    // another build of the program, measured beside this one (--before); or none
+    int startupRuns = 15;  // starts of each for the start-up figure (--runs)
 };
 
 struct Scratch {

@@ -14,7 +14,6 @@
 namespace noctarion {
 namespace {
 
-constexpr int StartupRuns = 15;
 constexpr double StartupGoalRatio = 1.3;
 constexpr double MemoryGoalMegabytes = 30;
 constexpr double IdleGoalPercent = 1.0;
@@ -62,26 +61,21 @@ std::string signedMegabytes(double kilobytes) {
     return text;
 }
 
-// The three alternate, so that all meet the same state of the machine; run -1 warms the caches up.
-std::vector<FigureRow> startupFigures(const PrivateXServer &server, const Subject &noctarion,
-                                      const Subject &bare, const Subject &labelled, const Scratch &scratch) {
-    FigureRow row{"start to first shown frame (Xvfb, median of " + std::to_string(StartupRuns) + ")",
-                  "",
-                  "",
-                  "",
-                  "≤ 1.30 x bare",
-                  ""};
-    FigureRow text{"  the bare window with one label, for scale", "", "", "", "", ""};
-    const Subject *subjects[] = {&bare, &labelled, &noctarion};
-    std::vector<double> times[3];
-    for (int run = -1; run < StartupRuns; ++run) {
-        for (int s = 0; s < 3; ++s) {
+// The subjects alternate, so that all meet the same state of the machine; run -1 warms the caches up. The
+// first is the bare window, the reference of the others' ratios.
+std::vector<FigureRow> startupFigures(const PrivateXServer &server, const std::vector<Subject> &subjects,
+                                      const std::vector<FigureRow> &rowsOfSubjects, int runs,
+                                      const Scratch &scratch) {
+    std::vector<std::vector<double>> times(subjects.size());
+    for (int run = -1; run < runs; ++run) {
+        for (std::size_t s = 0; s < subjects.size(); ++s) {
             watchForWindows(server.display());
-            ChildProcess child = startProgram(server, *subjects[s], scratch);
+            ChildProcess child = startProgram(server, subjects[s], scratch);
             const std::optional<double> ms = waitForFirstFrame(
-                server.display(), subjects[s]->painting, child.startedAt(), child.startedAt() + FrameLimit);
+                server.display(), subjects[s].painting, child.startedAt(), child.startedAt() + FrameLimit);
             if (!ms) {
-                row.measured = std::string("no frame from ") + subjects[s]->name + " in 20 s";
+                FigureRow row = rowsOfSubjects.front();
+                row.measured = std::string("no frame from ") + subjects[s].name + " in 20 s";
                 row.result = "miss";
                 return {row};
             }
@@ -89,15 +83,19 @@ std::vector<FigureRow> startupFigures(const PrivateXServer &server, const Subjec
                 times[s].push_back(*ms);
         }
     }
-    const double b = median(times[0]), l = median(times[1]), n = median(times[2]);
-    row.measured = fixed(n, 1) + " ms";
-    row.reference = fixed(b, 1) + " ms bare";
-    row.ratio = fixed(n / b, 2) + " x";
-    row.result = verdict(n / b, StartupGoalRatio, false);
-    text.measured = fixed(l, 1) + " ms";
-    text.reference = fixed(b, 1) + " ms bare";
-    text.ratio = fixed(l / b, 2) + " x";
-    return {row, text};
+    const double bare = median(times[0]);
+    std::vector<FigureRow> rows;
+    for (std::size_t s = 1; s < subjects.size(); ++s) {
+        FigureRow row = rowsOfSubjects[s - 1];
+        const double ms = median(times[s]);
+        row.measured = fixed(ms, 1) + " ms";
+        row.reference = fixed(bare, 1) + " ms bare";
+        row.ratio = fixed(ms / bare, 2) + " x";
+        if (!row.goal.empty())
+            row.result = verdict(ms / bare, StartupGoalRatio, false);
+        rows.push_back(row);
+    }
+    return rows;
 }
 
 // Processor time and wake-ups of processes over the same span.
@@ -252,9 +250,18 @@ std::vector<FigureRow> measureStartup(const Programs &programs, const Scratch &s
     PrivateXServer server;
     if (!server.display())
         return {{"start to first shown frame", "no Xvfb", "", "", "≤ 1.30 x bare", "skipped"}};
-    return startupFigures(server, {"noctarion", programs.noctarion, {}, Painting::Noctarion},
-                          {"the bare window", programs.bare, {}, Painting::Bare},
-                          {"the labelled bare window", programs.bare, {"--label"}, Painting::Bare}, scratch);
+    const std::string runs = std::to_string(programs.startupRuns);
+    std::vector<Subject> subjects{{"the bare window", programs.bare, {}, Painting::Bare},
+                                  {"noctarion", programs.noctarion, {}, Painting::Noctarion},
+                                  {"the labelled bare window", programs.bare, {"--label"}, Painting::Bare}};
+    std::vector<FigureRow> rows{
+        {"start to first shown frame (Xvfb, median of " + runs + ")", "", "", "", "≤ 1.30 x bare", ""},
+        {"  the bare window with one label, for scale", "", "", "", "", ""}};
+    if (!programs.before.empty()) {
+        subjects.push_back({"the build before", programs.before, {}, Painting::Noctarion});
+        rows.push_back({"  the build before (" + programs.before + "), alternately", "", "", "", "", ""});
+    }
+    return startupFigures(server, subjects, rows, programs.startupRuns, scratch);
 }
 
 std::vector<FigureRow> measureRunning(const Programs &programs, const Scratch &scratch) {

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// noctarion-figures [GROUP...]: measures the program's figures, each beside its reference where one exists,
-// and prints them as one table. GROUP is one of day-record, places, almanac, startup, running, handlers;
-// without one, all are measured. Runs a private Xvfb for the window figures and Qt's offscreen platform for
-// the handler times. A missed goal is printed, not a failure: the exit status is 0 unless the harness itself
-// could not run (2 for an unknown group). Bounded in time: an alarm ends it (and with it every child)
-// after three minutes.
+// noctarion-figures [--before=PROGRAM] [--runs=N] [GROUP...]: measures the program's figures, each beside its
+// reference where one exists, and prints them as one table. GROUP is one of day-record, places, almanac,
+// startup, running, handlers; without one, all are measured. Runs a private Xvfb for the window figures and
+// Qt's offscreen platform for the handler times. A missed goal is printed, not a failure: the exit status is
+// 0 unless the harness itself could not run (2 for an unknown group). Bounded in time: an alarm ends it (and
+// with it every child) after three minutes. --before names another build of the program (the build before a
+// change), whose start-up is measured in the same interleaved runs; --runs sets the starts of each (15).
 #include "FigureTable.h"
 #include "Figures.h"
 
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <thread>
 #include <unistd.h>
 
@@ -45,7 +47,18 @@ void append(std::vector<FigureRow> &rows, const std::vector<FigureRow> &more) {
 int main(int argc, char **argv) {
     const std::vector<std::string> groups{"day-record", "places",  "almanac",
                                           "startup",    "running", "handlers"};
-    std::vector<std::string> chosen(argv + 1, argv + argc);
+    std::vector<std::string> chosen;
+    std::string before;
+    int startupRuns = 15;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument.starts_with("--before="))
+            before = argument.substr(9);
+        else if (argument.starts_with("--runs="))
+            startupRuns = std::clamp(std::atoi(argument.c_str() + 7), 1, 200);
+        else
+            chosen.push_back(argument);
+    }
     for (const std::string &group : chosen) {
         if (std::find(groups.begin(), groups.end(), group) == groups.end()) {
             std::fprintf(stderr,
@@ -79,7 +92,8 @@ int main(int argc, char **argv) {
     const Scratch scratch{programFolder.path().toStdString(), emptyFolder.path().toStdString(),
                           runtimeFolder.path().toStdString(),
                           runtimeFolder.filePath("programs.log").toStdString()};
-    const Programs programs{NOCTARION_EXECUTABLE, BARE_QT_WINDOW_EXECUTABLE, ALMANAC_EXECUTABLE};
+    const Programs programs{NOCTARION_EXECUTABLE, BARE_QT_WINDOW_EXECUTABLE, ALMANAC_EXECUTABLE, before,
+                            startupRuns};
 
     std::vector<FigureRow> rows;
     if (wanted("day-record")) {

@@ -126,5 +126,9 @@ TEST(AstroDayRecord, OneCallIsTheMoonPartAndTheSunPart) {
                               d.SunRise, d.SunSet, d.SunTransit, d.Present);
         };
         EXPECT_EQ(fields(once), fields(parts)) << c.S;
+        // The record forms its positions two instants at a time; alone, each instant gives the same.
+        EXPECT_EQ(once.MoonDistance, TimeFunc::MoonDistanceAt(c.S)) << c.S;
+        EXPECT_EQ(once.MoonIllumination, TimeFunc::IlluminatedFraction(std::floor(c.S) + c.zone / 24.0))
+            << c.S;
     }
 }
