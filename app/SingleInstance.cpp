@@ -3,17 +3,23 @@
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QThread>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <utility>
 
 namespace noctarion {
 
@@ -21,6 +27,15 @@ namespace {
 
 constexpr char ShowRequest[] = "show\n";
 constexpr char ShowAnswer[] = "ok\n";
+// A request is one short line; a caller that sends more without a line's end gets no answer.
+constexpr qsizetype LongestRequest = 64;
+constexpr qsizetype LongestAnswer = 16;
+// Second starts answered at the same time; one more is hung up on at once.
+constexpr std::size_t MostCallers = 8;
+// How long a second start waits for the running copy: to connect, to send, for each part of the answer.
+constexpr int ConnectWaitMs = 500;
+constexpr int SendWaitMs = 1000;
+constexpr int AnswerWaitMs = 2000;
 constexpr int LongestDisplayName = 40;
 // The longest path a local socket can have (sun_path holds 108 bytes with its terminating zero).
 constexpr qsizetype LongestSocketPath = 107;
@@ -41,6 +56,68 @@ QString runtimeFolder(unsigned userId) {
     const QByteArray fallback = QByteArray("/tmp/noctarion-") + QByteArray::number(userId);
     ::mkdir(fallback.constData(), 0700);
     return isPrivateFolder(fallback, userId) ? QString::fromLocal8Bit(fallback) : QString();
+}
+
+// The socket's address; false where the path does not fit.
+bool addressOf(const QString &path, sockaddr_un &address) {
+    const QByteArray bytes = path.toLocal8Bit();
+    address = {};
+    address.sun_family = AF_UNIX;
+    if (bytes.isEmpty() || bytes.size() >= static_cast<qsizetype>(sizeof address.sun_path))
+        return false;
+    std::memcpy(address.sun_path, bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    return true;
+}
+
+// A socket descriptor closed when it goes out of scope.
+class OwnedSocket {
+public:
+    explicit OwnedSocket(int descriptor) : descriptor_(descriptor) {}
+    OwnedSocket(const OwnedSocket &) = delete;
+    OwnedSocket &operator=(const OwnedSocket &) = delete;
+    ~OwnedSocket() {
+        if (descriptor_ >= 0)
+            ::close(descriptor_);
+    }
+    int get() const { return descriptor_; }
+    int take() { return std::exchange(descriptor_, -1); }
+
+private:
+    int descriptor_;
+};
+
+// Waits up to `waitMs` for the socket to be ready for `events`.
+bool waitFor(int socket, short events, int waitMs) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point until = Clock::now() + std::chrono::milliseconds(waitMs);
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
+        pollfd watched{socket, events, 0};
+        const int ready = ::poll(&watched, 1, static_cast<int>(std::max<long long>(left, 0)));
+        if (ready > 0)
+            return (watched.revents & events) != 0;
+        if (ready == 0 || errno != EINTR)
+            return false;
+    }
+}
+
+// Sends all of `text` within `waitMs`; never raises SIGPIPE.
+bool sendAll(int socket, const char *text, std::size_t length, int waitMs) {
+    while (length > 0) {
+        const ssize_t sent = ::send(socket, text, length, MSG_NOSIGNAL);
+        if (sent > 0) {
+            text += sent;
+            length -= static_cast<std::size_t>(sent);
+        } else if (sent < 0 && errno == EINTR) {
+            continue;
+        } else if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            if (!waitFor(socket, POLLOUT, waitMs))
+                return false;
+        } else {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -110,62 +187,149 @@ bool SingleInstance::tryLock() {
     return true;
 }
 
-bool SingleInstance::askRunningCopy() {
-    QLocalSocket socket;
-    socket.connectToServer(socketPath_);
-    if (!socket.waitForConnected(500))
+bool SingleInstance::askRunningCopy() const {
+    sockaddr_un address;
+    if (!addressOf(socketPath_, address))
         return false;
-    socket.write(ShowRequest);
-    if (!socket.waitForBytesWritten(1000))
+    OwnedSocket socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    if (socket.get() < 0)
+        return false;
+    // A copy that is starting or ending has no socket to connect to, or a full queue: try again later.
+    if (::connect(socket.get(), reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) {
+        int error = errno;
+        socklen_t errorLength = sizeof error;
+        if (error != EINPROGRESS || !waitFor(socket.get(), POLLOUT, ConnectWaitMs) ||
+            ::getsockopt(socket.get(), SOL_SOCKET, SO_ERROR, &error, &errorLength) != 0 || error != 0)
+            return false;
+    }
+    if (!sendAll(socket.get(), ShowRequest, std::strlen(ShowRequest), SendWaitMs))
         return false;
     QByteArray reply;
-    while (!reply.contains('\n') && socket.waitForReadyRead(2000))
-        reply += socket.read(16);
+    while (!reply.contains('\n') && reply.size() < LongestAnswer &&
+           waitFor(socket.get(), POLLIN, AnswerWaitMs)) {
+        char bytes[LongestAnswer];
+        const ssize_t got =
+            ::recv(socket.get(), bytes, static_cast<std::size_t>(LongestAnswer - reply.size()), 0);
+        if (got < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK))
+            continue;
+        if (got <= 0)
+            break;
+        reply.append(bytes, got);
+    }
     return reply == ShowAnswer;
 }
 
 void SingleInstance::listen() {
     if (socketPath_.isEmpty())
         return;
-    server_ = new QLocalServer(this);
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
-    // Holding the lock, this copy is the only one: a socket file left by a copy that died is stale.
-    QLocalServer::removeServer(socketPath_);
-    if (!server_->listen(socketPath_)) {
-        std::fprintf(stderr, "noctarion: cannot listen on %s: %s\n", qPrintable(socketPath_),
-                     qPrintable(server_->errorString()));
+    const auto fail = [this](const char *what) {
+        std::fprintf(stderr, "noctarion: cannot listen on %s: %s: %s\n", qPrintable(socketPath_), what,
+                     std::strerror(errno));
+    };
+    sockaddr_un address;
+    if (!addressOf(socketPath_, address)) {
+        errno = ENAMETOOLONG;
+        fail("the path");
         return;
     }
-    connect(server_, &QLocalServer::newConnection, this, &SingleInstance::answer);
+    OwnedSocket socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    if (socket.get() < 0) {
+        fail("socket");
+        return;
+    }
+    // The socket file is made with these bits (less the umask's): for its owner alone, as its folder.
+    ::fchmod(socket.get(), S_IRUSR | S_IWUSR);
+    // Holding the lock, this copy is the only one: a socket file left by a copy that died is stale.
+    ::unlink(address.sun_path);
+    if (::bind(socket.get(), reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) {
+        fail("bind");
+        return;
+    }
+    if (::listen(socket.get(), static_cast<int>(MostCallers)) != 0) {
+        fail("listen");
+        ::unlink(address.sun_path);
+        return;
+    }
+    listener_ = socket.take();
+    listenerNotifier_ = new QSocketNotifier(listener_, QSocketNotifier::Read, this);
+    connect(listenerNotifier_, &QSocketNotifier::activated, this, &SingleInstance::acceptCallers);
 }
 
-void SingleInstance::answer() {
-    while (QLocalSocket *socket = server_ ? server_->nextPendingConnection() : nullptr) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            // A request is one short line; anything longer or different is no request and gets no answer.
-            if (!socket->canReadLine()) {
-                if (socket->bytesAvailable() > 64)
-                    socket->abort();
-                return;
-            }
-            const QByteArray request = socket->readLine(64);
-            if (request != ShowRequest) {
-                socket->abort();
-                return;
-            }
-            emit showRequested();
-            socket->write(ShowAnswer);
-            socket->disconnectFromServer();
-        });
+void SingleInstance::acceptCallers() {
+    while (listener_ >= 0) {
+        OwnedSocket socket(::accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
+        if (socket.get() < 0)
+            return; // none left waiting (or none to be had now: the next one wakes the loop again)
+        // Only this user's own processes are heard (the folder already keeps others out).
+        ucred peer{};
+        socklen_t peerLength = sizeof peer;
+        if (::getsockopt(socket.get(), SOL_SOCKET, SO_PEERCRED, &peer, &peerLength) != 0 ||
+            peer.uid != ::geteuid() || callers_.size() >= MostCallers)
+            continue;
+        auto caller = std::make_unique<Caller>();
+        caller->socket = socket.take();
+        caller->notifier = new QSocketNotifier(caller->socket, QSocketNotifier::Read, this);
+        connect(caller->notifier, &QSocketNotifier::activated, this,
+                [this, heard = caller.get()] { readCaller(heard); });
+        callers_.push_back(std::move(caller));
     }
+}
+
+void SingleInstance::readCaller(Caller *caller) {
+    char bytes[LongestRequest];
+    const ssize_t got =
+        ::recv(caller->socket, bytes, static_cast<std::size_t>(LongestRequest - caller->received.size()), 0);
+    if (got < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK))
+        return;
+    if (got <= 0) {
+        hangUp(caller); // gone before its request was whole
+        return;
+    }
+    caller->received.append(bytes, got);
+    const qsizetype end = caller->received.indexOf('\n');
+    if (end < 0) {
+        if (caller->received.size() >= LongestRequest)
+            hangUp(caller);
+        return;
+    }
+    // Anything but the one request is no request and gets no answer.
+    if (caller->received.left(end + 1) != ShowRequest) {
+        hangUp(caller);
+        return;
+    }
+    emit showRequested();
+    // What the signal ran may have let everything go meanwhile.
+    const auto kept = std::find_if(callers_.begin(), callers_.end(),
+                                   [caller](const std::unique_ptr<Caller> &c) { return c.get() == caller; });
+    if (kept == callers_.end())
+        return;
+    ::send(caller->socket, ShowAnswer, std::strlen(ShowAnswer), MSG_NOSIGNAL | MSG_DONTWAIT);
+    hangUp(caller);
+}
+
+void SingleInstance::hangUp(Caller *caller) {
+    const auto kept = std::find_if(callers_.begin(), callers_.end(),
+                                   [caller](const std::unique_ptr<Caller> &c) { return c.get() == caller; });
+    if (kept == callers_.end())
+        return;
+    // The notifier may be the one whose signal runs now: it goes once that has returned.
+    caller->notifier->setEnabled(false);
+    caller->notifier->deleteLater();
+    ::close(caller->socket);
+    callers_.erase(kept);
 }
 
 void SingleInstance::release() {
-    if (server_) {
-        server_->close();
-        delete server_;
-        server_ = nullptr;
+    while (!callers_.empty())
+        hangUp(callers_.back().get());
+    if (listener_ >= 0) {
+        listenerNotifier_->setEnabled(false);
+        listenerNotifier_->deleteLater();
+        listenerNotifier_ = nullptr;
+        ::close(listener_);
+        listener_ = -1;
+        // The socket file goes before the lock, so a new copy never finds this copy's socket.
+        ::unlink(socketPath_.toLocal8Bit().constData());
     }
     if (lockFile_ >= 0) {
         ::close(lockFile_);

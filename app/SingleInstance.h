@@ -3,12 +3,19 @@
 // on a local socket beside it, in the user's private runtime folder; a second start finds the lock taken,
 // asks the running copy over the socket to show its window, and ends. The four-hour restart releases both
 // before it starts the new copy, which then takes them over.
+//
+// The socket is a plain AF_UNIX stream socket watched by the event loop, so the program links no network
+// library for it.
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
-class QLocalServer;
+#include <memory>
+#include <vector>
+
+class QSocketNotifier;
 
 namespace noctarion {
 
@@ -45,14 +52,25 @@ public:
     Q_SIGNAL void showRequested();
 
 private:
+    // One second start's connection, read as its bytes come.
+    struct Caller {
+        int socket = -1;
+        QSocketNotifier *notifier = nullptr;
+        QByteArray received;
+    };
+
     bool tryLock();
-    bool askRunningCopy();
+    bool askRunningCopy() const;
     void listen();
-    void answer();
+    void acceptCallers();
+    void readCaller(Caller *caller);
+    void hangUp(Caller *caller);
 
     QString socketPath_;
     int lockFile_ = -1;
-    QLocalServer *server_ = nullptr;
+    int listener_ = -1;
+    QSocketNotifier *listenerNotifier_ = nullptr;
+    std::vector<std::unique_ptr<Caller>> callers_;
 };
 
 } // namespace noctarion
