@@ -5,6 +5,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <cstdlib>
 #include <future>
 #include <system_error>
 
@@ -21,13 +22,24 @@ std::future<void> &zoneDatabase() {
     return reading;
 }
 
+// Whether the toolkit will change the environment while the application object is made: the platform takes
+// its startup notification's token out of it (X11's DESKTOP_STARTUP_ID, Wayland's XDG_ACTIVATION_TOKEN).
+// fontconfig reads the environment (HOME, XDG_CONFIG_HOME, FONTCONFIG_FILE…) as it starts, and a variable
+// taken out meanwhile moves the others under a reader, which may then miss one; so with a token to come
+// out, fontconfig starts later, with the font database, once the application object is made.
+bool environmentChangesAhead() {
+    return std::getenv("DESKTOP_STARTUP_ID") || std::getenv("XDG_ACTIVATION_TOKEN");
+}
+
 } // namespace
 
 void BeginReadingSystemData() {
     // Where no thread can be started, each is read when first needed, as without this.
     try {
         // fontconfig's own start: its configuration files and the caches of the fonts it lists
-        fontConfiguration() = std::async(std::launch::async, [] { FcInit(); }).share();
+        if (!environmentChangesAhead())
+            fontConfiguration() = std::async(std::launch::async, [] { FcInit(); }).share();
+        // The tz library reads no environment variable.
         zoneDatabase() = std::async(std::launch::async, [] { zones::ReadDatabase(); });
     } catch (const std::system_error &) {
     }

@@ -6,7 +6,8 @@
 
 namespace noctarion::startup {
 
-// Starts both readings; called once, first thing in the program.
+// Starts both readings; called once, first thing in the program. With a startup notification token in the
+// environment, which the toolkit takes out as it starts, fontconfig is left to start with the font database.
 void BeginReadingSystemData();
 // Returns once the font configuration is read (at once when it was never begun).
 void AwaitFontConfiguration();
