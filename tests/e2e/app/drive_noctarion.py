@@ -219,6 +219,7 @@ class XSession:
         self.arguments = arguments
         self.folder = folder
         self.processes = []  # (name, Popen), in start order
+        self.shared_clocks = []  # pids whose libfaketime clocks the session removes when it closes
         self.foreign_pids = []  # processes the program started itself (its restart)
         self.display = None
         self.program = None
@@ -270,6 +271,13 @@ class XSession:
                     process.kill()
                     process.wait(timeout=5)
         self.processes.clear()
+        for pid in self.shared_clocks:
+            for name in (f"/dev/shm/faketime_shm_{pid}", f"/dev/shm/sem.faketime_sem_{pid}"):
+                try:
+                    os.unlink(name)
+                except OSError:
+                    pass  # never made, or removed by its process
+        self.shared_clocks.clear()
 
     def close_display(self):
         """Ends the tray host and the X server (the program and its helpers stay)."""
@@ -336,7 +344,15 @@ class XSession:
                        + [f"{name}={value}" for name, value in faketime.items()] + command)
         else:
             env.update(faketime)
+            # libfaketime keeps its clock in the shared memory of the process it is first loaded into and
+            # removes it when that process ends; a restarted copy, started by the first just before it ends,
+            # could then find none and end at once. A shell that execs the program is that first process,
+            # under the program's own pid: an exec ends nothing, so the clock outlives every copy (and is
+            # removed when the session closes).
+            command = ["/bin/sh", "-c", 'exec "$0" "$@"'] + command
         self.program = self.start("noctarion", command, cwd=workdir, env=env)
+        if not user:
+            self.shared_clocks.append(self.program.pid)
         log("noctarion started" + (f" as uid {user[0]}" if user else ""))
 
     def wait_program_exit(self, timeout=15):
