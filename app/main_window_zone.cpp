@@ -41,10 +41,13 @@ void TForm1::ListBox3Click() {
         if (!offset)
             throw std::runtime_error("'" + summerTimeLine + "' is not a valid integer value");
         ZoneOffsetHours = *offset;
-        CurrentZone = zones::Zone::FixedOffset(ZoneOffsetHours);
         Memospara.put(ZoneWholeHoursLine, location::ZoneHoursLineText(ZoneOffsetHours));
         Memospara.put(ZoneRowLine, location::ZoneRowLineText(zoneRow));
-        Memospara.putZoneName("");
+        // Leaving the named row clears its name; a saved name this machine's tz database lacks was never
+        // in force, so the hour rows' handlers (also as the boxes are restored at start) keep it as it is.
+        if (CurrentZone.isNamed())
+            Memospara.putZoneName("");
+        CurrentZone = zones::Zone::FixedOffset(ZoneOffsetHours);
     }
     zone_->GreyHourOptions(CurrentZone.isNamed());
     date_->SRCalendar->RecalcDay(CurrentZone);
