@@ -11,6 +11,7 @@
 #include "astro/LocalDay.h"
 #include "controls/ListBox.h"
 #include "figures/DayFigures.h"
+#include "figures/YearRange.h"
 #include "figures/ZonedDay.h"
 #include "prefs/PreferencesStore.h"
 
@@ -92,8 +93,14 @@ void TForm1::SRCalendarClick(int day) {
 }
 
 void TForm1::ListBox1Click() {
+    // The row is the year (the rows run from the first year on).
+    const int row = date_->ListBox1->selectedRow();
+    if (row < 0) {
+        ShowMessage(tr(DayErrorMessage));
+        return;
+    }
     try {
-        const int year = date_->ListBox1->selectedNumber();
+        const int year = figures::FirstYear + row;
         const int month = date_->SRCalendar->Month();
         date_->ShowYearAndMonth(year, month, TimeFunc::DaysInMonth(year, month));
         if (StartupDone)
@@ -104,7 +111,14 @@ void TForm1::ListBox1Click() {
 }
 
 void TForm1::ListBox2Click() {
-    const int month = date_->ListBox2->selectedNumber();
+    // The row is the month less one; a list without a selection holds no month (the toolkit's words for the
+    // empty text read as a number).
+    const int row = date_->ListBox2->selectedRow();
+    if (row < 0) {
+        ShowMessage(QStringLiteral("'' is not a valid integer value"));
+        return;
+    }
+    const int month = row + 1;
     try {
         // February is lowered to the 28th in every year, leap years too.
         const int year = date_->SRCalendar->Year();

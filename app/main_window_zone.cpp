@@ -12,8 +12,6 @@
 
 #include <QCheckBox>
 
-#include <stdexcept>
-
 namespace noctarion {
 
 void TForm1::createTimeZoneControls() {
@@ -30,8 +28,11 @@ void TForm1::ListBox3Click() {
     const location::ZoneChoice choice =
         location::ZoneOfListRow(listRow, zone_->NamedZoneName(), Memospara.get(SummerTimeLine),
                                 Memospara.get(HalfHourLine), ZoneOffsetHours);
-    if (!choice.inForce)
-        throw std::runtime_error(choice.problem);
+    if (!choice.inForce) {
+        // The zone, its lines and the day's record stay as they were.
+        ShowMessage(QString::fromStdString(choice.problem));
+        return;
+    }
     if (choice.inForce->zone.isNamed()) {
         // The named zone: its own offsets at each instant; lines 2 and 3 keep the hour rows.
         Memospara.putZoneName(zone_->NamedZoneName());

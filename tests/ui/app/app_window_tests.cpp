@@ -158,11 +158,30 @@ TEST_F(AppWindow, FarYearsAreSelectedInTheYearList) {
               QStringLiteral("3"));
 }
 
-TEST_F(AppWindow, MonthListWithoutSelectionFailsOutsideTheGuard) {
-    TForm1 &form = startAndTick();
-    control<ListBox>(form, "ListBox2")->selectRow(-1);
-    EXPECT_THROW(form.ListBox2Click(), std::runtime_error); // reaches the default error handler
-    EXPECT_TRUE(sink->messages.isEmpty());
+// A list without a selection: the month list says so as the toolkit words it, the year list with the day
+// error; the date and the display stay as they were.
+TEST_F(AppWindow, ListsWithoutSelectionTellAndChangeNothing) {
+    const struct {
+        const char *list;
+        void (TForm1::*handler)();
+        const char *message;
+    } cases[] = {
+        {"ListBox2", &TForm1::ListBox2Click, "'' is not a valid integer value"},
+        {"ListBox1", &TForm1::ListBox1Click, "Day error, please choose day manually"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.list);
+        sink->messages.clear();
+        TForm1 &form = startAndTick(at({2020, 5, 31}));
+        const QString moonrise = text(form, "uppgang");
+        control<ListBox>(form, c.list)->selectRow(-1);
+        (form.*c.handler)();
+        EXPECT_EQ(sink->messages, QStringList{QString::fromLatin1(c.message)});
+        EXPECT_EQ(monthGrid(form)->Month(), 5);
+        EXPECT_EQ(monthGrid(form)->Year(), 2020);
+        EXPECT_EQ(monthGrid(form)->Day(), 31);
+        EXPECT_EQ(text(form, "uppgang"), moonrise);
+    }
 }
 
 // ---- The grid inside the window -------------------------------------------------------------------
@@ -379,10 +398,14 @@ TEST_F(AppWindow, ZoneChangeBeforeTheFirstTickDoesNotRefreshTheLabels) {
 TEST_F(AppWindow, SummerLineThatIsNoNumberFailsAndKeepsTheOffset) {
     TForm1 &form = startAndTick();
     insides(form).Memospara.put(SummerTimeLine, "x");
-    EXPECT_THROW(choose(control<ListBox>(form, "ListBox3"), 16, &TForm1::ListBox3Click, form),
-                 std::runtime_error);
+    const QString transit = text(form, "solhogstupp");
+    choose(control<ListBox>(form, "ListBox3"), 16, &TForm1::ListBox3Click, form);
+    EXPECT_EQ(sink->messages, QStringList{QStringLiteral("'x' is not a valid integer value")});
     EXPECT_EQ(insides(form).ZoneOffsetHours, 0.0);
+    EXPECT_EQ(insides(form).CurrentZone.fixedOffsetHours(), 0.0);
     EXPECT_EQ(insides(form).Memospara.get(ZoneRowLine), "12");
+    EXPECT_EQ(insides(form).Memospara.get(ZoneWholeHoursLine), "0");
+    EXPECT_EQ(text(form, "solhogstupp"), transit);
 }
 
 // ---- Fish days and saving ------------------------------------------------------------------------
