@@ -42,15 +42,9 @@ void TForm1::createDateControls() {
 
 void TForm1::WriteTimeLabels() {
     const TSRCalendar *grid = date_->SRCalendar;
-    const AstroDay &day = grid->AstroDay();
-    // The events of the universal-time day, or with "Local day" those of the date's own local day.
-    const figures::DayFigures shown =
-        zone_->CheckLocalDay->isChecked()
-            ? figures::MakeDayFigures(figures::CalcZonedLocalDay(grid->SelectedDateTime(), grid->Latitude(),
-                                                                 grid->Longitude(), CurrentZone)
-                                          .events,
-                                      day.MoonIllumination, day.MoonDistance)
-            : figures::DayFiguresOf(day);
+    // The events of the universal-time day, or with "Local day" those of the date's own local day: the
+    // grid's record holds the day its rule names.
+    const figures::DayFigures shown = figures::DayFiguresOf(grid->AstroDay());
     const figures::TimeFormatter format = windowTimeFormatter();
     const auto labels = values_->TimeLabels();
     // A time on another local date than the shown one (the universal-time day of a zone far from Greenwich)

@@ -66,6 +66,7 @@ void TForm1::Check05Click() {
 
 void TForm1::CheckLocalDayClick() {
     Memospara.putLocalDay(zone_->CheckLocalDay->isChecked());
+    date_->SRCalendar->SetLocalDay(zone_->CheckLocalDay->isChecked());
     ListBox3Click();
 }
 

@@ -184,6 +184,58 @@ TEST_F(AppWindow, ListsWithoutSelectionTellAndChangeNothing) {
     }
 }
 
+// ---- The day computed once a change ---------------------------------------------------------------
+
+// Each change the user makes computes the day's record once, whatever handlers it runs (the grid's own
+// change, the list's refresh, the zone handler and its refresh), also for the local day and a named zone.
+TEST_F(AppWindow, EachChangeComputesTheDayOnce) {
+    const struct {
+        const char *change;
+        std::function<void(TForm1 &)> make;
+    } changes[] = {
+        {"a day in the grid", [](TForm1 &form) { monthGrid(form)->SetDay(monthGrid(form)->Day() % 28 + 1); }},
+        {"the year list",
+         [](TForm1 &form) {
+             choose(control<ListBox>(form, "ListBox1"), 330 + monthGrid(form)->Day() % 2,
+                    &TForm1::ListBox1Click, form);
+         }},
+        {"the month list",
+         [](TForm1 &form) {
+             choose(control<ListBox>(form, "ListBox2"), monthGrid(form)->Month() % 12, &TForm1::ListBox2Click,
+                    form);
+         }},
+        {"the zone list",
+         [](TForm1 &form) {
+             ListBox *zones = control<ListBox>(form, "ListBox3");
+             choose(zones, zones->selectedRow() == 14 ? 15 : 14, &TForm1::ListBox3Click, form);
+         }},
+        {"the latitude list",
+         [](TForm1 &form) {
+             ListBox *rows = control<ListBox>(form, "ListLat2");
+             choose(rows, (rows->selectedRow() + 1) % 100, &TForm1::ListLat2Click, form);
+         }},
+    };
+    const struct {
+        const char *zone;
+        bool localDay;
+    } settings[] = {{"", false}, {"", true}, {"Europe/London", false}, {"Europe/London", true}};
+    for (const auto &setting : settings) {
+        TForm1 &form = startAndTick();
+        if (*setting.zone)
+            choose(control<ListBox>(form, "ListBox3"), 0, &TForm1::ListBox3Click, form);
+        control<QCheckBox>(form, "CheckLocalDay")->setChecked(setting.localDay);
+        for (const auto &change : changes) {
+            if (*setting.zone && std::string(change.change) == "the zone list")
+                continue; // an hour row leaves the named zone
+            SCOPED_TRACE(testing::Message() << change.change << ", zone '" << setting.zone << "', local day "
+                                            << setting.localDay);
+            const std::size_t before = monthGrid(form)->RecordsComputed();
+            change.make(form);
+            EXPECT_EQ(monthGrid(form)->RecordsComputed() - before, 1U);
+        }
+    }
+}
+
 // ---- The grid inside the window -------------------------------------------------------------------
 
 TEST_F(AppWindow, ClickOnADayShowsThatDay) {
