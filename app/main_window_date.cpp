@@ -4,6 +4,8 @@
 
 #include "app/DateControls.h"
 #include "app/DayValues.h"
+#include "app/ShownDay.h"
+#include "app/SkyCalendar.h"
 #include "app/TimeText.h"
 #include "app/WindowControls.h"
 #include "app/ZoneControls.h"
@@ -77,6 +79,11 @@ void TForm1::CalendarChange() {
     } catch (const std::exception &) {
         ShowMessage(tr(DayErrorMessage));
     }
+}
+
+ShownDay TForm1::Shown() const {
+    return ShownDayOf(*date_->SRCalendar, CurrentZone, zone_->CheckLocalDay->isChecked(),
+                      sky_->CheckTruePhases->isChecked());
 }
 
 void TForm1::SRCalendarClick(int day) {
