@@ -26,7 +26,7 @@ const std::array<double, 256> listedYears = Spread<256>(25569.0, 50405.0); // 19
 
 const Zone &Zones(std::size_t i) {
     static const std::array<Zone, 4> zones = {*Zone::Named("Europe/London"), *Zone::Named("America/Santiago"),
-                                               *Zone::Named("Africa/Casablanca"), *Zone::Named("Asia/Tehran")};
+                                              *Zone::Named("Africa/Casablanca"), *Zone::Named("Asia/Tehran")};
     return zones[i % zones.size()];
 }
 
