@@ -6,7 +6,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileInfo>
+#include <QTranslator>
 
+#include <iterator>
 #include <map>
 #include <set>
 #include <utility>
@@ -53,6 +56,25 @@ TEST(AppTranslations, TheDesktopsLanguageChoosesTheProgramsAndTheToolkitsTransla
         EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
     }
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+}
+
+// Every catalogue compiled into the program is whole: it loads and translates a caption of the window.
+TEST(AppTranslations, EveryCompiledInCatalogueTranslatesTheWindowsCaptions) {
+    const struct {
+        const char *language, *moonRise, *truePhases;
+    } cases[] = {{"de", "Mondaufgang:", "Echte Phase"},
+                 {"fr", "Lever Lune\u00a0:", "Vraie phase"},
+                 {"es", "Salida Luna:", "Fases reales"}};
+    ASSERT_EQ(TranslatedLanguages().size(), std::size(cases));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        const QString file = QStringLiteral(":/i18n/noctarion_%1.qm").arg(QLatin1String(c.language));
+        EXPECT_GT(QFileInfo(file).size(), 1024);
+        QTranslator catalogue;
+        ASSERT_TRUE(catalogue.load(file));
+        EXPECT_EQ(catalogue.translate("DayValues", "Moon Rise:"), QString::fromUtf8(c.moonRise));
+        EXPECT_EQ(catalogue.translate("SkyCalendar", "True phases"), QString::fromUtf8(c.truePhases));
+    }
 }
 
 // Where each text of the window stands: its widget, the width its text needs and what it must not touch.
