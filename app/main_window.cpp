@@ -18,6 +18,7 @@
 #include "app/WindowControls.h"
 #include "app/WorldMap.h"
 #include "app/ZoneControls.h"
+#include "app/ZoneRowTexts.h"
 #include "controls/Accessibility.h"
 #include "controls/Colours.h"
 #include "controls/TImage.h"
@@ -295,9 +296,9 @@ void TForm1::FormCreate() {
     const std::optional<zones::Zone> savedZone =
         restored.zoneName.empty() ? std::nullopt : zones::Zone::Named(restored.zoneName);
     if (savedZone && restored.zoneName != systemZone)
-        zone_->SetNamedZone(restored.zoneName, "saved");
+        zone_->SetNamedZone(restored.zoneName, SavedZoneMark());
     else if (systemZone)
-        zone_->SetNamedZone(*systemZone, "the system's zone");
+        zone_->SetNamedZone(*systemZone, SystemZoneMark());
     else
         zone_->SetNamedZone("UTC", ""); // a system's zone the tz database does not name
     if (savedZone) {
