@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QTranslator>
 
+#include <clocale>
 #include <iterator>
 #include <map>
 #include <set>
@@ -64,6 +65,16 @@ TEST(AppTranslations, TheDesktopsLanguageChoosesTheProgramsAndTheToolkitsTransla
         EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
     }
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+}
+
+// A run of these tests on a desktop of another language (NOCTARION_TEST_LOCALE, see CMakeLists.txt) has that
+// desktop's C locale in force, as the application object sets it from the environment: a locale the system
+// lacks would leave the run in the C locale and prove nothing.
+TEST(AppTranslations, TheDesktopsCLocaleIsInForce) {
+    const QByteArray wanted = qgetenv("NOCTARION_TEST_LOCALE");
+    if (wanted.isEmpty())
+        GTEST_SKIP() << "a run in the desktop's own locale";
+    EXPECT_EQ(QByteArray(std::setlocale(LC_ALL, nullptr)), wanted);
 }
 
 // Every catalogue compiled into the program is whole: it loads and translates a caption of the window.
