@@ -275,12 +275,6 @@ void AppendJsonInstant(std::string &out, std::optional<double> universal) {
     out += '"';
 }
 
-void AppendFixed(std::string &out, double value, int digits) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.*f", digits, value);
-    out += buffer;
-}
-
 // The month's sky in its JSON month object: "phases" (always), "apsides" and "eclipses" (with astronomy).
 void AppendJsonMonthSky(std::string &out, const MonthSky &sky, bool astronomy) {
     out += ",\"phases\":[";
