@@ -635,9 +635,8 @@ bool ResolvePlace(AlmanacOptions &options, std::ostream &err) {
     const places::FoundPlace found = places::FindPlace(table, *options.place);
     if (!found.place) {
         err << ProgramName << ": --place " << QuotedArgument(*options.place) << ": no place of that name";
-        for (std::size_t i = 0; i < found.closeNames.size(); ++i)
-            err << (i == 0 ? "; close names: " : "; ")
-                << places::PlaceTitle(table.place(found.closeNames[i]));
+        if (!found.closeNames.empty())
+            err << "; close names: " << places::PlaceTitles(table, found.closeNames);
         err << '\n';
         return false;
     }

@@ -838,4 +838,11 @@
         <translation>Maximum hier %1</translation>
     </message>
 </context>
+<context>
+    <name>noctarion::PlaceSearch</name>
+    <message>
+        <source>No place of that name; close names: %1</source>
+        <translation>Kein Ort dieses Namens; ähnliche Namen: %1</translation>
+    </message>
+</context>
 </TS>

@@ -838,4 +838,11 @@
         <translation>Máximo aquí %1</translation>
     </message>
 </context>
+<context>
+    <name>noctarion::PlaceSearch</name>
+    <message>
+        <source>No place of that name; close names: %1</source>
+        <translation>Ningún lugar con ese nombre; nombres parecidos: %1</translation>
+    </message>
+</context>
 </TS>

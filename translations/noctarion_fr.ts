@@ -838,4 +838,11 @@
         <translation>Maximum ici %1</translation>
     </message>
 </context>
+<context>
+    <name>noctarion::PlaceSearch</name>
+    <message>
+        <source>No place of that name; close names: %1</source>
+        <translation>Aucun lieu de ce nom ; noms proches : %1</translation>
+    </message>
+</context>
 </TS>
