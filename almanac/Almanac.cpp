@@ -11,6 +11,7 @@
 #include "astro/CivilDate.h"
 #include "astro/TimeOfDay.h"
 #include "location/LocationRules.h"
+#include "location/ZoneChoice.h"
 #include "location/ZoneRules.h"
 #include "phase/PhaseModel.h"
 #include "places/PlaceFinder.h"
@@ -702,13 +703,9 @@ SavedSettings ResolveSettings(const AlmanacOptions &options, const std::filesyst
 
         observer.location = location::LocationFromRows(restored.latitudeRow, restored.latitudeHundredths,
                                                        restored.longitudeRow, restored.longitudeHundredths);
-        // As the window starts: line 2 + line 4, formed again by the zone rule when a check box starts
-        // checked.
-        double zone = restored.initialZoneOffsetHours();
-        if (restored.summerTime || restored.halfHour)
-            zone = location::ZoneOffsetFromLines(restored.zoneRow, store.get(prefs::SummerTimeLine),
-                                                 store.get(prefs::HalfHourLine))
-                       .value_or(zone);
+        // As the window starts (the one rule for both).
+        const location::SavedZone saved = location::ZoneOfSavedLines(restored, store);
+        double zone = saved.inForce.hourRowsOffset;
         if (zone < location::MinZoneOffsetHours || zone > location::MaxZoneOffsetHours) {
             const double fallback = location::ZoneOffsetFromOptions(restored.zoneRow, false, false);
             if (!zoneGiven && restored.zoneName.empty())
@@ -719,8 +716,8 @@ SavedSettings ResolveSettings(const AlmanacOptions &options, const std::filesyst
         observer.zone = zones::Zone::FixedOffset(zone);
         // A named zone the window saved stands for the hour rows.
         if (!restored.zoneName.empty()) {
-            if (const std::optional<zones::Zone> named = zones::Zone::Named(restored.zoneName))
-                observer.zone = *named;
+            if (saved.named)
+                observer.zone = saved.inForce.zone;
             else if (!zoneGiven)
                 err << ProgramName << ": note: " << preferencesFile.string() << " line "
                     << prefs::ZoneNameLine << " names no zone of the tz database (\"" << restored.zoneName
