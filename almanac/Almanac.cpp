@@ -277,12 +277,6 @@ void AppendJsonInstant(std::string &out, std::optional<double> universal) {
     out += '"';
 }
 
-void AppendFixed(std::string &out, double value, int digits) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.*f", digits, value);
-    out += buffer;
-}
-
 // The month's sky in its JSON month object: "phases" (always), "apsides" and "eclipses" (with astronomy).
 void AppendJsonMonthSky(std::string &out, const MonthSky &sky, bool astronomy) {
     out += ",\"phases\":[";
@@ -644,9 +638,8 @@ bool ResolvePlace(AlmanacOptions &options, std::ostream &err) {
     const places::FoundPlace found = places::FindPlace(table, *options.place);
     if (!found.place) {
         err << ProgramName << ": --place " << QuotedArgument(*options.place) << ": no place of that name";
-        for (std::size_t i = 0; i < found.closeNames.size(); ++i)
-            err << (i == 0 ? "; close names: " : "; ")
-                << places::PlaceTitle(table.place(found.closeNames[i]));
+        if (!found.closeNames.empty())
+            err << "; close names: " << places::PlaceTitles(table, found.closeNames);
         err << '\n';
         return false;
     }

@@ -9,6 +9,7 @@
 #include "almanac/month/MonthWriters.h"
 #include "almanac/month/PrintedMonth.h"
 #include "almanac/pages/MonthPages.h"
+#include "app/CalendarWords.h"
 #include "app/DateControls.h"
 #include "app/MessageSink.h"
 #include "app/ShownDay.h"
@@ -189,7 +190,7 @@ void TForm1::SaveShownMonth(bool pdf) {
                          shown.span, shown.rows,
                          almanac::MakeSheetOptions(shown.rows, LocalePaper(), shown.weekStartsMonday, texts),
                          almanac::OpenPdfMonthSheets, out)
-                   : almanac::WriteCalendar(shown.span, shown.rows, stamp, out);
+                   : almanac::WriteCalendar(shown.span, shown.rows, stamp, out, CalendarWords());
     };
     const almanac::Outcome outcome = almanac::WriteWholeFile(QFile::encodeName(path).toStdString(), write);
     if (!outcome.ok())

@@ -947,4 +947,178 @@
         <translation>Mondaufgang und Monduntergang: die Ereignisse des Ortstages jedes Datums, von Mitternacht bis Mitternacht auf der Uhr der Zone.</translation>
     </message>
 </context>
+<context>
+    <name>CalendarFile</name>
+    <message>
+        <source>Noctarion: Moon and Sun at %1</source>
+        <translation>Noctarion: Mond und Sonne in %1</translation>
+    </message>
+    <message>
+        <source>at %1</source>
+        <translation>in %1</translation>
+    </message>
+    <message>
+        <source>Moonrise</source>
+        <translation>Mondaufgang</translation>
+    </message>
+    <message>
+        <source>Moonset</source>
+        <translation>Monduntergang</translation>
+    </message>
+    <message>
+        <source>Moon transit</source>
+        <translation>Mondkulmination</translation>
+    </message>
+    <message>
+        <source>Sunrise</source>
+        <translation>Sonnenaufgang</translation>
+    </message>
+    <message>
+        <source>Sunset</source>
+        <translation>Sonnenuntergang</translation>
+    </message>
+    <message>
+        <source>Sun transit</source>
+        <translation>Sonnenkulmination</translation>
+    </message>
+    <message>
+        <source>New moon</source>
+        <translation>Neumond</translation>
+    </message>
+    <message>
+        <source>First quarter</source>
+        <translation>Erstes Viertel</translation>
+    </message>
+    <message>
+        <source>Full moon</source>
+        <translation>Vollmond</translation>
+    </message>
+    <message>
+        <source>Last quarter</source>
+        <translation>Letztes Viertel</translation>
+    </message>
+    <message>
+        <source>Good fish day</source>
+        <translation>Guter Angeltag</translation>
+    </message>
+    <message>
+        <source>Major solunar period</source>
+        <translation>Solunare Hauptperiode</translation>
+    </message>
+    <message>
+        <source>Minor solunar period</source>
+        <translation>Solunare Nebenperiode</translation>
+    </message>
+    <message>
+        <source>Two hours round the Moon's transit</source>
+        <translation>Zwei Stunden um die Kulmination des Mondes</translation>
+    </message>
+    <message>
+        <source>One hour round the Moon's rise or set</source>
+        <translation>Eine Stunde um Mondaufgang oder Monduntergang</translation>
+    </message>
+    <message>
+        <source>%1 (exact time)</source>
+        <translation>%1 (genaue Zeit)</translation>
+    </message>
+    <message>
+        <source>%1 (exact time), supermoon</source>
+        <translation>%1 (genaue Zeit), Supermond</translation>
+    </message>
+    <message>
+        <source>The true instant of the phase; a full moon within 24 hours of a perigee is a supermoon</source>
+        <translation>Der wahre Zeitpunkt der Phase; ein Vollmond weniger als 24 Stunden vor oder nach einem Perigäum ist ein Supermond</translation>
+    </message>
+    <message>
+        <source>Perigee, %1 km</source>
+        <translation>Perigäum, %1 km</translation>
+    </message>
+    <message>
+        <source>Apogee, %1 km</source>
+        <translation>Apogäum, %1 km</translation>
+    </message>
+    <message>
+        <source>The Moon nearest the Earth</source>
+        <translation>Der Mond in Erdnähe</translation>
+    </message>
+    <message>
+        <source>The Moon farthest from the Earth</source>
+        <translation>Der Mond in Erdferne</translation>
+    </message>
+    <message>
+        <source>Penumbral eclipse of the Moon</source>
+        <translation>Halbschatten-Mondfinsternis</translation>
+    </message>
+    <message>
+        <source>Partial eclipse of the Moon</source>
+        <translation>Partielle Mondfinsternis</translation>
+    </message>
+    <message>
+        <source>Total eclipse of the Moon</source>
+        <translation>Totale Mondfinsternis</translation>
+    </message>
+    <message>
+        <source>Partial eclipse of the Sun</source>
+        <translation>Partielle Sonnenfinsternis</translation>
+    </message>
+    <message>
+        <source>Annular eclipse of the Sun</source>
+        <translation>Ringförmige Sonnenfinsternis</translation>
+    </message>
+    <message>
+        <source>Total eclipse of the Sun</source>
+        <translation>Totale Sonnenfinsternis</translation>
+    </message>
+    <message>
+        <source>Hybrid eclipse of the Sun</source>
+        <translation>Hybride Sonnenfinsternis</translation>
+    </message>
+    <message>
+        <source>%1 (not seen here)</source>
+        <translation>%1 (hier nicht sichtbar)</translation>
+    </message>
+    <message>
+        <source>%1, partial here, %2% covered</source>
+        <translation>%1, hier partiell, %2 % bedeckt</translation>
+    </message>
+    <message>
+        <source>%1, annular here, %2% covered</source>
+        <translation>%1, hier ringförmig, %2 % bedeckt</translation>
+    </message>
+    <message>
+        <source>%1, total here, %2% covered</source>
+        <translation>%1, hier total, %2 % bedeckt</translation>
+    </message>
+    <message>
+        <source>%1, hybrid here, %2% covered</source>
+        <translation>%1, hier hybrid, %2 % bedeckt</translation>
+    </message>
+    <message>
+        <source>Greatest eclipse %1</source>
+        <translation>Größte Verfinsterung %1</translation>
+    </message>
+    <message>
+        <source>Greatest eclipse %1, magnitude %2</source>
+        <translation>Größte Verfinsterung %1, Größe %2</translation>
+    </message>
+    <message>
+        <source>the Moon above the horizon here during it</source>
+        <translation>der Mond währenddessen hier über dem Horizont</translation>
+    </message>
+    <message>
+        <source>the Moon below the horizon here</source>
+        <translation>der Mond hier unter dem Horizont</translation>
+    </message>
+    <message>
+        <source>Maximum here %1</source>
+        <translation>Maximum hier %1</translation>
+    </message>
+</context>
+<context>
+    <name>noctarion::PlaceSearch</name>
+    <message>
+        <source>No place of that name; close names: %1</source>
+        <translation>Kein Ort dieses Namens; ähnliche Namen: %1</translation>
+    </message>
+</context>
 </TS>

@@ -947,4 +947,178 @@
         <translation>Salida y puesta de la Luna: los sucesos del día local de cada fecha, de medianoche a medianoche en la hora de la zona.</translation>
     </message>
 </context>
+<context>
+    <name>CalendarFile</name>
+    <message>
+        <source>Noctarion: Moon and Sun at %1</source>
+        <translation>Noctarion: Luna y Sol en %1</translation>
+    </message>
+    <message>
+        <source>at %1</source>
+        <translation>en %1</translation>
+    </message>
+    <message>
+        <source>Moonrise</source>
+        <translation>Salida de la Luna</translation>
+    </message>
+    <message>
+        <source>Moonset</source>
+        <translation>Puesta de la Luna</translation>
+    </message>
+    <message>
+        <source>Moon transit</source>
+        <translation>Tránsito de la Luna</translation>
+    </message>
+    <message>
+        <source>Sunrise</source>
+        <translation>Salida del Sol</translation>
+    </message>
+    <message>
+        <source>Sunset</source>
+        <translation>Puesta del Sol</translation>
+    </message>
+    <message>
+        <source>Sun transit</source>
+        <translation>Tránsito del Sol</translation>
+    </message>
+    <message>
+        <source>New moon</source>
+        <translation>Luna nueva</translation>
+    </message>
+    <message>
+        <source>First quarter</source>
+        <translation>Cuarto creciente</translation>
+    </message>
+    <message>
+        <source>Full moon</source>
+        <translation>Luna llena</translation>
+    </message>
+    <message>
+        <source>Last quarter</source>
+        <translation>Cuarto menguante</translation>
+    </message>
+    <message>
+        <source>Good fish day</source>
+        <translation>Día bueno para la pesca</translation>
+    </message>
+    <message>
+        <source>Major solunar period</source>
+        <translation>Período solunar mayor</translation>
+    </message>
+    <message>
+        <source>Minor solunar period</source>
+        <translation>Período solunar menor</translation>
+    </message>
+    <message>
+        <source>Two hours round the Moon's transit</source>
+        <translation>Dos horas en torno al tránsito de la Luna</translation>
+    </message>
+    <message>
+        <source>One hour round the Moon's rise or set</source>
+        <translation>Una hora en torno a la salida o la puesta de la Luna</translation>
+    </message>
+    <message>
+        <source>%1 (exact time)</source>
+        <translation>%1 (hora exacta)</translation>
+    </message>
+    <message>
+        <source>%1 (exact time), supermoon</source>
+        <translation>%1 (hora exacta), superluna</translation>
+    </message>
+    <message>
+        <source>The true instant of the phase; a full moon within 24 hours of a perigee is a supermoon</source>
+        <translation>El instante verdadero de la fase; una luna llena a menos de 24 horas de un perigeo es una superluna</translation>
+    </message>
+    <message>
+        <source>Perigee, %1 km</source>
+        <translation>Perigeo, %1 km</translation>
+    </message>
+    <message>
+        <source>Apogee, %1 km</source>
+        <translation>Apogeo, %1 km</translation>
+    </message>
+    <message>
+        <source>The Moon nearest the Earth</source>
+        <translation>La Luna en su punto más cercano a la Tierra</translation>
+    </message>
+    <message>
+        <source>The Moon farthest from the Earth</source>
+        <translation>La Luna en su punto más lejano de la Tierra</translation>
+    </message>
+    <message>
+        <source>Penumbral eclipse of the Moon</source>
+        <translation>Eclipse penumbral de Luna</translation>
+    </message>
+    <message>
+        <source>Partial eclipse of the Moon</source>
+        <translation>Eclipse parcial de Luna</translation>
+    </message>
+    <message>
+        <source>Total eclipse of the Moon</source>
+        <translation>Eclipse total de Luna</translation>
+    </message>
+    <message>
+        <source>Partial eclipse of the Sun</source>
+        <translation>Eclipse parcial de Sol</translation>
+    </message>
+    <message>
+        <source>Annular eclipse of the Sun</source>
+        <translation>Eclipse anular de Sol</translation>
+    </message>
+    <message>
+        <source>Total eclipse of the Sun</source>
+        <translation>Eclipse total de Sol</translation>
+    </message>
+    <message>
+        <source>Hybrid eclipse of the Sun</source>
+        <translation>Eclipse híbrido de Sol</translation>
+    </message>
+    <message>
+        <source>%1 (not seen here)</source>
+        <translation>%1 (no visible aquí)</translation>
+    </message>
+    <message>
+        <source>%1, partial here, %2% covered</source>
+        <translation>%1, parcial aquí, Sol cubierto al %2 %</translation>
+    </message>
+    <message>
+        <source>%1, annular here, %2% covered</source>
+        <translation>%1, anular aquí, Sol cubierto al %2 %</translation>
+    </message>
+    <message>
+        <source>%1, total here, %2% covered</source>
+        <translation>%1, total aquí, Sol cubierto al %2 %</translation>
+    </message>
+    <message>
+        <source>%1, hybrid here, %2% covered</source>
+        <translation>%1, híbrido aquí, Sol cubierto al %2 %</translation>
+    </message>
+    <message>
+        <source>Greatest eclipse %1</source>
+        <translation>Máximo del eclipse %1</translation>
+    </message>
+    <message>
+        <source>Greatest eclipse %1, magnitude %2</source>
+        <translation>Máximo del eclipse %1, magnitud %2</translation>
+    </message>
+    <message>
+        <source>the Moon above the horizon here during it</source>
+        <translation>la Luna sobre el horizonte aquí durante el eclipse</translation>
+    </message>
+    <message>
+        <source>the Moon below the horizon here</source>
+        <translation>la Luna bajo el horizonte aquí</translation>
+    </message>
+    <message>
+        <source>Maximum here %1</source>
+        <translation>Máximo aquí %1</translation>
+    </message>
+</context>
+<context>
+    <name>noctarion::PlaceSearch</name>
+    <message>
+        <source>No place of that name; close names: %1</source>
+        <translation>Ningún lugar con ese nombre; nombres parecidos: %1</translation>
+    </message>
+</context>
 </TS>

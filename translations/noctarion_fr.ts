@@ -947,4 +947,178 @@
         <translation>Lever et coucher de la Lune : les événements du jour local de chaque date, de minuit à minuit à l’heure du fuseau.</translation>
     </message>
 </context>
+<context>
+    <name>CalendarFile</name>
+    <message>
+        <source>Noctarion: Moon and Sun at %1</source>
+        <translation>Noctarion : Lune et Soleil à %1</translation>
+    </message>
+    <message>
+        <source>at %1</source>
+        <translation>à %1</translation>
+    </message>
+    <message>
+        <source>Moonrise</source>
+        <translation>Lever de la Lune</translation>
+    </message>
+    <message>
+        <source>Moonset</source>
+        <translation>Coucher de la Lune</translation>
+    </message>
+    <message>
+        <source>Moon transit</source>
+        <translation>Passage de la Lune au méridien</translation>
+    </message>
+    <message>
+        <source>Sunrise</source>
+        <translation>Lever du Soleil</translation>
+    </message>
+    <message>
+        <source>Sunset</source>
+        <translation>Coucher du Soleil</translation>
+    </message>
+    <message>
+        <source>Sun transit</source>
+        <translation>Passage du Soleil au méridien</translation>
+    </message>
+    <message>
+        <source>New moon</source>
+        <translation>Nouvelle lune</translation>
+    </message>
+    <message>
+        <source>First quarter</source>
+        <translation>Premier quartier</translation>
+    </message>
+    <message>
+        <source>Full moon</source>
+        <translation>Pleine lune</translation>
+    </message>
+    <message>
+        <source>Last quarter</source>
+        <translation>Dernier quartier</translation>
+    </message>
+    <message>
+        <source>Good fish day</source>
+        <translation>Bon jour de pêche</translation>
+    </message>
+    <message>
+        <source>Major solunar period</source>
+        <translation>Période solunaire majeure</translation>
+    </message>
+    <message>
+        <source>Minor solunar period</source>
+        <translation>Période solunaire mineure</translation>
+    </message>
+    <message>
+        <source>Two hours round the Moon's transit</source>
+        <translation>Deux heures autour du passage de la Lune au méridien</translation>
+    </message>
+    <message>
+        <source>One hour round the Moon's rise or set</source>
+        <translation>Une heure autour du lever ou du coucher de la Lune</translation>
+    </message>
+    <message>
+        <source>%1 (exact time)</source>
+        <translation>%1 (heure exacte)</translation>
+    </message>
+    <message>
+        <source>%1 (exact time), supermoon</source>
+        <translation>%1 (heure exacte), super lune</translation>
+    </message>
+    <message>
+        <source>The true instant of the phase; a full moon within 24 hours of a perigee is a supermoon</source>
+        <translation>L'instant vrai de la phase ; une pleine lune à moins de 24 heures d'un périgée est une super lune</translation>
+    </message>
+    <message>
+        <source>Perigee, %1 km</source>
+        <translation>Périgée, %1 km</translation>
+    </message>
+    <message>
+        <source>Apogee, %1 km</source>
+        <translation>Apogée, %1 km</translation>
+    </message>
+    <message>
+        <source>The Moon nearest the Earth</source>
+        <translation>La Lune au plus près de la Terre</translation>
+    </message>
+    <message>
+        <source>The Moon farthest from the Earth</source>
+        <translation>La Lune au plus loin de la Terre</translation>
+    </message>
+    <message>
+        <source>Penumbral eclipse of the Moon</source>
+        <translation>Éclipse de Lune par la pénombre</translation>
+    </message>
+    <message>
+        <source>Partial eclipse of the Moon</source>
+        <translation>Éclipse partielle de Lune</translation>
+    </message>
+    <message>
+        <source>Total eclipse of the Moon</source>
+        <translation>Éclipse totale de Lune</translation>
+    </message>
+    <message>
+        <source>Partial eclipse of the Sun</source>
+        <translation>Éclipse partielle de Soleil</translation>
+    </message>
+    <message>
+        <source>Annular eclipse of the Sun</source>
+        <translation>Éclipse annulaire de Soleil</translation>
+    </message>
+    <message>
+        <source>Total eclipse of the Sun</source>
+        <translation>Éclipse totale de Soleil</translation>
+    </message>
+    <message>
+        <source>Hybrid eclipse of the Sun</source>
+        <translation>Éclipse hybride de Soleil</translation>
+    </message>
+    <message>
+        <source>%1 (not seen here)</source>
+        <translation>%1 (invisible ici)</translation>
+    </message>
+    <message>
+        <source>%1, partial here, %2% covered</source>
+        <translation>%1, partielle ici, Soleil couvert à %2 %</translation>
+    </message>
+    <message>
+        <source>%1, annular here, %2% covered</source>
+        <translation>%1, annulaire ici, Soleil couvert à %2 %</translation>
+    </message>
+    <message>
+        <source>%1, total here, %2% covered</source>
+        <translation>%1, totale ici, Soleil couvert à %2 %</translation>
+    </message>
+    <message>
+        <source>%1, hybrid here, %2% covered</source>
+        <translation>%1, hybride ici, Soleil couvert à %2 %</translation>
+    </message>
+    <message>
+        <source>Greatest eclipse %1</source>
+        <translation>Maximum de l'éclipse %1</translation>
+    </message>
+    <message>
+        <source>Greatest eclipse %1, magnitude %2</source>
+        <translation>Maximum de l'éclipse %1, magnitude %2</translation>
+    </message>
+    <message>
+        <source>the Moon above the horizon here during it</source>
+        <translation>la Lune au-dessus de l'horizon ici pendant l'éclipse</translation>
+    </message>
+    <message>
+        <source>the Moon below the horizon here</source>
+        <translation>la Lune sous l'horizon ici</translation>
+    </message>
+    <message>
+        <source>Maximum here %1</source>
+        <translation>Maximum ici %1</translation>
+    </message>
+</context>
+<context>
+    <name>noctarion::PlaceSearch</name>
+    <message>
+        <source>No place of that name; close names: %1</source>
+        <translation>Aucun lieu de ce nom ; noms proches : %1</translation>
+    </message>
+</context>
 </TS>

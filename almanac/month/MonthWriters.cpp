@@ -59,9 +59,10 @@ Outcome FinishOutput(std::string_view rest, std::ostream &out) {
     return {};
 }
 
-Outcome WriteCalendar(const DaySpan &span, const RowSettings &settings, std::time_t stamp,
-                      std::ostream &out) {
-    const IcsCalendar calendar(settings.observer, stamp, settings.withAstronomy, settings.withSolunarEvents);
+Outcome WriteCalendar(const DaySpan &span, const RowSettings &settings, std::time_t stamp, std::ostream &out,
+                      const CalendarTexts &texts) {
+    const IcsCalendar calendar(settings.observer, stamp, settings.withAstronomy, settings.withSolunarEvents,
+                               texts);
     std::string buffer;
     buffer.reserve(1U << 17);
     calendar.AppendBegin(buffer);
