@@ -4,9 +4,9 @@
 #include "almanac/CommandLineHelp.h"
 
 #include "almanac/PdfModule.h"
-#include "almanac/month/AlmanacText.h"
-#include "almanac/month/MonthWriters.h"
-#include "almanac/month/PrintedMonth.h"
+#include "month/AlmanacText.h"
+#include "month/MonthWriters.h"
+#include "month/PrintedMonth.h"
 
 #include "astro/CivilDate.h"
 #include "astro/TimeOfDay.h"

@@ -2,7 +2,7 @@
 // The words of the calendar file the window exports, in the window's language (the command's stay English).
 #pragma once
 
-#include "almanac/month/AlmanacIcs.h"
+#include "month/AlmanacIcs.h"
 
 namespace noctarion {
 

@@ -6,9 +6,6 @@
 
 #include "app/ShownDay.h"
 
-#include "almanac/month/MonthWriters.h"
-#include "almanac/month/PrintedMonth.h"
-#include "almanac/pages/MonthPages.h"
 #include "app/CalendarWords.h"
 #include "app/DateControls.h"
 #include "app/MessageSink.h"
@@ -17,6 +14,9 @@
 #include "app/TimeText.h"
 #include "app/ZoneControls.h"
 #include "astro/CivilDate.h"
+#include "month/MonthWriters.h"
+#include "month/PrintedMonth.h"
+#include "pages/MonthPages.h"
 #include "prefs/FileReplacement.h"
 
 #include <QAction>

@@ -4,7 +4,7 @@
 #include "tests/ui/app/window_fixture.h"
 
 #include "almanac/Almanac.h"
-#include "almanac/pages/MonthPages.h"
+#include "pages/MonthPages.h"
 #include "translations/Translations.h"
 
 #include <QContextMenuEvent>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window in German, French and Spanish: the desktop's language chooses the program's translation and
 // the toolkit's, and every translated caption fits the place the window gives it, in the window's fonts.
-#include "almanac/month/MonthSky.h"
 #include "app/SkyCalendar.h"
 #include "app/ZoneRowTexts.h"
 #include "controls/ListBox.h"
 #include "location/ZoneRules.h"
+#include "month/MonthSky.h"
 #include "tests/ui/app/window_fixture.h"
 #include "translations/Translations.h"
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "almanac/month/MonthWriters.h"
-#include "almanac/month/PrintedMonth.h"
+#include "month/MonthWriters.h"
+#include "month/PrintedMonth.h"
 
 #include <gtest/gtest.h>
 

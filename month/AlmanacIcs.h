@@ -6,7 +6,7 @@
 // and place, so that an export made again updates a calendar instead of doubling it.
 #pragma once
 
-#include "almanac/month/AlmanacRows.h"
+#include "month/AlmanacRows.h"
 
 #include <array>
 #include <ctime>

@@ -2,8 +2,8 @@
 // Text building and date steps shared by the almanac's formats.
 #pragma once
 
-#include "almanac/month/AlmanacRows.h"
-#include "almanac/month/MonthValues.h"
+#include "month/AlmanacRows.h"
+#include "month/MonthValues.h"
 
 #include <cstddef>
 #include <initializer_list>

@@ -4,10 +4,10 @@
 // values, as sentences without the name of a program; the caller tells them in its own way.
 #pragma once
 
-#include "almanac/month/AlmanacIcs.h"
-#include "almanac/month/AlmanacRows.h"
-#include "almanac/month/MonthSheet.h"
-#include "almanac/month/MonthValues.h"
+#include "month/AlmanacIcs.h"
+#include "month/AlmanacRows.h"
+#include "month/MonthSheet.h"
+#include "month/MonthValues.h"
 
 #include <ctime>
 #include <filesystem>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "almanac/month/AlmanacIcs.h"
+#include "month/AlmanacIcs.h"
 
-#include "almanac/month/AlmanacText.h"
+#include "month/AlmanacText.h"
 
 #include "Version.h"
 #include "astro/CivilDate.h"

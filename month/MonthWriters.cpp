@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "almanac/month/MonthWriters.h"
+#include "month/MonthWriters.h"
 
-#include "almanac/month/AlmanacIcs.h"
-#include "almanac/month/AlmanacText.h"
-#include "almanac/month/OutputFile.h"
-#include "almanac/month/PrintedMonth.h"
+#include "month/AlmanacIcs.h"
+#include "month/AlmanacText.h"
+#include "month/OutputFile.h"
+#include "month/PrintedMonth.h"
 #include "phase/PhaseModel.h"
 
 #include <array>

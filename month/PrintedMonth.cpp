@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "almanac/month/PrintedMonth.h"
+#include "month/PrintedMonth.h"
 
-#include "almanac/month/AlmanacText.h"
+#include "month/AlmanacText.h"
 
 #include "astro/CivilDate.h"
 #include "astro/TimeOfDay.h"

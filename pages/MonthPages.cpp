@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "almanac/pages/MonthPages.h"
+#include "pages/MonthPages.h"
 
 #include "prefs/MessageText.h"
 #include "resources/PictureNames.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "almanac/month/AlmanacText.h"
+#include "month/AlmanacText.h"
 
 #include "astro/CivilDate.h"
 #include "location/LocationRules.h"
