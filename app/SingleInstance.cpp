@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/SingleInstance.h"
 
+#include "prefs/MessageText.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QSocketNotifier>
@@ -33,10 +35,9 @@ constexpr qsizetype LongestRequest = 64;
 constexpr qsizetype LongestAnswer = 16;
 // Second starts heard at the same time; a further one takes the place of the one that has waited longest.
 constexpr std::size_t MostCallers = 8;
-// How long a second start waits for the running copy: to connect, to send, for each part of the answer.
+// How long a second start waits for the running copy: to connect, to send (for the answer: claim's).
 constexpr int ConnectWaitMs = 500;
 constexpr int SendWaitMs = 1000;
-constexpr int AnswerWaitMs = 2000;
 constexpr int LongestDisplayName = 40;
 // The longest path a local socket can have (sun_path holds 108 bytes with its terminating zero).
 constexpr qsizetype LongestSocketPath = 107;
@@ -44,17 +45,9 @@ constexpr qsizetype LongestSocketPath = 107;
 // A caller that has not sent its whole request by then is hung up on, so that idle ones leave room.
 constexpr int CallerWaitMs = 500;
 
-// The text with bytes that are no printable ASCII written as \xNN, for a message on the terminal.
+// Outside text (a path from the environment) as a message on the terminal shows it.
 QByteArray printable(const QByteArray &text) {
-    QByteArray shown;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte >= 0x7f || c == '\\')
-            shown += "\\x" + QByteArray::number(byte, 16).rightJustified(2, '0');
-        else
-            shown += c;
-    }
-    return shown;
+    return QByteArray::fromStdString(prefs::EscapedText(text.toStdString()));
 }
 
 // Why `path` is no folder of this user's that others may not change (with `forbidden` the permission bits
@@ -200,7 +193,7 @@ SingleInstance::~SingleInstance() {
     release();
 }
 
-SingleInstance::Claim SingleInstance::claim(int waitMs) {
+SingleInstance::Claim SingleInstance::claim(int waitMs, int answerWaitMs) {
     if (socketPath_.isEmpty())
         return Claim::First;
     QElapsedTimer waited;
@@ -210,7 +203,7 @@ SingleInstance::Claim SingleInstance::claim(int waitMs) {
             listen();
             return Claim::First;
         }
-        if (askRunningCopy())
+        if (askRunningCopy(answerWaitMs))
             return Claim::HandedOver;
         if (waited.elapsed() >= waitMs)
             return Claim::NoAnswer;
@@ -235,7 +228,7 @@ bool SingleInstance::tryLock() {
     return true;
 }
 
-bool SingleInstance::askRunningCopy() const {
+bool SingleInstance::askRunningCopy(int answerWaitMs) const {
     sockaddr_un address;
     if (!addressOf(socketPath_, address))
         return false;
@@ -260,7 +253,7 @@ bool SingleInstance::askRunningCopy() const {
         return false;
     QByteArray reply;
     while (!reply.contains('\n') && reply.size() < LongestAnswer &&
-           waitFor(socket.get(), POLLIN, AnswerWaitMs)) {
+           waitFor(socket.get(), POLLIN, answerWaitMs)) {
         char bytes[LongestAnswer];
         const ssize_t got =
             ::recv(socket.get(), bytes, static_cast<std::size_t>(LongestAnswer - reply.size()), 0);

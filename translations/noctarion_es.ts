@@ -91,7 +91,7 @@
     </message>
     <message>
         <source>Show Good Fish Days</source>
-        <translation>Buenos días de pesca</translation>
+        <translation>Días buenos de pesca</translation>
     </message>
 </context>
 <context>
@@ -109,8 +109,8 @@
         <translation>1. Elija la zona horaria (guíese por los números del mapa)</translation>
     </message>
     <message>
-        <source>Examples: New York:-4, Great Britain:0 Moscow:+3, Japan:+9</source>
-        <translation>Ejemplos: Nueva York:-4, Reino Unido:0, Moscú:+3, Japón:+9</translation>
+        <source>Its first row names your zone, summer time included</source>
+        <translation>Su primera fila es su zona, con el horario de verano</translation>
     </message>
     <message>
         <source>2. Mark +0.5 h (+30 min) if you are in for example:</source>
@@ -125,8 +125,8 @@
         <translation>3. Marque Verano (+1 h) si rige el horario de verano</translation>
     </message>
     <message>
-        <source>4. Click on map where you are located</source>
-        <translation>4. Haga clic en el mapa donde se encuentra</translation>
+        <source>4. Click on map where you are (or Ctrl+F, by name)</source>
+        <translation>4. Haga clic en el mapa donde está (o Ctrl+F, por nombre)</translation>
     </message>
     <message>
         <source>5. Look in map book or search the Internet and refine</source>
@@ -142,11 +142,11 @@
     </message>
     <message>
         <source>7. Click on "Save settings"</source>
-        <translation>7. Haga clic en «Guardar la configuración»</translation>
+        <translation>7. Haga clic en SAVE SETTINGS</translation>
     </message>
     <message>
         <source>Button "Change start of week":</source>
-        <translation>Botón «Cambiar inicio de semana»:</translation>
+        <translation>Botón CHANGE START OF WEEK:</translation>
     </message>
     <message>
         <source> A week starts with Sunday or Monday in different countries</source>
@@ -154,7 +154,7 @@
     </message>
     <message>
         <source>Mark "Show Good Fish Days":</source>
-        <translation>Marque «Buenos días de pesca»:</translation>
+        <translation>Marque «Días buenos de pesca»:</translation>
     </message>
     <message>
         <source>Shows a Fish Calendar (good fish days are marked green)</source>
@@ -252,6 +252,174 @@
         <source>True phases</source>
         <translation>Fases reales</translation>
     </message>
+    <message>
+        <source>New moon</source>
+        <translation>Luna nueva</translation>
+    </message>
+    <message>
+        <source>First quarter</source>
+        <translation>Cuarto creciente</translation>
+    </message>
+    <message>
+        <source>Full moon</source>
+        <translation>Luna llena</translation>
+    </message>
+    <message>
+        <source>Last quarter</source>
+        <translation>Cuarto menguante</translation>
+    </message>
+    <message>
+        <source>new moon</source>
+        <translation>luna nueva</translation>
+    </message>
+    <message>
+        <source>first quarter</source>
+        <translation>cuarto creciente</translation>
+    </message>
+    <message>
+        <source>full moon</source>
+        <translation>luna llena</translation>
+    </message>
+    <message>
+        <source>last quarter</source>
+        <translation>cuarto menguante</translation>
+    </message>
+    <message>
+        <source>, a supermoon</source>
+        <translation>, una superluna</translation>
+    </message>
+    <message>
+        <source>Penumbral eclipse of the Moon</source>
+        <translation>Eclipse penumbral de Luna</translation>
+    </message>
+    <message>
+        <source>Partial eclipse of the Moon</source>
+        <translation>Eclipse parcial de Luna</translation>
+    </message>
+    <message>
+        <source>Total eclipse of the Moon</source>
+        <translation>Eclipse total de Luna</translation>
+    </message>
+    <message>
+        <source>Partial eclipse of the Sun</source>
+        <translation>Eclipse parcial de Sol</translation>
+    </message>
+    <message>
+        <source>Annular eclipse of the Sun</source>
+        <translation>Eclipse anular de Sol</translation>
+    </message>
+    <message>
+        <source>Total eclipse of the Sun</source>
+        <translation>Eclipse total de Sol</translation>
+    </message>
+    <message>
+        <source>Hybrid eclipse of the Sun</source>
+        <translation>Eclipse híbrido de Sol</translation>
+    </message>
+    <message>
+        <source>partial</source>
+        <translation>parcial</translation>
+    </message>
+    <message>
+        <source>annular</source>
+        <translation>anular</translation>
+    </message>
+    <message>
+        <source>total</source>
+        <translation>total</translation>
+    </message>
+    <message>
+        <source>hybrid</source>
+        <translation>híbrido</translation>
+    </message>
+    <message>
+        <source>Civil twilight</source>
+        <translation>Crepúsculo civil</translation>
+    </message>
+    <message>
+        <source>Nautical twilight</source>
+        <translation>Crepúsculo náutico</translation>
+    </message>
+    <message>
+        <source>Astronomical twilight</source>
+        <translation>Crepúsculo astronómico</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3 km</source>
+        <translation>%1 %2, %3 km</translation>
+    </message>
+    <message>
+        <source>Perigee</source>
+        <translation>Perigeo</translation>
+    </message>
+    <message>
+        <source>Apogee</source>
+        <translation>Apogeo</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3</source>
+        <translation>%1 %2, %3</translation>
+    </message>
+    <message>
+        <source>the Moon up here</source>
+        <translation>visible aquí</translation>
+    </message>
+    <message>
+        <source>not seen here</source>
+        <translation>no visible aquí</translation>
+    </message>
+    <message>
+        <source>%1: %2 here %3 to %4, %5% covered</source>
+        <translation>%1: %2 aquí de %3 a %4, Sol cubierto al %5 %</translation>
+    </message>
+    <message>
+        <source>%1 %2, not seen here</source>
+        <translation>%1 %2, no visible aquí</translation>
+    </message>
+    <message>
+        <source>%1 %2 to %3</source>
+        <translation>%1 de %2 a %3</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>Solunar major %1</source>
+        <translation>Periodo solunar mayor: %1</translation>
+    </message>
+    <message>
+        <source>Solunar minor %1</source>
+        <translation>Periodo solunar menor: %1</translation>
+    </message>
+    <message>
+        <source>%1 today at %2</source>
+        <translation>%1 hoy a las %2</translation>
+    </message>
+    <message>
+        <source>%1 today, greatest at %2</source>
+        <translation>%1 hoy, máximo a las %2</translation>
+    </message>
+    <message>
+        <source>%1 today: %2 here %3 to %4</source>
+        <translation>%1 hoy: %2 aquí de %3 a %4</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>hoy</translation>
+    </message>
+    <message>
+        <source>tomorrow</source>
+        <translation>mañana</translation>
+    </message>
+    <message>
+        <source>in %1 days</source>
+        <translation>en %1 días</translation>
+    </message>
+    <message>
+        <source>Noctarion – %1 %2</source>
+        <translation>Noctarion – %1 %2</translation>
+    </message>
 </context>
 <context>
     <name>ZoneControls</name>
@@ -270,6 +438,114 @@
     <message>
         <source>Local day</source>
         <translation>Día local</translation>
+    </message>
+    <message>
+        <source>-12 Pacific Ocean nations </source>
+        <translation>-12 Estados del Pacífico </translation>
+    </message>
+    <message>
+        <source>-11 Pacific Ocean nations </source>
+        <translation>-11 Estados del Pacífico </translation>
+    </message>
+    <message>
+        <source>-10 Hawaii </source>
+        <translation>-10 Hawái </translation>
+    </message>
+    <message>
+        <source>-9  Alaska, Yukon </source>
+        <translation>-9  Alaska, Yukón </translation>
+    </message>
+    <message>
+        <source>-8  PST, Pacific USA, British Columbia </source>
+        <translation>-8  PST, costa del Pacífico de EE. UU., Columbia Británica </translation>
+    </message>
+    <message>
+        <source>-7  MST, Mountain USA, Alberta </source>
+        <translation>-7  MST, Montañas Rocosas (EE. UU.), Alberta </translation>
+    </message>
+    <message>
+        <source>-6  CST, Central USA, Saskat., Manitoba, Central America </source>
+        <translation>-6  CST, centro de EE. UU., Saskat., Manitoba, Centroamérica </translation>
+    </message>
+    <message>
+        <source>-5  EST, Eastern USA, Ontario, Quebec </source>
+        <translation>-5  EST, este de EE. UU., Ontario, Quebec </translation>
+    </message>
+    <message>
+        <source>-4  Labrador, New Brunswick, Nova Scotia </source>
+        <translation>-4  Labrador, Nuevo Brunswick, Nueva Escocia </translation>
+    </message>
+    <message>
+        <source>-3  Greenland </source>
+        <translation>-3  Groenlandia </translation>
+    </message>
+    <message>
+        <source>-2  Cape Verde </source>
+        <translation>-2  Cabo Verde </translation>
+    </message>
+    <message>
+        <source>-1  Atlantic Ocean </source>
+        <translation>-1  Océano Atlántico </translation>
+    </message>
+    <message>
+        <source>0   UTC, Britain, Ireland, Portugal, Western Africa </source>
+        <translation>0   UTC, Reino Unido, Irlanda, Portugal, África occidental </translation>
+    </message>
+    <message>
+        <source>+1  CET, Western Europe, Algeria, Nigeria, Angola </source>
+        <translation>+1  CET, Europa occidental, Argelia, Nigeria, Angola </translation>
+    </message>
+    <message>
+        <source>+2  Eastern Europe, Balkans, Libya, Egypt, South Africa </source>
+        <translation>+2  Europa oriental, Balcanes, Libia, Egipto, Sudáfrica </translation>
+    </message>
+    <message>
+        <source>+3  Moscow, Eastern Africa, Ethiopia, Kenya, Tanzania </source>
+        <translation>+3  Moscú, África oriental, Etiopía, Kenia, Tanzania </translation>
+    </message>
+    <message>
+        <source>+4  Samara (Russia) </source>
+        <translation>+4  Samara (Rusia) </translation>
+    </message>
+    <message>
+        <source>+5  Yekaterinburg (Russia) </source>
+        <translation>+5  Ekaterimburgo (Rusia) </translation>
+    </message>
+    <message>
+        <source>+6  Omsk (Russia), Bangladesh </source>
+        <translation>+6  Omsk (Rusia), Bangladés </translation>
+    </message>
+    <message>
+        <source>+7  Krasnoyarsk (Russia), Western Indonesia </source>
+        <translation>+7  Krasnoyarsk (Rusia), Indonesia occidental </translation>
+    </message>
+    <message>
+        <source>+8  China, Hong Kong, Irkutsk (Russia), Philippines, Central Indonesia, Western Australia </source>
+        <translation>+8  China, Hong Kong, Irkutsk (Rusia), Filipinas, Indonesia central, Australia Occidental </translation>
+    </message>
+    <message>
+        <source>+9  Korea, Japan, Eastern Indonesia, Yakutsk (Russia)</source>
+        <translation>+9  Corea, Japón, Indonesia oriental, Yakutsk (Rusia)</translation>
+    </message>
+    <message>
+        <source>+10 Papua New Guinea, Eastern Australia, Vladivostok (Russia), </source>
+        <translation>+10 Papúa Nueva Guinea, Australia oriental, Vladivostok (Rusia) </translation>
+    </message>
+    <message>
+        <source>+11 Magadan (Russia) </source>
+        <translation>+11 Magadán (Rusia) </translation>
+    </message>
+    <message>
+        <source>+12 Kamchatka (Russia), Fiji, New Zealand </source>
+        <translation>+12 Kamchatka (Rusia), Fiyi, Nueva Zelanda </translation>
+    </message>
+    <message>
+        <source>the system's zone</source>
+        <translation>zona del sistema</translation>
+    </message>
+    <message>
+        <source>saved</source>
+        <translation>guardada</translation>
     </message>
 </context>
 <context>

@@ -18,6 +18,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <sstream>
@@ -243,15 +244,15 @@ TEST_F(MonthMenuTest, AFailedWriteIsToldAndKeepsTheOldFile) {
     entry(form, "ExportMonthIcs")->trigger();
 
     ASSERT_EQ(sink->messages.size(), 3) << sink->messages.join(QLatin1Char('\n')).toStdString();
+    // The system's reason, in the desktop's language.
+    const auto reason = [](int error) { return QString::fromLocal8Bit(std::strerror(error)); };
     EXPECT_EQ(sink->messages[0],
-              QStringLiteral("The month could not be saved: cannot write %1: File too large").arg(old));
-    EXPECT_EQ(
-        sink->messages[1],
-        QStringLiteral(
-            "The month could not be saved: cannot write /nonexistent/june.pdf: No such file or directory"));
-    EXPECT_EQ(
-        sink->messages[2],
-        QStringLiteral("The month could not be saved: cannot write /dev/full: No space left on device"));
+              QStringLiteral("The month could not be saved: cannot write %1: %2").arg(old, reason(EFBIG)));
+    EXPECT_EQ(sink->messages[1],
+              QStringLiteral("The month could not be saved: cannot write /nonexistent/june.pdf: %1")
+                  .arg(reason(ENOENT)));
+    EXPECT_EQ(sink->messages[2],
+              QStringLiteral("The month could not be saved: cannot write /dev/full: %1").arg(reason(ENOSPC)));
     EXPECT_EQ(readFile(old), QByteArray("the old file\n"));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files),
               (QStringList{QStringLiteral("june.ics"), QStringLiteral("ncpref.ini")}));

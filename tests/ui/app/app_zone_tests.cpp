@@ -110,6 +110,36 @@ TEST_F(AppZone, TheSavedNameLoadsAndAnUnknownOneIsKept) {
     EXPECT_EQ(insides(form).Memospara.get(ZoneNameLine), "Mars/Olympus");
 }
 
+// A box restored as checked runs the zone handler at start; the saved name it cannot use stays as it was.
+TEST_F(AppZone, ABoxCheckedAtStartKeepsAnUnusableZoneName) {
+    struct Case {
+        PreferenceLine line; // the box's line, "checked"
+        const char *text;
+        const char *zoneName;
+    };
+    const Case cases[] = {
+        {SummerTimeLine, "1", "Mars/Olympus"}, {HalfHourLine, "0.5", "Mars/Olympus"},
+        {LocalDayLine, "1", "Mars/Olympus"},   {SummerTimeLine, "1", "abc"},
+        {HalfHourLine, "0.5", "abc"},          {LocalDayLine, "1", "abc"},
+    };
+    for (const Case &box : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "line " << box.line << " \"" << box.text << "\", " << box.zoneName);
+        std::vector<std::string> lines = londonLines({"0", box.zoneName});
+        lines[box.line] = box.text;
+        writeLines(lines);
+        TForm1 &form = startAndTick();
+        EXPECT_FALSE(insides(form).CurrentZone.isNamed());
+        form.ButtonSparaClick();
+        EXPECT_TRUE(savedPreferences().endsWith(QByteArray("\r\n") + box.zoneName + "\r\n"));
+        EXPECT_EQ(insides(form).Memospara.get(box.line), box.text);
+        // Leaving the hour rows for the named row and back is the user's change: then the name goes.
+        choose(zoneList(form), location::NamedZoneListRow, &TForm1::ListBox3Click, form);
+        choose(zoneList(form), location::ZoneListRowOfHourRow(12), &TForm1::ListBox3Click, form);
+        EXPECT_EQ(insides(form).Memospara.get(ZoneNameLine), "");
+    }
+}
+
 TEST_F(AppZone, FindAPlaceSetsItsRowsAndItsZone) {
     TForm1 &form = startActive();
     QTest::keyClick(&form, Qt::Key_F, Qt::ControlModifier);
