@@ -20,6 +20,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstring>
@@ -106,7 +107,7 @@ TEST(SingleInstanceFolder, IsTheUsersAloneOrNoneAndASaidWhy) {
              Case{"link", "missing", 'f', "XDG_RUNTIME_DIR %r is not used: it is a link\n"},
              Case{"relative", "missing", 'f',
                   "XDG_RUNTIME_DIR relative/run is not used: it is no absolute path\n"},
-             Case{"missing", "missing", 'f', "XDG_RUNTIME_DIR %r is not used: No such file or directory\n"},
+             Case{"missing", "missing", 'f', "XDG_RUNTIME_DIR %r is not used: %e\n"}, // the system's words
              Case{"0700 other's", "missing", 'f',
                   "XDG_RUNTIME_DIR %r is not used: it belongs to uid 65534\n"},
              Case{"unset", "0777", '-',
@@ -136,9 +137,10 @@ TEST(SingleInstanceFolder, IsTheUsersAloneOrNoneAndASaidWhy) {
         std::string expected = c.note;
         if (c.taken == '-')
             expected += noCheck;
-        for (const auto &[mark, path] : {std::pair{"%r", runtime}, std::pair{"%f", fallback}})
+        for (const auto &[mark, text] : {std::pair{"%r", runtime}, std::pair{"%f", fallback},
+                                         std::pair{"%e", QByteArray(std::strerror(ENOENT))}})
             if (const std::size_t at = expected.find(mark); at != std::string::npos)
-                expected.replace(at, 2, path.toStdString());
+                expected.replace(at, 2, text.toStdString());
         EXPECT_EQ(note.toStdString(), expected);
         if (c.taken == 'f' && std::string(c.fallback) == "missing") { // made for this user alone
             struct stat info {};
