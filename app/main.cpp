@@ -7,7 +7,6 @@
 #include "app/NoctarionApplication.h"
 #include "app/Relaunch.h"
 #include "app/SingleInstance.h"
-#include "app/StartupWork.h"
 #include "app/main_window.h"
 #include "prefs/MessageText.h"
 #include "prefs/SettingsFolder.h"
@@ -60,8 +59,6 @@ int run(int argc, char **argv) {
             return printText(CommandLineVersion);
     }
     enterDesktopSettingsFolder();
-    // The fonts' configuration and the tz database are read meanwhile, while the toolkit starts.
-    startup::BeginReadingSystemData();
 
     // Only the program's own name reaches the toolkit, so no command-line option changes what it does.
     int argumentCount = 1;

@@ -7,10 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <string_view>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace noctarion;
@@ -542,6 +545,41 @@ TEST_F(AlmanacInItsFolder, OutputKeepsThePermissionBitsItMay) {
             EXPECT_EQ(ReadBytes("out.csv").substr(0, 5), "date,");
         }
         EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
+    }
+}
+
+// --output through a link that another user planted in a shared folder such as /tmp writes nothing: not the
+// file it names, not a file where it names none, not a pipe.
+TEST_F(AlmanacInItsFolder, OutputRefusesALinkAnotherUserPlantedInASharedFolder) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char *kind;
+        const char *target; // "pipe": a named pipe is made there; nullptr: nothing is
+    } cases[] = {{"to a file", "victim.txt"}, {"to a missing file", nullptr}, {"to a pipe", "pipe"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.kind);
+        Clear();
+        const fs::path victim = folder_ / (c.target ? c.target : "victim.txt");
+        if (c.target && std::string_view(c.target) == "pipe")
+            ASSERT_EQ(::mkfifo(victim.c_str(), 0600), 0);
+        else if (c.target)
+            std::ofstream(victim, std::ios::binary) << "the user's own\n";
+        fs::create_directory("shared");
+        fs::permissions("shared", fs::perms(01777));
+        fs::create_symlink(victim, "shared/moon.ics");
+        if (::lchown("shared/moon.ics", 65534, static_cast<gid_t>(-1)) != 0)
+            GTEST_SKIP() << "a link of another user cannot be made here: " << std::strerror(errno);
+
+        const auto result = RunCommand({"2021-06", "--format", "ics", "--output", "shared/moon.ics"});
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(result.err, "noctarion-almanac: cannot write shared/moon.ics: it is a link of another user "
+                              "(uid 65534) in the shared folder shared; such a link is not followed\n");
+        if (!c.target) {
+            EXPECT_FALSE(fs::exists(fs::symlink_status(victim)));
+        } else if (fs::is_regular_file(victim)) {
+            EXPECT_EQ(ReadBytes(victim), "the user's own\n");
+        }
+        EXPECT_EQ(std::distance(fs::directory_iterator("shared"), fs::directory_iterator()), 1);
     }
 }
 
