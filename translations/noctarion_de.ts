@@ -671,4 +671,11 @@
         <translation>Mondaufgang und Monduntergang: die Ereignisse des Ortstages jedes Datums, von Mitternacht bis Mitternacht auf der Uhr der Zone.</translation>
     </message>
 </context>
+<context>
+    <name>Credits</name>
+    <message>
+        <source>Places: GeoNames (CC BY 4.0); their time zones from OpenStreetMap data (ODbL)</source>
+        <translation>Orte: GeoNames (CC BY 4.0); ihre Zeitzonen aus OpenStreetMap-Daten (ODbL)</translation>
+    </message>
+</context>
 </TS>

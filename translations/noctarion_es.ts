@@ -671,4 +671,11 @@
         <translation>Salida y puesta de la Luna: los sucesos del día local de cada fecha, de medianoche a medianoche en la hora de la zona.</translation>
     </message>
 </context>
+<context>
+    <name>Credits</name>
+    <message>
+        <source>Places: GeoNames (CC BY 4.0); their time zones from OpenStreetMap data (ODbL)</source>
+        <translation>Lugares: GeoNames (CC BY 4.0); sus husos horarios, de datos de OpenStreetMap (ODbL)</translation>
+    </message>
+</context>
 </TS>

@@ -671,4 +671,11 @@
         <translation>Lever et coucher de la Lune : les événements du jour local de chaque date, de minuit à minuit à l’heure du fuseau.</translation>
     </message>
 </context>
+<context>
+    <name>Credits</name>
+    <message>
+        <source>Places: GeoNames (CC BY 4.0); their time zones from OpenStreetMap data (ODbL)</source>
+        <translation>Lieux : GeoNames (CC BY 4.0) ; leurs fuseaux horaires d’après les données d’OpenStreetMap (ODbL)</translation>
+    </message>
+</context>
 </TS>
