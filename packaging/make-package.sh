@@ -41,8 +41,9 @@ build() {
     tree=$(git stash create) || fail "git stash create"
     source=$folder/noctarion-$upstream
     mkdir "$source" && git archive --format=tar "${tree:-HEAD}" | tar -x -C "$source" || fail "git archive"
-    # The upstream tarball: every file but debian/, in name order, owned by root, at one time.
-    tar -C "$folder" --sort=name --mtime="@$SOURCE_DATE_EPOCH" --clamp-mtime --owner=0 --group=0 \
+    # The upstream tarball: every file but debian/, in name order, owned by root, writable by it alone,
+    # at one time.
+    tar -C "$folder" --sort=name --mtime="@$SOURCE_DATE_EPOCH" --owner=0 --group=0 --mode=go-w \
         --numeric-owner --exclude="noctarion-$upstream/debian" -cf - "noctarion-$upstream" |
         xz -6 -T1 >"$folder/noctarion_$upstream.orig.tar.xz" || fail "the upstream tarball"
     echo "building noctarion $version in $folder (log: $folder/build.log)"
