@@ -32,10 +32,9 @@ constexpr qsizetype LongestRequest = 64;
 constexpr qsizetype LongestAnswer = 16;
 // Second starts answered at the same time; one more is hung up on at once.
 constexpr std::size_t MostCallers = 8;
-// How long a second start waits for the running copy: to connect, to send, for each part of the answer.
+// How long a second start waits for the running copy: to connect, to send (for the answer: claim's).
 constexpr int ConnectWaitMs = 500;
 constexpr int SendWaitMs = 1000;
-constexpr int AnswerWaitMs = 2000;
 constexpr int LongestDisplayName = 40;
 // The longest path a local socket can have (sun_path holds 108 bytes with its terminating zero).
 constexpr qsizetype LongestSocketPath = 107;
@@ -152,7 +151,7 @@ SingleInstance::~SingleInstance() {
     release();
 }
 
-SingleInstance::Claim SingleInstance::claim(int waitMs) {
+SingleInstance::Claim SingleInstance::claim(int waitMs, int answerWaitMs) {
     if (socketPath_.isEmpty())
         return Claim::First;
     QElapsedTimer waited;
@@ -162,7 +161,7 @@ SingleInstance::Claim SingleInstance::claim(int waitMs) {
             listen();
             return Claim::First;
         }
-        if (askRunningCopy())
+        if (askRunningCopy(answerWaitMs))
             return Claim::HandedOver;
         if (waited.elapsed() >= waitMs)
             return Claim::NoAnswer;
@@ -187,7 +186,7 @@ bool SingleInstance::tryLock() {
     return true;
 }
 
-bool SingleInstance::askRunningCopy() const {
+bool SingleInstance::askRunningCopy(int answerWaitMs) const {
     sockaddr_un address;
     if (!addressOf(socketPath_, address))
         return false;
@@ -206,7 +205,7 @@ bool SingleInstance::askRunningCopy() const {
         return false;
     QByteArray reply;
     while (!reply.contains('\n') && reply.size() < LongestAnswer &&
-           waitFor(socket.get(), POLLIN, AnswerWaitMs)) {
+           waitFor(socket.get(), POLLIN, answerWaitMs)) {
         char bytes[LongestAnswer];
         const ssize_t got =
             ::recv(socket.get(), bytes, static_cast<std::size_t>(LongestAnswer - reply.size()), 0);

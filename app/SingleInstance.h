@@ -42,8 +42,9 @@ public:
         NoAnswer,   // a copy holds the lock but did not answer within the wait
     };
     // Takes the lock, or asks the copy that holds it to show itself; waits up to `waitMs` for a copy that
-    // is starting or ending (the restart's old copy) to answer or let go.
-    Claim claim(int waitMs = 10000);
+    // is starting or ending (the restart's old copy) to answer or let go, and each ask up to `answerWaitMs`
+    // for each part of the answer.
+    Claim claim(int waitMs = 10000, int answerWaitMs = 2000);
 
     // Stops listening and lets the lock go, so that a new copy can take them over at once.
     void release();
@@ -60,7 +61,7 @@ private:
     };
 
     bool tryLock();
-    bool askRunningCopy() const;
+    bool askRunningCopy(int answerWaitMs) const;
     void listen();
     void acceptCallers();
     void readCaller(Caller *caller);

@@ -10,6 +10,7 @@
 #include "app/SingleInstance.h"
 #include "app/StartupWork.h"
 #include "app/main_window.h"
+#include "prefs/MessageText.h"
 #include "prefs/SettingsFolder.h"
 #include "translations/Translations.h"
 
@@ -50,7 +51,9 @@ void enterDesktopSettingsFolder(bool desktopArgument) {
     if (!prefs::MakeSettingsFolder(folder, error) || ::chdir(folder.c_str()) != 0) {
         if (error.empty())
             error = "cannot enter the settings folder " + folder.string() + ": " + std::strerror(errno);
-        std::fprintf(stderr, "noctarion: %s; the settings stay in the working folder\n", error.c_str());
+        // The folder comes from the environment, and may hold any byte.
+        std::fprintf(stderr, "noctarion: %s; the settings stay in the working folder\n",
+                     prefs::EscapedText(error).c_str());
     }
 }
 

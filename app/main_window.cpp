@@ -18,9 +18,11 @@
 #include "app/WindowControls.h"
 #include "app/WorldMap.h"
 #include "app/ZoneControls.h"
+#include "app/ZoneRowTexts.h"
 #include "controls/Accessibility.h"
 #include "controls/Colours.h"
 #include "controls/TImage.h"
+#include "location/ZoneChoice.h"
 #include "location/ZoneRules.h"
 #include "phase/PrincipalPhases.h"
 #include "resources/PictureNames.h"
@@ -287,25 +289,21 @@ void TForm1::FormCreate() {
     place_->ListLong1->selectRow(restored.longitudeRow);
     place_->ListLat2->selectRow(restored.latitudeHundredths);
     place_->ListLong2->selectRow(restored.longitudeHundredths);
+    // The zone the saved lines stand for; the boxes restored below form the hour rows' offset again.
+    const location::SavedZone saved = location::ZoneOfSavedLines(restored, Memospara);
     ZoneOffsetHours = restored.initialZoneOffsetHours();
-    CurrentZone = zones::Zone::FixedOffset(ZoneOffsetHours);
+    CurrentZone = saved.named ? saved.inForce.zone : zones::Zone::FixedOffset(ZoneOffsetHours);
     // The zone list's first row: the saved named zone, else the system's; a saved name the tz database
     // does not know leaves the hour rows in force (its line is kept).
     const std::optional<std::string> systemZone = environment_.systemZoneName();
-    const std::optional<zones::Zone> savedZone =
-        restored.zoneName.empty() ? std::nullopt : zones::Zone::Named(restored.zoneName);
-    if (savedZone && restored.zoneName != systemZone)
-        zone_->SetNamedZone(restored.zoneName, "saved");
+    if (saved.named && restored.zoneName != systemZone)
+        zone_->SetNamedZone(restored.zoneName, SavedZoneMark());
     else if (systemZone)
-        zone_->SetNamedZone(*systemZone, "the system's zone");
+        zone_->SetNamedZone(*systemZone, SystemZoneMark());
     else
         zone_->SetNamedZone("UTC", ""); // a system's zone the tz database does not name
-    if (savedZone) {
-        CurrentZone = *savedZone;
-        zone_->ListBox3->selectRow(location::NamedZoneListRow);
-    } else {
-        zone_->ListBox3->selectRow(location::ZoneListRowOfHourRow(restored.zoneRow));
-    }
+    zone_->ListBox3->selectRow(saved.named ? location::NamedZoneListRow
+                                           : location::ZoneListRowOfHourRow(restored.zoneRow));
     zone_->GreyHourOptions(CurrentZone.isNamed());
     // A box restored as checked runs its click handler at once.
     zone_->Checksommar->setChecked(restored.summerTime);

@@ -68,6 +68,7 @@ class MoonPictures;
 class PlaceControls;
 class PlaceSearch;
 class SkyCalendar;
+struct ShownDay;
 class TImage;
 class WorldMap;
 class ZoneControls;
@@ -262,6 +263,8 @@ private:
     void ArmSkyNotice();
     // Now as a universal SerialDateTime.
     double NowUniversal() const;
+    // What the window shows: the grid's date and place, the zone in force, the day rule, the phase source.
+    ShownDay Shown() const;
 
     // ---- The parts: each subject's controls and state ----
     std::unique_ptr<MoonPictures> pictures_; // Panel1, the moon pictures, Timer1

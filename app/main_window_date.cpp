@@ -4,6 +4,8 @@
 
 #include "app/DateControls.h"
 #include "app/DayValues.h"
+#include "app/ShownDay.h"
+#include "app/SkyCalendar.h"
 #include "app/TimeText.h"
 #include "app/WindowControls.h"
 #include "app/ZoneControls.h"
@@ -11,6 +13,7 @@
 #include "astro/LocalDay.h"
 #include "controls/ListBox.h"
 #include "figures/DayFigures.h"
+#include "figures/YearRange.h"
 #include "figures/ZonedDay.h"
 #include "prefs/PreferencesStore.h"
 
@@ -41,15 +44,9 @@ void TForm1::createDateControls() {
 
 void TForm1::WriteTimeLabels() {
     const TSRCalendar *grid = date_->SRCalendar;
-    const AstroDay &day = grid->AstroDay();
-    // The events of the universal-time day, or with "Local day" those of the date's own local day.
-    const figures::DayFigures shown =
-        zone_->CheckLocalDay->isChecked()
-            ? figures::MakeDayFigures(figures::CalcZonedLocalDay(grid->SelectedDateTime(), grid->Latitude(),
-                                                                 grid->Longitude(), CurrentZone)
-                                          .events,
-                                      day.MoonIllumination, day.MoonDistance)
-            : figures::DayFiguresOf(day);
+    // The events of the universal-time day, or with "Local day" those of the date's own local day: the
+    // grid's record holds the day its rule names.
+    const figures::DayFigures shown = figures::DayFiguresOf(grid->AstroDay());
     const figures::TimeFormatter format = windowTimeFormatter();
     const auto labels = values_->TimeLabels();
     // A time on another local date than the shown one (the universal-time day of a zone far from Greenwich)
@@ -84,6 +81,11 @@ void TForm1::CalendarChange() {
     }
 }
 
+ShownDay TForm1::Shown() const {
+    return ShownDayOf(*date_->SRCalendar, CurrentZone, zone_->CheckLocalDay->isChecked(),
+                      sky_->CheckTruePhases->isChecked());
+}
+
 void TForm1::SRCalendarClick(int day) {
     // A new day is shown by the change that follows, whose CalendarChange runs the phase display; a click
     // on the day the grid holds brings no change: then the display runs here.
@@ -92,8 +94,14 @@ void TForm1::SRCalendarClick(int day) {
 }
 
 void TForm1::ListBox1Click() {
+    // The row is the year (the rows run from the first year on).
+    const int row = date_->ListBox1->selectedRow();
+    if (row < 0) {
+        ShowMessage(tr(DayErrorMessage));
+        return;
+    }
     try {
-        const int year = date_->ListBox1->selectedNumber();
+        const int year = figures::FirstYear + row;
         const int month = date_->SRCalendar->Month();
         date_->ShowYearAndMonth(year, month, TimeFunc::DaysInMonth(year, month));
         if (StartupDone)
@@ -104,7 +112,14 @@ void TForm1::ListBox1Click() {
 }
 
 void TForm1::ListBox2Click() {
-    const int month = date_->ListBox2->selectedNumber();
+    // The row is the month less one; a list without a selection holds no month (the toolkit's words for the
+    // empty text read as a number).
+    const int row = date_->ListBox2->selectedRow();
+    if (row < 0) {
+        ShowMessage(QStringLiteral("'' is not a valid integer value"));
+        return;
+    }
+    const int month = row + 1;
     try {
         // February is lowered to the 28th in every year, leap years too.
         const int year = date_->SRCalendar->Year();

@@ -6,6 +6,7 @@
 #include "app/DayValues.h"
 #include "app/LifeCycle.h"
 #include "app/MoonPictures.h"
+#include "app/ShownDay.h"
 #include "app/SkyCalendar.h"
 #include "app/TimeText.h"
 #include "app/WindowControls.h"
@@ -83,14 +84,11 @@ void TForm1::Button1Click() {
     }
 
     // The month's sky, once a month: the true phases, the hover's events
-    const double serial = grid->SelectedDateTime();
-    const int secondsOfDay =
-        std::clamp(static_cast<int>(std::lround((serial - std::floor(serial)) * 86400)), 0, 86399);
-    sky_->SetMonth(
-        {DisplayDate.Year, DisplayDate.Month, grid->Latitude(), grid->Longitude(), CurrentZone,
-         zone_->CheckLocalDay->isChecked() ? almanac::DayRule::Local : almanac::DayRule::UniversalTime},
-        secondsOfDay);
-    const bool truePhases = sky_->CheckTruePhases->isChecked();
+    const ShownDay day = Shown();
+    sky_->SetMonth({day.year, day.month, day.observer.location.latitude, day.observer.location.longitude,
+                    day.observer.zone, day.dayRule},
+                   day.secondsOfDay);
+    const bool truePhases = day.phases == almanac::PhaseSource::True;
     // Computed now only for the true phases; else when a day is first hovered or described
     const almanac::MonthSky *sky = truePhases ? &sky_->Month() : nullptr;
 
@@ -168,10 +166,8 @@ void TForm1::SkyNoticeTimerTimer() {
     // The day on the zone's clock, its sky at the window's place
     int year = 0, month = 0, day = 0;
     TimeFunc::DecodeDate(CurrentZone.localFromUniversal(NowUniversal()), year, month, day);
-    const almanac::Observer observer{{date_->SRCalendar->Latitude(), date_->SRCalendar->Longitude()},
-                                     CurrentZone};
-    const QString notice =
-        MorningNotice(almanac::ComputeMonthSky(year, month, observer, {true, true, false}), day, CurrentZone);
+    const QString notice = MorningNotice(
+        almanac::ComputeMonthSky(year, month, Shown().observer, {true, true, false}), day, CurrentZone);
     if (!notice.isEmpty())
         life_->Traymoon->ShowNotice(QStringLiteral("Noctarion"), notice);
     ArmSkyNotice();

@@ -126,8 +126,8 @@ TEST_F(SingleInstanceClaim, AnythingButTheOneShortRequestIsHungUpOnUnanswered) {
 TEST_F(SingleInstanceClaim, ACopyThatDoesNotAnswerIsNotJoined) {
     SingleInstance first(path());
     ASSERT_EQ(first.claim(), SingleInstance::Claim::First);
-    // The first copy's event loop does not run: it holds the lock but cannot answer.
-    EXPECT_EQ(SingleInstance(path()).claim(300), SingleInstance::Claim::NoAnswer);
+    // The first copy's event loop does not run: it holds the lock but cannot answer within the budget.
+    EXPECT_EQ(SingleInstance(path()).claim(100, 200), SingleInstance::Claim::NoAnswer);
 }
 
 TEST_F(SingleInstanceClaim, AReleasedClaimIsTakenOverAtOnce) {
