@@ -1121,4 +1121,11 @@
         <translation>Kein Ort dieses Namens; ähnliche Namen: %1</translation>
     </message>
 </context>
+<context>
+    <name>Credits</name>
+    <message>
+        <source>Places: GeoNames (CC BY 4.0); their time zones from OpenStreetMap data (ODbL)</source>
+        <translation>Orte: GeoNames (CC BY 4.0); ihre Zeitzonen aus OpenStreetMap-Daten (ODbL)</translation>
+    </message>
+</context>
 </TS>

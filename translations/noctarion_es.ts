@@ -1121,4 +1121,11 @@
         <translation>Ningún lugar con ese nombre; nombres parecidos: %1</translation>
     </message>
 </context>
+<context>
+    <name>Credits</name>
+    <message>
+        <source>Places: GeoNames (CC BY 4.0); their time zones from OpenStreetMap data (ODbL)</source>
+        <translation>Lugares: GeoNames (CC BY 4.0); sus husos horarios, de datos de OpenStreetMap (ODbL)</translation>
+    </message>
+</context>
 </TS>

@@ -1121,4 +1121,11 @@
         <translation>Aucun lieu de ce nom ; noms proches : %1</translation>
     </message>
 </context>
+<context>
+    <name>Credits</name>
+    <message>
+        <source>Places: GeoNames (CC BY 4.0); their time zones from OpenStreetMap data (ODbL)</source>
+        <translation>Lieux : GeoNames (CC BY 4.0) ; leurs fuseaux horaires d’après les données d’OpenStreetMap (ODbL)</translation>
+    </message>
+</context>
 </TS>
