@@ -36,12 +36,13 @@ _noctarion_almanac() {
             [[ $cur == '' || - == "$cur"* ]] && COMPREPLY+=(-)
             return
             ;;
-        --at | --lat | --lon | --place) return ;;
+        --with) mapfile -t COMPREPLY < <(compgen -W 'solunar path' -- "$cur"); return ;;
+        --at | --lat | --lon | --place | --step) return ;;
     esac
 
     if [[ $cur == -* ]]; then
         mapfile -t COMPREPLY < <(compgen -W '--at --lat --lon --zone --place --format --output --paper --day
-            --phase-only --help --version --' -- "$cur")
+            --phase-only --with --step --help --version --' -- "$cur")
     fi
 }
 

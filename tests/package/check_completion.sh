@@ -39,6 +39,8 @@ expect "csv" --format ""
 expect "pdf" --format p
 expect "letter" --paper ""
 expect "local" --day l
+expect "path" --with p
+expect "--step" --st
 expect "--phase-only" --ph
 expect "--version" --v
 expect "local" --zone lo
