@@ -4,6 +4,7 @@
 #include "app/MoonPathView.h"
 #include "astro/HorizonPath.h"
 #include "tests/ui/app/window_fixture.h"
+#include "translations/Translations.h"
 
 #include <QAction>
 #include <QApplication>
@@ -96,6 +97,34 @@ TEST_F(MoonPathTest, TheKeysReadOutTheHoursAndTheTableHoldsThem) {
     EXPECT_EQ(day.events.size(), 6U);
     for (const MoonPathDay::Event &e : day.events)
         EXPECT_TRUE(e.azimuth >= 0 && e.azimuth < 360);
+}
+
+// In the desktop's language: the menu entry, the view's texts, and its numbers with the locale's decimal
+// comma.
+TEST_F(MoonPathTest, SpeaksTheWindowsLanguage) {
+    const struct {
+        const char *locale, *entry, *header, *legend;
+    } cases[] = {{"de_DE", "Mondbahn\u2026", "Mondhöhe", "Sonnenazimut"},
+                 {"fr_FR", "Trajectoire de la Lune\u2026", "Hauteur de la Lune", "Azimut du Soleil"},
+                 {"es_ES", "Trayectoria de la Luna\u2026", "Altura de la Luna", "Acimut del Sol"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.locale);
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLatin1String(c.locale)));
+        InstallTranslations(QLocale(QLatin1String(c.locale)));
+        window.reset();
+        TForm1 &form = startAndTick();
+        EXPECT_EQ(control<QAction>(form, "MoonPath")->text(), QString::fromUtf8(c.entry));
+        form.MoonPathClick();
+        QTableWidget *table = view(form)->table();
+        EXPECT_EQ(table->horizontalHeaderItem(1)->text(), QString::fromUtf8(c.header));
+        EXPECT_EQ(table->horizontalHeaderItem(4)->text(), QString::fromUtf8(c.legend));
+        EXPECT_TRUE(table->item(12, 1)->text().contains(QLatin1Char(',')))
+            << table->item(12, 1)->text().toStdString();
+        window.reset();
+        QLocale::setDefault(before);
+        InstallTranslations(QLocale(QLocale::English));
+    }
 }
 
 } // namespace
