@@ -22,7 +22,7 @@ struct MoonPathDay {
         double azimuth = 0;   // degrees from north through east
         double altitude = 0;  // geometric, degrees
     };
-    std::vector<Event> events; // in the order of DayEvent, the ones the day has
+    std::vector<Event> events; // the ones the day has, in the order of their instants
     double illumination = 0;   // lit fraction of the Moon's disc at the day's middle
     bool waxing = false;
     bool southern = false; // seen from south of the equator: the lit limb mirrored

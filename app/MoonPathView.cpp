@@ -157,6 +157,9 @@ MoonPathDay MoonPathDayOf(const ShownDay &shown) {
             IsMoon(kind) ? TimeFunc::Body::Moon : TimeFunc::Body::Sun, universal, latitude, longitude);
         day.events.push_back({kind, astronomy.eventSerials[i], universal, at.Azimuth, at.Altitude});
     }
+    std::sort(
+        day.events.begin(), day.events.end(),
+        [](const MoonPathDay::Event &a, const MoonPathDay::Event &b) { return a.universal < b.universal; });
     const double middle = 0.5 * (span.start + span.end);
     day.illumination = TimeFunc::IlluminatedFraction(middle);
     day.waxing = TimeFunc::LunarPhaseAngle(middle) > 0;
@@ -300,12 +303,9 @@ void MoonPathChart::paintEvent(QPaintEvent *) {
     }
 
     // The events: a dot on the path, a line to its label above (the Moon's) or below (the Sun's)
-    // (labels laid out left to right in the order of their instants, each clear of the one before)
-    std::vector<MoonPathDay::Event> byTime = day_.events;
-    std::sort(byTime.begin(), byTime.end(),
-              [](const auto &a, const auto &b) { return a.universal < b.universal; });
+    // (the labels laid out left to right in the order of the instants, each clear of the one before)
     double nextFree[2] = {0, 0};
-    for (const MoonPathDay::Event &e : byTime) {
+    for (const MoonPathDay::Event &e : day_.events) {
         const bool moon = IsMoon(e.kind);
         const double at = x(e.universal);
         const QPointF dot(at, y(e.altitude));

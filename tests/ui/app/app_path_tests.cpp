@@ -93,10 +93,14 @@ TEST_F(MoonPathTest, TheKeysReadOutTheHoursAndTheTableHoldsThem) {
     table->setCurrentCell(7, 0);
     EXPECT_EQ(path->chart()->cursor(), 84);
 
-    // Every rise, set and transit of the day is marked, in the engine's order, with its azimuth
-    EXPECT_EQ(day.events.size(), 6U);
-    for (const MoonPathDay::Event &e : day.events)
-        EXPECT_TRUE(e.azimuth >= 0 && e.azimuth < 360);
+    // Every rise, set and transit of the day is marked, in the order of their instants, with its azimuth
+    ASSERT_EQ(day.events.size(), 6U);
+    for (std::size_t i = 0; i < day.events.size(); ++i) {
+        EXPECT_TRUE(day.events[i].azimuth >= 0 && day.events[i].azimuth < 360);
+        if (i > 0) {
+            EXPECT_LT(day.events[i - 1].universal, day.events[i].universal);
+        }
+    }
 }
 
 // In the desktop's language: the menu entry, the view's texts, and its numbers with the locale's decimal
