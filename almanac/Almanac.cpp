@@ -4,9 +4,9 @@
 #include "almanac/CommandLineHelp.h"
 
 #include "almanac/PdfModule.h"
-#include "almanac/month/AlmanacText.h"
-#include "almanac/month/MonthWriters.h"
-#include "almanac/month/PrintedMonth.h"
+#include "month/AlmanacText.h"
+#include "month/MonthWriters.h"
+#include "month/PrintedMonth.h"
 
 #include "astro/CivilDate.h"
 #include "astro/TimeOfDay.h"
@@ -16,6 +16,7 @@
 #include "phase/PhaseModel.h"
 #include "places/PlaceFinder.h"
 #include "prefs/FileReplacement.h"
+#include "prefs/MessageText.h"
 #include "prefs/PreferencesStore.h"
 #include "prefs/SettingsFolder.h"
 #include "zones/SystemZone.h"
@@ -347,12 +348,6 @@ void AppendJsonInstant(std::string &out, std::optional<double> universal) {
     out += '"';
 }
 
-void AppendFixed(std::string &out, double value, int digits) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.*f", digits, value);
-    out += buffer;
-}
-
 // The month's sky in its JSON month object: "phases" (always), "apsides" and "eclipses" (with astronomy).
 void AppendJsonMonthSky(std::string &out, const MonthSky &sky, bool astronomy) {
     out += ",\"phases\":[";
@@ -617,7 +612,8 @@ void AppendTextMonth(std::string &out, const MonthRow &row, const Observer &obse
 
 // The command's line for a failed write: the exit code 1.
 int Failed(const Outcome &outcome, std::ostream &err) {
-    err << ProgramName << ": " << outcome.error << '\n';
+    // The reason names a path, which may hold any byte.
+    err << ProgramName << ": " << prefs::EscapedText(outcome.error) << '\n';
     return 1;
 }
 
@@ -720,9 +716,8 @@ bool ResolvePlace(AlmanacOptions &options, std::ostream &err) {
     const places::FoundPlace found = places::FindPlace(table, *options.place);
     if (!found.place) {
         err << ProgramName << ": --place " << QuotedArgument(*options.place) << ": no place of that name";
-        for (std::size_t i = 0; i < found.closeNames.size(); ++i)
-            err << (i == 0 ? "; close names: " : "; ")
-                << places::PlaceTitle(table.place(found.closeNames[i]));
+        if (!found.closeNames.empty())
+            err << "; close names: " << places::PlaceTitles(table, found.closeNames);
         err << '\n';
         return false;
     }
@@ -777,14 +772,15 @@ SavedSettings ResolveSettings(const AlmanacOptions &options, const std::filesyst
             std::string reason = resolved.problem;
             if (reason.empty() && resolved.isLink && !resolved.exists)
                 reason = "it is a link to " + resolved.path.string() + ", which does not exist";
-            err << ProgramName << ": note: " << preferencesFile.string() << " could not be read"
-                << (reason.empty() ? "" : " (" + reason + ")") << "; using the default place and zone\n";
+            err << ProgramName << ": note: " << prefs::EscapedText(preferencesFile.string())
+                << " could not be read" << (reason.empty() ? "" : " (" + prefs::EscapedText(reason) + ")")
+                << "; using the default place and zone\n";
         }
         const prefs::RestoredPreferences restored = prefs::restorePreferences(store);
         if (loaded)
             for (const std::size_t line : restored.rewrittenLines)
-                err << ProgramName << ": note: " << preferencesFile.string() << " line " << line
-                    << " holds no valid value; using its default \"" << store.get(line) << "\"\n";
+                err << ProgramName << ": note: " << prefs::EscapedText(preferencesFile.string()) << " line "
+                    << line + 1 << " holds no valid value; using its default \"" << store.get(line) << "\"\n";
 
         observer.location = location::LocationFromRows(restored.latitudeRow, restored.latitudeHundredths,
                                                        restored.longitudeRow, restored.longitudeHundredths);
@@ -804,9 +800,10 @@ SavedSettings ResolveSettings(const AlmanacOptions &options, const std::filesyst
             if (saved.named)
                 observer.zone = saved.inForce.zone;
             else if (!zoneGiven)
-                err << ProgramName << ": note: " << preferencesFile.string() << " line "
-                    << prefs::ZoneNameLine << " names no zone of the tz database (\"" << restored.zoneName
-                    << "\"); using UTC" << OffsetText(zone).substr(3) << "\n";
+                err << ProgramName << ": note: " << prefs::EscapedText(preferencesFile.string()) << " line "
+                    << prefs::ZoneNameLine + 1 << " names no zone of the tz database ("
+                    << prefs::QuotedText(restored.zoneName) << "); using UTC" << OffsetText(zone).substr(3)
+                    << "\n";
         }
         settings.weekStartsMonday = restored.weekStartsMonday;
     }
@@ -863,8 +860,9 @@ int RunAlmanac(const std::vector<std::string> &args, std::ostream &out, std::ost
 
     // The settings just read are no output, under any of their names.
     if (options.outputFile && prefs::nameTheSameFile(*options.outputFile, context.preferencesFile)) {
-        err << ProgramName << ": --output " << *options.outputFile << " is the settings file "
-            << context.preferencesFile.string() << "; give another file\n";
+        err << ProgramName << ": --output " << prefs::EscapedText(*options.outputFile)
+            << " is the settings file " << prefs::EscapedText(context.preferencesFile.string())
+            << "; give another file\n";
         return 2;
     }
     if (options.systemZone) {

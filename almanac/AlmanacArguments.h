@@ -9,8 +9,8 @@
 // describes them for --help and the manual page.
 #pragma once
 
-#include "almanac/month/MonthValues.h"
 #include "figures/YearRange.h"
+#include "month/MonthValues.h"
 
 #include <optional>
 #include <string>

@@ -2,7 +2,7 @@
 // What the "Moon's path" view shows of the shown day, formed from the engine in one place.
 #pragma once
 
-#include "almanac/month/AlmanacRows.h"
+#include "month/AlmanacRows.h"
 #include "app/ShownDay.h"
 
 #include <vector>

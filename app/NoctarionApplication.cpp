@@ -23,6 +23,8 @@ NoctarionApplication::NoctarionApplication(int &argc, char **argv, std::shared_p
     : QApplication(argc, argv), errors_(std::move(errors)) {
     setApplicationName(QStringLiteral("Noctarion"));
     setApplicationDisplayName(QString::fromLatin1(ApplicationTitle));
+    // Only now, with the locale set by QApplication, may threads that read it run.
+    startup::BeginReadingSystemData();
     fontDatabaseRead_ = std::async(std::launch::async, [] {
         // on the font configuration that the start began reading
         startup::AwaitFontConfiguration();

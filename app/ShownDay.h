@@ -5,8 +5,8 @@
 // notice read it instead of each asking the controls.
 #pragma once
 
-#include "almanac/month/AlmanacRows.h"
-#include "almanac/month/MonthValues.h"
+#include "month/AlmanacRows.h"
+#include "month/MonthValues.h"
 #include "zones/Zone.h"
 
 namespace noctarion {

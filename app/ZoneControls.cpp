@@ -3,6 +3,7 @@
 
 #include "app/TimeText.h"
 #include "app/WindowControls.h"
+#include "app/ZoneRowTexts.h"
 #include "location/ZoneRules.h"
 
 namespace noctarion {
@@ -13,7 +14,7 @@ ZoneControls::ZoneControls(QWidget *window) {
     ListBox3->setRows(location::ZoneListRowCount, [this](int row) {
         return row == location::NamedZoneListRow
                    ? fromStd(location::NamedZoneRowText(namedZoneName_, namedZoneWhose_))
-                   : fromStd(location::ZoneRowText(location::HourRowOfZoneListRow(row)));
+                   : ZoneRowCaption(location::HourRowOfZoneListRow(row));
     });
     ListBox3->setGeometry(310, 24, 360, 61);
     Check05 = createCheckBox(window, "Check05", tr("+0.5h (+30 min)"), QRect(388, 8, 110, 14));

@@ -7,8 +7,8 @@
 #include "app/NoctarionApplication.h"
 #include "app/Relaunch.h"
 #include "app/SingleInstance.h"
-#include "app/StartupWork.h"
 #include "app/main_window.h"
+#include "prefs/MessageText.h"
 #include "prefs/SettingsFolder.h"
 #include "translations/Translations.h"
 
@@ -45,7 +45,9 @@ void enterDesktopSettingsFolder() {
     if (!prefs::MakeSettingsFolder(folder, error) || ::chdir(folder.c_str()) != 0) {
         if (error.empty())
             error = "cannot enter the settings folder " + folder.string() + ": " + std::strerror(errno);
-        std::fprintf(stderr, "noctarion: %s; the settings stay in the working folder\n", error.c_str());
+        // The folder comes from the environment, and may hold any byte.
+        std::fprintf(stderr, "noctarion: %s; the settings stay in the working folder\n",
+                     prefs::EscapedText(error).c_str());
     }
 }
 
@@ -57,8 +59,6 @@ int run(int argc, char **argv) {
             return printText(CommandLineVersion);
     }
     enterDesktopSettingsFolder();
-    // The fonts' configuration and the tz database are read meanwhile, while the toolkit starts.
-    startup::BeginReadingSystemData();
 
     // Only the program's own name reaches the toolkit, so no command-line option changes what it does.
     int argumentCount = 1;

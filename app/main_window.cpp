@@ -18,6 +18,7 @@
 #include "app/WindowControls.h"
 #include "app/WorldMap.h"
 #include "app/ZoneControls.h"
+#include "app/ZoneRowTexts.h"
 #include "controls/Accessibility.h"
 #include "controls/Colours.h"
 #include "controls/TImage.h"
@@ -297,9 +298,9 @@ void TForm1::FormCreate() {
     // does not know leaves the hour rows in force (its line is kept).
     const std::optional<std::string> systemZone = environment_.systemZoneName();
     if (saved.named && restored.zoneName != systemZone)
-        zone_->SetNamedZone(restored.zoneName, "saved");
+        zone_->SetNamedZone(restored.zoneName, SavedZoneMark());
     else if (systemZone)
-        zone_->SetNamedZone(*systemZone, "the system's zone");
+        zone_->SetNamedZone(*systemZone, SystemZoneMark());
     else
         zone_->SetNamedZone("UTC", ""); // a system's zone the tz database does not name
     zone_->ListBox3->selectRow(saved.named ? location::NamedZoneListRow

@@ -6,9 +6,7 @@
 
 #include "app/ShownDay.h"
 
-#include "almanac/month/MonthWriters.h"
-#include "almanac/month/PrintedMonth.h"
-#include "almanac/pages/MonthPages.h"
+#include "app/CalendarWords.h"
 #include "app/DateControls.h"
 #include "app/MessageSink.h"
 #include "app/MoonPathView.h"
@@ -17,6 +15,9 @@
 #include "app/TimeText.h"
 #include "app/ZoneControls.h"
 #include "astro/CivilDate.h"
+#include "month/MonthWriters.h"
+#include "month/PrintedMonth.h"
+#include "pages/MonthPages.h"
 #include "prefs/FileReplacement.h"
 
 #include <QAction>
@@ -192,7 +193,7 @@ void TForm1::SaveShownMonth(bool pdf) {
                          shown.span, shown.rows,
                          almanac::MakeSheetOptions(shown.rows, LocalePaper(), shown.weekStartsMonday, texts),
                          almanac::OpenPdfMonthSheets, out)
-                   : almanac::WriteCalendar(shown.span, shown.rows, stamp, out);
+                   : almanac::WriteCalendar(shown.span, shown.rows, stamp, out, CalendarWords());
     };
     const almanac::Outcome outcome = almanac::WriteWholeFile(QFile::encodeName(path).toStdString(), write);
     if (!outcome.ok())

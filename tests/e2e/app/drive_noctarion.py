@@ -1053,15 +1053,16 @@ def watch_copies(session, seconds, what):
 
 
 def case_restart_under_start_up_box(session, pictures):
-    """No settings file, so start-up shows the load message; left unanswered over five restart periods, the
-    box stays and one process runs: the restart is armed only once start-up has finished. Answered, the
+    """No settings file, so start-up shows the load message; left unanswered over two restart periods, the
+    box stays and one process runs: the restart is armed only once start-up has finished (armed at once, it
+    would start a second copy after one period, and the hand-over could not end the first). Answered, the
     window comes, its restart follows 4 s later, and the new instance (with its own box) is again the only
-    copy."""
+    copy over two periods more."""
     workdir = prepare(session)
     session.start_program(workdir, faketime=HOUR_A_SECOND)
     boxes = MessageBoxes(session)
     box = boxes.wait_box()
-    seen = watch_copies(session, 5 * RESTART_PERIOD, "with the start-up box unanswered")
+    seen = watch_copies(session, 2 * RESTART_PERIOD, "with the start-up box unanswered")
     if seen != [session.program.pid]:
         raise Failure(f"copies {seen} ran while the start-up box waited; only {session.program.pid} should")
     if box[0] not in [w[0] for w in session.message_boxes()]:
@@ -1074,7 +1075,7 @@ def case_restart_under_start_up_box(session, pictures):
     if status != 0:
         raise Failure(f"the program ended with status {status} for its restart")
     log("answered: start-up finished, and its restart ended the program with status 0")
-    seen = watch_copies(session, 3 * RESTART_PERIOD, "after the restart, the new instance's box unanswered")
+    seen = watch_copies(session, 2 * RESTART_PERIOD, "after the restart, the new instance's box unanswered")
     if len(seen) != 1 or seen[0] == first_pid:
         raise Failure(f"after the restart {seen} ran; one new instance should")
     if not session.message_boxes():

@@ -195,4 +195,42 @@ TEST_F(AppZone, AChoiceOfTheListAndEscape) {
     EXPECT_EQ(insides(form).CurrentZone.name(), "America/Argentina/Ushuaia");
 }
 
+// "London, C" suggests the Londons of the countries whose codes begin so; a name found nowhere offers the
+// close names in the list, as the command does.
+TEST_F(AppZone, FindAPlaceOffersCountriesAndCloseNames) {
+    TForm1 &form = startActive();
+    form.FindPlaceClick();
+    PlaceSearch *field = search(form);
+    const auto rows = [field] {
+        QStringList texts;
+        const QAbstractItemModel *model = field->completer()->completionModel();
+        for (int row = 0; row < model->rowCount(); ++row)
+            texts << model->index(row, 0).data().toString();
+        return texts;
+    };
+    for (const char *typed : {"London, C", "London, CA"}) {
+        field->field()->clear();
+        QTest::keyClicks(field->field(), QLatin1String(typed));
+        EXPECT_EQ(rows(), QStringList{QStringLiteral("London, CA (42.98°N 81.23°W)")}) << typed;
+    }
+    field->field()->clear();
+    QTest::keyClicks(field->field(), QStringLiteral("Lodnon"));
+    EXPECT_EQ(rows(), QStringList());
+    QTest::keyClick(field->field(), Qt::Key_Return);
+    EXPECT_FALSE(field->isHidden());
+    EXPECT_EQ(field->findChild<QLabel *>(QStringLiteral("PlaceSearchNote"))->text(),
+              QStringLiteral("No place of that name"));
+    EXPECT_EQ(field->field()->accessibleDescription(),
+              QStringLiteral("No place of that name; close names: Loddon, GB; London, GB; London, CA; "
+                             "Lādnūn, IN; Lorton, US"));
+    ASSERT_EQ(rows().size(), 5);
+    EXPECT_EQ(rows()[1], QStringLiteral("London, GB (51.51°N 0.13°W)"));
+    ASSERT_TRUE(field->completer()->popup()->isVisible());
+    QTest::keyClick(field->completer()->popup(), Qt::Key_Down);
+    QTest::keyClick(field->completer()->popup(), Qt::Key_Down);
+    QTest::keyClick(field->completer()->popup(), Qt::Key_Return);
+    EXPECT_TRUE(field->isHidden());
+    EXPECT_EQ(insides(form).CurrentZone.name(), "Europe/London");
+}
+
 } // namespace

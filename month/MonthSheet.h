@@ -4,7 +4,7 @@
 // module and the command are built together, so the interface is C++.
 #pragma once
 
-#include "almanac/month/MonthValues.h"
+#include "month/MonthValues.h"
 
 #include <array>
 #include <ostream>

@@ -5,7 +5,7 @@
 // day and the Moon's rise and set, the month's phase days, and the footer. The text is real text.
 #pragma once
 
-#include "almanac/month/MonthSheet.h"
+#include "month/MonthSheet.h"
 
 #include <QFont>
 #include <QImage>

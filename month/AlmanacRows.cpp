@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "almanac/month/AlmanacRows.h"
+#include "month/AlmanacRows.h"
 
 #include "astro/AstroDay.h"
 #include "astro/CivilDate.h"

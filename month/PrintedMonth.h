@@ -4,8 +4,8 @@
 // zone and which day the times belong to. Used by the almanac's PDF and by the window's PDF and printout.
 #pragma once
 
-#include "almanac/month/AlmanacRows.h"
-#include "almanac/month/MonthSheet.h"
+#include "month/AlmanacRows.h"
+#include "month/MonthSheet.h"
 
 namespace noctarion::almanac {
 

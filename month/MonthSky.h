@@ -4,8 +4,8 @@
 // Computed once a month; the day rows and the month row read it. Numbers only: the formats make the text.
 #pragma once
 
-#include "almanac/month/MonthValues.h"
 #include "location/LocationRules.h"
+#include "month/MonthValues.h"
 #include "phase/MonthScan.h"
 #include "sky/Apsides.h"
 #include "sky/LunarEclipses.h"

@@ -3,12 +3,12 @@
 // window shows it) and one per whole month (its phase-day labels and good fish days).
 #pragma once
 
-#include "almanac/month/MonthSky.h"
-#include "almanac/month/MonthValues.h"
 #include "astro/HorizonPath.h"
 #include "figures/DayFigures.h"
 #include "figures/ZonedDay.h"
 #include "location/LocationRules.h"
+#include "month/MonthSky.h"
+#include "month/MonthValues.h"
 #include "phase/MonthScan.h"
 
 #include <array>

@@ -2,10 +2,11 @@
 // Text building and date steps shared by the almanac's formats.
 #pragma once
 
-#include "almanac/month/AlmanacRows.h"
-#include "almanac/month/MonthValues.h"
+#include "month/AlmanacRows.h"
+#include "month/MonthValues.h"
 
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,8 @@ std::string_view MonthName(int month);
 void AppendInt(std::string &out, long long value);
 // A raw value with 17 significant digits (enough to give the double back exactly); null when not finite.
 void AppendRaw(std::string &out, double value);
+// A number with `digits` decimals, always with a decimal point whatever the C locale says ("51.500").
+void AppendFixed(std::string &out, double value, int digits);
 void AppendTwoDigits(std::string &out, int value);
 void AppendDate(std::string &out, const CivilDay &date);     // YYYY-MM-DD
 void AppendYearMonth(std::string &out, int year, int month); // YYYY-MM
@@ -25,6 +28,9 @@ void AppendJsonString(std::string &out, std::string_view text);
 // The text padded with blanks to `width`, on the left when `right`.
 void AppendPadded(std::string &out, std::string_view text, std::size_t width, bool right);
 std::string IntText(long long value);
+// `pattern` with "%1" .. "%9" replaced by the values, in their order (one not given: by nothing); any other
+// text as it is.
+std::string Filled(std::string_view pattern, std::initializer_list<std::string_view> values);
 
 // A universal instant (SerialDateTime) rounded to the second: "2021-06-24T18:39:46Z", and the date and the
 // clock time of a SerialDateTime as they stand: "2021-06-24 18:39:46".

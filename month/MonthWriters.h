@@ -4,9 +4,10 @@
 // values, as sentences without the name of a program; the caller tells them in its own way.
 #pragma once
 
-#include "almanac/month/AlmanacRows.h"
-#include "almanac/month/MonthSheet.h"
-#include "almanac/month/MonthValues.h"
+#include "month/AlmanacIcs.h"
+#include "month/AlmanacRows.h"
+#include "month/MonthSheet.h"
+#include "month/MonthValues.h"
 
 #include <ctime>
 #include <filesystem>
@@ -41,8 +42,9 @@ bool FlushIfLarge(std::string &buffer, std::ostream &out);
 // standard output).
 Outcome FinishOutput(std::string_view rest, std::ostream &out);
 
-// The span as one iCalendar calendar (see AlmanacIcs.h), stamped `stamp`.
-Outcome WriteCalendar(const DaySpan &span, const RowSettings &settings, std::time_t stamp, std::ostream &out);
+// The span as one iCalendar calendar (see AlmanacIcs.h), stamped `stamp`, in the words of `texts`.
+Outcome WriteCalendar(const DaySpan &span, const RowSettings &settings, std::time_t stamp, std::ostream &out,
+                      const CalendarTexts &texts = {});
 
 // One page per whole month of the span, drawn by the PDF writer that `open` starts.
 Outcome WriteMonthSheets(const DaySpan &span, const RowSettings &settings, const SheetOptions &options,

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "almanac/month/AlmanacIcs.h"
+#include "month/AlmanacIcs.h"
 
-#include "almanac/month/AlmanacText.h"
+#include "month/AlmanacText.h"
 
 #include "Version.h"
 #include "astro/CivilDate.h"
@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 namespace noctarion {
 namespace almanac {
@@ -92,7 +93,6 @@ struct Kind {
     std::string_view summary;
     std::string_view uid;
 };
-constexpr Kind FishDay{"Good fish day", "fish-day"};
 
 std::string_view UidKindOf(DayEvent event) {
     switch (event) {
@@ -130,8 +130,10 @@ void AppendIcsLine(std::string &out, std::string_view name, std::string_view val
     out += "\r\n";
 }
 
-IcsCalendar::IcsCalendar(const Observer &observer, std::time_t stamp, bool withSky, bool withSolunar)
-    : observer_(observer), withSky_(withSky), withSolunar_(withSolunar) {
+IcsCalendar::IcsCalendar(const Observer &observer, std::time_t stamp, bool withSky, bool withSolunar,
+                         CalendarTexts texts)
+    : observer_(observer), texts_(std::move(texts)), at_(Filled(texts_.at, {PlaceText(observer)})),
+      withSky_(withSky), withSolunar_(withSolunar) {
     std::tm utc{};
     gmtime_r(&stamp, &utc);
     char buffer[64];
@@ -140,11 +142,13 @@ IcsCalendar::IcsCalendar(const Observer &observer, std::time_t stamp, bool withS
     stamp_ = buffer;
     const double latitude = observer.location.latitude;
     const double west = observer.location.longitude;
-    std::snprintf(buffer, sizeof buffer, "%.4f%c-%.4f%c", std::fabs(latitude),
-                  std::signbit(latitude) ? 'S' : 'N', std::fabs(west), std::signbit(west) ? 'E' : 'W');
-    place_ = buffer;
-    std::snprintf(buffer, sizeof buffer, "%.6f;%.6f", latitude, -west);
-    geo_ = buffer;
+    AppendFixed(place_, std::fabs(latitude), 4);
+    place_ += std::signbit(latitude) ? "S-" : "N-";
+    AppendFixed(place_, std::fabs(west), 4);
+    place_ += std::signbit(west) ? 'E' : 'W';
+    AppendFixed(geo_, latitude, 6);
+    geo_ += ';';
+    AppendFixed(geo_, -west, 6);
 }
 
 void IcsCalendar::AppendBegin(std::string &out) const {
@@ -153,7 +157,7 @@ void IcsCalendar::AppendBegin(std::string &out) const {
     AppendIcsLine(out, "PRODID", "-//Noctarion//noctarion-almanac " NOCTARION_VERSION "//EN", false);
     AppendIcsLine(out, "CALSCALE", "GREGORIAN", false);
     AppendIcsLine(out, "METHOD", "PUBLISH", false);
-    AppendIcsLine(out, "X-WR-CALNAME", "Noctarion: Moon and Sun at " + PlaceText(observer_), true);
+    AppendIcsLine(out, "X-WR-CALNAME", Filled(texts_.calendarName, {PlaceText(observer_)}), true);
 }
 
 void IcsCalendar::AppendEnd(std::string &out) const {
@@ -167,11 +171,12 @@ void IcsCalendar::AppendDay(std::string &out, const DayRow &row) const {
     const auto universal = [&](DayEvent event) {
         return *row.figures.event(event) - row.eventOffsets[DayEventIndex(event)];
     };
+    const auto title = [&](DayEvent event) -> const std::string & {
+        return texts_.events[DayEventIndex(event)];
+    };
     const auto transitText = [&](DayEvent transit) {
         const auto &serial = row.figures.event(transit);
-        return serial ? std::string(figures::EventTitle(transit)) + " " +
-                            ReadableUtc(UtcOfSerial(universal(transit)))
-                      : std::string(figures::EventTitle(transit)) + " -";
+        return title(transit) + " " + (serial ? ReadableUtc(UtcOfSerial(universal(transit))) : "-");
     };
     std::string day;
     AppendBasicDate(day, row.date);
@@ -188,8 +193,8 @@ void IcsCalendar::AppendDay(std::string &out, const DayRow &row) const {
                       false);
         AppendIcsLine(out, "DTSTAMP", stamp_, false);
         AppendIcsLine(out, "DTSTART", IcsDateTime(UtcOfSerial(universal(event))), false);
-        AppendIcsLine(out, "SUMMARY", figures::EventTitle(event), true);
-        AppendIcsLine(out, "DESCRIPTION", transitText(transit) + "\nat " + PlaceText(observer_), true);
+        AppendIcsLine(out, "SUMMARY", title(event), true);
+        AppendIcsLine(out, "DESCRIPTION", transitText(transit) + "\n" + at_, true);
         AppendIcsLine(out, "GEO", geo_, false);
         AppendIcsLine(out, "TRANSP", "TRANSPARENT", false);
         AppendIcsLine(out, "END", "VEVENT", false);
@@ -199,13 +204,11 @@ void IcsCalendar::AppendDay(std::string &out, const DayRow &row) const {
     for (const bool major : {true, false}) {
         const std::vector<sky::Period> &periods = major ? row.sky.solunar.major : row.sky.solunar.minor;
         for (std::size_t i = 0; i < periods.size(); ++i)
-            AppendTimed(
-                out,
-                std::string(major ? "solunar-major-" : "solunar-minor-") +
-                    IcsDateTime(UtcOfSerial(periods[i].begin)),
-                periods[i].begin, periods[i].end, major ? "Major solunar period" : "Minor solunar period",
-                std::string(major ? "Two hours round the Moon's transit" : "One hour round the Moon's ") +
-                    (major ? "" : "rise or set") + "\nat " + PlaceText(observer_));
+            AppendTimed(out,
+                        std::string(major ? "solunar-major-" : "solunar-minor-") +
+                            IcsDateTime(UtcOfSerial(periods[i].begin)),
+                        periods[i].begin, periods[i].end, major ? texts_.majorSolunar : texts_.minorSolunar,
+                        (major ? texts_.majorSolunarNote : texts_.minorSolunarNote) + "\n" + at_);
     }
 }
 
@@ -246,64 +249,57 @@ void IcsCalendar::AppendMonth(std::string &out, const MonthRow &row) const {
     };
     for (const phase::PrincipalPhase p : phase::AllPrincipalPhases)
         for (const int day : row.phaseDays[p])
-            allDay(Kind{phase::NamesOf(p).summary, phase::NamesOf(p).uidKind}, day);
+            allDay(Kind{texts_.phases[phase::PrincipalPhaseIndex(p)], phase::NamesOf(p).uidKind}, day);
     for (const int day : row.fishDays)
-        allDay(FishDay, day);
+        allDay(Kind{texts_.fishDay, "fish-day"}, day);
     if (withSky_ && row.sky)
         AppendMonthSky(out, *row.sky);
 }
 
 void IcsCalendar::AppendMonthSky(std::string &out, const MonthSky &sky) const {
-    const std::string at = "at " + PlaceText(observer_);
     for (const MonthPhase &p : sky.phases) {
-        const phase::PrincipalPhaseNames &names =
-            phase::NamesOf(static_cast<phase::PrincipalPhase>(static_cast<std::size_t>(p.instant.kind)));
-        std::string summary = std::string(names.summary) + " (exact time)";
-        if (p.supermoon)
-            summary += ", supermoon";
-        AppendTimed(out, std::string("instant-") + std::string(names.uidKind), p.instant.at, std::nullopt,
-                    summary,
-                    "The true instant of the phase; a full moon within 24 hours of a perigee is a supermoon");
+        const auto kind = static_cast<std::size_t>(p.instant.kind);
+        const std::string &name = texts_.phases[kind];
+        AppendTimed(out,
+                    std::string("instant-") +
+                        std::string(phase::NamesOf(static_cast<phase::PrincipalPhase>(kind)).uidKind),
+                    p.instant.at, std::nullopt,
+                    Filled(p.supermoon ? texts_.phaseInstantSupermoon : texts_.phaseInstant, {name}),
+                    texts_.phaseInstantNote);
     }
     for (const sky::Apsis &a : sky.apsides) {
         const bool perigee = a.kind == sky::ApsisKind::Perigee;
         AppendTimed(out, perigee ? "perigee" : "apogee", a.at, std::nullopt,
-                    std::string(perigee ? "Perigee, " : "Apogee, ") + IntText(std::llround(a.distanceKm)) +
-                        " km",
-                    perigee ? "The Moon nearest the Earth" : "The Moon farthest from the Earth");
+                    Filled(perigee ? texts_.perigee : texts_.apogee, {IntText(std::llround(a.distanceKm))}),
+                    perigee ? texts_.perigeeNote : texts_.apogeeNote);
     }
-    constexpr std::string_view LunarTitles[] = {"Penumbral eclipse of the Moon",
-                                                "Partial eclipse of the Moon", "Total eclipse of the Moon"};
-    constexpr std::string_view SolarTitles[] = {"Partial eclipse of the Sun", "Annular eclipse of the Sun",
-                                                "Total eclipse of the Sun", "Hybrid eclipse of the Sun"};
-    constexpr std::string_view LocalKinds[] = {"partial", "annular", "total", "hybrid"};
     for (const MonthEclipse &e : sky.eclipses) {
-        char magnitude[32];
         if (e.lunar) {
             const sky::LunarEclipse &m = e.moon;
-            std::snprintf(magnitude, sizeof magnitude, "%.4f",
-                          m.kind == sky::LunarEclipseKind::Penumbral ? m.penumbralMagnitude : m.magnitude);
-            AppendTimed(out, "lunar-eclipse", m.penumbralBegin, m.penumbralEnd,
-                        std::string(LunarTitles[static_cast<std::size_t>(m.kind)]) +
-                            (e.seen ? "" : " (not seen here)"),
-                        "Greatest eclipse " + ReadableUtc(UtcOfSerial(m.greatest)) + ", magnitude " +
-                            magnitude +
-                            (e.seen ? "\nthe Moon above the horizon here during it"
-                                    : "\nthe Moon below the horizon here") +
-                            "\n" + at);
+            std::string magnitude;
+            AppendFixed(magnitude,
+                        m.kind == sky::LunarEclipseKind::Penumbral ? m.penumbralMagnitude : m.magnitude, 4);
+            const std::string &title = texts_.lunarEclipses[static_cast<std::size_t>(m.kind)];
+            AppendTimed(
+                out, "lunar-eclipse", m.penumbralBegin, m.penumbralEnd,
+                e.seen ? title : Filled(texts_.notSeen, {title}),
+                Filled(texts_.greatestLunarEclipse, {ReadableUtc(UtcOfSerial(m.greatest)), magnitude}) +
+                    "\n" + (e.seen ? texts_.moonAboveDuring : texts_.moonBelow) + "\n" + at_);
             continue;
         }
-        const std::string title(SolarTitles[static_cast<std::size_t>(e.sun.kind)]);
-        const std::string greatest = "Greatest eclipse " + ReadableUtc(UtcOfSerial(e.sun.greatest));
+        const std::string &title = texts_.solarEclipses[static_cast<std::size_t>(e.sun.kind)];
+        const std::string greatest =
+            Filled(texts_.greatestEclipse, {ReadableUtc(UtcOfSerial(e.sun.greatest))});
         if (e.seen && e.local) {
             const sky::LocalSolarEclipse &l = *e.local;
             AppendTimed(out, "solar-eclipse", l.begin, l.end,
-                        title + ", " + std::string(LocalKinds[static_cast<std::size_t>(l.kind)]) + " here, " +
-                            IntText(std::llround(l.obscuration * 100)) + "% covered",
-                        "Maximum here " + ReadableUtc(UtcOfSerial(l.maximum)) + "\n" + greatest + "\n" + at);
+                        Filled(texts_.solarEclipseHere[static_cast<std::size_t>(l.kind)],
+                               {title, IntText(std::llround(l.obscuration * 100))}),
+                        Filled(texts_.maximumHere, {ReadableUtc(UtcOfSerial(l.maximum))}) + "\n" + greatest +
+                            "\n" + at_);
         } else {
-            AppendTimed(out, "solar-eclipse", e.sun.greatest, std::nullopt, title + " (not seen here)",
-                        greatest + "\n" + at);
+            AppendTimed(out, "solar-eclipse", e.sun.greatest, std::nullopt, Filled(texts_.notSeen, {title}),
+                        greatest + "\n" + at_);
         }
     }
 }

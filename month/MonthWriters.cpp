@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "almanac/month/MonthWriters.h"
+#include "month/MonthWriters.h"
 
-#include "almanac/month/AlmanacIcs.h"
-#include "almanac/month/AlmanacText.h"
-#include "almanac/month/OutputFile.h"
-#include "almanac/month/PrintedMonth.h"
+#include "month/AlmanacIcs.h"
+#include "month/AlmanacText.h"
+#include "month/OutputFile.h"
+#include "month/PrintedMonth.h"
 #include "phase/PhaseModel.h"
 
 #include <array>
@@ -59,9 +59,10 @@ Outcome FinishOutput(std::string_view rest, std::ostream &out) {
     return {};
 }
 
-Outcome WriteCalendar(const DaySpan &span, const RowSettings &settings, std::time_t stamp,
-                      std::ostream &out) {
-    const IcsCalendar calendar(settings.observer, stamp, settings.withAstronomy, settings.withSolunarEvents);
+Outcome WriteCalendar(const DaySpan &span, const RowSettings &settings, std::time_t stamp, std::ostream &out,
+                      const CalendarTexts &texts) {
+    const IcsCalendar calendar(settings.observer, stamp, settings.withAstronomy, settings.withSolunarEvents,
+                               texts);
     std::string buffer;
     buffer.reserve(1U << 17);
     calendar.AppendBegin(buffer);

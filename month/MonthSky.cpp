@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "almanac/month/MonthSky.h"
+#include "month/MonthSky.h"
 
-#include "almanac/month/AlmanacRows.h"
-#include "almanac/month/AlmanacText.h"
 #include "astro/CivilDate.h"
+#include "month/AlmanacRows.h"
+#include "month/AlmanacText.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "almanac/month/PrintedMonth.h"
+#include "month/PrintedMonth.h"
 
-#include "almanac/month/AlmanacText.h"
+#include "month/AlmanacText.h"
 
 #include "astro/CivilDate.h"
 #include "astro/TimeOfDay.h"
@@ -13,24 +13,6 @@
 
 namespace noctarion {
 namespace almanac {
-
-namespace {
-
-// `pattern` with its "%1" and "%2" replaced by `first` and `second`.
-std::string Filled(std::string_view pattern, std::string_view first, std::string_view second) {
-    std::string out;
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] == '%' && i + 1 < pattern.size() && (pattern[i + 1] == '1' || pattern[i + 1] == '2')) {
-            out += pattern[i + 1] == '1' ? first : second;
-            ++i;
-        } else {
-            out += pattern[i];
-        }
-    }
-    return out;
-}
-
-} // namespace
 
 // "19:41": a local SerialDateTime to the minute.
 std::string ClockMinutes(double serial) {
@@ -102,7 +84,7 @@ SheetOptions MakeSheetOptions(const RowSettings &settings, PaperSize paper, bool
     sheetOptions.weekStartsMonday = weekStartsMonday;
     sheetOptions.mirrored = std::signbit(observer.location.latitude);
     sheetOptions.texts = texts;
-    sheetOptions.footer = Filled(texts.footer, PlaceText(observer), ZoneText(observer));
+    sheetOptions.footer = Filled(texts.footer, {PlaceText(observer), ZoneText(observer)});
     if (settings.withAstronomy)
         (sheetOptions.footer += ' ') += settings.day == DayRule::Local ? texts.localDay : texts.universalDay;
     return sheetOptions;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "almanac/pages/MonthPages.h"
+#include "pages/MonthPages.h"
 
+#include "prefs/MessageText.h"
 #include "resources/PictureNames.h"
 
 #include <QColor>
@@ -202,7 +203,7 @@ private:
 // Qt's notes about its surroundings (no runtime folder, and the like) are not the command's output.
 void DropNotes(QtMsgType type, const QMessageLogContext &, const QString &message) {
     if (type == QtCriticalMsg || type == QtFatalMsg)
-        std::fprintf(stderr, "%s\n", qPrintable(message));
+        std::fprintf(stderr, "%s\n", prefs::EscapedText(message.toStdString()).c_str());
 }
 
 // Qt's fonts and pictures need an application object; the command has none, so the writer makes one on

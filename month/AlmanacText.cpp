@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "almanac/month/AlmanacText.h"
+#include "month/AlmanacText.h"
 
 #include "astro/CivilDate.h"
 #include "location/LocationRules.h"
@@ -40,6 +40,13 @@ void AppendRaw(std::string &out, double value) {
     char buffer[40];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 17);
     out.append(buffer, result.ptr);
+}
+
+void AppendFixed(std::string &out, double value, int digits) {
+    char buffer[352]; // the longest double in fixed form with a few decimals
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, digits);
+    out.append(buffer, result.ec == std::errc() ? result.ptr : buffer);
 }
 
 void AppendTwoDigits(std::string &out, int value) {
@@ -95,17 +102,28 @@ std::string IntText(long long value) {
     return text;
 }
 
+std::string Filled(std::string_view pattern, std::initializer_list<std::string_view> values) {
+    std::string out;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' && pattern[i + 1] <= '9') {
+            if (const auto n = static_cast<std::size_t>(pattern[i + 1] - '1'); n < values.size())
+                out += values.begin()[n];
+            ++i;
+        } else {
+            out += pattern[i];
+        }
+    }
+    return out;
+}
+
 std::string PlaceText(const Observer &observer) {
-    char buffer[64];
     const double latitude = observer.location.latitude;
     const double west = observer.location.longitude;
     std::string out;
-    std::snprintf(buffer, sizeof buffer, "%.3f", std::fabs(latitude));
-    out += buffer;
+    AppendFixed(out, std::fabs(latitude), 3);
     out += location::DegreeSign;
     out += std::signbit(latitude) ? "S  " : "N  ";
-    std::snprintf(buffer, sizeof buffer, "%.3f", std::fabs(west));
-    out += buffer;
+    AppendFixed(out, std::fabs(west), 3);
     out += location::DegreeSign;
     out += std::signbit(west) ? "E" : "W";
     return out;
@@ -114,9 +132,11 @@ std::string PlaceText(const Observer &observer) {
 std::string ZoneText(const Observer &observer) {
     if (observer.zone.isNamed())
         return std::string(observer.zone.name());
+    // As printf's "%+g" would write it in the C locale: "UTC+1", "UTC-3.5"
+    const double hours = observer.zone.fixedOffsetHours();
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "UTC%+g", observer.zone.fixedOffsetHours());
-    return buffer;
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, hours, std::chars_format::general, 6);
+    return (std::signbit(hours) ? "UTC" : "UTC+") + std::string(buffer, result.ptr);
 }
 
 std::string OffsetText(double offsetHours) {
