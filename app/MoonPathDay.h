@@ -2,8 +2,8 @@
 // What the "Moon's path" view shows of the shown day, formed from the engine in one place.
 #pragma once
 
-#include "month/AlmanacRows.h"
 #include "app/ShownDay.h"
+#include "month/AlmanacRows.h"
 
 #include <vector>
 
