@@ -236,6 +236,7 @@ void TForm1::createShortcuts() {
     shortcut(QKeySequence(Qt::Key_F1), &TForm1::ButtonHelpknappClick);
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), &TForm1::Button3Click);
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_F), &TForm1::FindPlaceClick);
+    shortcut(QKeySequence(Qt::Key_F3), &TForm1::MoonPathClick);
 }
 
 // ---- Start-up -------------------------------------------------------------------------------------------

@@ -60,6 +60,7 @@ namespace noctarion {
 class BottomLines;
 class DateControls;
 struct DayReport;
+class MoonPathView;
 class DayValues;
 class HelpPanel;
 class ImageButtons;
@@ -117,6 +118,9 @@ public:
     void ListBox1Click();
     void ListBox2Click();
     void ButtonweekClick();
+
+    // "Moon's path…" (the grid's menu, F3): the shown day's sky in its own view (main_window_path.cpp)
+    void MoonPathClick();
 
     // ---- The month grid's menu: the shown month to a calendar, a PDF, a printer (main_window_export.cpp)
     // ---- The month is the grid's, with the window's place, zone, start of the week and day rule.
@@ -286,6 +290,7 @@ private:
     double ZoneOffsetHours = 0; // the hour rows' offset
     zones::Zone CurrentZone;    // what the times follow: those hours, or the named zone of the first row
     PlaceSearch *placeSearch_ = nullptr; // "Find a place", made on first use
+    MoonPathView *moonPath_ = nullptr;   // "Moon's path", made on first use
     struct CalendarDate {
         std::uint16_t Year = 0, Month = 0, Day = 0;
     } DisplayDate;

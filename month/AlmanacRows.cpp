@@ -5,6 +5,7 @@
 #include "astro/CivilDate.h"
 #include "phase/PhaseModel.h"
 
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -62,6 +63,18 @@ DayRow ComputeDayRow(const CivilDay &date, int secondsOfDay, const Observer &obs
     row.figures = std::move(astronomy.figures);
     row.eventSerials = astronomy.eventSerials;
     row.eventOffsets = astronomy.eventOffsets;
+    // The azimuth of each rise and set at its universal instant
+    for (std::size_t i = 0; i < RiseSetEvents.size(); ++i) {
+        const std::size_t e = DayEventIndex(RiseSetEvents[i]);
+        const TimeFunc::Body body =
+            e < DayEventIndex(DayEvent::SunRise) ? TimeFunc::Body::Moon : TimeFunc::Body::Sun;
+        row.riseSetAzimuths[i] =
+            std::isfinite(row.eventSerials[e])
+                ? TimeFunc::HorizonPositionAt(body, row.eventSerials[e] - row.eventOffsets[e],
+                                              observer.location.latitude, observer.location.longitude)
+                      .Azimuth
+                : std::numeric_limits<double>::quiet_NaN();
+    }
     return row;
 }
 
@@ -75,6 +88,14 @@ DayRow ComputeDayRow(const CivilDay &date, const RowSettings &settings, const Mo
         row.nextPhaseValue = sky.truePhaseValues[d + 1];
         row.waxing = phase::IsWaxing(row.phaseValue, row.nextPhaseValue);
         row.pictureIndex = phase::PictureIndex(row.phaseValue, row.nextPhaseValue);
+    }
+    if (row.hasAstronomy && settings.pathStepDays > 0) {
+        const Observer &observer = settings.observer;
+        const PathSpan span = DayPathSpan(date, observer.zone, settings.day);
+        for (const TimeFunc::PathSample &sample :
+             TimeFunc::DayPath(span.start, span.end, settings.pathStepDays, observer.location.latitude,
+                               observer.location.longitude))
+            row.path.push_back({observer.zone.localFromUniversal(sample.Universal), sample});
     }
     if (row.hasAstronomy && settings.withDaySky) {
         // The shown moonrise and moonset in universal time
@@ -95,6 +116,14 @@ DayRow ComputeDayRow(const CivilDay &date, const RowSettings &settings, const Mo
                 p = {zone.localFromUniversal(p.begin), zone.localFromUniversal(p.end)};
     }
     return row;
+}
+
+PathSpan DayPathSpan(const CivilDay &date, const zones::Zone &zone, DayRule rule) {
+    const double day = TimeFunc::EncodeDate(date.year, date.month, date.day);
+    if (rule == DayRule::UniversalTime)
+        return {day, day + 1};
+    const zones::Zone::Interval local = zone.localDayInUniversalTime(static_cast<int>(day));
+    return {local.start, local.end};
 }
 
 MonthRow ComputeMonthRow(int year, int month, const RowSettings &settings, const MonthSky &sky) {
