@@ -3,12 +3,14 @@
 //   noctarion-almanac [WHEN] [--at HH:MM[:SS]] [--place NAME[, CC]] [--lat DEG] [--lon DEG]
 //                     [--zone HOURS|NAME|local]
 //                     [--format text|csv|json|ics|pdf] [--output FILE|-] [--paper a4|letter] [--day ut|local]
-//                     [--phase-only] [--phases model|true] [--with solunar] [--help] [--version] [--] [WHEN]
+//                     [--phase-only] [--phases model|true] [--sky model|real] [--with solunar] [--help]
+//                     [--version] [--] [WHEN]
 // Each option also takes its value as --option=VALUE; "--" ends the options. almanac/CommandLineHelp.txt
 // describes them for --help and the manual page.
 #pragma once
 
 #include "almanac/month/MonthValues.h"
+#include "astro/DeltaT.h"
 #include "figures/YearRange.h"
 
 #include <optional>
@@ -47,8 +49,9 @@ struct AlmanacOptions {
     PaperSize paper = PaperSize::A4;       // --paper, for --format pdf
     DayRule day = DayRule::UniversalTime;  // --day
     bool phaseOnly = false;
-    PhaseSource phases = PhaseSource::Model; // --phases
-    bool withSolunar = false;                // --with solunar: the solunar periods in the calendar file
+    PhaseSource phases = PhaseSource::Model;            // --phases
+    TimeFunc::SkyModel sky = TimeFunc::SkyModel::Model; // --sky: the day's events and twilight with Delta T
+    bool withSolunar = false; // --with solunar: the solunar periods in the calendar file
     bool help = false;
     bool version = false;
 };

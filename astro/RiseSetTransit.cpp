@@ -83,11 +83,13 @@ struct SkyAngles {
 
 SkyAngles SkyAnglesAt(double m, const InterpolatedDay &interpolated) {
     const EventDay &day = interpolated.Day;
-    // Interpolation from three tabular values (Meeus 3.3), as InterpolateAngle forms it
+    // Interpolation from three tabular values (Meeus 3.3), as InterpolateAngle forms it, at the terrestrial
+    // time of the instant (Meeus 15.2: n = m + Delta T / 86400)
+    const double n = m + day.DeltaT;
     const double alpha = day.RightAscension[1] +
-                         m / 2 * (interpolated.RightAscensionSum + m * interpolated.RightAscensionSecond);
+                         n / 2 * (interpolated.RightAscensionSum + n * interpolated.RightAscensionSecond);
     const double delta =
-        day.Declination[1] + m / 2 * (interpolated.DeclinationSum + m * interpolated.DeclinationSecond);
+        day.Declination[1] + n / 2 * (interpolated.DeclinationSum + n * interpolated.DeclinationSecond);
 
     // Local hour angle, -180..180
     double H = ReduceDegrees(day.SiderealTime0 + SiderealRate * m - day.Longitude - alpha);
@@ -138,8 +140,9 @@ double InterpolatedAngleRate(double n, double sum, double second) {
 // the sky, so the sign of the hour angle alone does not tell.
 bool ClimbsAt(double m, const InterpolatedDay &day, double sinLatitude, double cosLatitude) {
     const SkyPlace sky = SkyPlaceAt(m, day, sinLatitude, cosLatitude);
-    const double alphaRate = InterpolatedAngleRate(m, day.RightAscensionSum, day.RightAscensionSecond);
-    const double deltaRate = InterpolatedAngleRate(m, day.DeclinationSum, day.DeclinationSecond);
+    const double n = m + day.Day.DeltaT;
+    const double alphaRate = InterpolatedAngleRate(n, day.RightAscensionSum, day.RightAscensionSecond);
+    const double deltaRate = InterpolatedAngleRate(n, day.DeclinationSum, day.DeclinationSecond);
     const double hourAngleRate = SiderealRate - alphaRate;
 
     // d(sin h)/dm in degrees per day; the factor pi/180 of each term leaves the sign alone
@@ -412,17 +415,18 @@ EventDay Internal::EventDayOf(Body body, double S, double latitude, double longi
 }
 
 EventDay Internal::EventDayOf(Body body, double S, double latitude, double longitude, DayPositions &positions,
-                              const KnownMoonDistance *known) {
+                              const KnownMoonDistance *known, double deltaT) {
     EventDay day;
     day.Latitude = latitude;
     day.Longitude = longitude;
+    day.DeltaT = deltaT;
 
     // Standard altitude; the Moon's from its horizontal parallax at S itself
     if (body == Body::Sun) {
         day.StandardAltitude = SunStandardAltitude;
     } else {
-        day.StandardAltitude =
-            MoonStandardAltitude(known && known->Instant == S ? known->Kilometres : MoonDistanceAt(S));
+        day.StandardAltitude = MoonStandardAltitude(
+            known && known->Instant == S ? known->Kilometres : MoonDistanceAt(S + deltaT));
     }
 
     const double D0 = std::floor(S);

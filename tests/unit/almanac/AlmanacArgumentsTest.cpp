@@ -72,6 +72,7 @@ TEST(AlmanacArguments, BadArgumentsAreRefusedWithOneLine) {
         {{"--output="}, "--output", "a file name"},
         {{"--phases", "mean"}, "mean", "model (the program's own mean lunation) or true"},
         {{"--with", "tides"}, "tides", "solunar"},
+        {{"--sky", "true"}, "true", "model (terrestrial and universal time as one, the window's) or real"},
     };
     for (const auto &c : cases) {
         const auto result = RunCommand(c.args);
