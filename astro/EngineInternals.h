@@ -453,11 +453,14 @@ EventEstimates FirstEstimates(const EventDay &day);
 EventEstimates FirstEstimates(const EventDay &day, const DayTrig &trig);
 // An event day with the differences of its three-point interpolations (Meeus 3.3) formed once, which the
 // corrections and the altitude searches of the day take again and again: for the right ascension and the
-// declination, the sum of the two first differences a + b and the second difference c.
+// declination, the tabular value of D0 y2, the sum of the two first differences a + b and the second
+// difference c, so that the value at factor m is y2 + m/2 (a + b + m c). With the day's Delta T d the
+// interpolation runs at m + d: then the same polynomial rewritten in m, y2 + d/2 (a + b + d c) in place of
+// y2 and a + b + 2 d c in place of a + b.
 struct InterpolatedDay {
     const EventDay &Day;
-    double RightAscensionSum = 0, RightAscensionSecond = 0;
-    double DeclinationSum = 0, DeclinationSecond = 0;
+    double RightAscensionAtZero = 0, RightAscensionSum = 0, RightAscensionSecond = 0;
+    double DeclinationAtZero = 0, DeclinationSum = 0, DeclinationSecond = 0;
 
     InterpolatedDay(const EventDay &day); // NOLINT(google-explicit-constructor): an EventDay stands for it
 };

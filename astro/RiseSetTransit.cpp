@@ -84,12 +84,11 @@ struct SkyAngles {
 SkyAngles SkyAnglesAt(double m, const InterpolatedDay &interpolated) {
     const EventDay &day = interpolated.Day;
     // Interpolation from three tabular values (Meeus 3.3), as InterpolateAngle forms it, at the terrestrial
-    // time of the instant (Meeus 15.2: n = m + Delta T / 86400)
-    const double n = m + day.DeltaT;
-    const double alpha = day.RightAscension[1] +
-                         n / 2 * (interpolated.RightAscensionSum + n * interpolated.RightAscensionSecond);
-    const double delta =
-        day.Declination[1] + n / 2 * (interpolated.DeclinationSum + n * interpolated.DeclinationSecond);
+    // time of the instant (Meeus 15.2: n = m + Delta T / 86400, the polynomial in n written as one in m)
+    const double alpha = interpolated.RightAscensionAtZero +
+                         m / 2 * (interpolated.RightAscensionSum + m * interpolated.RightAscensionSecond);
+    const double delta = interpolated.DeclinationAtZero +
+                         m / 2 * (interpolated.DeclinationSum + m * interpolated.DeclinationSecond);
 
     // Local hour angle, -180..180
     double H = ReduceDegrees(day.SiderealTime0 + SiderealRate * m - day.Longitude - alpha);
@@ -140,9 +139,8 @@ double InterpolatedAngleRate(double n, double sum, double second) {
 // the sky, so the sign of the hour angle alone does not tell.
 bool ClimbsAt(double m, const InterpolatedDay &day, double sinLatitude, double cosLatitude) {
     const SkyPlace sky = SkyPlaceAt(m, day, sinLatitude, cosLatitude);
-    const double n = m + day.Day.DeltaT;
-    const double alphaRate = InterpolatedAngleRate(n, day.RightAscensionSum, day.RightAscensionSecond);
-    const double deltaRate = InterpolatedAngleRate(n, day.DeclinationSum, day.DeclinationSecond);
+    const double alphaRate = InterpolatedAngleRate(m, day.RightAscensionSum, day.RightAscensionSecond);
+    const double deltaRate = InterpolatedAngleRate(m, day.DeclinationSum, day.DeclinationSecond);
     const double hourAngleRate = SiderealRate - alphaRate;
 
     // d(sin h)/dm in degrees per day; the factor pi/180 of each term leaves the sign alone
@@ -226,10 +224,19 @@ InterpolatedDay::InterpolatedDay(const EventDay &day) : Day(day) {
         TabularDifferencesOf(day.RightAscension[0], day.RightAscension[1], day.RightAscension[2]);
     const TabularDifferences delta =
         TabularDifferencesOf(day.Declination[0], day.Declination[1], day.Declination[2]);
+    RightAscensionAtZero = day.RightAscension[1];
     RightAscensionSum = alpha.a + alpha.b;
     RightAscensionSecond = alpha.c;
+    DeclinationAtZero = day.Declination[1];
     DeclinationSum = delta.a + delta.b;
     DeclinationSecond = delta.c;
+    if (const double d = day.DeltaT; d != 0) {
+        // y2 + n/2 (s + n c) with n = m + d is (y2 + d/2 (s + d c)) + m/2 ((s + 2 d c) + m c)
+        RightAscensionAtZero += d / 2 * (RightAscensionSum + d * RightAscensionSecond);
+        RightAscensionSum += 2 * d * RightAscensionSecond;
+        DeclinationAtZero += d / 2 * (DeclinationSum + d * DeclinationSecond);
+        DeclinationSum += 2 * d * DeclinationSecond;
+    }
 }
 
 std::optional<double> Internal::EventCorrectionWith(EventKind kind, double m, const EventDay &day,
