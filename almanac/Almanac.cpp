@@ -4,17 +4,19 @@
 #include "almanac/CommandLineHelp.h"
 
 #include "almanac/PdfModule.h"
-#include "almanac/month/AlmanacText.h"
-#include "almanac/month/MonthWriters.h"
-#include "almanac/month/PrintedMonth.h"
+#include "month/AlmanacText.h"
+#include "month/MonthWriters.h"
+#include "month/PrintedMonth.h"
 
 #include "astro/CivilDate.h"
 #include "astro/TimeOfDay.h"
 #include "location/LocationRules.h"
+#include "location/ZoneChoice.h"
 #include "location/ZoneRules.h"
 #include "phase/PhaseModel.h"
 #include "places/PlaceFinder.h"
 #include "prefs/FileReplacement.h"
+#include "prefs/MessageText.h"
 #include "prefs/PreferencesStore.h"
 #include "prefs/SettingsFolder.h"
 #include "zones/SystemZone.h"
@@ -273,12 +275,6 @@ void AppendJsonInstant(std::string &out, std::optional<double> universal) {
     out += '"';
     AppendIsoUtc(out, *universal);
     out += '"';
-}
-
-void AppendFixed(std::string &out, double value, int digits) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.*f", digits, value);
-    out += buffer;
 }
 
 // The month's sky in its JSON month object: "phases" (always), "apsides" and "eclipses" (with astronomy).
@@ -545,7 +541,8 @@ void AppendTextMonth(std::string &out, const MonthRow &row, const Observer &obse
 
 // The command's line for a failed write: the exit code 1.
 int Failed(const Outcome &outcome, std::ostream &err) {
-    err << ProgramName << ": " << outcome.error << '\n';
+    // The reason names a path, which may hold any byte.
+    err << ProgramName << ": " << prefs::EscapedText(outcome.error) << '\n';
     return 1;
 }
 
@@ -642,9 +639,8 @@ bool ResolvePlace(AlmanacOptions &options, std::ostream &err) {
     const places::FoundPlace found = places::FindPlace(table, *options.place);
     if (!found.place) {
         err << ProgramName << ": --place " << QuotedArgument(*options.place) << ": no place of that name";
-        for (std::size_t i = 0; i < found.closeNames.size(); ++i)
-            err << (i == 0 ? "; close names: " : "; ")
-                << places::PlaceTitle(table.place(found.closeNames[i]));
+        if (!found.closeNames.empty())
+            err << "; close names: " << places::PlaceTitles(table, found.closeNames);
         err << '\n';
         return false;
     }
@@ -699,24 +695,21 @@ SavedSettings ResolveSettings(const AlmanacOptions &options, const std::filesyst
             std::string reason = resolved.problem;
             if (reason.empty() && resolved.isLink && !resolved.exists)
                 reason = "it is a link to " + resolved.path.string() + ", which does not exist";
-            err << ProgramName << ": note: " << preferencesFile.string() << " could not be read"
-                << (reason.empty() ? "" : " (" + reason + ")") << "; using the default place and zone\n";
+            err << ProgramName << ": note: " << prefs::EscapedText(preferencesFile.string())
+                << " could not be read" << (reason.empty() ? "" : " (" + prefs::EscapedText(reason) + ")")
+                << "; using the default place and zone\n";
         }
         const prefs::RestoredPreferences restored = prefs::restorePreferences(store);
         if (loaded)
             for (const std::size_t line : restored.rewrittenLines)
-                err << ProgramName << ": note: " << preferencesFile.string() << " line " << line
-                    << " holds no valid value; using its default \"" << store.get(line) << "\"\n";
+                err << ProgramName << ": note: " << prefs::EscapedText(preferencesFile.string()) << " line "
+                    << line + 1 << " holds no valid value; using its default \"" << store.get(line) << "\"\n";
 
         observer.location = location::LocationFromRows(restored.latitudeRow, restored.latitudeHundredths,
                                                        restored.longitudeRow, restored.longitudeHundredths);
-        // As the window starts: line 2 + line 4, formed again by the zone rule when a check box starts
-        // checked.
-        double zone = restored.initialZoneOffsetHours();
-        if (restored.summerTime || restored.halfHour)
-            zone = location::ZoneOffsetFromLines(restored.zoneRow, store.get(prefs::SummerTimeLine),
-                                                 store.get(prefs::HalfHourLine))
-                       .value_or(zone);
+        // As the window starts (the one rule for both).
+        const location::SavedZone saved = location::ZoneOfSavedLines(restored, store);
+        double zone = saved.inForce.hourRowsOffset;
         if (zone < location::MinZoneOffsetHours || zone > location::MaxZoneOffsetHours) {
             const double fallback = location::ZoneOffsetFromOptions(restored.zoneRow, false, false);
             if (!zoneGiven && restored.zoneName.empty())
@@ -727,12 +720,13 @@ SavedSettings ResolveSettings(const AlmanacOptions &options, const std::filesyst
         observer.zone = zones::Zone::FixedOffset(zone);
         // A named zone the window saved stands for the hour rows.
         if (!restored.zoneName.empty()) {
-            if (const std::optional<zones::Zone> named = zones::Zone::Named(restored.zoneName))
-                observer.zone = *named;
+            if (saved.named)
+                observer.zone = saved.inForce.zone;
             else if (!zoneGiven)
-                err << ProgramName << ": note: " << preferencesFile.string() << " line "
-                    << prefs::ZoneNameLine << " names no zone of the tz database (\"" << restored.zoneName
-                    << "\"); using UTC" << OffsetText(zone).substr(3) << "\n";
+                err << ProgramName << ": note: " << prefs::EscapedText(preferencesFile.string()) << " line "
+                    << prefs::ZoneNameLine + 1 << " names no zone of the tz database ("
+                    << prefs::QuotedText(restored.zoneName) << "); using UTC" << OffsetText(zone).substr(3)
+                    << "\n";
         }
         settings.weekStartsMonday = restored.weekStartsMonday;
     }
@@ -789,8 +783,9 @@ int RunAlmanac(const std::vector<std::string> &args, std::ostream &out, std::ost
 
     // The settings just read are no output, under any of their names.
     if (options.outputFile && prefs::nameTheSameFile(*options.outputFile, context.preferencesFile)) {
-        err << ProgramName << ": --output " << *options.outputFile << " is the settings file "
-            << context.preferencesFile.string() << "; give another file\n";
+        err << ProgramName << ": --output " << prefs::EscapedText(*options.outputFile)
+            << " is the settings file " << prefs::EscapedText(context.preferencesFile.string())
+            << "; give another file\n";
         return 2;
     }
     if (options.systemZone) {

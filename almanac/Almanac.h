@@ -6,8 +6,8 @@
 #pragma once
 
 #include "almanac/AlmanacArguments.h"
-#include "almanac/month/AlmanacRows.h"
-#include "almanac/month/MonthSheet.h"
+#include "month/AlmanacRows.h"
+#include "month/MonthSheet.h"
 #include "prefs/PreferencesStore.h"
 
 #include <ctime>

@@ -2,6 +2,7 @@
 #include "almanac/AlmanacArguments.h"
 
 #include "astro/CivilDate.h"
+#include "prefs/MessageText.h"
 #include "zones/Zone.h"
 
 #include <cctype>
@@ -147,66 +148,10 @@ ArgumentError BadValue(std::string_view option, std::string_view value, std::str
             std::string(form)};
 }
 
-// The length of the well-formed UTF-8 sequence at the start of the text; 0 where a byte starts none.
-std::size_t Utf8SequenceLength(std::string_view text) {
-    const auto lead = static_cast<unsigned char>(text.front());
-    std::size_t length = 0;
-    if (lead < 0x80)
-        length = 1;
-    else if (lead >= 0xC2 && lead <= 0xDF)
-        length = 2;
-    else if (lead >= 0xE0 && lead <= 0xEF)
-        length = 3;
-    else if (lead >= 0xF0 && lead <= 0xF4)
-        length = 4;
-    for (std::size_t k = 1; k < length; ++k)
-        if (k >= text.size() || (static_cast<unsigned char>(text[k]) & 0xC0) != 0x80)
-            return 0;
-    return length;
-}
-
 } // namespace
 
 std::string QuotedArgument(std::string_view argument) {
-    constexpr std::size_t longest = 40; // bytes of the argument shown before it is cut
-    std::string quoted = "\"";
-    const auto hex = [&quoted](unsigned char byte) {
-        constexpr char digits[] = "0123456789abcdef";
-        quoted += "\\x";
-        quoted += digits[byte >> 4];
-        quoted += digits[byte & 0xF];
-    };
-    std::size_t i = 0;
-    while (i < argument.size()) {
-        if (i >= longest) {
-            quoted += "...";
-            break;
-        }
-        const auto byte = static_cast<unsigned char>(argument[i]);
-        const std::size_t length = Utf8SequenceLength(argument.substr(i));
-        // C1 control characters (U+0080..U+009F) steer terminals as the C0 ones do.
-        const bool c1 = length == 2 && byte == 0xC2 && static_cast<unsigned char>(argument[i + 1]) < 0xA0;
-        if (byte == '\n') {
-            quoted += "\\n";
-        } else if (byte == '\t') {
-            quoted += "\\t";
-        } else if (byte == '"' || byte == '\\') {
-            quoted += '\\';
-            quoted += static_cast<char>(byte);
-        } else if (byte < 0x20 || byte == 0x7F || length == 0 || c1) {
-            hex(byte);
-            if (c1) {
-                hex(static_cast<unsigned char>(argument[i + 1]));
-                ++i;
-            }
-        } else {
-            quoted.append(argument.substr(i, length));
-            i += length;
-            continue;
-        }
-        ++i;
-    }
-    return quoted + "\"";
+    return prefs::QuotedText(argument);
 }
 
 std::string_view UsageLine() {

@@ -9,9 +9,9 @@
 // describes them for --help and the manual page.
 #pragma once
 
-#include "almanac/month/MonthValues.h"
 #include "astro/DeltaT.h"
 #include "figures/YearRange.h"
+#include "month/MonthValues.h"
 
 #include <optional>
 #include <string>

@@ -2,7 +2,7 @@
 // Loading the almanac's PDF writer (see MonthSheet.h) from a place fixed relative to the running executable.
 #pragma once
 
-#include "almanac/month/MonthSheet.h"
+#include "month/MonthSheet.h"
 
 #include <filesystem>
 #include <string>

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/DayValues.h"
 
+#include "app/DayReport.h"
 #include "app/TimeText.h"
 #include "app/WindowControls.h"
+#include "controls/Accessibility.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -30,16 +32,16 @@ QString phaseCaption(phase::PrincipalPhase principal) {
     return DayValues::tr(caption.c_str());
 }
 
-// Condenses the captions that would reach into the value labels beside them (the window's font is wider
-// than the one the layout was drawn for) just enough that each ends a few pixels before its value. They are
-// condensed alike, by the most any of them needs, so that they read as one column in one font.
-void fitCaptionsBefore(std::initializer_list<QLabel *> captions, int valueLeft) {
-    constexpr int Gap = 3;
+// Condenses the captions that would come closer than `gap` to what stands right of them (their values, or
+// the window's edge; the window's font is wider than the one the layout was drawn for), by the most any of
+// them needs but no narrower than 75 %, so that they read as one column in one font. The right-hand end of
+// the widest caption, condensed.
+int fitCaptionsBefore(std::initializer_list<QLabel *> captions, int valueLeft, int gap) {
     constexpr int NarrowestStretch = 75;
     int stretch = 100;
     std::vector<QLabel *> tooWide;
     for (QLabel *caption : captions) {
-        const int available = valueLeft - Gap - caption->x();
+        const int available = valueLeft - gap - caption->x();
         const int width = caption->fontMetrics().horizontalAdvance(caption->text());
         if (width <= available)
             continue;
@@ -52,6 +54,10 @@ void fitCaptionsBefore(std::initializer_list<QLabel *> captions, int valueLeft) 
         caption->setFont(condensed);
         caption->adjustSize();
     }
+    int right = 0;
+    for (const QLabel *caption : captions)
+        right = std::max(right, caption->x() + caption->fontMetrics().horizontalAdvance(caption->text()));
+    return right;
 }
 
 } // namespace
@@ -105,12 +111,62 @@ std::array<QLabel *, phase::PrincipalPhaseCount> DayValues::PhaseDayLabels() con
     return {newmoon, firstq, fullmoon, lastq};
 }
 
+std::array<TImage *, phase::PrincipalPhaseCount> DayValues::PhaseSigns() const {
+    return {newimg, firstimg, fullimg, lastimg};
+}
+
+void DayValues::ShowTimes(const DayReport &report) {
+    const auto labels = TimeLabels();
+    for (std::size_t i = 0; i < DayEventCount; ++i)
+        setCaption(labels[i], fromStd(report.timeTexts[i]));
+}
+
+void DayValues::ShowMoonValues(const DayReport &report) {
+    setCaption(ManFasVarde, fromStd(report.illumination));
+    setCaption(mandistmiles, fromStd(report.miles));
+    setCaption(mandistans, fromStd(report.kilometres));
+}
+
+void DayValues::ShowPhaseDays(const phase::PrincipalPhaseDays &days) {
+    const auto labels = PhaseDayLabels();
+    for (const phase::PrincipalPhase p : phase::AllPrincipalPhases)
+        setCaption(labels[phase::PrincipalPhaseIndex(p)], fromStd(phase::PhaseDaysText(days[p])));
+}
+
+void DayValues::MirrorPhaseSigns() {
+    for (TImage *sign : PhaseSigns())
+        sign->Mirror();
+}
+
+void DayValues::DescribeForScreenReaders(
+    const std::array<QString, phase::PrincipalPhaseCount> &phaseSignNames) {
+    const auto signs = PhaseSigns();
+    for (std::size_t i = 0; i < signs.size(); ++i)
+        signs[i]->setAccessibleName(phaseSignNames[i]);
+    const std::pair<QWidget *, QWidget *> captions[] = {
+        {Label5, newmoon},     {Label6, firstq},        {Label7, fullmoon},    {Label8, lastq},
+        {Label11, uppgang},    {Label14, hogstupp},     {Label13, nedgang},    {Label19, ManFasVarde},
+        {Label22, mandistans}, {Label22, mandistmiles}, {Label16, soluppgang}, {Label21, solhogstupp},
+        {Label18, solnedgang},
+    };
+    for (const auto &[caption, value] : captions)
+        accessibility::setLabelFor(caption, value);
+}
+
 void DayValues::FitPhaseCaptions() {
-    fitCaptionsBefore({Label5, Label6, Label7, Label8}, newmoon->x());
-    // The Moon's and the Sun's captions end inside the window (a longer word in another language).
+    // A blank's width between a phase's caption and its days. Where even the narrowest caption would come
+    // closer, the four days move right, alike, to keep it.
+    const int gap = newmoon->fontMetrics().horizontalAdvance(QLatin1Char(' '));
+    const int right = fitCaptionsBefore({Label5, Label6, Label7, Label8}, newmoon->x(), gap);
+    if (right + gap > newmoon->x())
+        for (QLabel *days : PhaseDayLabels())
+            days->move(right + gap, days->y());
+    // The Moon's and the Sun's captions end inside the window, clear of its edge (a longer word in another
+    // language).
+    constexpr int EdgeMargin = 6;
     const int windowRight = Label11->parentWidget()->width();
-    fitCaptionsBefore({Label11, Label14, Label13, Label19, Label22}, windowRight);
-    fitCaptionsBefore({Label16, Label21, Label18}, windowRight);
+    fitCaptionsBefore({Label11, Label14, Label13, Label19, Label22}, windowRight, EdgeMargin);
+    fitCaptionsBefore({Label16, Label21, Label18}, windowRight, EdgeMargin);
 }
 
 QStringList DayValues::FirstFramePictures() {

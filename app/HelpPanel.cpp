@@ -22,7 +22,8 @@ struct HelpLine {
     const char *caption;
 };
 // The help panel's lines, top to bottom, in the order of the work: the place and the clock, the day rule,
-// then the save.
+// then the save. The button bars are named as their lettering reads in every language (it is drawn in the
+// bars' pictures, in English).
 const HelpLine HelpLines[] = {
     {"Label23", 8, 8, HelpStyle::Heading, QT_TRANSLATE_NOOP("HelpPanel", "Help")},
     {"Label25", 8, 32, HelpStyle::Underlined,
@@ -30,7 +31,7 @@ const HelpLine HelpLines[] = {
     {"Label26", 8, 56, HelpStyle::Regular,
      QT_TRANSLATE_NOOP("HelpPanel", "1. Choose Time Zone (hint from the numbers under the map)")},
     {"Label33", 10, 72, HelpStyle::Regular,
-     QT_TRANSLATE_NOOP("HelpPanel", "Examples: New York:-4, Great Britain:0 Moscow:+3, Japan:+9")},
+     QT_TRANSLATE_NOOP("HelpPanel", "Its first row names your zone, summer time included")},
     {"Label27", 8, 88, HelpStyle::Regular,
      QT_TRANSLATE_NOOP("HelpPanel", "2. Mark +0.5 h (+30 min) if you are in for example:")},
     {"Label28", 21, 104, HelpStyle::Regular,
@@ -38,7 +39,7 @@ const HelpLine HelpLines[] = {
     {"Label29", 8, 120, HelpStyle::Regular,
      QT_TRANSLATE_NOOP("HelpPanel", "3. Mark Summer Time (added 1 h) if daylight saving time")},
     {"Label24", 8, 136, HelpStyle::Regular,
-     QT_TRANSLATE_NOOP("HelpPanel", "4. Click on map where you are located")},
+     QT_TRANSLATE_NOOP("HelpPanel", "4. Click on map where you are (or Ctrl+F, by name)")},
     {"Label30", 8, 152, HelpStyle::Regular,
      QT_TRANSLATE_NOOP("HelpPanel", "5. Look in map book or search the Internet and refine")},
     {"Label31", 20, 168, HelpStyle::Regular,

@@ -14,6 +14,7 @@
 #include <QPointer>
 
 #include <cmath>
+#include <utility>
 
 namespace noctarion {
 
@@ -32,7 +33,13 @@ void PlaceSuggestions::setTyped(const QString &text) {
     beginResetModel();
     const QString trimmed = text.trimmed();
     places_ = trimmed.isEmpty() ? std::vector<std::size_t>{}
-                                : places::PlaceTable::BuiltIn().completions(trimmed.toStdString(), Shown);
+                                : places::PlaceTable::BuiltIn().suggestions(trimmed.toStdString(), Shown);
+    endResetModel();
+}
+
+void PlaceSuggestions::setPlaces(std::vector<std::size_t> places) {
+    beginResetModel();
+    places_ = std::move(places);
     endResetModel();
 }
 
@@ -60,6 +67,11 @@ QVariant PlaceSuggestions::data(const QModelIndex &index, int role) const {
     }
 }
 
+QString PlaceSearch::fieldDescription() {
+    return tr("Type a place's name, or the name, a comma and its country code; Return takes it, "
+              "Escape closes");
+}
+
 PlaceSearch::PlaceSearch(QWidget *window) : QFrame(window) {
     setObjectName(QStringLiteral("PlaceSearch"));
     setFrameShape(QFrame::Box);
@@ -70,9 +82,7 @@ PlaceSearch::PlaceSearch(QWidget *window) : QFrame(window) {
     field_ = new QLineEdit(this);
     field_->setObjectName(QStringLiteral("PlaceSearchField"));
     field_->setAccessibleName(tr("Find a place"));
-    field_->setAccessibleDescription(
-        tr("Type a place's name, or the name, a comma and its country code; Return takes it, "
-           "Escape closes"));
+    field_->setAccessibleDescription(fieldDescription());
     field_->setPlaceholderText(tr("Name, or Name, CC"));
     caption_->setBuddy(field_);
     note_ = new QLabel(this);
@@ -93,6 +103,7 @@ PlaceSearch::PlaceSearch(QWidget *window) : QFrame(window) {
 
     connect(field_, &QLineEdit::textEdited, this, [this](const QString &text) {
         note_->clear();
+        field_->setAccessibleDescription(fieldDescription());
         suggestions_->setTyped(text);
         if (suggestions_->rowCount() > 0)
             completer_->complete();
@@ -138,8 +149,18 @@ void PlaceSearch::findTyped() {
         return;
     const places::FoundPlace found = places::FindPlace(places::PlaceTable::BuiltIn(), typed.toStdString());
     if (!found.place) {
+        // The close names, as the command offers them, in the list to choose from.
         note_->setText(tr("No place of that name"));
-        field_->setAccessibleDescription(tr("No place of that name"));
+        suggestions_->setPlaces(found.closeNames);
+        if (found.closeNames.empty()) {
+            field_->setAccessibleDescription(tr("No place of that name"));
+            completer_->popup()->hide();
+            return;
+        }
+        field_->setAccessibleDescription(
+            tr("No place of that name; close names: %1")
+                .arg(fromStd(places::PlaceTitles(places::PlaceTable::BuiltIn(), found.closeNames))));
+        completer_->complete();
         return;
     }
     choose(*found.place);

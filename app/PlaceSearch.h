@@ -23,6 +23,7 @@ public:
     static constexpr int Shown = 12;
     explicit PlaceSuggestions(QObject *parent);
     void setTyped(const QString &text);
+    void setPlaces(std::vector<std::size_t> places); // the close names of a name found nowhere
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
 
@@ -49,12 +50,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    static QString fieldDescription();
     void choose(std::size_t place);
     void findTyped(); // Return without a row of the list: the place of that name, the most populous
 
     QLabel *caption_ = nullptr;
     QLineEdit *field_ = nullptr;
-    QLabel *note_ = nullptr; // "No place of that name"
+    QLabel *note_ = nullptr; // "No place of that name", with the close names in the list
     QCompleter *completer_ = nullptr;
     PlaceSuggestions *suggestions_ = nullptr;
     QWidget *focusBefore_ = nullptr;

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <string_view>
 
 namespace noctarion {
 
@@ -26,17 +27,55 @@ int LocalDayOf(double universal, const zones::Zone &zone) {
     return almanac::LocalDateOf(universal, zone).day;
 }
 
-QString PhaseTitle(sky::PhaseKind kind) {
-    return fromStd(
-        phase::NamesOf(static_cast<phase::PrincipalPhase>(static_cast<std::size_t>(kind))).summary);
+// The texts of the day's sky, in the window's language (English where it has no translation).
+QString Tr(const char *text) {
+    return SkyCalendar::tr(text);
 }
 
-const char *const LunarTitles[] = {"Penumbral eclipse of the Moon", "Partial eclipse of the Moon",
-                                   "Total eclipse of the Moon"};
-const char *const SolarTitles[] = {"Partial eclipse of the Sun", "Annular eclipse of the Sun",
-                                   "Total eclipse of the Sun", "Hybrid eclipse of the Sun"};
-const char *const LocalKinds[] = {"partial", "annular", "total", "hybrid"};
-const char *const TwilightTitles[] = {"Civil twilight", "Nautical twilight", "Astronomical twilight"};
+constexpr const char *PhaseTitles[] = {
+    QT_TRANSLATE_NOOP("SkyCalendar", "New moon"), QT_TRANSLATE_NOOP("SkyCalendar", "First quarter"),
+    QT_TRANSLATE_NOOP("SkyCalendar", "Full moon"), QT_TRANSLATE_NOOP("SkyCalendar", "Last quarter")};
+// The phase's name within a sentence ("full moon in 3 days").
+constexpr const char *PhaseNotes[] = {
+    QT_TRANSLATE_NOOP("SkyCalendar", "new moon"), QT_TRANSLATE_NOOP("SkyCalendar", "first quarter"),
+    QT_TRANSLATE_NOOP("SkyCalendar", "full moon"), QT_TRANSLATE_NOOP("SkyCalendar", "last quarter")};
+
+// The same words as the phase library's, so that English reads as before.
+constexpr bool SameAsThePhaseLibrary() {
+    for (std::size_t i = 0; i < phase::PrincipalPhaseCount; ++i)
+        if (std::string_view(PhaseTitles[i]) != phase::PrincipalPhaseTable[i].summary ||
+            std::string_view(PhaseNotes[i]) != phase::PrincipalPhaseTable[i].note)
+            return false;
+    return true;
+}
+static_assert(SameAsThePhaseLibrary());
+
+QString PhaseTitle(sky::PhaseKind kind) {
+    return Tr(PhaseTitles[static_cast<std::size_t>(kind)]);
+}
+
+QString Supermoon(bool supermoon) {
+    return supermoon ? Tr(QT_TRANSLATE_NOOP("SkyCalendar", ", a supermoon")) : QString();
+}
+
+const char *const LunarTitles[] = {QT_TRANSLATE_NOOP("SkyCalendar", "Penumbral eclipse of the Moon"),
+                                   QT_TRANSLATE_NOOP("SkyCalendar", "Partial eclipse of the Moon"),
+                                   QT_TRANSLATE_NOOP("SkyCalendar", "Total eclipse of the Moon")};
+const char *const SolarTitles[] = {QT_TRANSLATE_NOOP("SkyCalendar", "Partial eclipse of the Sun"),
+                                   QT_TRANSLATE_NOOP("SkyCalendar", "Annular eclipse of the Sun"),
+                                   QT_TRANSLATE_NOOP("SkyCalendar", "Total eclipse of the Sun"),
+                                   QT_TRANSLATE_NOOP("SkyCalendar", "Hybrid eclipse of the Sun")};
+// How the eclipse of the Sun is seen at the place ("partial here").
+const char *const LocalKinds[] = {
+    QT_TRANSLATE_NOOP("SkyCalendar", "partial"), QT_TRANSLATE_NOOP("SkyCalendar", "annular"),
+    QT_TRANSLATE_NOOP("SkyCalendar", "total"), QT_TRANSLATE_NOOP("SkyCalendar", "hybrid")};
+const char *const TwilightTitles[] = {QT_TRANSLATE_NOOP("SkyCalendar", "Civil twilight"),
+                                      QT_TRANSLATE_NOOP("SkyCalendar", "Nautical twilight"),
+                                      QT_TRANSLATE_NOOP("SkyCalendar", "Astronomical twilight")};
+
+template <std::size_t N, typename Kind> QString TitleOf(const char *const (&titles)[N], Kind kind) {
+    return Tr(titles[static_cast<std::size_t>(kind)]);
+}
 
 } // namespace
 
@@ -79,32 +118,28 @@ QStringList SkyCalendar::DayEvents(int day) {
     for (const almanac::MonthPhase &p : month_.phases)
         if (LocalDayOf(p.instant.at, zone) == day)
             *lines << PhaseTitle(p.instant.kind) + QLatin1Char(' ') + ClockOf(p.instant.at, zone) +
-                          (p.supermoon ? QStringLiteral(", a supermoon") : QString());
+                          Supermoon(p.supermoon);
     for (const sky::Apsis &a : month_.apsides)
         if (LocalDayOf(a.at, zone) == day)
-            *lines << QStringLiteral("%1 %2, %3 km")
-                          .arg(a.kind == sky::ApsisKind::Perigee ? QStringLiteral("Perigee")
-                                                                 : QStringLiteral("Apogee"),
+            *lines << tr("%1 %2, %3 km")
+                          .arg(a.kind == sky::ApsisKind::Perigee ? tr("Perigee") : tr("Apogee"),
                                ClockOf(a.at, zone))
                           .arg(std::llround(a.distanceKm));
     for (const almanac::MonthEclipse &e : month_.eclipses) {
         if (LocalDayOf(e.greatest(), zone) != day)
             continue;
         if (e.lunar) {
-            *lines << QStringLiteral("%1 %2, %3")
-                          .arg(QLatin1String(LunarTitles[static_cast<std::size_t>(e.moon.kind)]),
-                               ClockOf(e.moon.greatest, zone),
-                               e.seen ? QStringLiteral("the Moon up here") : QStringLiteral("not seen here"));
+            *lines << tr("%1 %2, %3")
+                          .arg(TitleOf(LunarTitles, e.moon.kind), ClockOf(e.moon.greatest, zone),
+                               e.seen ? tr("the Moon up here") : tr("not seen here"));
         } else if (e.seen && e.local) {
-            *lines << QStringLiteral("%1: %2 here %3 to %4, %5% covered")
-                          .arg(QLatin1String(SolarTitles[static_cast<std::size_t>(e.sun.kind)]),
-                               QLatin1String(LocalKinds[static_cast<std::size_t>(e.local->kind)]),
+            *lines << tr("%1: %2 here %3 to %4, %5% covered")
+                          .arg(TitleOf(SolarTitles, e.sun.kind), TitleOf(LocalKinds, e.local->kind),
                                ClockOf(e.local->begin, zone), ClockOf(e.local->end, zone))
                           .arg(std::llround(e.local->obscuration * 100));
         } else {
-            *lines << QStringLiteral("%1 %2, not seen here")
-                          .arg(QLatin1String(SolarTitles[static_cast<std::size_t>(e.sun.kind)]),
-                               ClockOf(e.sun.greatest, zone));
+            *lines << tr("%1 %2, not seen here")
+                          .arg(TitleOf(SolarTitles, e.sun.kind), ClockOf(e.sun.greatest, zone));
         }
     }
 
@@ -120,17 +155,17 @@ QStringList SkyCalendar::DayEvents(int day) {
         return at ? ClockOf(*at, zone) : QStringLiteral("-");
     };
     for (std::size_t kind = 0; kind < 3; ++kind)
-        *lines << QStringLiteral("%1 %2 to %3")
-                      .arg(QLatin1String(TwilightTitles[kind]), shown(sky.twilight[2 * kind]),
+        *lines << tr("%1 %2 to %3")
+                      .arg(TitleOf(TwilightTitles, kind), shown(sky.twilight[2 * kind]),
                            shown(sky.twilight[2 * kind + 1]));
     const auto periods = [&](const std::vector<sky::Period> &list) {
         QStringList texts;
         for (const sky::Period &p : list)
             texts << ClockOf(p.begin, zone) + QStringLiteral("\u2013") + ClockOf(p.end, zone);
-        return texts.isEmpty() ? QStringLiteral("none") : texts.join(QStringLiteral(", "));
+        return texts.isEmpty() ? tr("none") : texts.join(QStringLiteral(", "));
     };
-    *lines << QStringLiteral("Solunar major ") + periods(sky.solunar.major);
-    *lines << QStringLiteral("Solunar minor ") + periods(sky.solunar.minor);
+    *lines << tr("Solunar major %1").arg(periods(sky.solunar.major));
+    *lines << tr("Solunar minor %1").arg(periods(sky.solunar.minor));
     return *lines;
 }
 
@@ -139,20 +174,18 @@ QString MorningNotice(const almanac::MonthSky &month, int day, const zones::Zone
     for (const almanac::MonthPhase &p : month.phases)
         if ((p.instant.kind == sky::PhaseKind::FullMoon || p.instant.kind == sky::PhaseKind::NewMoon) &&
             LocalDayOf(p.instant.at, zone) == day)
-            notices << PhaseTitle(p.instant.kind) + QStringLiteral(" today at ") +
-                           ClockOf(p.instant.at, zone) +
-                           (p.supermoon ? QStringLiteral(", a supermoon") : QString());
+            notices << SkyCalendar::tr("%1 today at %2")
+                               .arg(PhaseTitle(p.instant.kind), ClockOf(p.instant.at, zone)) +
+                           Supermoon(p.supermoon);
     for (const almanac::MonthEclipse &e : month.eclipses) {
         if (!e.seen || LocalDayOf(e.greatest(), zone) != day)
             continue;
         if (e.lunar)
-            notices << QStringLiteral("%1 today, greatest at %2")
-                           .arg(QLatin1String(LunarTitles[static_cast<std::size_t>(e.moon.kind)]),
-                                ClockOf(e.moon.greatest, zone));
+            notices << SkyCalendar::tr("%1 today, greatest at %2")
+                           .arg(TitleOf(LunarTitles, e.moon.kind), ClockOf(e.moon.greatest, zone));
         else if (e.local)
-            notices << QStringLiteral("%1 today: %2 here %3 to %4")
-                           .arg(QLatin1String(SolarTitles[static_cast<std::size_t>(e.sun.kind)]),
-                                QLatin1String(LocalKinds[static_cast<std::size_t>(e.local->kind)]),
+            notices << SkyCalendar::tr("%1 today: %2 here %3 to %4")
+                           .arg(TitleOf(SolarTitles, e.sun.kind), TitleOf(LocalKinds, e.local->kind),
                                 ClockOf(e.local->begin, zone), ClockOf(e.local->end, zone));
     }
     return notices.join(QLatin1Char('\n'));
@@ -174,12 +207,11 @@ QString TrayHintWithNextPhase(double nowUniversal, const zones::Zone &zone) {
     }
     const long days = std::lround(std::floor(zone.localFromUniversal(next->at)) -
                                   std::floor(zone.localFromUniversal(nowUniversal)));
-    const QString name = fromStd(
-        phase::NamesOf(static_cast<phase::PrincipalPhase>(static_cast<std::size_t>(next->kind))).note);
-    const QString when = days == 0   ? QStringLiteral("today")
-                         : days == 1 ? QStringLiteral("tomorrow")
-                                     : QStringLiteral("in %1 days").arg(days);
-    return (QStringLiteral("Noctarion \u2013 ") + name + QLatin1Char(' ') + when).left(63);
+    const QString name = Tr(PhaseNotes[static_cast<std::size_t>(next->kind)]);
+    const QString when = days == 0   ? SkyCalendar::tr("today")
+                         : days == 1 ? SkyCalendar::tr("tomorrow")
+                                     : SkyCalendar::tr("in %1 days").arg(days);
+    return SkyCalendar::tr("Noctarion \u2013 %1 %2").arg(name, when).left(63);
 }
 
 } // namespace noctarion

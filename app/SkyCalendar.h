@@ -5,8 +5,8 @@
 // tooltip give of it.
 #pragma once
 
-#include "almanac/month/AlmanacRows.h"
-#include "almanac/month/MonthSky.h"
+#include "month/AlmanacRows.h"
+#include "month/MonthSky.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -23,6 +23,7 @@
 #include <qdrawutil.h>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace noctarion {
@@ -69,7 +70,7 @@ TSRCalendar::TSRCalendar(std::function<QDateTime()> now, QWidget *parent)
     month_ = date.month();
     day_ = date.day();
     selectedDateTime_ = TimeFunc::EncodeDate(year_, month_, day_) + timeOfDayFraction(moment);
-    RecalcDay(0);
+    recalcOwn();
 }
 
 void TSRCalendar::writeDate(int year, int month, int day, PartChanged part) {
@@ -83,7 +84,7 @@ void TSRCalendar::writeDate(int year, int month, int day, PartChanged part) {
         marks_.fill(false);
         ClearDayNotes();
     }
-    RecalcDay(0);
+    recalcOwn();
     announceSelectedDay();
     emit OnChange();
 }
@@ -192,7 +193,7 @@ template <class Value> void TSRCalendar::setAndRecalc(Value &field, Value value)
     if (value == field)
         return;
     field = value;
-    RecalcDay(0);
+    recalcOwn();
 }
 
 void TSRCalendar::SetStartOfWeek(TDayOfWeek start) {
@@ -220,14 +221,16 @@ void TSRCalendar::SetLocation(float latitude, float longitude, const zones::Zone
 }
 
 void TSRCalendar::SetCalendarOptions(TCalendarOptions options) {
+    AstroDay(); // a recalculation still due is made with the options it was due under
     setAndRecalc(options_, options);
 }
 
 void TSRCalendar::RecalcDay(double offsetHours) {
     RecalculatingScope scope(recalculating_);
+    ownRecalcPending_ = false;
     if (options_ & coCalcAstroData) {
         // The Moon part and the Sun part (CalcMoonData and CalcSunData) at once
-        CalcDayRecord(astroDay_, selectedDateTime_, latitude_, longitude_, offsetHours);
+        computeRecord(zones::Zone::FixedOffset(offsetHours));
     }
     // The month's layout follows from the date and the first day of the week; repainting moves the
     // selection to the selected day's cell.
@@ -240,11 +243,54 @@ void TSRCalendar::RecalcDay(const zones::Zone &zone) {
         return;
     }
     RecalculatingScope scope(recalculating_);
+    ownRecalcPending_ = false;
     if (options_ & coCalcAstroData)
-        astroDay_ = figures::CalcZonedDay(selectedDateTime_, latitude_, longitude_, zone).record;
-    // The month's layout follows from the date and the first day of the week; repainting moves the
-    // selection to the selected day's cell.
+        computeRecord(zone);
     update();
+}
+
+void TSRCalendar::recalcOwn() {
+    ownRecalcPending_ = true;
+    update();
+}
+
+const AstroDay &TSRCalendar::AstroDay() const {
+    if (ownRecalcPending_) {
+        ownRecalcPending_ = false;
+        if (options_ & coCalcAstroData)
+            computeRecord(zones::Zone());
+    }
+    return astroDay_;
+}
+
+void TSRCalendar::SetLocalDay(bool localDay) {
+    localDay_ = localDay;
+}
+
+void TSRCalendar::computeRecord(const zones::Zone &zone) const {
+    const RecordInputs inputs{selectedDateTime_, latitude_, longitude_, zone, localDay_};
+    if (recordInputs_ == inputs)
+        return;
+    recordInputs_.reset(); // a computation that fails leaves a record of no known inputs
+    ++recordsComputed_;
+    if (localDay_) {
+        // The events of the local day, the Moon's distance and illumination as for the universal-time day.
+        const figures::ZonedLocalDay local =
+            figures::CalcZonedLocalDay(selectedDateTime_, latitude_, longitude_, zone);
+        figures::CalcZonedMoonFigures(astroDay_, selectedDateTime_, zone);
+        double *const times[DayEventCount] = {&astroDay_.MoonRise, &astroDay_.MoonSet, &astroDay_.MoonTransit,
+                                              &astroDay_.SunRise,  &astroDay_.SunSet,  &astroDay_.SunTransit};
+        const double localDate = std::floor(selectedDateTime_);
+        for (std::size_t i = 0; i < DayEventCount; ++i) {
+            astroDay_.Present[i] = local.events[i].has_value();
+            *times[i] = local.events[i].value_or(localDate);
+        }
+    } else if (zone.isNamed()) {
+        astroDay_ = figures::CalcZonedDay(selectedDateTime_, latitude_, longitude_, zone).record;
+    } else {
+        CalcDayRecord(astroDay_, selectedDateTime_, latitude_, longitude_, zone.fixedOffsetHours());
+    }
+    recordInputs_ = inputs;
 }
 
 // ---- Layout -------------------------------------------------------------------------------------------

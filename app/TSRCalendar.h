@@ -15,7 +15,9 @@
 #include <QWidget>
 
 #include <array>
+#include <cstddef>
 #include <functional>
+#include <optional>
 
 namespace noctarion {
 class TSRCalendar : public QWidget {
@@ -104,7 +106,14 @@ public:
     // The same in a zone: a fixed offset as RecalcDay(its hours); a named zone with each time at the zone's
     // offset at its own instant (figures::CalcZonedDay).
     void RecalcDay(const zones::Zone &zone);
-    const noctarion::AstroDay &AstroDay() const { return astroDay_; }
+    const noctarion::AstroDay &AstroDay() const;
+    // Which day the six times belong to: the universal-time day of the selected instant, or with localDay
+    // its local day (midnight to midnight on the zone's clock). The next RecalcDay computes it.
+    void SetLocalDay(bool localDay);
+    bool LocalDay() const { return localDay_; }
+    // How often the record has been computed: RecalcDay runs the engine only for inputs (instant, place,
+    // zone, day) other than those of the record it holds.
+    std::size_t RecordsComputed() const { return recordsComputed_; }
 
     // Cell geometry: the grid cell (column 0..6, row 0..6) under a point, and the day shown in a cell
     // (0 for a heading or an empty cell). Tests click cells through cellRect.
@@ -136,6 +145,18 @@ protected:
 private:
     // The setters of the layout and the place: a changed value is taken and the day recomputed.
     template <class Value> void setAndRecalc(Value &field, Value value);
+    // The grid's own RecalcDay(0): the month laid out at once, the record when it is next read (the
+    // window's RecalcDay in its zone, which follows every change it makes, takes its place).
+    void recalcOwn();
+    // The record for the zone, unless it holds that of the same inputs already.
+    void computeRecord(const zones::Zone &zone) const;
+    struct RecordInputs {
+        double selectedDateTime;
+        float latitude, longitude;
+        zones::Zone zone;
+        bool localDay;
+        bool operator==(const RecordInputs &) const = default;
+    };
     enum class PartChanged { Day, MonthOrYear };
     // Sets the whole date (kept when it does not exist), stamps the current time of day, recomputes and
     // emits OnChange.
@@ -173,7 +194,12 @@ private:
     bool recalculating_ = false;
     // The platform turned the context-menu key into a menu request already; its key press asks no more.
     bool menuKeyAnswered_ = false;
-    noctarion::AstroDay astroDay_;
+    bool localDay_ = false;
+    // The record and what it was computed for; the grid's own recalculation waits until it is read.
+    mutable noctarion::AstroDay astroDay_;
+    mutable std::optional<RecordInputs> recordInputs_;
+    mutable bool ownRecalcPending_ = false;
+    mutable std::size_t recordsComputed_ = 0;
 };
 
 } // namespace noctarion

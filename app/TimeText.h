@@ -16,7 +16,11 @@ inline QString fromStd(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The locale's long time format without its time-zone name ("HH:mm:ss t" becomes "HH:mm:ss").
+// A time format without its time-zone fields, and without the brackets round them and the blanks and
+// separators beside them: "HH:mm:ss t" and "H:mm:ss (t)" become "HH:mm:ss" and "H:mm:ss", "t HH:mm:ss"
+// "HH:mm:ss", "h:mm:ss AP, t" "h:mm:ss AP"; quoted text stays as it is.
+QString formatWithoutZone(const QString &format);
+// The locale's long time format without its time-zone name.
 QString longTimeFormatWithoutZone(const QLocale &locale = QLocale());
 // The time of day of a SerialDateTime, rounded to the nearest second, in that format: 07:00:17.83
 // is shown as 07:00:18.

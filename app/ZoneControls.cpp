@@ -3,6 +3,8 @@
 
 #include "app/TimeText.h"
 #include "app/WindowControls.h"
+#include "app/ZoneRowTexts.h"
+#include "controls/Accessibility.h"
 #include "location/ZoneRules.h"
 
 namespace noctarion {
@@ -13,7 +15,7 @@ ZoneControls::ZoneControls(QWidget *window) {
     ListBox3->setRows(location::ZoneListRowCount, [this](int row) {
         return row == location::NamedZoneListRow
                    ? fromStd(location::NamedZoneRowText(namedZoneName_, namedZoneWhose_))
-                   : fromStd(location::ZoneRowText(location::HourRowOfZoneListRow(row)));
+                   : ZoneRowCaption(location::HourRowOfZoneListRow(row));
     });
     ListBox3->setGeometry(310, 24, 360, 61);
     Check05 = createCheckBox(window, "Check05", tr("+0.5h (+30 min)"), QRect(388, 8, 110, 14));
@@ -34,9 +36,31 @@ void ZoneControls::SetNamedZone(std::string name, std::string whose) {
     ListBox3->update();
 }
 
-void ZoneControls::GreyHourOptions(bool named) {
-    Checksommar->setEnabled(!named);
-    Check05->setEnabled(!named);
+location::ZoneChoice ZoneControls::Choice(const prefs::PreferencesStore &lines, double hourRowsOffset) const {
+    return location::ZoneOfListRow(ListBox3->selectedRow(), namedZoneName_, lines.get(prefs::SummerTimeLine),
+                                   lines.get(prefs::HalfHourLine), hourRowsOffset);
+}
+
+int ZoneControls::SelectedHourRow() const {
+    return location::HourRowOfZoneListRow(ListBox3->selectedRow());
+}
+
+void ZoneControls::SelectNamedZone() {
+    ListBox3->selectRow(location::NamedZoneListRow);
+}
+
+void ZoneControls::SelectHourRow(int hourRow) {
+    ListBox3->selectRow(location::ZoneListRowOfHourRow(hourRow));
+}
+
+void ZoneControls::ShowZoneInForce(const zones::Zone &zone) {
+    Checksommar->setEnabled(!zone.isNamed());
+    Check05->setEnabled(!zone.isNamed());
+}
+
+void ZoneControls::DescribeForScreenReaders(const QString &listName) {
+    ListBox3->setAccessibleName(listName);
+    accessibility::setLabelFor(Label17, ListBox3);
 }
 
 } // namespace noctarion

@@ -59,6 +59,7 @@ namespace noctarion {
 
 class BottomLines;
 class DateControls;
+struct DayReport;
 class DayValues;
 class HelpPanel;
 class ImageButtons;
@@ -68,6 +69,7 @@ class MoonPictures;
 class PlaceControls;
 class PlaceSearch;
 class SkyCalendar;
+struct ShownDay;
 class TImage;
 class WorldMap;
 class ZoneControls;
@@ -249,10 +251,8 @@ private:
     void ShowMessage(const QString &text);
     // What start-up must leave behind even when a step failed: the picture table and the start-up timer.
     void CompleteStartup();
-    // Sets a label's text; the label grows with it once the window has been shown.
-    void SetCaption(QLabel *label, const QString &text);
-    // Writes the six rise, set and transit labels from the calendar's record, with the "-" rules.
-    void WriteTimeLabels();
+    // The phase display of a day's report: the Moon's values, the month scan, the picture to show.
+    void PhaseDisplay(const DayReport &report);
     // Writes the shown month as a calendar or a PDF to a file the user chooses; a failed write is told.
     void SaveShownMonth(bool pdf);
     // The marker's blink (Timer4) and its dashes (Timerprickrorlig) run only while the window is seen:
@@ -262,6 +262,8 @@ private:
     void ArmSkyNotice();
     // Now as a universal SerialDateTime.
     double NowUniversal() const;
+    // What the window shows: the grid's date and place, the zone in force, the day rule, the phase source.
+    ShownDay Shown() const;
 
     // ---- The parts: each subject's controls and state ----
     std::unique_ptr<MoonPictures> pictures_; // Panel1, the moon pictures, Timer1
@@ -289,8 +291,6 @@ private:
     } DisplayDate;
 
     WindowEnvironment environment_;
-    // Labels take their sizes from the font when the window is first shown; until then no font is needed.
-    bool labelsSized_ = false;
     bool closed_ = false;
     bool outOfView_ = false; // hidden or minimized since the last show
     // The map pixel the map's keys point at; (-1, -1) until they first move from the chosen place.

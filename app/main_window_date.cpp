@@ -3,7 +3,10 @@
 #include "app/main_window.h"
 
 #include "app/DateControls.h"
+#include "app/DayReport.h"
 #include "app/DayValues.h"
+#include "app/ShownDay.h"
+#include "app/SkyCalendar.h"
 #include "app/TimeText.h"
 #include "app/WindowControls.h"
 #include "app/ZoneControls.h"
@@ -11,6 +14,7 @@
 #include "astro/LocalDay.h"
 #include "controls/ListBox.h"
 #include "figures/DayFigures.h"
+#include "figures/YearRange.h"
 #include "figures/ZonedDay.h"
 #include "prefs/PreferencesStore.h"
 
@@ -32,41 +36,10 @@ const char *const DayErrorMessage =
 
 void TForm1::createDateControls() {
     date_ = std::make_unique<DateControls>(this, environment_.now);
-    connect(date_->ListBox1, &ListBox::Click, this, &TForm1::ListBox1Click);
-    connect(date_->ListBox2, &ListBox::Click, this, &TForm1::ListBox2Click);
+    date_->OnListClicks(this, &TForm1::ListBox1Click, &TForm1::ListBox2Click);
     connect(date_->SRCalendar, &TSRCalendar::OnChange, this, &TForm1::CalendarChange);
     connect(date_->SRCalendar, &TSRCalendar::OnClick, this, &TForm1::SRCalendarClick);
     createMonthMenu();
-}
-
-void TForm1::WriteTimeLabels() {
-    const TSRCalendar *grid = date_->SRCalendar;
-    const AstroDay &day = grid->AstroDay();
-    // The events of the universal-time day, or with "Local day" those of the date's own local day.
-    const figures::DayFigures shown =
-        zone_->CheckLocalDay->isChecked()
-            ? figures::MakeDayFigures(figures::CalcZonedLocalDay(grid->SelectedDateTime(), grid->Latitude(),
-                                                                 grid->Longitude(), CurrentZone)
-                                          .events,
-                                      day.MoonIllumination, day.MoonDistance)
-            : figures::DayFiguresOf(day);
-    const figures::TimeFormatter format = windowTimeFormatter();
-    const auto labels = values_->TimeLabels();
-    // A time on another local date than the shown one (the universal-time day of a zone far from Greenwich)
-    // says which: "01:52:29 +1" is the next local morning. Days as the shown seconds round them.
-    const auto localDate = [](double serial) { return std::floor(serial + 0.5 / 86400.0); };
-    const double shownDate = localDate(grid->SelectedDateTime());
-    for (const DayEvent event : AllDayEvents) {
-        QString text = fromStd(shown.eventText(event, format));
-        if (const std::optional<double> &at = shown.event(event)) {
-            const int days = static_cast<int>(localDate(*at) - shownDate);
-            if (days != 0)
-                text += QStringLiteral(" %1%2")
-                            .arg(days > 0 ? QLatin1Char('+') : QLatin1Char('-'))
-                            .arg(std::abs(days));
-        }
-        SetCaption(labels[DayEventIndex(event)], text);
-    }
 }
 
 void TForm1::CalendarChange() {
@@ -77,11 +50,17 @@ void TForm1::CalendarChange() {
     date_->SRCalendar->RecalcDay(CurrentZone);
     date_->ListGridDate();
     try {
-        WriteTimeLabels();
-        Button1Click();
+        // The day once; each part shows its share.
+        const DayReport report = date_->Report();
+        values_->ShowTimes(report);
+        PhaseDisplay(report);
     } catch (const std::exception &) {
         ShowMessage(tr(DayErrorMessage));
     }
+}
+
+ShownDay TForm1::Shown() const {
+    return ShownDayOf(*date_->SRCalendar, CurrentZone, zone_->LocalDay(), sky_->CheckTruePhases->isChecked());
 }
 
 void TForm1::SRCalendarClick(int day) {
@@ -93,9 +72,10 @@ void TForm1::SRCalendarClick(int day) {
 
 void TForm1::ListBox1Click() {
     try {
-        const int year = date_->ListBox1->selectedNumber();
-        const int month = date_->SRCalendar->Month();
-        date_->ShowYearAndMonth(year, month, TimeFunc::DaysInMonth(year, month));
+        if (!date_->ShowListedYear()) {
+            ShowMessage(tr(DayErrorMessage));
+            return;
+        }
         if (StartupDone)
             CalendarChange();
     } catch (const std::exception &) {
@@ -104,11 +84,13 @@ void TForm1::ListBox1Click() {
 }
 
 void TForm1::ListBox2Click() {
-    const int month = date_->ListBox2->selectedNumber();
     try {
-        // February is lowered to the 28th in every year, leap years too.
-        const int year = date_->SRCalendar->Year();
-        date_->ShowYearAndMonth(year, month, month == 2 ? 28 : TimeFunc::DaysInMonth(year, month));
+        // A list without a selection holds no month (the toolkit's words for the empty text read as a
+        // number).
+        if (!date_->ShowListedMonth()) {
+            ShowMessage(QStringLiteral("'' is not a valid integer value"));
+            return;
+        }
         if (StartupDone)
             CalendarChange();
     } catch (const std::exception &) {
@@ -117,15 +99,7 @@ void TForm1::ListBox2Click() {
 }
 
 void TForm1::ButtonweekClick() {
-    using prefs::WeekStartLine;
-    TSRCalendar *grid = date_->SRCalendar;
-    if (grid->StartOfWeek() == TSRCalendar::dowMonday) {
-        grid->SetStartOfWeek(TSRCalendar::dowSunday);
-        Memospara.put(WeekStartLine, "0");
-    } else {
-        grid->SetStartOfWeek(TSRCalendar::dowMonday);
-        Memospara.put(WeekStartLine, "1");
-    }
+    Memospara.put(prefs::WeekStartLine, date_->SwapStartOfWeek() ? "1" : "0");
 }
 
 } // namespace noctarion

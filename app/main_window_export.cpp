@@ -4,15 +4,19 @@
 // rule.
 #include "app/main_window.h"
 
-#include "almanac/month/MonthWriters.h"
-#include "almanac/month/PrintedMonth.h"
-#include "almanac/pages/MonthPages.h"
+#include "app/ShownDay.h"
+
+#include "app/CalendarWords.h"
 #include "app/DateControls.h"
 #include "app/MessageSink.h"
+#include "app/ShownDay.h"
 #include "app/SkyCalendar.h"
 #include "app/TimeText.h"
 #include "app/ZoneControls.h"
 #include "astro/CivilDate.h"
+#include "month/MonthWriters.h"
+#include "month/PrintedMonth.h"
+#include "pages/MonthPages.h"
 #include "prefs/FileReplacement.h"
 
 #include <QAction>
@@ -43,19 +47,15 @@ struct ShownMonth {
     bool weekStartsMonday = false;
 };
 
-ShownMonth ShownMonthOf(const TSRCalendar &grid, const zones::Zone &zone, bool localDay, bool truePhases) {
+ShownMonth ShownMonthOf(const ShownDay &day) {
     ShownMonth shown;
-    const int year = grid.Year();
-    const int month = grid.Month();
-    shown.span = {{year, month, 1}, {year, month, TimeFunc::DaysInMonth(year, month)}};
-    shown.rows.observer = {{grid.Latitude(), grid.Longitude()}, zone};
-    shown.rows.day = localDay ? almanac::DayRule::Local : almanac::DayRule::UniversalTime;
-    shown.rows.phases = truePhases ? almanac::PhaseSource::True : almanac::PhaseSource::Model;
-    // The clock time the grid carries with its date (the Moon's illumination and distance depend on it).
-    const double serial = grid.SelectedDateTime();
-    shown.rows.secondsOfDay =
-        std::clamp(static_cast<int>(std::lround((serial - std::floor(serial)) * 86400)), 0, 86399);
-    shown.weekStartsMonday = grid.StartOfWeek() == TSRCalendar::dowMonday;
+    shown.span = {{day.year, day.month, 1},
+                  {day.year, day.month, TimeFunc::DaysInMonth(day.year, day.month)}};
+    shown.rows.observer = day.observer;
+    shown.rows.day = day.dayRule;
+    shown.rows.phases = day.phases;
+    shown.rows.secondsOfDay = day.secondsOfDay;
+    shown.weekStartsMonday = day.weekStartsMonday;
     return shown;
 }
 
@@ -167,8 +167,7 @@ void TForm1::SaveMonthPdfClick() {
 }
 
 void TForm1::SaveShownMonth(bool pdf) {
-    const ShownMonth shown = ShownMonthOf(*date_->SRCalendar, CurrentZone, zone_->CheckLocalDay->isChecked(),
-                                          sky_->CheckTruePhases->isChecked());
+    const ShownMonth shown = ShownMonthOf(Shown());
     const QString suggested = QDir::current().filePath(
         monthFileName(shown) + (pdf ? QStringLiteral(".pdf") : QStringLiteral(".ics")));
     const QString path = pdf ? environment_.saveFileName(this, tr("Save month as PDF"), suggested,
@@ -191,7 +190,7 @@ void TForm1::SaveShownMonth(bool pdf) {
                          shown.span, shown.rows,
                          almanac::MakeSheetOptions(shown.rows, LocalePaper(), shown.weekStartsMonday, texts),
                          almanac::OpenPdfMonthSheets, out)
-                   : almanac::WriteCalendar(shown.span, shown.rows, stamp, out);
+                   : almanac::WriteCalendar(shown.span, shown.rows, stamp, out, CalendarWords());
     };
     const almanac::Outcome outcome = almanac::WriteWholeFile(QFile::encodeName(path).toStdString(), write);
     if (!outcome.ok())
@@ -203,8 +202,7 @@ void TForm1::SaveShownMonth(bool pdf) {
 }
 
 void TForm1::PrintMonthClick() {
-    const ShownMonth shown = ShownMonthOf(*date_->SRCalendar, CurrentZone, zone_->CheckLocalDay->isChecked(),
-                                          sky_->CheckTruePhases->isChecked());
+    const ShownMonth shown = ShownMonthOf(Shown());
     const almanac::SheetTexts texts = PrintedMonthWords::Texts();
     const almanac::SheetMonth sheet =
         almanac::MakeSheetMonth(shown.span.first.year, shown.span.first.month, shown.rows, texts);

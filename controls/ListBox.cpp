@@ -14,7 +14,6 @@
 #include <QStyleOption>
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace noctarion {
 namespace {
@@ -69,13 +68,11 @@ void ListBox::selectRow(int row) {
     update();
 }
 
-int ListBox::selectedNumber() const {
+std::optional<int> ListBox::selectedNumber() const {
     const QString text = rowText(selected_);
     bool ok = false;
     const int number = text.trimmed() == text ? text.toInt(&ok) : 0;
-    if (!ok)
-        throw std::runtime_error("'" + text.toStdString() + "' is not a valid integer value");
-    return number;
+    return ok ? std::optional<int>(number) : std::nullopt;
 }
 
 // ---- Geometry -------------------------------------------------------------------------------------------

@@ -17,6 +17,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QScrollBar;
 
@@ -47,9 +48,9 @@ public:
     void selectRow(int row);
     // The row the keyboard moves from (the last selected or pressed row), or -1.
     int currentRow() const { return current_; }
-    // The selected row's text read as a whole number; throws std::runtime_error with the toolkit's
-    // invalid-integer message when there is no selection or the text is no whole number.
-    int selectedNumber() const;
+    // The selected row's text read as a whole number; empty when there is no selection or the text is no
+    // whole number.
+    std::optional<int> selectedNumber() const;
 
     // The first row in view, and the scroll bar that moves it.
     int topRow() const { return top_; }

@@ -128,6 +128,25 @@ std::size_t EditDistance(std::string_view a, std::string_view b, std::size_t lim
     return row[a.size()];
 }
 
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+        s.remove_suffix(1);
+    return s;
+}
+
+bool IsAsciiLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+std::string UpperCase(std::string_view letters) {
+    std::string upper;
+    for (const char c : letters)
+        upper += static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    return upper;
+}
+
 } // namespace
 
 std::string FoldName(std::string_view name) {
@@ -151,22 +170,13 @@ std::string PlaceTitle(const Place &place) {
 }
 
 PlaceQuery ParsePlaceQuery(std::string_view text) {
-    const auto trim = [](std::string_view s) {
-        while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-            s.remove_prefix(1);
-        while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
-            s.remove_suffix(1);
-        return s;
-    };
     PlaceQuery query;
-    std::string_view name = trim(text);
+    std::string_view name = Trim(text);
     if (const std::size_t comma = name.rfind(','); comma != std::string_view::npos) {
-        const std::string_view country = trim(name.substr(comma + 1));
-        const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
-        if (country.size() == 2 && letter(country[0]) && letter(country[1])) {
-            for (const char c : country)
-                query.country += static_cast<char>(c >= 'a' ? c - 'a' + 'A' : c);
-            name = trim(name.substr(0, comma));
+        const std::string_view country = Trim(name.substr(comma + 1));
+        if (country.size() == 2 && IsAsciiLetter(country[0]) && IsAsciiLetter(country[1])) {
+            query.country = UpperCase(country);
+            name = Trim(name.substr(0, comma));
         }
     }
     query.name = FoldName(name);
@@ -250,16 +260,45 @@ std::vector<std::size_t> PlaceTable::matches(const PlaceQuery &query) const {
     return found;
 }
 
-std::vector<std::size_t> PlaceTable::completions(std::string_view prefix, std::size_t limit) const {
-    const std::string folded = FoldName(prefix);
-    const auto first = std::lower_bound(byKey_.begin(), byKey_.end(), std::string_view(folded),
+std::vector<std::size_t> PlaceTable::select(std::string_view folded, bool whole, std::string_view country,
+                                            std::size_t limit) const {
+    const auto first = std::lower_bound(byKey_.begin(), byKey_.end(), folded,
                                         [this](std::uint32_t a, std::string_view b) { return key(a) < b; });
     std::vector<std::size_t> found;
     for (auto it = first; it != byKey_.end() && key(*it).starts_with(folded); ++it)
-        found.push_back(*it);
+        if ((!whole || key(*it).size() == folded.size()) &&
+            std::string_view(places_[*it].country, 2).starts_with(country))
+            found.push_back(*it);
     const std::size_t kept = std::min(limit, found.size());
     std::partial_sort(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(kept), found.end());
     found.resize(kept);
+    return found;
+}
+
+std::vector<std::size_t> PlaceTable::completions(std::string_view prefix, std::size_t limit) const {
+    return select(FoldName(prefix), false, {}, limit);
+}
+
+std::vector<std::size_t> PlaceTable::suggestions(std::string_view typed, std::size_t limit) const {
+    std::vector<std::size_t> found;
+    const auto add = [&](const std::vector<std::size_t> &more) {
+        for (const std::size_t index : more)
+            if (found.size() < limit && std::find(found.begin(), found.end(), index) == found.end())
+                found.push_back(index);
+    };
+    const std::string_view text = Trim(typed);
+    if (const std::size_t comma = text.rfind(','); comma != std::string_view::npos) {
+        const std::string_view country = Trim(text.substr(comma + 1));
+        const std::string name = FoldName(Trim(text.substr(0, comma)));
+        if (!name.empty() && country.size() <= 2 &&
+            std::all_of(country.begin(), country.end(), IsAsciiLetter)) {
+            const std::string code = UpperCase(country);
+            add(select(name, true, code, limit));
+            add(select(name, false, code, limit));
+        }
+    }
+    if (!text.empty())
+        add(completions(text, limit));
     return found;
 }
 
@@ -287,6 +326,13 @@ std::vector<std::size_t> PlaceTable::closeNames(const PlaceQuery &query, std::si
     return found;
 }
 
+std::string PlaceTitles(const PlaceTable &table, const std::vector<std::size_t> &places) {
+    std::string titles;
+    for (const std::size_t index : places)
+        (titles += titles.empty() ? "" : "; ") += PlaceTitle(table.place(index));
+    return titles;
+}
+
 FoundPlace FindPlace(const PlaceTable &table, std::string_view text) {
     const PlaceQuery query = ParsePlaceQuery(text);
     FoundPlace found;
@@ -296,6 +342,8 @@ FoundPlace FindPlace(const PlaceTable &table, std::string_view text) {
         found.others = matches.size() - 1;
     } else {
         found.closeNames = table.closeNames(query, 5);
+        if (found.closeNames.empty()) // "London, C": what a search field suggests for the text
+            found.closeNames = table.suggestions(text, 5);
     }
     return found;
 }

@@ -52,11 +52,21 @@ public:
     std::vector<std::size_t> matches(const PlaceQuery &query) const;
     // At most `limit` places whose folded name begins with `prefix` (folded too), most populous first.
     std::vector<std::size_t> completions(std::string_view prefix, std::size_t limit) const;
+    // At most `limit` places for a search field as the user types, most populous first in each group: for
+    // "NAME, C" or "NAME, CC" (and "NAME," for any country) the places of that name in the countries whose
+    // codes begin so, then those whose names begin with NAME there; then, as for any text, the places
+    // whose names begin with the whole text ("Washington, D" finds "Washington, D.C.").
+    std::vector<std::size_t> suggestions(std::string_view typed, std::size_t limit) const;
     // At most `limit` places with names close to the query's, for a name found nowhere: names that begin
     // with it, then names one or two letters away; most populous first, one place of each name and country.
     std::vector<std::size_t> closeNames(const PlaceQuery &query, std::size_t limit) const;
 
 private:
+    // At most `limit` places whose folded name is `folded` (whole) or begins with it, in the countries
+    // whose codes begin with `country`, most populous first.
+    std::vector<std::size_t> select(std::string_view folded, bool whole, std::string_view country,
+                                    std::size_t limit) const;
+
     struct Record {
         std::uint32_t nameStart, keyStart;
         std::uint16_t nameLength, keyLength, zone;
@@ -77,12 +87,14 @@ private:
 };
 
 // The answer to "--place NAME": the most populous match, how many others there are, and for no match the
-// close names.
+// close names (or, where none are close, the suggestions for the text: "London, C" offers London, CA).
 struct FoundPlace {
     std::optional<std::size_t> place;
     std::size_t others = 0;
     std::vector<std::size_t> closeNames; // only when no place matches, at most five
 };
 FoundPlace FindPlace(const PlaceTable &table, std::string_view text);
+// The titles of those places, as "London, GB; London, CA" (the close names of a name found nowhere).
+std::string PlaceTitles(const PlaceTable &table, const std::vector<std::size_t> &places);
 
 } // namespace noctarion::places

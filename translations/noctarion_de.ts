@@ -63,7 +63,7 @@
     </message>
     <message>
         <source>Moon Transit:</source>
-        <translation>Mond im Süden:</translation>
+        <translation>Mondkulmination:</translation>
     </message>
     <message>
         <source>Moon Set:</source>
@@ -83,7 +83,7 @@
     </message>
     <message>
         <source>Sun Transit:</source>
-        <translation>Sonne im Süden:</translation>
+        <translation>Sonnenkulmination:</translation>
     </message>
     <message>
         <source>Sun Set:</source>
@@ -109,8 +109,8 @@
         <translation>1. Zeitzone wählen (die Zahlen unter der Karte helfen)</translation>
     </message>
     <message>
-        <source>Examples: New York:-4, Great Britain:0 Moscow:+3, Japan:+9</source>
-        <translation>Beispiele: New York:-4, Großbritannien:0, Moskau:+3, Japan:+9</translation>
+        <source>Its first row names your zone, summer time included</source>
+        <translation>Die erste Zeile ist Ihre Zone mit Sommerzeit</translation>
     </message>
     <message>
         <source>2. Mark +0.5 h (+30 min) if you are in for example:</source>
@@ -125,8 +125,8 @@
         <translation>3. Sommerzeit ankreuzen (plus 1 h), wenn sie gerade gilt</translation>
     </message>
     <message>
-        <source>4. Click on map where you are located</source>
-        <translation>4. Auf der Karte auf Ihren Ort klicken</translation>
+        <source>4. Click on map where you are (or Ctrl+F, by name)</source>
+        <translation>4. Ihren Ort auf der Karte anklicken oder mit Strg+F suchen</translation>
     </message>
     <message>
         <source>5. Look in map book or search the Internet and refine</source>
@@ -138,15 +138,15 @@
     </message>
     <message>
         <source>6. Mark "Local day" for the times of the day on your clock</source>
-        <translation>6. „Ortszeit“ ankreuzen: die Zeiten des Tages auf Ihrer Uhr</translation>
+        <translation>6. „Ortstag“ ankreuzen: die Zeiten des Tages auf Ihrer Uhr</translation>
     </message>
     <message>
         <source>7. Click on "Save settings"</source>
-        <translation>7. Auf „Einstellungen speichern“ klicken</translation>
+        <translation>7. Auf SAVE SETTINGS klicken</translation>
     </message>
     <message>
         <source>Button "Change start of week":</source>
-        <translation>Schaltfläche „Wochenbeginn ändern“:</translation>
+        <translation>Schaltfläche CHANGE START OF WEEK:</translation>
     </message>
     <message>
         <source> A week starts with Sunday or Monday in different countries</source>
@@ -252,6 +252,174 @@
         <source>True phases</source>
         <translation>Echte Phase</translation>
     </message>
+    <message>
+        <source>New moon</source>
+        <translation>Neumond</translation>
+    </message>
+    <message>
+        <source>First quarter</source>
+        <translation>Erstes Viertel</translation>
+    </message>
+    <message>
+        <source>Full moon</source>
+        <translation>Vollmond</translation>
+    </message>
+    <message>
+        <source>Last quarter</source>
+        <translation>Letztes Viertel</translation>
+    </message>
+    <message>
+        <source>new moon</source>
+        <translation>Neumond</translation>
+    </message>
+    <message>
+        <source>first quarter</source>
+        <translation>erstes Viertel</translation>
+    </message>
+    <message>
+        <source>full moon</source>
+        <translation>Vollmond</translation>
+    </message>
+    <message>
+        <source>last quarter</source>
+        <translation>letztes Viertel</translation>
+    </message>
+    <message>
+        <source>, a supermoon</source>
+        <translation>, ein Supermond</translation>
+    </message>
+    <message>
+        <source>Penumbral eclipse of the Moon</source>
+        <translation>Halbschatten-Mondfinsternis</translation>
+    </message>
+    <message>
+        <source>Partial eclipse of the Moon</source>
+        <translation>Partielle Mondfinsternis</translation>
+    </message>
+    <message>
+        <source>Total eclipse of the Moon</source>
+        <translation>Totale Mondfinsternis</translation>
+    </message>
+    <message>
+        <source>Partial eclipse of the Sun</source>
+        <translation>Partielle Sonnenfinsternis</translation>
+    </message>
+    <message>
+        <source>Annular eclipse of the Sun</source>
+        <translation>Ringförmige Sonnenfinsternis</translation>
+    </message>
+    <message>
+        <source>Total eclipse of the Sun</source>
+        <translation>Totale Sonnenfinsternis</translation>
+    </message>
+    <message>
+        <source>Hybrid eclipse of the Sun</source>
+        <translation>Hybride Sonnenfinsternis</translation>
+    </message>
+    <message>
+        <source>partial</source>
+        <translation>partiell</translation>
+    </message>
+    <message>
+        <source>annular</source>
+        <translation>ringförmig</translation>
+    </message>
+    <message>
+        <source>total</source>
+        <translation>total</translation>
+    </message>
+    <message>
+        <source>hybrid</source>
+        <translation>hybrid</translation>
+    </message>
+    <message>
+        <source>Civil twilight</source>
+        <translation>Bürgerliche Dämmerung</translation>
+    </message>
+    <message>
+        <source>Nautical twilight</source>
+        <translation>Nautische Dämmerung</translation>
+    </message>
+    <message>
+        <source>Astronomical twilight</source>
+        <translation>Astronomische Dämmerung</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3 km</source>
+        <translation>%1 %2, %3 km</translation>
+    </message>
+    <message>
+        <source>Perigee</source>
+        <translation>Perigäum</translation>
+    </message>
+    <message>
+        <source>Apogee</source>
+        <translation>Apogäum</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3</source>
+        <translation>%1 %2, %3</translation>
+    </message>
+    <message>
+        <source>the Moon up here</source>
+        <translation>hier sichtbar</translation>
+    </message>
+    <message>
+        <source>not seen here</source>
+        <translation>hier nicht sichtbar</translation>
+    </message>
+    <message>
+        <source>%1: %2 here %3 to %4, %5% covered</source>
+        <translation>%1: hier %2 von %3 bis %4, %5 % bedeckt</translation>
+    </message>
+    <message>
+        <source>%1 %2, not seen here</source>
+        <translation>%1 %2, hier nicht sichtbar</translation>
+    </message>
+    <message>
+        <source>%1 %2 to %3</source>
+        <translation>%1 %2 bis %3</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Solunar major %1</source>
+        <translation>Solunare Hauptzeit: %1</translation>
+    </message>
+    <message>
+        <source>Solunar minor %1</source>
+        <translation>Solunare Nebenzeit: %1</translation>
+    </message>
+    <message>
+        <source>%1 today at %2</source>
+        <translation>%1 heute um %2</translation>
+    </message>
+    <message>
+        <source>%1 today, greatest at %2</source>
+        <translation>%1 heute, Maximum um %2</translation>
+    </message>
+    <message>
+        <source>%1 today: %2 here %3 to %4</source>
+        <translation>%1 heute: hier %2 von %3 bis %4</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>heute</translation>
+    </message>
+    <message>
+        <source>tomorrow</source>
+        <translation>morgen</translation>
+    </message>
+    <message>
+        <source>in %1 days</source>
+        <translation>in %1 Tagen</translation>
+    </message>
+    <message>
+        <source>Noctarion – %1 %2</source>
+        <translation>Noctarion – %1 %2</translation>
+    </message>
 </context>
 <context>
     <name>ZoneControls</name>
@@ -269,7 +437,115 @@
     </message>
     <message>
         <source>Local day</source>
-        <translation>Ortszeit</translation>
+        <translation>Ortstag</translation>
+    </message>
+    <message>
+        <source>-12 Pacific Ocean nations </source>
+        <translation>-12 Pazifische Inselstaaten </translation>
+    </message>
+    <message>
+        <source>-11 Pacific Ocean nations </source>
+        <translation>-11 Pazifische Inselstaaten </translation>
+    </message>
+    <message>
+        <source>-10 Hawaii </source>
+        <translation>-10 Hawaii </translation>
+    </message>
+    <message>
+        <source>-9  Alaska, Yukon </source>
+        <translation>-9  Alaska, Yukon </translation>
+    </message>
+    <message>
+        <source>-8  PST, Pacific USA, British Columbia </source>
+        <translation>-8  PST, Pazifikküste der USA, British Columbia </translation>
+    </message>
+    <message>
+        <source>-7  MST, Mountain USA, Alberta </source>
+        <translation>-7  MST, Rocky Mountains (USA), Alberta </translation>
+    </message>
+    <message>
+        <source>-6  CST, Central USA, Saskat., Manitoba, Central America </source>
+        <translation>-6  CST, Mitte der USA, Saskat., Manitoba, Mittelamerika </translation>
+    </message>
+    <message>
+        <source>-5  EST, Eastern USA, Ontario, Quebec </source>
+        <translation>-5  EST, Osten der USA, Ontario, Québec </translation>
+    </message>
+    <message>
+        <source>-4  Labrador, New Brunswick, Nova Scotia </source>
+        <translation>-4  Labrador, New Brunswick, Neuschottland </translation>
+    </message>
+    <message>
+        <source>-3  Greenland </source>
+        <translation>-3  Grönland </translation>
+    </message>
+    <message>
+        <source>-2  Cape Verde </source>
+        <translation>-2  Kap Verde </translation>
+    </message>
+    <message>
+        <source>-1  Atlantic Ocean </source>
+        <translation>-1  Atlantischer Ozean </translation>
+    </message>
+    <message>
+        <source>0   UTC, Britain, Ireland, Portugal, Western Africa </source>
+        <translation>0   UTC, Großbritannien, Irland, Portugal, Westafrika </translation>
+    </message>
+    <message>
+        <source>+1  CET, Western Europe, Algeria, Nigeria, Angola </source>
+        <translation>+1  MEZ, West- und Mitteleuropa, Algerien, Nigeria, Angola </translation>
+    </message>
+    <message>
+        <source>+2  Eastern Europe, Balkans, Libya, Egypt, South Africa </source>
+        <translation>+2  Osteuropa, Balkan, Libyen, Ägypten, Südafrika </translation>
+    </message>
+    <message>
+        <source>+3  Moscow, Eastern Africa, Ethiopia, Kenya, Tanzania </source>
+        <translation>+3  Moskau, Ostafrika, Äthiopien, Kenia, Tansania </translation>
+    </message>
+    <message>
+        <source>+4  Samara (Russia) </source>
+        <translation>+4  Samara (Russland) </translation>
+    </message>
+    <message>
+        <source>+5  Yekaterinburg (Russia) </source>
+        <translation>+5  Jekaterinburg (Russland) </translation>
+    </message>
+    <message>
+        <source>+6  Omsk (Russia), Bangladesh </source>
+        <translation>+6  Omsk (Russland), Bangladesch </translation>
+    </message>
+    <message>
+        <source>+7  Krasnoyarsk (Russia), Western Indonesia </source>
+        <translation>+7  Krasnojarsk (Russland), Westindonesien </translation>
+    </message>
+    <message>
+        <source>+8  China, Hong Kong, Irkutsk (Russia), Philippines, Central Indonesia, Western Australia </source>
+        <translation>+8  China, Hongkong, Irkutsk (Russland), Philippinen, Zentralindonesien, Westaustralien </translation>
+    </message>
+    <message>
+        <source>+9  Korea, Japan, Eastern Indonesia, Yakutsk (Russia)</source>
+        <translation>+9  Korea, Japan, Ostindonesien, Jakutsk (Russland)</translation>
+    </message>
+    <message>
+        <source>+10 Papua New Guinea, Eastern Australia, Vladivostok (Russia), </source>
+        <translation>+10 Papua-Neuguinea, Ostaustralien, Wladiwostok (Russland) </translation>
+    </message>
+    <message>
+        <source>+11 Magadan (Russia) </source>
+        <translation>+11 Magadan (Russland) </translation>
+    </message>
+    <message>
+        <source>+12 Kamchatka (Russia), Fiji, New Zealand </source>
+        <translation>+12 Kamtschatka (Russland), Fidschi, Neuseeland </translation>
+    </message>
+    <message>
+        <source>the system's zone</source>
+        <translation>Zeitzone des Systems</translation>
+    </message>
+    <message>
+        <source>saved</source>
+        <translation>gespeichert</translation>
     </message>
 </context>
 <context>
@@ -669,6 +945,187 @@
     <message>
         <source>Moonrise and moonset: the events of each date's local day, midnight to midnight on the zone's clock.</source>
         <translation>Mondaufgang und Monduntergang: die Ereignisse des Ortstages jedes Datums, von Mitternacht bis Mitternacht auf der Uhr der Zone.</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarFile</name>
+    <message>
+        <source>Noctarion: Moon and Sun at %1</source>
+        <translation>Noctarion: Mond und Sonne in %1</translation>
+    </message>
+    <message>
+        <source>at %1</source>
+        <translation>in %1</translation>
+    </message>
+    <message>
+        <source>Moonrise</source>
+        <translation>Mondaufgang</translation>
+    </message>
+    <message>
+        <source>Moonset</source>
+        <translation>Monduntergang</translation>
+    </message>
+    <message>
+        <source>Moon transit</source>
+        <translation>Mondkulmination</translation>
+    </message>
+    <message>
+        <source>Sunrise</source>
+        <translation>Sonnenaufgang</translation>
+    </message>
+    <message>
+        <source>Sunset</source>
+        <translation>Sonnenuntergang</translation>
+    </message>
+    <message>
+        <source>Sun transit</source>
+        <translation>Sonnenkulmination</translation>
+    </message>
+    <message>
+        <source>New moon</source>
+        <translation>Neumond</translation>
+    </message>
+    <message>
+        <source>First quarter</source>
+        <translation>Erstes Viertel</translation>
+    </message>
+    <message>
+        <source>Full moon</source>
+        <translation>Vollmond</translation>
+    </message>
+    <message>
+        <source>Last quarter</source>
+        <translation>Letztes Viertel</translation>
+    </message>
+    <message>
+        <source>Good fish day</source>
+        <translation>Guter Angeltag</translation>
+    </message>
+    <message>
+        <source>Major solunar period</source>
+        <translation>Solunare Hauptperiode</translation>
+    </message>
+    <message>
+        <source>Minor solunar period</source>
+        <translation>Solunare Nebenperiode</translation>
+    </message>
+    <message>
+        <source>Two hours round the Moon's transit</source>
+        <translation>Zwei Stunden um die Kulmination des Mondes</translation>
+    </message>
+    <message>
+        <source>One hour round the Moon's rise or set</source>
+        <translation>Eine Stunde um Mondaufgang oder Monduntergang</translation>
+    </message>
+    <message>
+        <source>%1 (exact time)</source>
+        <translation>%1 (genaue Zeit)</translation>
+    </message>
+    <message>
+        <source>%1 (exact time), supermoon</source>
+        <translation>%1 (genaue Zeit), Supermond</translation>
+    </message>
+    <message>
+        <source>The true instant of the phase; a full moon within 24 hours of a perigee is a supermoon</source>
+        <translation>Der wahre Zeitpunkt der Phase; ein Vollmond weniger als 24 Stunden vor oder nach einem Perigäum ist ein Supermond</translation>
+    </message>
+    <message>
+        <source>Perigee, %1 km</source>
+        <translation>Perigäum, %1 km</translation>
+    </message>
+    <message>
+        <source>Apogee, %1 km</source>
+        <translation>Apogäum, %1 km</translation>
+    </message>
+    <message>
+        <source>The Moon nearest the Earth</source>
+        <translation>Der Mond in Erdnähe</translation>
+    </message>
+    <message>
+        <source>The Moon farthest from the Earth</source>
+        <translation>Der Mond in Erdferne</translation>
+    </message>
+    <message>
+        <source>Penumbral eclipse of the Moon</source>
+        <translation>Halbschatten-Mondfinsternis</translation>
+    </message>
+    <message>
+        <source>Partial eclipse of the Moon</source>
+        <translation>Partielle Mondfinsternis</translation>
+    </message>
+    <message>
+        <source>Total eclipse of the Moon</source>
+        <translation>Totale Mondfinsternis</translation>
+    </message>
+    <message>
+        <source>Partial eclipse of the Sun</source>
+        <translation>Partielle Sonnenfinsternis</translation>
+    </message>
+    <message>
+        <source>Annular eclipse of the Sun</source>
+        <translation>Ringförmige Sonnenfinsternis</translation>
+    </message>
+    <message>
+        <source>Total eclipse of the Sun</source>
+        <translation>Totale Sonnenfinsternis</translation>
+    </message>
+    <message>
+        <source>Hybrid eclipse of the Sun</source>
+        <translation>Hybride Sonnenfinsternis</translation>
+    </message>
+    <message>
+        <source>%1 (not seen here)</source>
+        <translation>%1 (hier nicht sichtbar)</translation>
+    </message>
+    <message>
+        <source>%1, partial here, %2% covered</source>
+        <translation>%1, hier partiell, %2 % bedeckt</translation>
+    </message>
+    <message>
+        <source>%1, annular here, %2% covered</source>
+        <translation>%1, hier ringförmig, %2 % bedeckt</translation>
+    </message>
+    <message>
+        <source>%1, total here, %2% covered</source>
+        <translation>%1, hier total, %2 % bedeckt</translation>
+    </message>
+    <message>
+        <source>%1, hybrid here, %2% covered</source>
+        <translation>%1, hier hybrid, %2 % bedeckt</translation>
+    </message>
+    <message>
+        <source>Greatest eclipse %1</source>
+        <translation>Größte Verfinsterung %1</translation>
+    </message>
+    <message>
+        <source>Greatest eclipse %1, magnitude %2</source>
+        <translation>Größte Verfinsterung %1, Größe %2</translation>
+    </message>
+    <message>
+        <source>the Moon above the horizon here during it</source>
+        <translation>der Mond währenddessen hier über dem Horizont</translation>
+    </message>
+    <message>
+        <source>the Moon below the horizon here</source>
+        <translation>der Mond hier unter dem Horizont</translation>
+    </message>
+    <message>
+        <source>Maximum here %1</source>
+        <translation>Maximum hier %1</translation>
+    </message>
+</context>
+<context>
+    <name>noctarion::PlaceSearch</name>
+    <message>
+        <source>No place of that name; close names: %1</source>
+        <translation>Kein Ort dieses Namens; ähnliche Namen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Credits</name>
+    <message>
+        <source>Places: GeoNames (CC BY 4.0); their time zones from OpenStreetMap data (ODbL)</source>
+        <translation>Orte: GeoNames (CC BY 4.0); ihre Zeitzonen aus OpenStreetMap-Daten (ODbL)</translation>
     </message>
 </context>
 </TS>

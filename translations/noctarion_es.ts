@@ -91,7 +91,7 @@
     </message>
     <message>
         <source>Show Good Fish Days</source>
-        <translation>Buenos días de pesca</translation>
+        <translation>Días buenos de pesca</translation>
     </message>
 </context>
 <context>
@@ -109,8 +109,8 @@
         <translation>1. Elija la zona horaria (guíese por los números del mapa)</translation>
     </message>
     <message>
-        <source>Examples: New York:-4, Great Britain:0 Moscow:+3, Japan:+9</source>
-        <translation>Ejemplos: Nueva York:-4, Reino Unido:0, Moscú:+3, Japón:+9</translation>
+        <source>Its first row names your zone, summer time included</source>
+        <translation>Su primera fila es su zona, con el horario de verano</translation>
     </message>
     <message>
         <source>2. Mark +0.5 h (+30 min) if you are in for example:</source>
@@ -125,8 +125,8 @@
         <translation>3. Marque Verano (+1 h) si rige el horario de verano</translation>
     </message>
     <message>
-        <source>4. Click on map where you are located</source>
-        <translation>4. Haga clic en el mapa donde se encuentra</translation>
+        <source>4. Click on map where you are (or Ctrl+F, by name)</source>
+        <translation>4. Haga clic en el mapa donde está (o Ctrl+F, por nombre)</translation>
     </message>
     <message>
         <source>5. Look in map book or search the Internet and refine</source>
@@ -142,11 +142,11 @@
     </message>
     <message>
         <source>7. Click on "Save settings"</source>
-        <translation>7. Haga clic en «Guardar la configuración»</translation>
+        <translation>7. Haga clic en SAVE SETTINGS</translation>
     </message>
     <message>
         <source>Button "Change start of week":</source>
-        <translation>Botón «Cambiar inicio de semana»:</translation>
+        <translation>Botón CHANGE START OF WEEK:</translation>
     </message>
     <message>
         <source> A week starts with Sunday or Monday in different countries</source>
@@ -154,7 +154,7 @@
     </message>
     <message>
         <source>Mark "Show Good Fish Days":</source>
-        <translation>Marque «Buenos días de pesca»:</translation>
+        <translation>Marque «Días buenos de pesca»:</translation>
     </message>
     <message>
         <source>Shows a Fish Calendar (good fish days are marked green)</source>
@@ -252,6 +252,174 @@
         <source>True phases</source>
         <translation>Fases reales</translation>
     </message>
+    <message>
+        <source>New moon</source>
+        <translation>Luna nueva</translation>
+    </message>
+    <message>
+        <source>First quarter</source>
+        <translation>Cuarto creciente</translation>
+    </message>
+    <message>
+        <source>Full moon</source>
+        <translation>Luna llena</translation>
+    </message>
+    <message>
+        <source>Last quarter</source>
+        <translation>Cuarto menguante</translation>
+    </message>
+    <message>
+        <source>new moon</source>
+        <translation>luna nueva</translation>
+    </message>
+    <message>
+        <source>first quarter</source>
+        <translation>cuarto creciente</translation>
+    </message>
+    <message>
+        <source>full moon</source>
+        <translation>luna llena</translation>
+    </message>
+    <message>
+        <source>last quarter</source>
+        <translation>cuarto menguante</translation>
+    </message>
+    <message>
+        <source>, a supermoon</source>
+        <translation>, una superluna</translation>
+    </message>
+    <message>
+        <source>Penumbral eclipse of the Moon</source>
+        <translation>Eclipse penumbral de Luna</translation>
+    </message>
+    <message>
+        <source>Partial eclipse of the Moon</source>
+        <translation>Eclipse parcial de Luna</translation>
+    </message>
+    <message>
+        <source>Total eclipse of the Moon</source>
+        <translation>Eclipse total de Luna</translation>
+    </message>
+    <message>
+        <source>Partial eclipse of the Sun</source>
+        <translation>Eclipse parcial de Sol</translation>
+    </message>
+    <message>
+        <source>Annular eclipse of the Sun</source>
+        <translation>Eclipse anular de Sol</translation>
+    </message>
+    <message>
+        <source>Total eclipse of the Sun</source>
+        <translation>Eclipse total de Sol</translation>
+    </message>
+    <message>
+        <source>Hybrid eclipse of the Sun</source>
+        <translation>Eclipse híbrido de Sol</translation>
+    </message>
+    <message>
+        <source>partial</source>
+        <translation>parcial</translation>
+    </message>
+    <message>
+        <source>annular</source>
+        <translation>anular</translation>
+    </message>
+    <message>
+        <source>total</source>
+        <translation>total</translation>
+    </message>
+    <message>
+        <source>hybrid</source>
+        <translation>híbrido</translation>
+    </message>
+    <message>
+        <source>Civil twilight</source>
+        <translation>Crepúsculo civil</translation>
+    </message>
+    <message>
+        <source>Nautical twilight</source>
+        <translation>Crepúsculo náutico</translation>
+    </message>
+    <message>
+        <source>Astronomical twilight</source>
+        <translation>Crepúsculo astronómico</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3 km</source>
+        <translation>%1 %2, %3 km</translation>
+    </message>
+    <message>
+        <source>Perigee</source>
+        <translation>Perigeo</translation>
+    </message>
+    <message>
+        <source>Apogee</source>
+        <translation>Apogeo</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3</source>
+        <translation>%1 %2, %3</translation>
+    </message>
+    <message>
+        <source>the Moon up here</source>
+        <translation>visible aquí</translation>
+    </message>
+    <message>
+        <source>not seen here</source>
+        <translation>no visible aquí</translation>
+    </message>
+    <message>
+        <source>%1: %2 here %3 to %4, %5% covered</source>
+        <translation>%1: %2 aquí de %3 a %4, Sol cubierto al %5 %</translation>
+    </message>
+    <message>
+        <source>%1 %2, not seen here</source>
+        <translation>%1 %2, no visible aquí</translation>
+    </message>
+    <message>
+        <source>%1 %2 to %3</source>
+        <translation>%1 de %2 a %3</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>Solunar major %1</source>
+        <translation>Periodo solunar mayor: %1</translation>
+    </message>
+    <message>
+        <source>Solunar minor %1</source>
+        <translation>Periodo solunar menor: %1</translation>
+    </message>
+    <message>
+        <source>%1 today at %2</source>
+        <translation>%1 hoy a las %2</translation>
+    </message>
+    <message>
+        <source>%1 today, greatest at %2</source>
+        <translation>%1 hoy, máximo a las %2</translation>
+    </message>
+    <message>
+        <source>%1 today: %2 here %3 to %4</source>
+        <translation>%1 hoy: %2 aquí de %3 a %4</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>hoy</translation>
+    </message>
+    <message>
+        <source>tomorrow</source>
+        <translation>mañana</translation>
+    </message>
+    <message>
+        <source>in %1 days</source>
+        <translation>en %1 días</translation>
+    </message>
+    <message>
+        <source>Noctarion – %1 %2</source>
+        <translation>Noctarion – %1 %2</translation>
+    </message>
 </context>
 <context>
     <name>ZoneControls</name>
@@ -270,6 +438,114 @@
     <message>
         <source>Local day</source>
         <translation>Día local</translation>
+    </message>
+    <message>
+        <source>-12 Pacific Ocean nations </source>
+        <translation>-12 Estados del Pacífico </translation>
+    </message>
+    <message>
+        <source>-11 Pacific Ocean nations </source>
+        <translation>-11 Estados del Pacífico </translation>
+    </message>
+    <message>
+        <source>-10 Hawaii </source>
+        <translation>-10 Hawái </translation>
+    </message>
+    <message>
+        <source>-9  Alaska, Yukon </source>
+        <translation>-9  Alaska, Yukón </translation>
+    </message>
+    <message>
+        <source>-8  PST, Pacific USA, British Columbia </source>
+        <translation>-8  PST, costa del Pacífico de EE. UU., Columbia Británica </translation>
+    </message>
+    <message>
+        <source>-7  MST, Mountain USA, Alberta </source>
+        <translation>-7  MST, Montañas Rocosas (EE. UU.), Alberta </translation>
+    </message>
+    <message>
+        <source>-6  CST, Central USA, Saskat., Manitoba, Central America </source>
+        <translation>-6  CST, centro de EE. UU., Saskat., Manitoba, Centroamérica </translation>
+    </message>
+    <message>
+        <source>-5  EST, Eastern USA, Ontario, Quebec </source>
+        <translation>-5  EST, este de EE. UU., Ontario, Quebec </translation>
+    </message>
+    <message>
+        <source>-4  Labrador, New Brunswick, Nova Scotia </source>
+        <translation>-4  Labrador, Nuevo Brunswick, Nueva Escocia </translation>
+    </message>
+    <message>
+        <source>-3  Greenland </source>
+        <translation>-3  Groenlandia </translation>
+    </message>
+    <message>
+        <source>-2  Cape Verde </source>
+        <translation>-2  Cabo Verde </translation>
+    </message>
+    <message>
+        <source>-1  Atlantic Ocean </source>
+        <translation>-1  Océano Atlántico </translation>
+    </message>
+    <message>
+        <source>0   UTC, Britain, Ireland, Portugal, Western Africa </source>
+        <translation>0   UTC, Reino Unido, Irlanda, Portugal, África occidental </translation>
+    </message>
+    <message>
+        <source>+1  CET, Western Europe, Algeria, Nigeria, Angola </source>
+        <translation>+1  CET, Europa occidental, Argelia, Nigeria, Angola </translation>
+    </message>
+    <message>
+        <source>+2  Eastern Europe, Balkans, Libya, Egypt, South Africa </source>
+        <translation>+2  Europa oriental, Balcanes, Libia, Egipto, Sudáfrica </translation>
+    </message>
+    <message>
+        <source>+3  Moscow, Eastern Africa, Ethiopia, Kenya, Tanzania </source>
+        <translation>+3  Moscú, África oriental, Etiopía, Kenia, Tanzania </translation>
+    </message>
+    <message>
+        <source>+4  Samara (Russia) </source>
+        <translation>+4  Samara (Rusia) </translation>
+    </message>
+    <message>
+        <source>+5  Yekaterinburg (Russia) </source>
+        <translation>+5  Ekaterimburgo (Rusia) </translation>
+    </message>
+    <message>
+        <source>+6  Omsk (Russia), Bangladesh </source>
+        <translation>+6  Omsk (Rusia), Bangladés </translation>
+    </message>
+    <message>
+        <source>+7  Krasnoyarsk (Russia), Western Indonesia </source>
+        <translation>+7  Krasnoyarsk (Rusia), Indonesia occidental </translation>
+    </message>
+    <message>
+        <source>+8  China, Hong Kong, Irkutsk (Russia), Philippines, Central Indonesia, Western Australia </source>
+        <translation>+8  China, Hong Kong, Irkutsk (Rusia), Filipinas, Indonesia central, Australia Occidental </translation>
+    </message>
+    <message>
+        <source>+9  Korea, Japan, Eastern Indonesia, Yakutsk (Russia)</source>
+        <translation>+9  Corea, Japón, Indonesia oriental, Yakutsk (Rusia)</translation>
+    </message>
+    <message>
+        <source>+10 Papua New Guinea, Eastern Australia, Vladivostok (Russia), </source>
+        <translation>+10 Papúa Nueva Guinea, Australia oriental, Vladivostok (Rusia) </translation>
+    </message>
+    <message>
+        <source>+11 Magadan (Russia) </source>
+        <translation>+11 Magadán (Rusia) </translation>
+    </message>
+    <message>
+        <source>+12 Kamchatka (Russia), Fiji, New Zealand </source>
+        <translation>+12 Kamchatka (Rusia), Fiyi, Nueva Zelanda </translation>
+    </message>
+    <message>
+        <source>the system's zone</source>
+        <translation>zona del sistema</translation>
+    </message>
+    <message>
+        <source>saved</source>
+        <translation>guardada</translation>
     </message>
 </context>
 <context>
@@ -669,6 +945,187 @@
     <message>
         <source>Moonrise and moonset: the events of each date's local day, midnight to midnight on the zone's clock.</source>
         <translation>Salida y puesta de la Luna: los sucesos del día local de cada fecha, de medianoche a medianoche en la hora de la zona.</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarFile</name>
+    <message>
+        <source>Noctarion: Moon and Sun at %1</source>
+        <translation>Noctarion: Luna y Sol en %1</translation>
+    </message>
+    <message>
+        <source>at %1</source>
+        <translation>en %1</translation>
+    </message>
+    <message>
+        <source>Moonrise</source>
+        <translation>Salida de la Luna</translation>
+    </message>
+    <message>
+        <source>Moonset</source>
+        <translation>Puesta de la Luna</translation>
+    </message>
+    <message>
+        <source>Moon transit</source>
+        <translation>Tránsito de la Luna</translation>
+    </message>
+    <message>
+        <source>Sunrise</source>
+        <translation>Salida del Sol</translation>
+    </message>
+    <message>
+        <source>Sunset</source>
+        <translation>Puesta del Sol</translation>
+    </message>
+    <message>
+        <source>Sun transit</source>
+        <translation>Tránsito del Sol</translation>
+    </message>
+    <message>
+        <source>New moon</source>
+        <translation>Luna nueva</translation>
+    </message>
+    <message>
+        <source>First quarter</source>
+        <translation>Cuarto creciente</translation>
+    </message>
+    <message>
+        <source>Full moon</source>
+        <translation>Luna llena</translation>
+    </message>
+    <message>
+        <source>Last quarter</source>
+        <translation>Cuarto menguante</translation>
+    </message>
+    <message>
+        <source>Good fish day</source>
+        <translation>Día bueno para la pesca</translation>
+    </message>
+    <message>
+        <source>Major solunar period</source>
+        <translation>Período solunar mayor</translation>
+    </message>
+    <message>
+        <source>Minor solunar period</source>
+        <translation>Período solunar menor</translation>
+    </message>
+    <message>
+        <source>Two hours round the Moon's transit</source>
+        <translation>Dos horas en torno al tránsito de la Luna</translation>
+    </message>
+    <message>
+        <source>One hour round the Moon's rise or set</source>
+        <translation>Una hora en torno a la salida o la puesta de la Luna</translation>
+    </message>
+    <message>
+        <source>%1 (exact time)</source>
+        <translation>%1 (hora exacta)</translation>
+    </message>
+    <message>
+        <source>%1 (exact time), supermoon</source>
+        <translation>%1 (hora exacta), superluna</translation>
+    </message>
+    <message>
+        <source>The true instant of the phase; a full moon within 24 hours of a perigee is a supermoon</source>
+        <translation>El instante verdadero de la fase; una luna llena a menos de 24 horas de un perigeo es una superluna</translation>
+    </message>
+    <message>
+        <source>Perigee, %1 km</source>
+        <translation>Perigeo, %1 km</translation>
+    </message>
+    <message>
+        <source>Apogee, %1 km</source>
+        <translation>Apogeo, %1 km</translation>
+    </message>
+    <message>
+        <source>The Moon nearest the Earth</source>
+        <translation>La Luna en su punto más cercano a la Tierra</translation>
+    </message>
+    <message>
+        <source>The Moon farthest from the Earth</source>
+        <translation>La Luna en su punto más lejano de la Tierra</translation>
+    </message>
+    <message>
+        <source>Penumbral eclipse of the Moon</source>
+        <translation>Eclipse penumbral de Luna</translation>
+    </message>
+    <message>
+        <source>Partial eclipse of the Moon</source>
+        <translation>Eclipse parcial de Luna</translation>
+    </message>
+    <message>
+        <source>Total eclipse of the Moon</source>
+        <translation>Eclipse total de Luna</translation>
+    </message>
+    <message>
+        <source>Partial eclipse of the Sun</source>
+        <translation>Eclipse parcial de Sol</translation>
+    </message>
+    <message>
+        <source>Annular eclipse of the Sun</source>
+        <translation>Eclipse anular de Sol</translation>
+    </message>
+    <message>
+        <source>Total eclipse of the Sun</source>
+        <translation>Eclipse total de Sol</translation>
+    </message>
+    <message>
+        <source>Hybrid eclipse of the Sun</source>
+        <translation>Eclipse híbrido de Sol</translation>
+    </message>
+    <message>
+        <source>%1 (not seen here)</source>
+        <translation>%1 (no visible aquí)</translation>
+    </message>
+    <message>
+        <source>%1, partial here, %2% covered</source>
+        <translation>%1, parcial aquí, Sol cubierto al %2 %</translation>
+    </message>
+    <message>
+        <source>%1, annular here, %2% covered</source>
+        <translation>%1, anular aquí, Sol cubierto al %2 %</translation>
+    </message>
+    <message>
+        <source>%1, total here, %2% covered</source>
+        <translation>%1, total aquí, Sol cubierto al %2 %</translation>
+    </message>
+    <message>
+        <source>%1, hybrid here, %2% covered</source>
+        <translation>%1, híbrido aquí, Sol cubierto al %2 %</translation>
+    </message>
+    <message>
+        <source>Greatest eclipse %1</source>
+        <translation>Máximo del eclipse %1</translation>
+    </message>
+    <message>
+        <source>Greatest eclipse %1, magnitude %2</source>
+        <translation>Máximo del eclipse %1, magnitud %2</translation>
+    </message>
+    <message>
+        <source>the Moon above the horizon here during it</source>
+        <translation>la Luna sobre el horizonte aquí durante el eclipse</translation>
+    </message>
+    <message>
+        <source>the Moon below the horizon here</source>
+        <translation>la Luna bajo el horizonte aquí</translation>
+    </message>
+    <message>
+        <source>Maximum here %1</source>
+        <translation>Máximo aquí %1</translation>
+    </message>
+</context>
+<context>
+    <name>noctarion::PlaceSearch</name>
+    <message>
+        <source>No place of that name; close names: %1</source>
+        <translation>Ningún lugar con ese nombre; nombres parecidos: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Credits</name>
+    <message>
+        <source>Places: GeoNames (CC BY 4.0); their time zones from OpenStreetMap data (ODbL)</source>
+        <translation>Lugares: GeoNames (CC BY 4.0); sus husos horarios, de datos de OpenStreetMap (ODbL)</translation>
     </message>
 </context>
 </TS>

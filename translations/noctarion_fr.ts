@@ -109,8 +109,8 @@
         <translation>1. Choisissez le fuseau (voir les nombres sous la carte)</translation>
     </message>
     <message>
-        <source>Examples: New York:-4, Great Britain:0 Moscow:+3, Japan:+9</source>
-        <translation>Exemples : New York:-4, Royaume-Uni:0, Moscou:+3, Japon:+9</translation>
+        <source>Its first row names your zone, summer time included</source>
+        <translation>Sa première ligne est votre fuseau, heure d'été comprise</translation>
     </message>
     <message>
         <source>2. Mark +0.5 h (+30 min) if you are in for example:</source>
@@ -125,8 +125,8 @@
         <translation>3. Cochez Heure d'été (+1 h) pendant l'heure d'été</translation>
     </message>
     <message>
-        <source>4. Click on map where you are located</source>
-        <translation>4. Cliquez sur la carte là où vous êtes</translation>
+        <source>4. Click on map where you are (or Ctrl+F, by name)</source>
+        <translation>4. Cliquez sur la carte où vous êtes (ou Ctrl+F, par nom)</translation>
     </message>
     <message>
         <source>5. Look in map book or search the Internet and refine</source>
@@ -142,11 +142,11 @@
     </message>
     <message>
         <source>7. Click on "Save settings"</source>
-        <translation>7. Cliquez sur « Enregistrer les paramètres »</translation>
+        <translation>7. Cliquez sur SAVE SETTINGS</translation>
     </message>
     <message>
         <source>Button "Change start of week":</source>
-        <translation>Bouton « Changer le début de semaine » :</translation>
+        <translation>Bouton CHANGE START OF WEEK :</translation>
     </message>
     <message>
         <source> A week starts with Sunday or Monday in different countries</source>
@@ -252,6 +252,174 @@
         <source>True phases</source>
         <translation>Vraie phase</translation>
     </message>
+    <message>
+        <source>New moon</source>
+        <translation>Nouvelle lune</translation>
+    </message>
+    <message>
+        <source>First quarter</source>
+        <translation>Premier quartier</translation>
+    </message>
+    <message>
+        <source>Full moon</source>
+        <translation>Pleine lune</translation>
+    </message>
+    <message>
+        <source>Last quarter</source>
+        <translation>Dernier quartier</translation>
+    </message>
+    <message>
+        <source>new moon</source>
+        <translation>nouvelle lune</translation>
+    </message>
+    <message>
+        <source>first quarter</source>
+        <translation>premier quartier</translation>
+    </message>
+    <message>
+        <source>full moon</source>
+        <translation>pleine lune</translation>
+    </message>
+    <message>
+        <source>last quarter</source>
+        <translation>dernier quartier</translation>
+    </message>
+    <message>
+        <source>, a supermoon</source>
+        <translation>, une superlune</translation>
+    </message>
+    <message>
+        <source>Penumbral eclipse of the Moon</source>
+        <translation>Éclipse pénombrale de Lune</translation>
+    </message>
+    <message>
+        <source>Partial eclipse of the Moon</source>
+        <translation>Éclipse partielle de Lune</translation>
+    </message>
+    <message>
+        <source>Total eclipse of the Moon</source>
+        <translation>Éclipse totale de Lune</translation>
+    </message>
+    <message>
+        <source>Partial eclipse of the Sun</source>
+        <translation>Éclipse partielle de Soleil</translation>
+    </message>
+    <message>
+        <source>Annular eclipse of the Sun</source>
+        <translation>Éclipse annulaire de Soleil</translation>
+    </message>
+    <message>
+        <source>Total eclipse of the Sun</source>
+        <translation>Éclipse totale de Soleil</translation>
+    </message>
+    <message>
+        <source>Hybrid eclipse of the Sun</source>
+        <translation>Éclipse hybride de Soleil</translation>
+    </message>
+    <message>
+        <source>partial</source>
+        <translation>partielle</translation>
+    </message>
+    <message>
+        <source>annular</source>
+        <translation>annulaire</translation>
+    </message>
+    <message>
+        <source>total</source>
+        <translation>totale</translation>
+    </message>
+    <message>
+        <source>hybrid</source>
+        <translation>hybride</translation>
+    </message>
+    <message>
+        <source>Civil twilight</source>
+        <translation>Crépuscule civil</translation>
+    </message>
+    <message>
+        <source>Nautical twilight</source>
+        <translation>Crépuscule nautique</translation>
+    </message>
+    <message>
+        <source>Astronomical twilight</source>
+        <translation>Crépuscule astronomique</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3 km</source>
+        <translation>%1 %2, %3 km</translation>
+    </message>
+    <message>
+        <source>Perigee</source>
+        <translation>Périgée</translation>
+    </message>
+    <message>
+        <source>Apogee</source>
+        <translation>Apogée</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3</source>
+        <translation>%1 %2, %3</translation>
+    </message>
+    <message>
+        <source>the Moon up here</source>
+        <translation>visible ici</translation>
+    </message>
+    <message>
+        <source>not seen here</source>
+        <translation>invisible ici</translation>
+    </message>
+    <message>
+        <source>%1: %2 here %3 to %4, %5% covered</source>
+        <translation>%1 : %2 ici de %3 à %4, Soleil couvert à %5 %</translation>
+    </message>
+    <message>
+        <source>%1 %2, not seen here</source>
+        <translation>%1 %2, invisible ici</translation>
+    </message>
+    <message>
+        <source>%1 %2 to %3</source>
+        <translation>%1 de %2 à %3</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>Solunar major %1</source>
+        <translation>Période solunaire majeure : %1</translation>
+    </message>
+    <message>
+        <source>Solunar minor %1</source>
+        <translation>Période solunaire mineure : %1</translation>
+    </message>
+    <message>
+        <source>%1 today at %2</source>
+        <translation>%1 aujourd'hui à %2</translation>
+    </message>
+    <message>
+        <source>%1 today, greatest at %2</source>
+        <translation>%1 aujourd'hui, maximum à %2</translation>
+    </message>
+    <message>
+        <source>%1 today: %2 here %3 to %4</source>
+        <translation>%1 aujourd'hui : %2 ici de %3 à %4</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>aujourd'hui</translation>
+    </message>
+    <message>
+        <source>tomorrow</source>
+        <translation>demain</translation>
+    </message>
+    <message>
+        <source>in %1 days</source>
+        <translation>dans %1 jours</translation>
+    </message>
+    <message>
+        <source>Noctarion – %1 %2</source>
+        <translation>Noctarion – %1 %2</translation>
+    </message>
 </context>
 <context>
     <name>ZoneControls</name>
@@ -270,6 +438,114 @@
     <message>
         <source>Local day</source>
         <translation>Jour local</translation>
+    </message>
+    <message>
+        <source>-12 Pacific Ocean nations </source>
+        <translation>-12 États du Pacifique </translation>
+    </message>
+    <message>
+        <source>-11 Pacific Ocean nations </source>
+        <translation>-11 États du Pacifique </translation>
+    </message>
+    <message>
+        <source>-10 Hawaii </source>
+        <translation>-10 Hawaï </translation>
+    </message>
+    <message>
+        <source>-9  Alaska, Yukon </source>
+        <translation>-9  Alaska, Yukon </translation>
+    </message>
+    <message>
+        <source>-8  PST, Pacific USA, British Columbia </source>
+        <translation>-8  PST, côte pacifique des États-Unis, Colombie-Britannique </translation>
+    </message>
+    <message>
+        <source>-7  MST, Mountain USA, Alberta </source>
+        <translation>-7  MST, Rocheuses (États-Unis), Alberta </translation>
+    </message>
+    <message>
+        <source>-6  CST, Central USA, Saskat., Manitoba, Central America </source>
+        <translation>-6  CST, centre des États-Unis, Saskat., Manitoba, Amérique centrale </translation>
+    </message>
+    <message>
+        <source>-5  EST, Eastern USA, Ontario, Quebec </source>
+        <translation>-5  EST, est des États-Unis, Ontario, Québec </translation>
+    </message>
+    <message>
+        <source>-4  Labrador, New Brunswick, Nova Scotia </source>
+        <translation>-4  Labrador, Nouveau-Brunswick, Nouvelle-Écosse </translation>
+    </message>
+    <message>
+        <source>-3  Greenland </source>
+        <translation>-3  Groenland </translation>
+    </message>
+    <message>
+        <source>-2  Cape Verde </source>
+        <translation>-2  Cap-Vert </translation>
+    </message>
+    <message>
+        <source>-1  Atlantic Ocean </source>
+        <translation>-1  Océan Atlantique </translation>
+    </message>
+    <message>
+        <source>0   UTC, Britain, Ireland, Portugal, Western Africa </source>
+        <translation>0   UTC, Royaume-Uni, Irlande, Portugal, Afrique de l'Ouest </translation>
+    </message>
+    <message>
+        <source>+1  CET, Western Europe, Algeria, Nigeria, Angola </source>
+        <translation>+1  HEC, Europe de l'Ouest, Algérie, Nigeria, Angola </translation>
+    </message>
+    <message>
+        <source>+2  Eastern Europe, Balkans, Libya, Egypt, South Africa </source>
+        <translation>+2  Europe de l'Est, Balkans, Libye, Égypte, Afrique du Sud </translation>
+    </message>
+    <message>
+        <source>+3  Moscow, Eastern Africa, Ethiopia, Kenya, Tanzania </source>
+        <translation>+3  Moscou, Afrique de l'Est, Éthiopie, Kenya, Tanzanie </translation>
+    </message>
+    <message>
+        <source>+4  Samara (Russia) </source>
+        <translation>+4  Samara (Russie) </translation>
+    </message>
+    <message>
+        <source>+5  Yekaterinburg (Russia) </source>
+        <translation>+5  Iekaterinbourg (Russie) </translation>
+    </message>
+    <message>
+        <source>+6  Omsk (Russia), Bangladesh </source>
+        <translation>+6  Omsk (Russie), Bangladesh </translation>
+    </message>
+    <message>
+        <source>+7  Krasnoyarsk (Russia), Western Indonesia </source>
+        <translation>+7  Krasnoïarsk (Russie), ouest de l'Indonésie </translation>
+    </message>
+    <message>
+        <source>+8  China, Hong Kong, Irkutsk (Russia), Philippines, Central Indonesia, Western Australia </source>
+        <translation>+8  Chine, Hong Kong, Irkoutsk (Russie), Philippines, centre de l'Indonésie, Australie-Occidentale </translation>
+    </message>
+    <message>
+        <source>+9  Korea, Japan, Eastern Indonesia, Yakutsk (Russia)</source>
+        <translation>+9  Corée, Japon, est de l'Indonésie, Iakoutsk (Russie)</translation>
+    </message>
+    <message>
+        <source>+10 Papua New Guinea, Eastern Australia, Vladivostok (Russia), </source>
+        <translation>+10 Papouasie-Nouvelle-Guinée, est de l'Australie, Vladivostok (Russie) </translation>
+    </message>
+    <message>
+        <source>+11 Magadan (Russia) </source>
+        <translation>+11 Magadan (Russie) </translation>
+    </message>
+    <message>
+        <source>+12 Kamchatka (Russia), Fiji, New Zealand </source>
+        <translation>+12 Kamtchatka (Russie), Fidji, Nouvelle-Zélande </translation>
+    </message>
+    <message>
+        <source>the system's zone</source>
+        <translation>fuseau du système</translation>
+    </message>
+    <message>
+        <source>saved</source>
+        <translation>enregistré</translation>
     </message>
 </context>
 <context>
@@ -669,6 +945,187 @@
     <message>
         <source>Moonrise and moonset: the events of each date's local day, midnight to midnight on the zone's clock.</source>
         <translation>Lever et coucher de la Lune : les événements du jour local de chaque date, de minuit à minuit à l’heure du fuseau.</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarFile</name>
+    <message>
+        <source>Noctarion: Moon and Sun at %1</source>
+        <translation>Noctarion : Lune et Soleil à %1</translation>
+    </message>
+    <message>
+        <source>at %1</source>
+        <translation>à %1</translation>
+    </message>
+    <message>
+        <source>Moonrise</source>
+        <translation>Lever de la Lune</translation>
+    </message>
+    <message>
+        <source>Moonset</source>
+        <translation>Coucher de la Lune</translation>
+    </message>
+    <message>
+        <source>Moon transit</source>
+        <translation>Passage de la Lune au méridien</translation>
+    </message>
+    <message>
+        <source>Sunrise</source>
+        <translation>Lever du Soleil</translation>
+    </message>
+    <message>
+        <source>Sunset</source>
+        <translation>Coucher du Soleil</translation>
+    </message>
+    <message>
+        <source>Sun transit</source>
+        <translation>Passage du Soleil au méridien</translation>
+    </message>
+    <message>
+        <source>New moon</source>
+        <translation>Nouvelle lune</translation>
+    </message>
+    <message>
+        <source>First quarter</source>
+        <translation>Premier quartier</translation>
+    </message>
+    <message>
+        <source>Full moon</source>
+        <translation>Pleine lune</translation>
+    </message>
+    <message>
+        <source>Last quarter</source>
+        <translation>Dernier quartier</translation>
+    </message>
+    <message>
+        <source>Good fish day</source>
+        <translation>Bon jour de pêche</translation>
+    </message>
+    <message>
+        <source>Major solunar period</source>
+        <translation>Période solunaire majeure</translation>
+    </message>
+    <message>
+        <source>Minor solunar period</source>
+        <translation>Période solunaire mineure</translation>
+    </message>
+    <message>
+        <source>Two hours round the Moon's transit</source>
+        <translation>Deux heures autour du passage de la Lune au méridien</translation>
+    </message>
+    <message>
+        <source>One hour round the Moon's rise or set</source>
+        <translation>Une heure autour du lever ou du coucher de la Lune</translation>
+    </message>
+    <message>
+        <source>%1 (exact time)</source>
+        <translation>%1 (heure exacte)</translation>
+    </message>
+    <message>
+        <source>%1 (exact time), supermoon</source>
+        <translation>%1 (heure exacte), super lune</translation>
+    </message>
+    <message>
+        <source>The true instant of the phase; a full moon within 24 hours of a perigee is a supermoon</source>
+        <translation>L'instant vrai de la phase ; une pleine lune à moins de 24 heures d'un périgée est une super lune</translation>
+    </message>
+    <message>
+        <source>Perigee, %1 km</source>
+        <translation>Périgée, %1 km</translation>
+    </message>
+    <message>
+        <source>Apogee, %1 km</source>
+        <translation>Apogée, %1 km</translation>
+    </message>
+    <message>
+        <source>The Moon nearest the Earth</source>
+        <translation>La Lune au plus près de la Terre</translation>
+    </message>
+    <message>
+        <source>The Moon farthest from the Earth</source>
+        <translation>La Lune au plus loin de la Terre</translation>
+    </message>
+    <message>
+        <source>Penumbral eclipse of the Moon</source>
+        <translation>Éclipse de Lune par la pénombre</translation>
+    </message>
+    <message>
+        <source>Partial eclipse of the Moon</source>
+        <translation>Éclipse partielle de Lune</translation>
+    </message>
+    <message>
+        <source>Total eclipse of the Moon</source>
+        <translation>Éclipse totale de Lune</translation>
+    </message>
+    <message>
+        <source>Partial eclipse of the Sun</source>
+        <translation>Éclipse partielle de Soleil</translation>
+    </message>
+    <message>
+        <source>Annular eclipse of the Sun</source>
+        <translation>Éclipse annulaire de Soleil</translation>
+    </message>
+    <message>
+        <source>Total eclipse of the Sun</source>
+        <translation>Éclipse totale de Soleil</translation>
+    </message>
+    <message>
+        <source>Hybrid eclipse of the Sun</source>
+        <translation>Éclipse hybride de Soleil</translation>
+    </message>
+    <message>
+        <source>%1 (not seen here)</source>
+        <translation>%1 (invisible ici)</translation>
+    </message>
+    <message>
+        <source>%1, partial here, %2% covered</source>
+        <translation>%1, partielle ici, Soleil couvert à %2 %</translation>
+    </message>
+    <message>
+        <source>%1, annular here, %2% covered</source>
+        <translation>%1, annulaire ici, Soleil couvert à %2 %</translation>
+    </message>
+    <message>
+        <source>%1, total here, %2% covered</source>
+        <translation>%1, totale ici, Soleil couvert à %2 %</translation>
+    </message>
+    <message>
+        <source>%1, hybrid here, %2% covered</source>
+        <translation>%1, hybride ici, Soleil couvert à %2 %</translation>
+    </message>
+    <message>
+        <source>Greatest eclipse %1</source>
+        <translation>Maximum de l'éclipse %1</translation>
+    </message>
+    <message>
+        <source>Greatest eclipse %1, magnitude %2</source>
+        <translation>Maximum de l'éclipse %1, magnitude %2</translation>
+    </message>
+    <message>
+        <source>the Moon above the horizon here during it</source>
+        <translation>la Lune au-dessus de l'horizon ici pendant l'éclipse</translation>
+    </message>
+    <message>
+        <source>the Moon below the horizon here</source>
+        <translation>la Lune sous l'horizon ici</translation>
+    </message>
+    <message>
+        <source>Maximum here %1</source>
+        <translation>Maximum ici %1</translation>
+    </message>
+</context>
+<context>
+    <name>noctarion::PlaceSearch</name>
+    <message>
+        <source>No place of that name; close names: %1</source>
+        <translation>Aucun lieu de ce nom ; noms proches : %1</translation>
+    </message>
+</context>
+<context>
+    <name>Credits</name>
+    <message>
+        <source>Places: GeoNames (CC BY 4.0); their time zones from OpenStreetMap data (ODbL)</source>
+        <translation>Lieux : GeoNames (CC BY 4.0) ; leurs fuseaux horaires d’après les données d’OpenStreetMap (ODbL)</translation>
     </message>
 </context>
 </TS>

@@ -4,19 +4,18 @@
 // the fraction. Pure C++, no Qt.
 //
 // A named zone follows the tz database as the system holds it: 1970 onward exactly, earlier years as the
-// database records them (local mean time before standard time). Its files list the clock changes up to
-// 2037; later years follow the rules of the latest year of the same calendar up to 2037, so the current
-// rule goes on.
+// database records them (local mean time before standard time). Every clock change its file lists is used
+// (a fat file lists them up to 2037, a slim one only up to the last change of rule, Morocco's go on to
+// 2087); after the last of them the rule written at the file's end, as a POSIX TZ string, goes on.
 #pragma once
 
 #include <optional>
 #include <string_view>
 
-namespace date {
-class time_zone;
-}
-
 namespace noctarion::zones {
+
+// A named zone's listed changes and the rule after them, read once per zone (Zone.cpp).
+struct NamedRules;
 
 class Zone {
 public:
@@ -57,7 +56,7 @@ public:
 
 private:
     double fixedHours_ = 0;
-    const date::time_zone *rules_ = nullptr; // owned by the library's database, which lives to the end
+    const NamedRules *rules_ = nullptr; // kept for every zone asked for, to the end of the program
 };
 
 // Whether the tz database holds a zone of that name.

@@ -6,7 +6,9 @@
 #include "astro/AstroDay.h"
 #include "astro/LocalDay.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 
 namespace noctarion {
 namespace {
@@ -94,41 +96,47 @@ std::vector<FigureRow> measureAlmanac(const Programs &programs, const Scratch &s
          7,
          WholeRangeGoalMilliseconds},
     };
+    // The runs of a group take turns, one start each in a round, so that a change of the machine's load
+    // meets both sides of the ratio alike: the two years of 2021 are one group, the whole range another.
+    const std::vector<std::vector<std::size_t>> groups = {{0, 1}, {2}};
+    ChildProcess::Options options;
+    options.folder = scratch.emptyFolder;
+    options.log = scratch.log;
     std::vector<FigureRow> rows;
-    std::vector<double> medians; // of each run, 0 where it failed
-    for (const AlmanacRun &run : runs) {
-        medians.push_back(0);
-        FigureRow row{std::string(run.figure) + " (wall, median of " + std::to_string(run.runs) + ")",
-                      "",
-                      "",
-                      "",
-                      "< " + fixed(run.goalMilliseconds, 0) + " ms",
-                      ""};
-        ChildProcess::Options options;
-        options.folder = scratch.emptyFolder;
-        options.log = scratch.log;
-        std::vector<double> milliseconds;
-        for (int attempt = -1; attempt < run.runs; ++attempt) { // the first run warms the caches up
-            ChildProcess almanac(programs.almanac, run.arguments, options);
-            const std::optional<int> status = almanac.wait(std::chrono::seconds(30));
-            const double elapsed =
-                std::chrono::duration<double, std::milli>(Clock::now() - almanac.startedAt()).count();
-            if (status != 0) {
-                row.measured =
-                    status ? "failed (exit " + std::to_string(*status) + ")" : "failed (over 30 s)";
-                row.result = "miss";
-                break;
+    std::vector<std::vector<double>> milliseconds(std::size(runs));
+    for (const AlmanacRun &run : runs)
+        rows.push_back({std::string(run.figure) + " (wall, median of " + std::to_string(run.runs) + ")", "",
+                        "", "", "< " + fixed(run.goalMilliseconds, 0) + " ms", ""});
+    for (const std::vector<std::size_t> &group : groups) {
+        int rounds = 0;
+        for (const std::size_t r : group)
+            rounds = std::max(rounds, runs[r].runs);
+        for (int attempt = -1; attempt < rounds; ++attempt) { // the first round warms the caches up
+            for (const std::size_t r : group) {
+                if (!rows[r].result.empty() || attempt >= runs[r].runs)
+                    continue; // failed, or done
+                ChildProcess almanac(programs.almanac, runs[r].arguments, options);
+                const std::optional<int> status = almanac.wait(std::chrono::seconds(30));
+                const double elapsed =
+                    std::chrono::duration<double, std::milli>(Clock::now() - almanac.startedAt()).count();
+                if (status != 0) {
+                    rows[r].measured =
+                        status ? "failed (exit " + std::to_string(*status) + ")" : "failed (over 30 s)";
+                    rows[r].result = "miss";
+                } else if (attempt >= 0) {
+                    milliseconds[r].push_back(elapsed);
+                }
             }
-            if (attempt >= 0)
-                milliseconds.push_back(elapsed);
         }
-        if (row.result.empty()) {
-            const double wall = median(milliseconds);
-            medians.back() = wall;
-            row.measured = fixed(wall, 1) + " ms";
-            row.result = verdict(wall, run.goalMilliseconds, true);
-        }
-        rows.push_back(row);
+    }
+    std::vector<double> medians; // of each run, 0 where it failed
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        medians.push_back(0);
+        if (!rows[r].result.empty())
+            continue;
+        medians.back() = median(milliseconds[r]);
+        rows[r].measured = fixed(medians.back(), 1) + " ms";
+        rows[r].result = verdict(medians.back(), runs[r].goalMilliseconds, true);
     }
     // The local days' year against the universal-time days' (the first two runs)
     FigureRow ratio{"almanac, 2021 --day local against --day ut (wall)",

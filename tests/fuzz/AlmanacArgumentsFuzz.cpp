@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -82,6 +83,13 @@ bool NamesAPlace(const std::variant<AlmanacOptions, ArgumentError> &parsed) {
     return options && options->place.has_value();
 }
 
+// Whether the text holds a control character other than the line ends.
+bool HoldsControlBytes(const std::string &text) {
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        return c != '\n' && (static_cast<unsigned char>(c) < 0x20 || c == 0x7F);
+    });
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
@@ -107,10 +115,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (!run)
         return 0;
 
-    // The preferences file does not exist: place and zone come from the defaults.
-    const AlmanacContext context{CivilDay{2020, 6, 21}, noctarion::fuzz::ScratchFolder() / "ncpref.ini"};
+    // The preferences file does not exist: place and zone come from the defaults. The system's zone, for
+    // --zone local, is a named one.
+    AlmanacContext context{CivilDay{2020, 6, 21}, noctarion::fuzz::ScratchFolder() / "ncpref.ini"};
+    context.systemZoneName = [] { return std::optional<std::string>("Europe/Berlin"); };
     std::ostringstream out, err;
     const int code = RunAlmanac(args, out, err, context);
+    Require(!HoldsControlBytes(err.str()), "the messages' control characters are escaped");
     if (std::holds_alternative<ArgumentError>(parsed)) {
         const std::string message = err.str();
         Require(code == 2, "a bad argument exits with 2");

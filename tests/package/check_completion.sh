@@ -1,10 +1,17 @@
 #!/bin/bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The almanac's bash completion, loaded into bash as bash-completion loads it: what it offers after each
-# option, and nothing after "--". Argument: the completion file.
+# The almanac's bash completion, loaded into bash as bash-completion loads it, against the command's own
+# --help: every option its list names is offered, and after each option every value its entry lists; zone
+# names after --zone, file names and "-" after --output, and nothing after "--".
+# Arguments: the completion file, the almanac.
 set -u -o pipefail
-# shellcheck source=/dev/null
-source "$1"
+# bash-completion sources the file inside a function.
+load() {
+    # shellcheck source=/dev/null
+    source "$1"
+}
+load "$1"
+almanac=$2
 
 # The words offered for the command line "$@", the last word being the one completed.
 offered() {
@@ -35,15 +42,39 @@ expect_none() {
     fi
 }
 
-expect "csv" --format ""
-expect "pdf" --format p
-expect "letter" --paper ""
-expect "local" --day l
-expect "--phase-only" --ph
-expect "--version" --v
-expect "local" --zone lo
+# The entries of --help's option list: "  --format text|csv|json|ics|pdf", "  -h, --help   print ...".
+options=0
+values=0
+while IFS= read -r term; do
+    read -r -a words <<<"${term//,/}"
+    form=
+    for word in "${words[@]}"; do
+        if [[ $word == -* ]]; then
+            expect "$word" "$word"
+            expect "$word" "${word:0:3}"
+            options=$((options + 1))
+        else
+            form=$word
+        fi
+    done
+    IFS='|' read -r -a listed <<<"$form"
+    for value in "${listed[@]}"; do
+        [[ $value == *[[:upper:]]* ]] && continue # a placeholder
+        expect "$value" "${words[0]}" ""
+        expect "$value" "${words[0]}" "${value:0:1}"
+        values=$((values + 1))
+    done
+done < <("$almanac" --help | awk '/^Options:/ { on = 1; next } on && /^$/ { exit } on && /^  -/ {
+    sub(/^  /, ""); sub(/  .*/, ""); print }')
+if [ "$options" -lt 15 ] || [ "$values" -lt 12 ]; then
+    echo "FAILED: --help lists $options options and $values values; its list was not read"
+    status=1
+fi
+
 [ -r /usr/share/zoneinfo/tzdata.zi ] && expect "Europe/London" --zone Europe/Lon
+expect "-" --output ""
 expect_none 2020-01 -- --f
 expect_none --lat ""
-[ "$status" -eq 0 ] && echo "completion: options, formats, papers, day rules and zone names"
+expect_none --place Lon
+[ "$status" -eq 0 ] && echo "completion: the $options options and $values values --help lists, zones, files"
 exit "$status"

@@ -3,6 +3,7 @@
 
 #include <cctype>
 #include <cstddef>
+#include <string_view>
 
 namespace noctarion::manual {
 
@@ -270,6 +271,97 @@ std::string ManualPage(const ParsedHelp &help, const ProgramFacts &facts) {
     for (const std::string &line : splitLines(version.substr(version.find('\n') + 1)))
         out += roff(line) + "\n.br\n";
     return out;
+}
+
+std::vector<HelpOption> OptionsOf(const ParsedHelp &help) {
+    std::vector<HelpOption> options;
+    for (const HelpSection &section : help.sections) {
+        if (section.title != "Options")
+            continue;
+        for (const HelpBlock &block : section.blocks) {
+            if (block.kind != HelpBlock::Kind::Entry || !startsWith(block.term, "-"))
+                continue;
+            // "-h, --help", "--zone HOURS|NAME|local": the names, then the value's form.
+            HelpOption option;
+            std::size_t start = 0;
+            while (start < block.term.size() && block.term[start] == '-') {
+                std::size_t end = block.term.find(' ', start);
+                if (end == std::string::npos)
+                    end = block.term.size();
+                std::string name = block.term.substr(start, end - start);
+                if (name.back() == ',')
+                    name.pop_back();
+                option.names.push_back(name);
+                start = end + 1;
+            }
+            for (std::size_t at = start; at < block.term.size();) {
+                std::size_t end = block.term.find('|', at);
+                if (end == std::string::npos)
+                    end = block.term.size();
+                option.values.push_back(block.term.substr(at, end - at));
+                at = end + 1;
+            }
+            options.push_back(option);
+        }
+    }
+    return options;
+}
+
+std::string CompletionScript(const ParsedHelp &help, const ProgramFacts &facts, const std::string &script,
+                             std::string &error) {
+    constexpr std::string_view mark = "@HELP_OPTIONS@\n";
+    const std::size_t at = script.find(mark);
+    if (at == std::string::npos || (at > 0 && script[at - 1] != '\n')) {
+        error = "the completion script has no line @HELP_OPTIONS@";
+        return {};
+    }
+    std::string prefix = "_" + facts.program;
+    for (char &c : prefix)
+        if (c == '-')
+            c = '_';
+    // Each word goes in single quotes: only the characters of options and their forms.
+    const auto quotable = [](const std::string &word) {
+        for (const char c : word)
+            if (!std::isalnum(static_cast<unsigned char>(c)) &&
+                std::string_view("-_:.,[]/").find(c) == std::string_view::npos)
+                return false;
+        return !word.empty();
+    };
+    const std::vector<HelpOption> options = OptionsOf(help);
+    std::string names;
+    std::string arms;
+    for (const HelpOption &option : options) {
+        std::string values;
+        for (const std::string &value : option.values) {
+            if (!quotable(value)) {
+                error = "the option " + option.names.front() + " takes \"" + value +
+                        "\", which a completion cannot hold";
+                return {};
+            }
+            values += (values.empty() ? "" : " ") + value;
+        }
+        for (const std::string &name : option.names) {
+            if (!quotable(name)) {
+                error = "the option \"" + name + "\" is no word a completion can hold";
+                return {};
+            }
+            names += (names.empty() ? "" : " ") + name;
+            if (!option.values.empty())
+                arms += "        " + name + ") echo '" + values + "' ;;\n";
+        }
+    }
+    if (options.empty()) {
+        error = "the help lists no options";
+        return {};
+    }
+    const std::string functions =
+        "# Made by noctarion-manual from the program's help text: every option it lists.\n" + prefix +
+        "_options() {\n    echo '" + names +
+        "'\n}\n\n"
+        "# The words of the value an option takes, as its help entry writes them: a value, or a placeholder\n"
+        "# in capitals (FILE, NAME); status 1 for an option that takes none.\n" +
+        prefix + "_takes() {\n    case $1 in\n" + arms + "        *) return 1 ;;\n    esac\n}\n";
+    return script.substr(0, at) + functions + script.substr(at + mark.size());
 }
 
 } // namespace noctarion::manual

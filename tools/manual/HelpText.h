@@ -51,4 +51,20 @@ std::string HelpHeader(const ParsedHelp &help, const ProgramFacts &facts, const 
 // The manual page, section 1.
 std::string ManualPage(const ParsedHelp &help, const ProgramFacts &facts);
 
+// An option of the help's "Options" list: its names ("-h", "--help") and the words of the value it takes
+// ("--format text|csv|json": "text", "csv", "json"; "--output FILE": "FILE"), none for a switch. A word
+// without capitals is a value itself; one without small letters (FILE, NAME, HH:MM[:SS]) stands for one.
+struct HelpOption {
+    std::vector<std::string> names;
+    std::vector<std::string> values;
+};
+std::vector<HelpOption> OptionsOf(const ParsedHelp &help);
+
+// The bash completion: `script` with its line "@HELP_OPTIONS@" replaced by two functions made from the
+// options, _<program>_options (every option name) and _<program>_takes OPTION (the words of its value;
+// status 1 for a switch or no option), the program's hyphens written as underscores. Empty (and `error`)
+// when the script has no such line or an option holds a character the functions cannot quote.
+std::string CompletionScript(const ParsedHelp &help, const ProgramFacts &facts, const std::string &script,
+                             std::string &error);
+
 } // namespace noctarion::manual

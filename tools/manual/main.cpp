@@ -3,6 +3,10 @@
 // into its manual page, so that the two always say the same.
 //
 //   noctarion-manual <help text> <program> <version> <date YYYY-MM-DD> <namespace> <header> <manual page>
+//                    [<completion script> <completion>]
+//
+// With a bash completion script, also the completion: the script with the options of the help's "Options"
+// list written into it (see HelpText.h), so that it offers what --help lists.
 //
 // The help text is what --help prints, in a small fixed shape (lines starting with '#' at its top are
 // comments and left out):
@@ -36,9 +40,9 @@ bool writeFile(const std::string &path, const std::string &content) {
 } // namespace
 
 int main(int argc, char **argv) {
-    if (argc != 8) {
+    if (argc != 8 && argc != 10) {
         std::fprintf(stderr, "usage: noctarion-manual <help text> <program> <version> <date> <namespace> "
-                             "<header> <manual page>\n");
+                             "<header> <manual page> [<completion script> <completion>]\n");
         return 2;
     }
     std::ifstream in(argv[1], std::ios::binary);
@@ -59,6 +63,21 @@ int main(int argc, char **argv) {
     if (header.empty()) {
         std::fprintf(stderr, "%s: %s\n", argv[1], error.c_str());
         return 1;
+    }
+    if (argc == 10) {
+        std::ifstream scriptIn(argv[8], std::ios::binary);
+        std::ostringstream script;
+        script << scriptIn.rdbuf();
+        const std::string completion =
+            scriptIn ? noctarion::manual::CompletionScript(*help, facts, script.str(), error) : "";
+        if (completion.empty()) {
+            std::fprintf(stderr, "%s: %s\n", argv[8], scriptIn ? error.c_str() : "cannot be read");
+            return 1;
+        }
+        if (!writeFile(argv[9], completion)) {
+            std::fprintf(stderr, "noctarion-manual: cannot write %s\n", argv[9]);
+            return 1;
+        }
     }
     if (!writeFile(argv[6], header) || !writeFile(argv[7], noctarion::manual::ManualPage(*help, facts))) {
         std::fprintf(stderr, "noctarion-manual: cannot write %s or %s\n", argv[6], argv[7]);

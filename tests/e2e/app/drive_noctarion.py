@@ -1053,15 +1053,16 @@ def watch_copies(session, seconds, what):
 
 
 def case_restart_under_start_up_box(session, pictures):
-    """No settings file, so start-up shows the load message; left unanswered over five restart periods, the
-    box stays and one process runs: the restart is armed only once start-up has finished. Answered, the
+    """No settings file, so start-up shows the load message; left unanswered over two restart periods, the
+    box stays and one process runs: the restart is armed only once start-up has finished (armed at once, it
+    would start a second copy after one period, and the hand-over could not end the first). Answered, the
     window comes, its restart follows 4 s later, and the new instance (with its own box) is again the only
-    copy."""
+    copy over two periods more."""
     workdir = prepare(session)
     session.start_program(workdir, faketime=HOUR_A_SECOND)
     boxes = MessageBoxes(session)
     box = boxes.wait_box()
-    seen = watch_copies(session, 5 * RESTART_PERIOD, "with the start-up box unanswered")
+    seen = watch_copies(session, 2 * RESTART_PERIOD, "with the start-up box unanswered")
     if seen != [session.program.pid]:
         raise Failure(f"copies {seen} ran while the start-up box waited; only {session.program.pid} should")
     if box[0] not in [w[0] for w in session.message_boxes()]:
@@ -1074,7 +1075,7 @@ def case_restart_under_start_up_box(session, pictures):
     if status != 0:
         raise Failure(f"the program ended with status {status} for its restart")
     log("answered: start-up finished, and its restart ended the program with status 0")
-    seen = watch_copies(session, 3 * RESTART_PERIOD, "after the restart, the new instance's box unanswered")
+    seen = watch_copies(session, 2 * RESTART_PERIOD, "after the restart, the new instance's box unanswered")
     if len(seen) != 1 or seen[0] == first_pid:
         raise Failure(f"after the restart {seen} ran; one new instance should")
     if not session.message_boxes():
@@ -1194,19 +1195,22 @@ def case_second_start(session, pictures):
 
 
 def case_menu_start(session, pictures):
-    """Started as the menu entry starts it (NOCTARION_SETTINGS=desktop), the program works in
-    $XDG_CONFIG_HOME/noctarion, made 0700 where missing, and keeps its settings there. Without
+    """Started as the menu entry starts it (--desktop), or with NOCTARION_SETTINGS=desktop, the program
+    works in $XDG_CONFIG_HOME/noctarion, made 0700 where missing, and keeps its settings there. Without
     XDG_CONFIG_HOME the folder is ~/.config/noctarion."""
     workdir = prepare(session, PREPARED_LINES)
-    for variable in ("XDG_CONFIG_HOME", None):
+    for variable, by_argument in (("XDG_CONFIG_HOME", True), (None, False)):
         home = session.make_home("program-home")
         config = os.path.join(session.folder, "config") if variable else os.path.join(home, ".config")
         folder = os.path.join(config, "noctarion")
         shutil.rmtree(config, ignore_errors=True)
-        env = dict(session.environment(home), NOCTARION_SETTINGS="desktop", **FAKETIME_ENVIRONMENT)
+        env = dict(session.environment(home), **FAKETIME_ENVIRONMENT)
+        if not by_argument:
+            env["NOCTARION_SETTINGS"] = "desktop"
         if variable:
             env[variable] = config
-        session.program = session.start("noctarion", [session.arguments.program], cwd=workdir, env=env)
+        command = [session.arguments.program] + (["--desktop"] if by_argument else [])
+        session.program = session.start("noctarion", command, cwd=workdir, env=env)
         MessageBoxes(session).wait_box()  # no settings file there yet: the load message
         pid = session.program.pid
         if os.path.realpath(os.readlink(f"/proc/{pid}/cwd")) != os.path.realpath(folder):
@@ -1218,7 +1222,8 @@ def case_menu_start(session, pictures):
         session.wait_program_exit(timeout=10)
         if os.path.exists(os.path.join(home, "ncpref.ini")) or sorted(os.listdir(workdir)) != ["ncpref.ini"]:
             raise Failure("a settings file was written outside the settings folder")
-        log(f"{'XDG_CONFIG_HOME set' if variable else 'no XDG_CONFIG_HOME'}: works in {folder}, made 0700")
+        log(f"{'--desktop' if by_argument else 'NOCTARION_SETTINGS=desktop'}, "
+            f"{'XDG_CONFIG_HOME set' if variable else 'no XDG_CONFIG_HOME'}: works in {folder}, made 0700")
 
 
 # The cases by name; CMake reads the names from these lines, one test for each.

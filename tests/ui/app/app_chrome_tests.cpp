@@ -537,11 +537,11 @@ TEST_F(AppChrome, HelpPanelHoldsItsLinesInTheOrderOfTheWorkAndTheHelpButtonToggl
         {"Label23", {8, 8}, "Help", false},
         {"Label25", {8, 32}, "How to get correct Moon and Sun data about your location:", true},
         {"Label26", {8, 56}, "1. Choose Time Zone (hint from the numbers under the map)", false},
-        {"Label33", {10, 72}, "Examples: New York:-4, Great Britain:0 Moscow:+3, Japan:+9", false},
+        {"Label33", {10, 72}, "Its first row names your zone, summer time included", false},
         {"Label27", {8, 88}, "2. Mark +0.5 h (+30 min) if you are in for example:", false},
         {"Label28", {21, 104}, "Middle Australia, India, Burma, Afghanistan or Venezuela", false},
         {"Label29", {8, 120}, "3. Mark Summer Time (added 1 h) if daylight saving time", false},
-        {"Label24", {8, 136}, "4. Click on map where you are located", false},
+        {"Label24", {8, 136}, "4. Click on map where you are (or Ctrl+F, by name)", false},
         {"Label30", {8, 152}, "5. Look in map book or search the Internet and refine", false},
         {"Label31", {20, 168}, "latitude and longitude to the left of the  map", false},
         {"LabelLocalDayHelp",
@@ -610,6 +610,7 @@ TEST_F(AppChrome, EachLinkLiesOverItsAddressAndOpensItsTarget) {
     EXPECT_EQ(control<QLabel>(form, "Label3")->pos(), QPoint(314, 461));
     EXPECT_EQ(control<QLabel>(form, "Label15")->pos(), QPoint(678, 454));
     EXPECT_TRUE(control<QLabel>(form, "Label15")->toolTip().contains("NASA Visible Earth"));
+    EXPECT_TRUE(control<QLabel>(form, "Label15")->toolTip().contains("GeoNames (CC BY 4.0)"));
     // The lines stay apart and inside the window.
     EXPECT_LT(control<QLabel>(form, "Label10")->geometry().right(), control<QLabel>(form, "Label15")->x());
     EXPECT_LT(control<QLabel>(form, "Label3")->geometry().right(), control<QLabel>(form, "Label15")->x());

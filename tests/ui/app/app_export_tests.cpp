@@ -4,19 +4,27 @@
 #include "tests/ui/app/window_fixture.h"
 
 #include "almanac/Almanac.h"
-#include "almanac/pages/MonthPages.h"
+#include "pages/MonthPages.h"
 #include "translations/Translations.h"
 
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPrinter>
 #include <QProcess>
 #include <QTest>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <clocale>
 #include <csignal>
+#include <cstring>
 #include <sstream>
 
 using namespace noctarion;
@@ -205,6 +213,76 @@ TEST_F(MonthMenuTest, TheWindowsPdfSpeaksTheWindowsLanguageAndTheAlmanacsEnglish
     }
 }
 
+// Under a German desktop (Qt sets the C locale from it) the window's calendar reads back in a calendar
+// reader: its numbers keep their decimal points, and its events speak the window's language.
+TEST_F(MonthMenuTest, TheWindowsCalendarReadsBackUnderAGermanDesktop) {
+    TForm1 &form = startAndTick();
+    const QString english = folder.filePath(QStringLiteral("june.ics"));
+    chosenFile = english;
+    entry(form, "ExportMonthIcs")->trigger();
+
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
+        GTEST_SKIP() << "the locale de_DE.UTF-8 is not installed";
+    InstallTranslations(QLocale(QStringLiteral("de_DE")));
+    const struct Restore {
+        std::string locale;
+        ~Restore() {
+            std::setlocale(LC_ALL, locale.c_str());
+            InstallTranslations(QLocale(QLocale::English));
+        }
+    } restore{before};
+    const QString german = folder.filePath(QStringLiteral("juni.ics"));
+    chosenFile = german;
+    entry(form, "ExportMonthIcs")->trigger();
+    const QString pdf = folder.filePath(QStringLiteral("juni.pdf"));
+    chosenFile = pdf;
+    entry(form, "SaveMonthPdf")->trigger();
+    ASSERT_EQ(sink->messages.size(), 3) << sink->messages.join(u'\n').toStdString();
+
+    QProcess reader;
+    reader.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QStringLiteral(R"(
+import icalendar, json, sys
+out = []
+for path in sys.argv[1:]:
+    calendar = icalendar.Calendar.from_ical(open(path, "rb").read())
+    events = calendar.walk("VEVENT")
+    errors = [str(e) for event in events for e in event.errors]
+    out.append({"name": str(calendar["X-WR-CALNAME"]), "errors": errors,
+                "geo": sorted({"%.6f %.6f" % (e["GEO"].latitude, e["GEO"].longitude) for e in events if "GEO" in e}),
+                "texts": sorted({str(e[k]) for e in events for k in ("SUMMARY", "DESCRIPTION") if k in e})})
+print(json.dumps(out))
+)"),
+                                                      english, german});
+    ASSERT_TRUE(reader.waitForFinished(60000));
+    ASSERT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
+    const QJsonArray read = QJsonDocument::fromJson(reader.readAllStandardOutput()).array();
+    ASSERT_EQ(read.size(), 2);
+    const QJsonObject inEnglish = read[0].toObject(), inGerman = read[1].toObject();
+    EXPECT_EQ(inGerman[QStringLiteral("errors")].toArray(), QJsonArray());
+    EXPECT_EQ(inGerman[QStringLiteral("geo")], inEnglish[QStringLiteral("geo")]);
+    EXPECT_EQ(inGerman[QStringLiteral("geo")].toArray().size(), 1);
+    EXPECT_TRUE(inEnglish[QStringLiteral("name")].toString().startsWith(
+        QStringLiteral("Noctarion: Moon and Sun at ")));
+    EXPECT_EQ(inGerman[QStringLiteral("name")].toString(),
+              inEnglish[QStringLiteral("name")].toString().replace(QStringLiteral("Moon and Sun at"),
+                                                                   QStringLiteral("Mond und Sonne in")));
+    QStringList texts;
+    for (const QJsonValue &text : inGerman[QStringLiteral("texts")].toArray())
+        texts << text.toString();
+    const QString all = texts.join(u'\n');
+    for (const char *word : {"Mondaufgang", "Sonnenuntergang", "Vollmond (genaue Zeit)", "Guter Angeltag",
+                             "Perigäum, ", "Halbschatten-Mondfinsternis", "Ringförmige Sonnenfinsternis",
+                             "Größte Verfinsterung ", ", Größe 0.", "Der Mond in Erdferne"})
+        EXPECT_TRUE(all.contains(QString::fromUtf8(word))) << word << " not in\n" << all.toStdString();
+    for (const char *word : {"Moonrise", "Full moon", "fish", "eclipse", "Moon"})
+        EXPECT_FALSE(all.contains(QLatin1String(word))) << word << " in\n" << all.toStdString();
+    // The printed month's footer too.
+    const QString footer = poppler(QStringLiteral("pdftotext"), pdf).simplified();
+    EXPECT_TRUE(footer.contains(QRegularExpression(QStringLiteral("Mond und Sonne in \\d+\\.\\d{3}°"))))
+        << footer.toStdString();
+}
+
 // Cancelled dialogs write nothing and say nothing.
 TEST_F(MonthMenuTest, CancelledDialogsWriteNothing) {
     TForm1 &form = startAndTick();
@@ -240,15 +318,15 @@ TEST_F(MonthMenuTest, AFailedWriteIsToldAndKeepsTheOldFile) {
     entry(form, "ExportMonthIcs")->trigger();
 
     ASSERT_EQ(sink->messages.size(), 3) << sink->messages.join(QLatin1Char('\n')).toStdString();
+    // The system's reason, in the desktop's language.
+    const auto reason = [](int error) { return QString::fromLocal8Bit(std::strerror(error)); };
     EXPECT_EQ(sink->messages[0],
-              QStringLiteral("The month could not be saved: cannot write %1: File too large").arg(old));
-    EXPECT_EQ(
-        sink->messages[1],
-        QStringLiteral(
-            "The month could not be saved: cannot write /nonexistent/june.pdf: No such file or directory"));
-    EXPECT_EQ(
-        sink->messages[2],
-        QStringLiteral("The month could not be saved: cannot write /dev/full: No space left on device"));
+              QStringLiteral("The month could not be saved: cannot write %1: %2").arg(old, reason(EFBIG)));
+    EXPECT_EQ(sink->messages[1],
+              QStringLiteral("The month could not be saved: cannot write /nonexistent/june.pdf: %1")
+                  .arg(reason(ENOENT)));
+    EXPECT_EQ(sink->messages[2],
+              QStringLiteral("The month could not be saved: cannot write /dev/full: %1").arg(reason(ENOSPC)));
     EXPECT_EQ(readFile(old), QByteArray("the old file\n"));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files),
               (QStringList{QStringLiteral("june.ics"), QStringLiteral("ncpref.ini")}));
@@ -271,6 +349,30 @@ TEST_F(MonthMenuTest, TheSettingsFileIsNoExport) {
               QStringLiteral("The month could not be saved: %1 is the settings file; choose another file")
                   .arg(settings));
     EXPECT_EQ(readFile(settings), before);
+}
+
+// A link another user planted in a shared folder such as /tmp is no export: the file it names is kept.
+TEST_F(MonthMenuTest, ALinkAnotherUserPlantedInASharedFolderIsNoExport) {
+    TForm1 &form = startAndTick();
+    const QString victim = folder.filePath(QStringLiteral("victim.txt"));
+    writeFile(victim, "the user's own\n");
+    const QString shared = folder.filePath(QStringLiteral("shared"));
+    ASSERT_TRUE(QDir().mkdir(shared));
+    ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+    const QString planted = shared + QStringLiteral("/moon.ics");
+    ASSERT_TRUE(QFile::link(victim, planted));
+    if (::lchown(QFile::encodeName(planted).constData(), 65534, static_cast<gid_t>(-1)) != 0)
+        GTEST_SKIP() << "a link of another user cannot be made here: " << std::strerror(errno);
+    chosenFile = planted;
+    entry(form, "ExportMonthIcs")->trigger();
+    entry(form, "SaveMonthPdf")->trigger();
+    const QString refused = QStringLiteral("The month could not be saved: cannot write %1: it is a link of "
+                                           "another user (uid 65534) in the shared folder %2; such a link "
+                                           "is not followed")
+                                .arg(planted, shared);
+    EXPECT_EQ(sink->messages, (QStringList{refused, refused}));
+    EXPECT_EQ(readFile(victim), QByteArray("the user's own\n"));
+    EXPECT_EQ(QDir(shared).entryList(QDir::System | QDir::Files), QStringList{QStringLiteral("moon.ics")});
 }
 
 } // namespace

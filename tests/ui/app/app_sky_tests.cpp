@@ -4,8 +4,8 @@
 // line 16.
 #include "tests/ui/app/window_fixture.h"
 
-#include "almanac/month/MonthSky.h"
 #include "app/SkyCalendar.h"
+#include "month/MonthSky.h"
 
 #include <QAction>
 #include <QCheckBox>

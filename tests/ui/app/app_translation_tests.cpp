@@ -1,19 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window in German, French and Spanish: the desktop's language chooses the program's translation and
 // the toolkit's, and every translated caption fits the place the window gives it, in the window's fonts.
+#include "app/SkyCalendar.h"
+#include "app/ZoneRowTexts.h"
+#include "controls/ListBox.h"
+#include "location/ZoneRules.h"
+#include "month/MonthSky.h"
 #include "tests/ui/app/window_fixture.h"
 #include "translations/Translations.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileInfo>
+#include <QTranslator>
 
+#include <clocale>
+#include <iterator>
 #include <map>
 #include <set>
 #include <utility>
+#include <vector>
 
 using namespace noctarion;
 
 namespace {
+
+const QDateTime JuneTenth(QDate(2021, 6, 10), QTime(12, 0));
 
 // Installs a language for one test and English again at its end.
 class Language {
@@ -53,6 +65,99 @@ TEST(AppTranslations, TheDesktopsLanguageChoosesTheProgramsAndTheToolkitsTransla
         EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
     }
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+}
+
+// A run of these tests on a desktop of another language (NOCTARION_TEST_LOCALE, see CMakeLists.txt) has that
+// desktop's C locale in force, as the application object sets it from the environment: a locale the system
+// lacks would leave the run in the C locale and prove nothing.
+TEST(AppTranslations, TheDesktopsCLocaleIsInForce) {
+    const QByteArray wanted = qgetenv("NOCTARION_TEST_LOCALE");
+    if (wanted.isEmpty())
+        GTEST_SKIP() << "a run in the desktop's own locale";
+    EXPECT_EQ(QByteArray(std::setlocale(LC_ALL, nullptr)), wanted);
+}
+
+// Every catalogue compiled into the program is whole: it loads and translates a caption of the window.
+TEST(AppTranslations, EveryCompiledInCatalogueTranslatesTheWindowsCaptions) {
+    const struct {
+        const char *language, *moonRise, *truePhases;
+    } cases[] = {{"de", "Mondaufgang:", "Echte Phase"},
+                 {"fr", "Lever Lune\u00a0:", "Vraie phase"},
+                 {"es", "Salida Luna:", "Fases reales"}};
+    ASSERT_EQ(TranslatedLanguages().size(), std::size(cases));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        const QString file = QStringLiteral(":/i18n/noctarion_%1.qm").arg(QLatin1String(c.language));
+        EXPECT_GT(QFileInfo(file).size(), 1024);
+        QTranslator catalogue;
+        ASSERT_TRUE(catalogue.load(file));
+        EXPECT_EQ(catalogue.translate("DayValues", "Moon Rise:"), QString::fromUtf8(c.moonRise));
+        EXPECT_EQ(catalogue.translate("SkyCalendar", "True phases"), QString::fromUtf8(c.truePhases));
+    }
+}
+
+// What a day's cell, the tray and the zone list say, in the window's language: a day's sky (10 June 2021 at
+// 30°N 18°E: an annular eclipse of the Sun not seen there, the twilights, the solunar periods), the morning's
+// notice, the tray's next phase (the first quarter of the 18th), the zone list's rows and the named row's
+// owner. The times themselves follow the locale's format and are not compared here.
+TEST_F(WindowTest, TheDaysSkyTheTrayAndTheZoneListSpeakTheWindowsLanguage) {
+    const struct {
+        const char *locale;
+        std::vector<const char *> day; // in the 10th's description
+        const char *notice, *tray, *utcRow, *namedRow;
+    } cases[] = {
+        {"de_DE",
+         {"Neumond ", "Ringförmige Sonnenfinsternis ", ", hier nicht sichtbar", "Bürgerliche Dämmerung ",
+          "Astronomische Dämmerung ", "Solunare Hauptzeit: ", "Solunare Nebenzeit: "},
+         "Neumond heute um ",
+         "Noctarion \u2013 erstes Viertel in 8 Tagen",
+         "0   UTC, Großbritannien, Irland, Portugal, Westafrika ",
+         "Europe/London  (Zeitzone des Systems)"},
+        {"fr_FR",
+         {"Nouvelle lune ", "Éclipse annulaire de Soleil ", ", invisible ici", "Crépuscule civil de ",
+          "Crépuscule astronomique de ",
+          "Période solunaire majeure\u00a0: ", "Période solunaire mineure\u00a0: "},
+         "Nouvelle lune aujourd'hui à ",
+         "Noctarion \u2013 premier quartier dans 8 jours",
+         "0   UTC, Royaume-Uni, Irlande, Portugal, Afrique de l'Ouest ",
+         "Europe/London  (fuseau du système)"},
+        {"es_ES",
+         {"Luna nueva ", "Eclipse anular de Sol ", ", no visible aquí", "Crepúsculo civil de ",
+          "Crepúsculo astronómico de ", "Periodo solunar mayor: ", "Periodo solunar menor: "},
+         "Luna nueva hoy a las ",
+         "Noctarion \u2013 cuarto creciente en 8 días",
+         "0   UTC, Reino Unido, Irlanda, Portugal, África occidental ",
+         "Europe/London  (zona del sistema)"},
+    };
+    const double juneTenthNoon = QDate(1899, 12, 30).daysTo(QDate(2021, 6, 10)) + 0.5;
+    const zones::Zone utc = zones::Zone::FixedOffset(0);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.locale);
+        const Language language{QLatin1String(c.locale)};
+        TForm1 &form = startAndTick(JuneTenth);
+        const QString description = monthGrid(form)->DayDescription(10);
+        for (const char *part : c.day)
+            EXPECT_NE(description.indexOf(QString::fromUtf8(part)), -1)
+                << part << " in " << description.toStdString();
+        const almanac::MonthSky june = almanac::ComputeMonthSky(2021, 6, {{30, -18}, utc});
+        EXPECT_TRUE(MorningNotice(june, 10, utc).startsWith(QString::fromUtf8(c.notice)))
+            << MorningNotice(june, 10, utc).toStdString();
+        EXPECT_EQ(TrayHintWithNextPhase(juneTenthNoon, utc), QString::fromUtf8(c.tray));
+        const ListBox *zones = control<ListBox>(form, "ListBox3");
+        EXPECT_EQ(zones->rowText(13), QString::fromUtf8(c.utcRow));
+        EXPECT_EQ(zones->rowText(0), QString::fromUtf8(c.namedRow));
+        window.reset();
+    }
+    // Every hour row has its translation in every catalogue; English reads as the location library has it.
+    for (const QString &name : TranslatedLanguages()) {
+        QTranslator catalogue;
+        ASSERT_TRUE(catalogue.load(QStringLiteral(":/i18n/noctarion_%1.qm").arg(name)));
+        for (int row = 0; row < location::ZoneRowCount; ++row)
+            EXPECT_FALSE(catalogue.translate("ZoneControls", location::ZoneRowText(row).data()).isEmpty())
+                << name.toStdString() << " " << location::ZoneRowText(row);
+    }
+    for (int row = 0; row < location::ZoneRowCount; ++row)
+        EXPECT_EQ(ZoneRowCaption(row), QString::fromUtf8(location::ZoneRowText(row).data()));
 }
 
 // Where each text of the window stands: its widget, the width its text needs and what it must not touch.

@@ -158,11 +158,82 @@ TEST_F(AppWindow, FarYearsAreSelectedInTheYearList) {
               QStringLiteral("3"));
 }
 
-TEST_F(AppWindow, MonthListWithoutSelectionFailsOutsideTheGuard) {
-    TForm1 &form = startAndTick();
-    control<ListBox>(form, "ListBox2")->selectRow(-1);
-    EXPECT_THROW(form.ListBox2Click(), std::runtime_error); // reaches the default error handler
-    EXPECT_TRUE(sink->messages.isEmpty());
+// A list without a selection: the month list says so as the toolkit words it, the year list with the day
+// error; the date and the display stay as they were.
+TEST_F(AppWindow, ListsWithoutSelectionTellAndChangeNothing) {
+    const struct {
+        const char *list;
+        void (TForm1::*handler)();
+        const char *message;
+    } cases[] = {
+        {"ListBox2", &TForm1::ListBox2Click, "'' is not a valid integer value"},
+        {"ListBox1", &TForm1::ListBox1Click, "Day error, please choose day manually"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.list);
+        sink->messages.clear();
+        TForm1 &form = startAndTick(at({2020, 5, 31}));
+        const QString moonrise = text(form, "uppgang");
+        control<ListBox>(form, c.list)->selectRow(-1);
+        (form.*c.handler)();
+        EXPECT_EQ(sink->messages, QStringList{QString::fromLatin1(c.message)});
+        EXPECT_EQ(monthGrid(form)->Month(), 5);
+        EXPECT_EQ(monthGrid(form)->Year(), 2020);
+        EXPECT_EQ(monthGrid(form)->Day(), 31);
+        EXPECT_EQ(text(form, "uppgang"), moonrise);
+    }
+}
+
+// ---- The day computed once a change ---------------------------------------------------------------
+
+// Each change the user makes computes the day's record once, whatever handlers it runs (the grid's own
+// change, the list's refresh, the zone handler and its refresh), also for the local day and a named zone.
+TEST_F(AppWindow, EachChangeComputesTheDayOnce) {
+    const struct {
+        const char *change;
+        std::function<void(TForm1 &)> make;
+    } changes[] = {
+        {"a day in the grid", [](TForm1 &form) { monthGrid(form)->SetDay(monthGrid(form)->Day() % 28 + 1); }},
+        {"the year list",
+         [](TForm1 &form) {
+             choose(control<ListBox>(form, "ListBox1"), 330 + monthGrid(form)->Day() % 2,
+                    &TForm1::ListBox1Click, form);
+         }},
+        {"the month list",
+         [](TForm1 &form) {
+             choose(control<ListBox>(form, "ListBox2"), monthGrid(form)->Month() % 12, &TForm1::ListBox2Click,
+                    form);
+         }},
+        {"the zone list",
+         [](TForm1 &form) {
+             ListBox *zones = control<ListBox>(form, "ListBox3");
+             choose(zones, zones->selectedRow() == 14 ? 15 : 14, &TForm1::ListBox3Click, form);
+         }},
+        {"the latitude list",
+         [](TForm1 &form) {
+             ListBox *rows = control<ListBox>(form, "ListLat2");
+             choose(rows, (rows->selectedRow() + 1) % 100, &TForm1::ListLat2Click, form);
+         }},
+    };
+    const struct {
+        const char *zone;
+        bool localDay;
+    } settings[] = {{"", false}, {"", true}, {"Europe/London", false}, {"Europe/London", true}};
+    for (const auto &setting : settings) {
+        TForm1 &form = startAndTick();
+        if (*setting.zone)
+            choose(control<ListBox>(form, "ListBox3"), 0, &TForm1::ListBox3Click, form);
+        control<QCheckBox>(form, "CheckLocalDay")->setChecked(setting.localDay);
+        for (const auto &change : changes) {
+            if (*setting.zone && std::string(change.change) == "the zone list")
+                continue; // an hour row leaves the named zone
+            SCOPED_TRACE(testing::Message() << change.change << ", zone '" << setting.zone << "', local day "
+                                            << setting.localDay);
+            const std::size_t before = monthGrid(form)->RecordsComputed();
+            change.make(form);
+            EXPECT_EQ(monthGrid(form)->RecordsComputed() - before, 1U);
+        }
+    }
 }
 
 // ---- The grid inside the window -------------------------------------------------------------------
@@ -379,10 +450,14 @@ TEST_F(AppWindow, ZoneChangeBeforeTheFirstTickDoesNotRefreshTheLabels) {
 TEST_F(AppWindow, SummerLineThatIsNoNumberFailsAndKeepsTheOffset) {
     TForm1 &form = startAndTick();
     insides(form).Memospara.put(SummerTimeLine, "x");
-    EXPECT_THROW(choose(control<ListBox>(form, "ListBox3"), 16, &TForm1::ListBox3Click, form),
-                 std::runtime_error);
+    const QString transit = text(form, "solhogstupp");
+    choose(control<ListBox>(form, "ListBox3"), 16, &TForm1::ListBox3Click, form);
+    EXPECT_EQ(sink->messages, QStringList{QStringLiteral("'x' is not a valid integer value")});
     EXPECT_EQ(insides(form).ZoneOffsetHours, 0.0);
+    EXPECT_EQ(insides(form).CurrentZone.fixedOffsetHours(), 0.0);
     EXPECT_EQ(insides(form).Memospara.get(ZoneRowLine), "12");
+    EXPECT_EQ(insides(form).Memospara.get(ZoneWholeHoursLine), "0");
+    EXPECT_EQ(text(form, "solhogstupp"), transit);
 }
 
 // ---- Fish days and saving ------------------------------------------------------------------------

@@ -110,6 +110,36 @@ TEST_F(AppZone, TheSavedNameLoadsAndAnUnknownOneIsKept) {
     EXPECT_EQ(insides(form).Memospara.get(ZoneNameLine), "Mars/Olympus");
 }
 
+// A box restored as checked runs the zone handler at start; the saved name it cannot use stays as it was.
+TEST_F(AppZone, ABoxCheckedAtStartKeepsAnUnusableZoneName) {
+    struct Case {
+        PreferenceLine line; // the box's line, "checked"
+        const char *text;
+        const char *zoneName;
+    };
+    const Case cases[] = {
+        {SummerTimeLine, "1", "Mars/Olympus"}, {HalfHourLine, "0.5", "Mars/Olympus"},
+        {LocalDayLine, "1", "Mars/Olympus"},   {SummerTimeLine, "1", "abc"},
+        {HalfHourLine, "0.5", "abc"},          {LocalDayLine, "1", "abc"},
+    };
+    for (const Case &box : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "line " << box.line << " \"" << box.text << "\", " << box.zoneName);
+        std::vector<std::string> lines = londonLines({"0", box.zoneName});
+        lines[box.line] = box.text;
+        writeLines(lines);
+        TForm1 &form = startAndTick();
+        EXPECT_FALSE(insides(form).CurrentZone.isNamed());
+        form.ButtonSparaClick();
+        EXPECT_TRUE(savedPreferences().endsWith(QByteArray("\r\n") + box.zoneName + "\r\n"));
+        EXPECT_EQ(insides(form).Memospara.get(box.line), box.text);
+        // Leaving the hour rows for the named row and back is the user's change: then the name goes.
+        choose(zoneList(form), location::NamedZoneListRow, &TForm1::ListBox3Click, form);
+        choose(zoneList(form), location::ZoneListRowOfHourRow(12), &TForm1::ListBox3Click, form);
+        EXPECT_EQ(insides(form).Memospara.get(ZoneNameLine), "");
+    }
+}
+
 TEST_F(AppZone, FindAPlaceSetsItsRowsAndItsZone) {
     TForm1 &form = startActive();
     QTest::keyClick(&form, Qt::Key_F, Qt::ControlModifier);
@@ -163,6 +193,44 @@ TEST_F(AppZone, AChoiceOfTheListAndEscape) {
     EXPECT_TRUE(field->isHidden());
     EXPECT_EQ(control<ListBox>(form, "ListLat1")->selectedRow(), 144); // 54°S
     EXPECT_EQ(insides(form).CurrentZone.name(), "America/Argentina/Ushuaia");
+}
+
+// "London, C" suggests the Londons of the countries whose codes begin so; a name found nowhere offers the
+// close names in the list, as the command does.
+TEST_F(AppZone, FindAPlaceOffersCountriesAndCloseNames) {
+    TForm1 &form = startActive();
+    form.FindPlaceClick();
+    PlaceSearch *field = search(form);
+    const auto rows = [field] {
+        QStringList texts;
+        const QAbstractItemModel *model = field->completer()->completionModel();
+        for (int row = 0; row < model->rowCount(); ++row)
+            texts << model->index(row, 0).data().toString();
+        return texts;
+    };
+    for (const char *typed : {"London, C", "London, CA"}) {
+        field->field()->clear();
+        QTest::keyClicks(field->field(), QLatin1String(typed));
+        EXPECT_EQ(rows(), QStringList{QStringLiteral("London, CA (42.98°N 81.23°W)")}) << typed;
+    }
+    field->field()->clear();
+    QTest::keyClicks(field->field(), QStringLiteral("Lodnon"));
+    EXPECT_EQ(rows(), QStringList());
+    QTest::keyClick(field->field(), Qt::Key_Return);
+    EXPECT_FALSE(field->isHidden());
+    EXPECT_EQ(field->findChild<QLabel *>(QStringLiteral("PlaceSearchNote"))->text(),
+              QStringLiteral("No place of that name"));
+    EXPECT_EQ(field->field()->accessibleDescription(),
+              QStringLiteral("No place of that name; close names: Loddon, GB; London, GB; London, CA; "
+                             "Lādnūn, IN; Lorton, US"));
+    ASSERT_EQ(rows().size(), 5);
+    EXPECT_EQ(rows()[1], QStringLiteral("London, GB (51.51°N 0.13°W)"));
+    ASSERT_TRUE(field->completer()->popup()->isVisible());
+    QTest::keyClick(field->completer()->popup(), Qt::Key_Down);
+    QTest::keyClick(field->completer()->popup(), Qt::Key_Down);
+    QTest::keyClick(field->completer()->popup(), Qt::Key_Return);
+    EXPECT_TRUE(field->isHidden());
+    EXPECT_EQ(insides(form).CurrentZone.name(), "Europe/London");
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include <ostream>
 
 #include <array>
+#include <charconv>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -132,8 +133,9 @@ protected:
 inline std::vector<std::string> almanacPlaceOf(TForm1 &form) {
     const auto degrees = [](double value) {
         char text[32];
-        std::snprintf(text, sizeof text, "%.9g", value);
-        return std::string(text);
+        // as a shell's user types them, whatever the C locale's decimal point
+        const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 9).ptr;
+        return std::string(text, end);
     };
     const TSRCalendar *grid = monthGrid(form);
     return {"--lat",  degrees(grid->Latitude()),

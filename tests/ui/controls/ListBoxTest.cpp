@@ -54,12 +54,7 @@ TEST(ListBoxControl, RowsComeFromTheirFunctionAndNoneIsSelected) {
     EXPECT_EQ(list.box.rowText(801), QString());
     EXPECT_EQ(list.box.selectedRow(), -1);
     EXPECT_EQ(list.box.verticalScrollBar()->maximum(), 801 - 9);
-    try {
-        list.box.selectedNumber();
-        ADD_FAILURE() << "no selection read as a number";
-    } catch (const std::runtime_error &failure) {
-        EXPECT_STREQ(failure.what(), "'' is not a valid integer value");
-    }
+    EXPECT_EQ(list.box.selectedNumber(), std::nullopt);
     list.box.selectRow(320);
     EXPECT_EQ(list.box.selectedNumber(), 2020);
 }

@@ -3,9 +3,9 @@
 // columns, keys and texts of --day ut.
 #include "tests/unit/almanac/AlmanacTestSupport.h"
 
-#include "almanac/month/PrintedMonth.h"
 #include "astro/CivilDate.h"
 #include "figures/DayFigures.h"
+#include "month/PrintedMonth.h"
 
 #include <gtest/gtest.h>
 

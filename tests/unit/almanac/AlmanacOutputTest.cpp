@@ -7,10 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <string_view>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace noctarion;
@@ -319,15 +322,15 @@ TEST_F(AlmanacPreferences, WithoutAFileTheDefaultsAreUsed) {
 }
 
 TEST_F(AlmanacPreferences, InvalidLinesFallBackToTheirDefaultsWithANote) {
-    // Line 0 is no row, line 4 no whole number: both take their defaults (59, "0"); the zone is then
-    // line 2 + line 4 = 1.
+    // Line 1 is no row, line 5 no whole number: both take their defaults (59, "0"); the zone is then
+    // line 3 + line 5 = 1. The notes count the lines from 1.
     const auto file = Write("x\r\n198\r\n1\r\n13\r\nyes\r\n0\r\n0\r\n25\r\n5\r\n");
     const auto result = RunCommand({"2020-06-21", "--format", "json"}, file);
     EXPECT_EQ(result.exitCode, 0);
     const auto notes = Lines(result.err);
     ASSERT_EQ(notes.size(), 2U) << result.err;
-    EXPECT_NE(notes[0].find("line 0"), std::string::npos) << notes[0];
-    EXPECT_NE(notes[1].find("line 4"), std::string::npos) << notes[1];
+    EXPECT_NE(notes[0].find("line 1 holds"), std::string::npos) << notes[0];
+    EXPECT_NE(notes[1].find("line 5 holds"), std::string::npos) << notes[1];
     EXPECT_EQ(result.out, RunCommand({"2020-06-21", "--lat", "30.251", "--lon", "17.051", "--zone", "1",
                                       "--format", "json"})
                               .out);
@@ -430,6 +433,85 @@ TEST_F(AlmanacInItsFolder, AnUnusableSettingsLinkIsTold) {
     }
 }
 
+// Text from files and paths is escaped in every message, as an argument is: a settings file, a link or an
+// output name planted in the folder cannot steer the terminal (set its title, colour its text).
+TEST_F(AlmanacInItsFolder, MessagesEscapeTheControlBytesOfFilesAndPaths) {
+    namespace fs = std::filesystem;
+    const std::string twelve = "38\r\n180\r\n0\r\n12\r\n0\r\n0\r\n0\r\n50\r\n10\r\n0\r\n0\r\n0\r\n";
+    const struct {
+        const char *kind;
+        std::string settings;               // ncpref.ini's text; empty: none
+        std::string settingsLink;           // ncpref.ini made a link to this; empty: none
+        std::string folder;                 // made first; empty: none
+        std::vector<std::string> arguments; // after 2021-06 --phase-only
+        int exitCode;
+        std::string err;
+    } cases[] = {
+        {"a zone name setting the title",
+         twelve + "0\r\n\x1b]0;pwned\x07\r\n",
+         "",
+         "",
+         {},
+         0,
+         "noctarion-almanac: note: ncpref.ini line 14 names no zone of the tz database "
+         "(\"\\x1b]0;pwned\\x07\"); using UTC+0\n"},
+        {"a zone name with a NUL",
+         twelve + std::string("0\r\nEurope/\0London\r\n", 19),
+         "",
+         "",
+         {},
+         0,
+         "noctarion-almanac: note: ncpref.ini line 14 names no zone of the tz database "
+         "(\"Europe/\\x00London\"); using UTC+0\n"},
+        {"a link to nothing",
+         "",
+         "gone\x1b[2J.ini",
+         "",
+         {},
+         0,
+         "noctarion-almanac: note: ncpref.ini could not be read (it is a link to gone\\x1b[2J.ini, which "
+         "does "
+         "not exist); using the default place and zone\n"},
+        {"an output in no folder",
+         "",
+         "",
+         "",
+         {"--output", "/nonexistent/\x1b[31mred"},
+         1,
+         "noctarion-almanac: cannot write /nonexistent/\\x1b[31mred: No such file or directory\n"},
+        {"an output that is a folder",
+         "",
+         "",
+         "dir\x9b",
+         {"--output", "dir\x9b"},
+         1,
+         "noctarion-almanac: dir\\x9b is a folder\n"},
+        {"an output that is the settings",
+         twelve,
+         "",
+         "\x1b[8m",
+         {"--output", "./\x1b[8m/../ncpref.ini"},
+         2,
+         "noctarion-almanac: --output ./\\x1b[8m/../ncpref.ini is the settings file ncpref.ini; give another "
+         "file\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.kind);
+        Clear();
+        if (!c.settings.empty())
+            std::ofstream("ncpref.ini", std::ios::binary) << c.settings;
+        if (!c.settingsLink.empty())
+            fs::create_symlink(c.settingsLink, "ncpref.ini");
+        if (!c.folder.empty())
+            fs::create_directory(c.folder);
+        std::vector<std::string> arguments{"2021-06", "--phase-only"};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        const auto result = RunCommand(arguments, "ncpref.ini");
+        EXPECT_EQ(result.exitCode, c.exitCode);
+        EXPECT_EQ(result.err, c.err);
+    }
+}
+
 // --output over an existing file: a file its owner may not write is refused and kept; any other gets its
 // old bits without set-id and sticky bits, plus read and write for the owner.
 TEST_F(AlmanacInItsFolder, OutputKeepsThePermissionBitsItMay) {
@@ -463,6 +545,41 @@ TEST_F(AlmanacInItsFolder, OutputKeepsThePermissionBitsItMay) {
             EXPECT_EQ(ReadBytes("out.csv").substr(0, 5), "date,");
         }
         EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
+    }
+}
+
+// --output through a link that another user planted in a shared folder such as /tmp writes nothing: not the
+// file it names, not a file where it names none, not a pipe.
+TEST_F(AlmanacInItsFolder, OutputRefusesALinkAnotherUserPlantedInASharedFolder) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char *kind;
+        const char *target; // "pipe": a named pipe is made there; nullptr: nothing is
+    } cases[] = {{"to a file", "victim.txt"}, {"to a missing file", nullptr}, {"to a pipe", "pipe"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.kind);
+        Clear();
+        const fs::path victim = folder_ / (c.target ? c.target : "victim.txt");
+        if (c.target && std::string_view(c.target) == "pipe")
+            ASSERT_EQ(::mkfifo(victim.c_str(), 0600), 0);
+        else if (c.target)
+            std::ofstream(victim, std::ios::binary) << "the user's own\n";
+        fs::create_directory("shared");
+        fs::permissions("shared", fs::perms(01777));
+        fs::create_symlink(victim, "shared/moon.ics");
+        if (::lchown("shared/moon.ics", 65534, static_cast<gid_t>(-1)) != 0)
+            GTEST_SKIP() << "a link of another user cannot be made here: " << std::strerror(errno);
+
+        const auto result = RunCommand({"2021-06", "--format", "ics", "--output", "shared/moon.ics"});
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(result.err, "noctarion-almanac: cannot write shared/moon.ics: it is a link of another user "
+                              "(uid 65534) in the shared folder shared; such a link is not followed\n");
+        if (!c.target) {
+            EXPECT_FALSE(fs::exists(fs::symlink_status(victim)));
+        } else if (fs::is_regular_file(victim)) {
+            EXPECT_EQ(ReadBytes(victim), "the user's own\n");
+        }
+        EXPECT_EQ(std::distance(fs::directory_iterator("shared"), fs::directory_iterator()), 1);
     }
 }
 

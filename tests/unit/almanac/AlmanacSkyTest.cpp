@@ -3,9 +3,9 @@
 // following the day rule, and the day in the real sky.
 #include "tests/unit/almanac/AlmanacTestSupport.h"
 
-#include "almanac/month/AlmanacRows.h"
-#include "almanac/month/MonthSky.h"
 #include "astro/CivilDate.h"
+#include "month/AlmanacRows.h"
+#include "month/MonthSky.h"
 #include "phase/MonthScan.h"
 #include "sky/Phases.h"
 

@@ -16,7 +16,9 @@ import jsonschema
 
 ALMANAC = os.path.abspath(sys.argv[1])
 SCHEMA = json.load(open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "almanac_rows.schema.json")))
-NO_PREFS = tempfile.mkdtemp(prefix="almanac-schema-")
+# An empty working folder (no ncpref.ini), removed when the run ends.
+NO_PREFS_FOLDER = tempfile.TemporaryDirectory(prefix="almanac-schema-")
+NO_PREFS = NO_PREFS_FOLDER.name
 
 CASES = [
     ["2021-05", "--lat", "33.9S", "--lon", "151.2E", "--zone", "10"],  # total eclipse of the Moon, seen

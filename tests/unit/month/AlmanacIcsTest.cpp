@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "almanac/month/AlmanacIcs.h"
+#include "month/AlmanacIcs.h"
 
 #include <gtest/gtest.h>
 

@@ -15,7 +15,8 @@ constexpr std::string_view Fixture = "zones\tEurope/London\tAmerica/Toronto\tEur
                                      "Tromsø\tTromso\tNO\t69.6489\t18.9551\t2\t52436\n"
                                      "Londonderry\t\tGB\t54.9966\t-7.3086\t0\t83652\n"
                                      "London\t\tUS\t39.8865\t-83.4483\t3\t10060\n"
-                                     "Bærum\tBaerum\tNO\t59.8940\t10.5464\t2\t3000\n";
+                                     "Bærum\tBaerum\tNO\t59.8940\t10.5464\t2\t3000\n"
+                                     "Washington, D.C.\t\tUS\t38.8951\t-77.0364\t3\t2000\n";
 
 std::vector<std::string> Titles(const PlaceTable &table, const std::vector<std::size_t> &places) {
     std::vector<std::string> titles;
@@ -26,7 +27,7 @@ std::vector<std::string> Titles(const PlaceTable &table, const std::vector<std::
 
 TEST(PlaceFinder, NamesAreFoundWithoutCaseAndMarks) {
     const PlaceTable table(Fixture);
-    ASSERT_EQ(table.size(), 6U);
+    ASSERT_EQ(table.size(), 7U);
     for (const char *asked : {"Tromsø", "tromso", "TROMSØ", "  Tromso , no "}) {
         const FoundPlace found = FindPlace(table, asked);
         ASSERT_TRUE(found.place) << asked;
@@ -67,6 +68,36 @@ TEST(PlaceFinder, CompletionsBeginWithWhatIsTyped) {
     EXPECT_EQ(Titles(table, table.completions("LOND", 2)),
               (std::vector<std::string>{"London, GB", "London, CA"}));
     EXPECT_EQ(Titles(table, table.completions("bæ", 5)), (std::vector<std::string>{"Bærum, NO"}));
+}
+
+// As the user types "London, C": the places of the name in the countries whose codes begin so, then the names
+// that begin so there, then the names that begin with the whole text.
+TEST(PlaceFinder, SuggestionsAsACountryIsTyped) {
+    const PlaceTable table(Fixture);
+    using Names = std::vector<std::string>;
+    const struct {
+        const char *typed;
+        Names titles;
+    } cases[] = {
+        {"London, C", {"London, CA"}},
+        {"London, CA", {"London, CA"}},
+        {" london , ca ", {"London, CA"}},
+        {"London,", {"London, GB", "London, CA", "London, US", "Londonderry, GB"}},
+        {"London, G", {"London, GB", "Londonderry, GB"}},
+        {"Lond, G", {"London, GB", "Londonderry, GB"}},
+        {"Tromsø, n", {"Tromsø, NO"}},
+        {"London, X", {}},
+        {"London, Canada", {}},
+        {"Washington, D", {"Washington, D.C., US"}},
+        {"Lond", {"London, GB", "London, CA", "Londonderry, GB", "London, US"}},
+        {", GB", {}},
+        {"", {}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(Titles(table, table.suggestions(c.typed, 12)), c.titles) << c.typed;
+    EXPECT_EQ(Titles(table, table.suggestions("London,", 2)), (Names{"London, GB", "London, CA"}));
+    EXPECT_EQ(PlaceTitles(table, FindPlace(table, "Lodnon").closeNames),
+              "London, GB; London, CA; London, US");
 }
 
 TEST(BuiltInPlaces, HoldTheFarNorthAndSouth) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -49,6 +50,58 @@ TEST(NamedZone, OffsetsAtTheirInstants) {
         EXPECT_EQ(zone->name(), c.name);
         EXPECT_DOUBLE_EQ(zone->offsetHoursAt(c.universal), c.hours) << c.name << " at " << c.universal;
     }
+}
+
+// The SerialDateTime of a universal date and time.
+double Universal(int year, unsigned month, unsigned day, int hour = 12, int minute = 0, int second = 0) {
+    using namespace std::chrono;
+    const sys_days date{std::chrono::year{year} / std::chrono::month{month} / std::chrono::day{day}};
+    return 25569.0 + date.time_since_epoch().count() + (hour * 3600 + minute * 60 + second) / 86400.0;
+}
+
+// After the last change a zone's file lists, the rule at its end: leap years whose calendar last came in
+// 2012, 2016 or 2020 under rules dropped since, changes listed past 2037, negative change times.
+TEST(NamedZone, LaterYearsFollowTheRuleAfterTheListedChanges) {
+    struct Case {
+        const char *name;
+        double universal, hours;
+    };
+    const Case cases[] = {
+        {"Europe/Moscow", Universal(2040, 7, 1), 3},
+        {"America/Mexico_City", Universal(2040, 4, 3), -6},
+        {"America/Sao_Paulo", Universal(2040, 1, 1), -3},
+        {"Africa/Casablanca", Universal(2040, 1, 1), 1},
+        {"America/Santiago", Universal(2044, 4, 3), -4},
+        {"Asia/Tehran", Universal(2040, 6, 1), 3.5},
+        {"Pacific/Apia", Universal(2440, 10, 11), 13},
+        // Morocco's changes are listed to 2087
+        {"Africa/Casablanca", Universal(2087, 5, 11, 1, 59, 59), 0},
+        {"Africa/Casablanca", Universal(2087, 5, 11, 2), 1},
+        {"Africa/Casablanca", Universal(2088, 4, 1), 1},
+        // Greenland's summer time begins at -1:00 on the last Sunday of March, ends at 0:00 in October
+        {"America/Nuuk", Universal(2068, 3, 25, 0, 59, 59), -2},
+        {"America/Nuuk", Universal(2068, 3, 25, 1), -1},
+        {"America/Nuuk", Universal(2068, 10, 28, 0, 59, 59), -1},
+        {"America/Nuuk", Universal(2068, 10, 28, 1), -2},
+        {"Europe/Dublin", Universal(2072, 1, 15), 0}, // winter time the negative summer time
+        {"Europe/Dublin", Universal(2072, 7, 15), 1},
+        {"Asia/Jerusalem", Universal(2072, 3, 25), 3}, // the change at 26:00 of a Thursday
+        {"Europe/London", Universal(2500, 7, 1), 1},
+        {"Europe/London", Universal(1700, 1, 1), -75 / 3600.0}, // local mean time before the first change
+    };
+    for (const Case &c : cases) {
+        const std::optional<Zone> zone = Zone::Named(c.name);
+        ASSERT_TRUE(zone) << c.name;
+        EXPECT_DOUBLE_EQ(zone->offsetHoursAt(c.universal), c.hours) << c.name << " at " << c.universal;
+    }
+    // Chile's clocks skip the midnight of the first Sunday of September and go back at that of April
+    const Zone santiago = *Zone::Named("America/Santiago");
+    const Zone::Interval skipped = santiago.localDayInUniversalTime(static_cast<int>(Universal(2044, 9, 4)));
+    EXPECT_DOUBLE_EQ(skipped.start, Universal(2044, 9, 4, 4)); // begins at the change
+    EXPECT_NEAR((skipped.end - skipped.start) * 24, 23, 1e-6);
+    const Zone::Interval back = santiago.localDayInUniversalTime(static_cast<int>(Universal(2044, 4, 2)));
+    EXPECT_DOUBLE_EQ(back.start, Universal(2044, 4, 2, 3));
+    EXPECT_DOUBLE_EQ(back.end, Universal(2044, 4, 3, 4));
 }
 
 TEST(NamedZone, DaysTheClocksChangeAreTwentyThreeAndTwentyFiveHours) {

@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "month/AlmanacRows.h"
+
+#include "astro/AstroDay.h"
+#include "astro/CivilDate.h"
+#include "phase/PhaseModel.h"
+
+#include <limits>
+#include <utility>
+
+namespace noctarion {
+namespace almanac {
+
+namespace {
+
+constexpr double SecondsPerDay = 86400.0;
+
+} // namespace
+
+DayAstronomy ComputeDayAstronomy(const CivilDay &date, int secondsOfDay, const Observer &observer,
+                                 DayRule rule, TimeFunc::SkyModel sky) {
+    const double selected =
+        TimeFunc::EncodeDate(date.year, date.month, date.day) + secondsOfDay / SecondsPerDay;
+    AstroDay record;
+    DayEventTimes events;
+    figures::EventOffsets offsets{};
+    if (rule == DayRule::UniversalTime) {
+        const figures::ZonedDay day = figures::CalcZonedDay(selected, observer.location.latitude,
+                                                            observer.location.longitude, observer.zone, sky);
+        record = day.record;
+        events = figures::EventsOfAstroDay(record);
+        offsets = day.offsets;
+    } else {
+        // The record's distance and illumination; its events are the universal-time day's
+        figures::CalcZonedMoonFigures(record, selected, observer.zone, sky);
+        const figures::ZonedLocalDay local = figures::CalcZonedLocalDay(
+            selected, observer.location.latitude, observer.location.longitude, observer.zone, sky);
+        events = local.events;
+        offsets = local.offsets;
+    }
+    DayAstronomy astronomy{
+        figures::MakeDayFigures(events, record.MoonIllumination, record.MoonDistance), {}, offsets};
+    for (std::size_t i = 0; i < DayEventCount; ++i)
+        astronomy.eventSerials[i] = events[i].value_or(std::numeric_limits<double>::quiet_NaN());
+    return astronomy;
+}
+
+DayRow ComputeDayRow(const CivilDay &date, int secondsOfDay, const Observer &observer, bool withAstronomy,
+                     DayRule rule, const std::array<bool, 32> &fishMarks, TimeFunc::SkyModel sky) {
+    DayRow row;
+    row.date = date;
+    row.phaseValue = phase::PhaseValue(date.year, date.month, date.day);
+    row.nextPhaseValue = phase::NextDayPhaseValue(date.year, date.month, date.day);
+    row.waxing = phase::IsWaxing(row.phaseValue, row.nextPhaseValue);
+    row.pictureIndex = phase::PictureIndex(row.phaseValue, row.nextPhaseValue);
+    row.fishDay = date.day >= 1 && date.day <= 31 && fishMarks[static_cast<std::size_t>(date.day)];
+    if (!withAstronomy)
+        return row;
+
+    DayAstronomy astronomy = ComputeDayAstronomy(date, secondsOfDay, observer, rule, sky);
+    row.hasAstronomy = true;
+    row.figures = std::move(astronomy.figures);
+    row.eventSerials = astronomy.eventSerials;
+    row.eventOffsets = astronomy.eventOffsets;
+    return row;
+}
+
+DayRow ComputeDayRow(const CivilDay &date, const RowSettings &settings, const MonthSky &sky) {
+    const bool truePhases = settings.phases == PhaseSource::True;
+    DayRow row =
+        ComputeDayRow(date, settings.secondsOfDay, settings.observer, settings.withAstronomy, settings.day,
+                      truePhases ? sky.trueFishMarks : sky.modelFishMarks, settings.sky);
+    if (truePhases) {
+        const std::size_t d = static_cast<std::size_t>(date.day);
+        row.phaseValue = sky.truePhaseValues[d];
+        row.nextPhaseValue = sky.truePhaseValues[d + 1];
+        row.waxing = phase::IsWaxing(row.phaseValue, row.nextPhaseValue);
+        row.pictureIndex = phase::PictureIndex(row.phaseValue, row.nextPhaseValue);
+    }
+    if (row.hasAstronomy && settings.withDaySky) {
+        // The shown moonrise and moonset in universal time
+        const auto universal = [&](DayEvent event) -> std::optional<double> {
+            const std::optional<double> &local = row.figures.event(event);
+            return local ? std::optional<double>(*local - row.eventOffsets[DayEventIndex(event)])
+                         : std::nullopt;
+        };
+        row.sky = ComputeDaySky(date, settings.observer, settings.day, universal(DayEvent::MoonRise),
+                                universal(DayEvent::MoonSet), settings.sky);
+        row.localSky = row.sky;
+        const zones::Zone &zone = settings.observer.zone;
+        for (std::optional<double> &t : row.localSky.twilight)
+            if (t)
+                t = zone.localFromUniversal(*t);
+        for (auto *list : {&row.localSky.solunar.major, &row.localSky.solunar.minor})
+            for (sky::Period &p : *list)
+                p = {zone.localFromUniversal(p.begin), zone.localFromUniversal(p.end)};
+    }
+    return row;
+}
+
+MonthRow ComputeMonthRow(int year, int month, const RowSettings &settings, const MonthSky &sky) {
+    MonthRow row = ComputeMonthRow(year, month);
+    if (settings.phases == PhaseSource::True) {
+        row.phaseDays = sky.truePhaseDays;
+        row.fishDays.clear();
+        for (int d = 1; d <= 31; ++d)
+            if (sky.trueFishMarks[static_cast<std::size_t>(d)])
+                row.fishDays.push_back(d);
+    }
+    row.sky = sky;
+    return row;
+}
+
+MonthRow ComputeMonthRow(int year, int month) {
+    MonthRow row;
+    row.year = year;
+    row.month = month;
+    row.phaseDays = phase::ScanMonth(year, month, true, [](int, bool) {});
+    const std::array<bool, 32> marks = phase::FishDayMarks(year, month);
+    for (int d = 1; d <= 31; ++d)
+        if (marks[static_cast<std::size_t>(d)])
+            row.fishDays.push_back(d);
+    return row;
+}
+
+} // namespace almanac
+
+} // namespace noctarion
