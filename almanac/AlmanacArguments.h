@@ -52,11 +52,11 @@ struct AlmanacOptions {
     PaperSize paper = PaperSize::A4;       // --paper, for --format pdf
     DayRule day = DayRule::UniversalTime;  // --day
     bool phaseOnly = false;
-    PhaseSource phases = PhaseSource::Model; // --phases
+    PhaseSource phases = PhaseSource::Model;            // --phases
     TimeFunc::SkyModel sky = TimeFunc::SkyModel::Model; // --sky: the day's events and twilight with Delta T
-    bool withSolunar = false;                // --with solunar: the solunar periods in the calendar file
-    bool withPath = false;                   // --with path: both bodies' altitude and azimuth through the day
-    std::optional<int> pathStepMinutes;      // --step, minutes between the samples (none: the default)
+    bool withSolunar = false;           // --with solunar: the solunar periods in the calendar file
+    bool withPath = false;              // --with path: both bodies' altitude and azimuth through the day
+    std::optional<int> pathStepMinutes; // --step, minutes between the samples (none: the default)
     bool help = false;
     bool version = false;
 };
