@@ -52,7 +52,7 @@ const HelpLine HelpLines[] = {
     {"Label20", 8, 232, HelpStyle::Regular,
      QT_TRANSLATE_NOOP("HelpPanel", " A week starts with Sunday or Monday in different countries")},
     {"LabelTruePhasesHelp", 8, 248, HelpStyle::Regular,
-     QT_TRANSLATE_NOOP("HelpPanel", "\"True phases\": the phase days as the sky has them; hover a day")},
+     QT_TRANSLATE_NOOP("HelpPanel", "\"True phases\", \"Real sky\": days and times as the sky holds them")},
     {"Label34", 8, 264, HelpStyle::Underlined,
      QT_TRANSLATE_NOOP("HelpPanel", "Mark \"Show Good Fish Days\":")},
     {"Label35", 8, 280, HelpStyle::Regular,

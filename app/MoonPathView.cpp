@@ -142,27 +142,32 @@ MoonPathDay MoonPathDayOf(const ShownDay &shown) {
     const float latitude = observer.location.latitude, longitude = observer.location.longitude;
 
     const almanac::PathSpan span = almanac::DayPathSpan(day.date, observer.zone, day.rule);
-    for (const TimeFunc::PathSample &sample : TimeFunc::DayPath(
-             span.start, span.end, MoonPathDay::PathStepMinutes / MinutesPerDay, latitude, longitude))
+    // The real sky: the bodies where they stand at the terrestrial instant of each universal one
+    const double deltaTSeconds = TimeFunc::DeltaTDays(shown.sky, span.start) * 86400.0;
+    for (const TimeFunc::PathSample &sample :
+         TimeFunc::DayPath(span.start, span.end, MoonPathDay::PathStepMinutes / MinutesPerDay, latitude,
+                           longitude, deltaTSeconds))
         day.path.push_back({observer.zone.localFromUniversal(sample.Universal), sample});
 
     const almanac::DayAstronomy astronomy =
-        almanac::ComputeDayAstronomy(day.date, shown.secondsOfDay, observer, day.rule);
+        almanac::ComputeDayAstronomy(day.date, shown.secondsOfDay, observer, day.rule, shown.sky);
     for (const DayEvent kind : AllDayEvents) {
         const std::size_t i = DayEventIndex(kind);
         if (!std::isfinite(astronomy.eventSerials[i]))
             continue;
         const double universal = astronomy.eventSerials[i] - astronomy.eventOffsets[i];
-        const TimeFunc::HorizonPosition at = TimeFunc::HorizonPositionAt(
-            IsMoon(kind) ? TimeFunc::Body::Moon : TimeFunc::Body::Sun, universal, latitude, longitude);
+        const TimeFunc::HorizonPosition at =
+            TimeFunc::HorizonPositionAt(IsMoon(kind) ? TimeFunc::Body::Moon : TimeFunc::Body::Sun, universal,
+                                        latitude, longitude, deltaTSeconds);
         day.events.push_back({kind, astronomy.eventSerials[i], universal, at.Azimuth, at.Altitude});
     }
     std::sort(
         day.events.begin(), day.events.end(),
         [](const MoonPathDay::Event &a, const MoonPathDay::Event &b) { return a.universal < b.universal; });
     const double middle = 0.5 * (span.start + span.end);
-    day.illumination = TimeFunc::IlluminatedFraction(middle);
-    day.waxing = TimeFunc::LunarPhaseAngle(middle) > 0;
+    const double middleRead = middle + deltaTSeconds / 86400.0;
+    day.illumination = TimeFunc::IlluminatedFraction(middleRead);
+    day.waxing = TimeFunc::LunarPhaseAngle(middleRead) > 0;
     day.southern = latitude < 0;
     return day;
 }

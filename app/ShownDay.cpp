@@ -20,6 +20,7 @@ ShownDay ShownDayOf(const TSRCalendar &grid, const zones::Zone &zone, bool local
     shown.observer = {{grid.Latitude(), grid.Longitude()}, zone};
     shown.dayRule = localDay ? almanac::DayRule::Local : almanac::DayRule::UniversalTime;
     shown.phases = truePhases ? almanac::PhaseSource::True : almanac::PhaseSource::Model;
+    shown.sky = grid.Sky();
     shown.weekStartsMonday = grid.StartOfWeek() == TSRCalendar::dowMonday;
     return shown;
 }

@@ -81,6 +81,8 @@ template <std::size_t N, typename Kind> QString TitleOf(const char *const (&titl
 
 SkyCalendar::SkyCalendar(QWidget *window) {
     CheckTruePhases = createCheckBox(window, "CheckTruePhases", tr("True phases"), QRect(698, 150, 96, 14));
+    // Below the Sun's times, whose and the Moon's events it moves
+    CheckRealSky = createCheckBox(window, "CheckRealSky", tr("Real sky"), QRect(698, 441, 96, 13));
     SkyNoticeTimer = new QTimer(window);
     SkyNoticeTimer->setObjectName(QStringLiteral("SkyNoticeTimer"));
     SkyNoticeTimer->setSingleShot(true);
@@ -147,10 +149,16 @@ QStringList SkyCalendar::DayEvents(int day) {
     const almanac::Observer observer{{key_.latitude, key_.longitude}, zone};
     const almanac::CivilDay date{key_.year, key_.month, day};
     const almanac::DayAstronomy astronomy =
-        almanac::ComputeDayAstronomy(date, secondsOfDay_, observer, key_.rule);
-    const almanac::DaySky sky =
-        almanac::ComputeDaySky(date, observer, key_.rule, astronomy.figures.event(DayEvent::MoonRise),
-                               astronomy.figures.event(DayEvent::MoonSet));
+        almanac::ComputeDayAstronomy(date, secondsOfDay_, observer, key_.rule, key_.sky);
+    // The shown moonrise and moonset in universal time (the figures hold them on the zone's clock)
+    const auto universal = [&](DayEvent event) -> std::optional<double> {
+        const std::size_t i = DayEventIndex(event);
+        return std::isfinite(astronomy.eventSerials[i])
+                   ? std::optional<double>(astronomy.eventSerials[i] - astronomy.eventOffsets[i])
+                   : std::nullopt;
+    };
+    const almanac::DaySky sky = almanac::ComputeDaySky(
+        date, observer, key_.rule, universal(DayEvent::MoonRise), universal(DayEvent::MoonSet), key_.sky);
     const auto shown = [&](const std::optional<double> &at) {
         return at ? ClockOf(*at, zone) : QStringLiteral("-");
     };

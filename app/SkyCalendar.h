@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The sky's part of the window: the "True phases" box, the month's sky (its true phases, perigees and
-// apogees, eclipses, and each day's twilight and solunar periods) computed once a month and a day at most
-// once, and the texts that hovering a day of the grid, its description for screen readers and the tray's
-// tooltip give of it.
+// The sky's part of the window: the "True phases" and "Real sky" boxes, the month's sky (its true phases,
+// perigees and apogees, eclipses, and each day's twilight and solunar periods) computed once a month and a
+// day at most once, and the texts that hovering a day of the grid, its description for screen readers and the
+// tray's tooltip give of it.
 #pragma once
 
 #include "month/AlmanacRows.h"
@@ -28,18 +28,21 @@ public:
     explicit SkyCalendar(QWidget *window);
 
     QCheckBox *CheckTruePhases = nullptr; // "True phases": preference line 15
+    QCheckBox *CheckRealSky = nullptr;    // "Real sky": preference line 17
     QAction *NotifySky = nullptr;         // the grid's menu: a morning notice of full and new moon, eclipses
     QTimer *SkyNoticeTimer = nullptr;     // single shot at the next NoticeHour on the zone's clock
 
     // The hour on the zone's clock at which the morning's notice comes.
     static constexpr int NoticeHour = 7;
 
-    // What the month's sky is computed for: the shown month, the observer, the day rule of the six times.
+    // What the month's sky is computed for: the shown month, the observer, the day rule of the six times
+    // and how the engine reads the day's instants.
     struct Key {
         int year = 0, month = 0;
         float latitude = 0, longitude = 0;
         zones::Zone zone;
         almanac::DayRule rule = almanac::DayRule::UniversalTime;
+        TimeFunc::SkyModel sky = TimeFunc::SkyModel::Model;
         friend bool operator==(const Key &, const Key &) = default;
     };
     // Names the month whose sky is asked for next. The clock time carried with the date (the Moon's

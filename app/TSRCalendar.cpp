@@ -268,7 +268,7 @@ void TSRCalendar::SetLocalDay(bool localDay) {
 }
 
 void TSRCalendar::computeRecord(const zones::Zone &zone) const {
-    const RecordInputs inputs{selectedDateTime_, latitude_, longitude_, zone, localDay_};
+    const RecordInputs inputs{selectedDateTime_, latitude_, longitude_, zone, localDay_, sky_};
     if (recordInputs_ == inputs)
         return;
     recordInputs_.reset(); // a computation that fails leaves a record of no known inputs
@@ -276,8 +276,8 @@ void TSRCalendar::computeRecord(const zones::Zone &zone) const {
     if (localDay_) {
         // The events of the local day, the Moon's distance and illumination as for the universal-time day.
         const figures::ZonedLocalDay local =
-            figures::CalcZonedLocalDay(selectedDateTime_, latitude_, longitude_, zone);
-        figures::CalcZonedMoonFigures(astroDay_, selectedDateTime_, zone);
+            figures::CalcZonedLocalDay(selectedDateTime_, latitude_, longitude_, zone, sky_);
+        figures::CalcZonedMoonFigures(astroDay_, selectedDateTime_, zone, sky_);
         double *const times[DayEventCount] = {&astroDay_.MoonRise, &astroDay_.MoonSet, &astroDay_.MoonTransit,
                                               &astroDay_.SunRise,  &astroDay_.SunSet,  &astroDay_.SunTransit};
         const double localDate = std::floor(selectedDateTime_);
@@ -286,9 +286,9 @@ void TSRCalendar::computeRecord(const zones::Zone &zone) const {
             *times[i] = local.events[i].value_or(localDate);
         }
     } else if (zone.isNamed()) {
-        astroDay_ = figures::CalcZonedDay(selectedDateTime_, latitude_, longitude_, zone).record;
+        astroDay_ = figures::CalcZonedDay(selectedDateTime_, latitude_, longitude_, zone, sky_).record;
     } else {
-        CalcDayRecord(astroDay_, selectedDateTime_, latitude_, longitude_, zone.fixedOffsetHours());
+        CalcDayRecord(astroDay_, selectedDateTime_, latitude_, longitude_, zone.fixedOffsetHours(), sky_);
     }
     recordInputs_ = inputs;
 }

@@ -111,6 +111,10 @@ public:
     // its local day (midnight to midnight on the zone's clock). The next RecalcDay computes it.
     void SetLocalDay(bool localDay);
     bool LocalDay() const { return localDay_; }
+    // How the engine reads the day's instants: the program's own model (the default) or the real sky, with
+    // Delta T. The next RecalcDay computes it.
+    void SetSky(TimeFunc::SkyModel sky) { sky_ = sky; }
+    TimeFunc::SkyModel Sky() const { return sky_; }
     // How often the record has been computed: RecalcDay runs the engine only for inputs (instant, place,
     // zone, day) other than those of the record it holds.
     std::size_t RecordsComputed() const { return recordsComputed_; }
@@ -155,6 +159,7 @@ private:
         float latitude, longitude;
         zones::Zone zone;
         bool localDay;
+        TimeFunc::SkyModel sky;
         bool operator==(const RecordInputs &) const = default;
     };
     enum class PartChanged { Day, MonthOrYear };
@@ -195,6 +200,7 @@ private:
     // The platform turned the context-menu key into a menu request already; its key press asks no more.
     bool menuKeyAnswered_ = false;
     bool localDay_ = false;
+    TimeFunc::SkyModel sky_ = TimeFunc::SkyModel::Model;
     // The record and what it was computed for; the grid's own recalculation waits until it is read.
     mutable noctarion::AstroDay astroDay_;
     mutable std::optional<RecordInputs> recordInputs_;

@@ -184,6 +184,7 @@ void TForm1::setReadingOrder() {
     std::vector<QWidget *> chain(std::begin(order), std::end(order));
     for (QWidget *list : place_->ReadingOrder()) // latitude, longitude, the display format
         chain.push_back(list);
+    chain.push_back(sky_->CheckRealSky); // "Real sky", below the Sun's times
     for (QWidget *link : {links_->UrlLabel1, links_->UrlLabel3, links_->UrlLabel2}) // the bottom lines
         chain.push_back(link);
     for (std::size_t i = 1; i < chain.size(); ++i)
@@ -280,6 +281,7 @@ void TForm1::FormCreate() {
     zone_->SetSummerTime(restored.summerTime);
     values_->ShowFishDays(restored.showFishDays);
     sky_->CheckTruePhases->setChecked(restored.truePhases);
+    sky_->CheckRealSky->setChecked(restored.realSky);
     sky_->NotifySky->setChecked(restored.skyNotification);
     zone_->SetHalfHour(restored.halfHour);
     zone_->SetLocalDay(restored.localDay);

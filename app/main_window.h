@@ -135,6 +135,9 @@ public:
     // "True phases": the phase days, the picture and the fish days of the true phases and the Moon's true
     // elongation instead of the phase model; preference line 15.
     void CheckTruePhasesClick();
+    // "Real sky": the day's events, twilight and path with Delta T, as the real sky has them, instead of the
+    // program's own model of time; preference line 17.
+    void CheckRealSkyClick();
     // The grid's menu: a notice through the tray icon on the morning of a full moon, a new moon or an
     // eclipse seen from the place; preference line 16.
     void NotifySkyClick();

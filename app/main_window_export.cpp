@@ -56,6 +56,7 @@ ShownMonth ShownMonthOf(const ShownDay &day) {
     shown.rows.day = day.dayRule;
     shown.rows.phases = day.phases;
     shown.rows.secondsOfDay = day.secondsOfDay;
+    shown.rows.sky = day.sky;
     shown.weekStartsMonday = day.weekStartsMonday;
     return shown;
 }

@@ -52,6 +52,7 @@ void TForm1::createDayValues() {
     values_ = std::make_unique<DayValues>(this);
     values_->OnFishDaysClick(this, &TForm1::CheckfiskeClick);
     connect(sky_->CheckTruePhases, &QCheckBox::toggled, this, &TForm1::CheckTruePhasesClick);
+    connect(sky_->CheckRealSky, &QCheckBox::toggled, this, &TForm1::CheckRealSkyClick);
     // Hovering a day and its description for screen readers list the day's sky events.
     date_->SRCalendar->SetDaySkyEvents([this](int day) { return sky_->DayEvents(day); });
     life_->CheckStart = createCheckBox(this, "CheckStart", QStringLiteral("Start Program Minimized"),
@@ -85,7 +86,7 @@ void TForm1::PhaseDisplay(const DayReport &report) {
     // The month's sky, once a month: the true phases, the hover's events
     const ShownDay day = Shown();
     sky_->SetMonth({day.year, day.month, day.observer.location.latitude, day.observer.location.longitude,
-                    day.observer.zone, day.dayRule},
+                    day.observer.zone, day.dayRule, day.sky},
                    day.secondsOfDay);
     const bool truePhases = day.phases == almanac::PhaseSource::True;
     // Computed now only for the true phases; else when a day is first hovered or described
@@ -135,6 +136,14 @@ void TForm1::CheckfiskeClick() {
 
 void TForm1::CheckTruePhasesClick() {
     Memospara.putOptionalFlag(prefs::TruePhasesLine, sky_->CheckTruePhases->isChecked());
+    if (StartupDone)
+        CalendarChange();
+}
+
+void TForm1::CheckRealSkyClick() {
+    const bool real = sky_->CheckRealSky->isChecked();
+    Memospara.putOptionalFlag(prefs::RealSkyLine, real);
+    date_->SRCalendar->SetSky(real ? TimeFunc::SkyModel::Real : TimeFunc::SkyModel::Model);
     if (StartupDone)
         CalendarChange();
 }

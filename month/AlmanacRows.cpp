@@ -63,7 +63,9 @@ DayRow ComputeDayRow(const CivilDay &date, int secondsOfDay, const Observer &obs
     row.figures = std::move(astronomy.figures);
     row.eventSerials = astronomy.eventSerials;
     row.eventOffsets = astronomy.eventOffsets;
-    // The azimuth of each rise and set at its universal instant
+    // The azimuth of each rise and set at its universal instant, the body where the sky model has it
+    const double deltaTSeconds =
+        TimeFunc::DeltaTDays(sky, TimeFunc::EncodeDate(date.year, date.month, date.day)) * SecondsPerDay;
     for (std::size_t i = 0; i < RiseSetEvents.size(); ++i) {
         const std::size_t e = DayEventIndex(RiseSetEvents[i]);
         const TimeFunc::Body body =
@@ -71,7 +73,8 @@ DayRow ComputeDayRow(const CivilDay &date, int secondsOfDay, const Observer &obs
         row.riseSetAzimuths[i] =
             std::isfinite(row.eventSerials[e])
                 ? TimeFunc::HorizonPositionAt(body, row.eventSerials[e] - row.eventOffsets[e],
-                                              observer.location.latitude, observer.location.longitude)
+                                              observer.location.latitude, observer.location.longitude,
+                                              deltaTSeconds)
                       .Azimuth
                 : std::numeric_limits<double>::quiet_NaN();
     }
@@ -93,9 +96,10 @@ DayRow ComputeDayRow(const CivilDay &date, const RowSettings &settings, const Mo
     if (row.hasAstronomy && settings.pathStepDays > 0) {
         const Observer &observer = settings.observer;
         const PathSpan span = DayPathSpan(date, observer.zone, settings.day);
+        const double deltaTSeconds = TimeFunc::DeltaTDays(settings.sky, span.start) * SecondsPerDay;
         for (const TimeFunc::PathSample &sample :
              TimeFunc::DayPath(span.start, span.end, settings.pathStepDays, observer.location.latitude,
-                               observer.location.longitude))
+                               observer.location.longitude, deltaTSeconds))
             row.path.push_back({observer.zone.localFromUniversal(sample.Universal), sample});
     }
     if (row.hasAstronomy && settings.withDaySky) {

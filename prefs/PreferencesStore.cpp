@@ -144,6 +144,7 @@ RestoredPreferences restorePreferences(PreferencesStore &store) noexcept {
     restored.zoneName = text(ZoneNameLine);
     restored.truePhases = flag(TruePhasesLine);
     restored.skyNotification = flag(SkyNotificationLine);
+    restored.realSky = flag(RealSkyLine);
     return restored;
 }
 

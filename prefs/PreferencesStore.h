@@ -45,6 +45,7 @@ enum PreferenceLine : std::size_t {
     ZoneNameLine = 13,        // the named zone ("Europe/London"); absent or empty: the zone list's hour rows
     TruePhasesLine = 14,      // "1": the phase days and pictures of the true phases; absent: off
     SkyNotificationLine = 15, // "1": a morning notice of full moon, new moon and eclipses; absent: off
+    RealSkyLine = 16, // "1": the day's events and twilight of the real sky (with Delta T); absent: off
 };
 
 // The default text of each line, the lines the store holds before any file is loaded. Line 1 "199" is 18°E;
@@ -119,8 +120,9 @@ public:
     // Stores the named zone in ZoneNameLine (empty: the hour rows). A store without that line gets it only
     // for a name, and then the local-day line before it as "0" where that is missing too.
     void putZoneName(std::string_view name);
-    // Stores a flag past the twelve (TruePhasesLine, SkyNotificationLine): "1" on, "0" off. A store without
-    // the line gets it only when the flag is set, the lines missing before it added empty (as absent).
+    // Stores a flag past the twelve (TruePhasesLine, SkyNotificationLine, RealSkyLine): "1" on, "0" off. A
+    // store without the line gets it only when the flag is set, the lines missing before it added empty (as
+    // absent).
     void putOptionalFlag(PreferenceLine line, bool on);
 
     // Replaces the content with a loaded text: a leading UTF-8 byte-order mark is skipped; CR LF, lone LF
@@ -177,6 +179,7 @@ struct RestoredPreferences {
     std::string zoneName; // as the line holds it; whether the tz database knows it is the caller's test
     bool truePhases = defaultPreferenceFlag(TruePhasesLine);
     bool skyNotification = defaultPreferenceFlag(SkyNotificationLine);
+    bool realSky = defaultPreferenceFlag(RealSkyLine);
     // First zone offset in hours: line 2 + line 4 as integers (before a restored check box re-forms it).
     double initialZoneOffsetHours() const {
         return static_cast<double>(zoneWholeHours) + static_cast<double>(summerTimeHours);

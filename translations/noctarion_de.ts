@@ -1275,4 +1275,18 @@
         <translation>Weltzeit-Tag</translation>
     </message>
 </context>
+<context>
+    <name>SkyCalendar</name>
+    <message>
+        <source>Real sky</source>
+        <translation>Echte Zeiten</translation>
+    </message>
+</context>
+<context>
+    <name>HelpPanel</name>
+    <message>
+        <source>&quot;True phases&quot;, &quot;Real sky&quot;: days and times as the sky holds them</source>
+        <translation>„Echte Phase“, „Echte Zeiten“: Tage, Zeiten wie am Himmel</translation>
+    </message>
+</context>
 </TS>

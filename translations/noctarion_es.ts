@@ -1275,4 +1275,18 @@
         <translation>día en tiempo universal</translation>
     </message>
 </context>
+<context>
+    <name>SkyCalendar</name>
+    <message>
+        <source>Real sky</source>
+        <translation>Cielo real</translation>
+    </message>
+</context>
+<context>
+    <name>HelpPanel</name>
+    <message>
+        <source>&quot;True phases&quot;, &quot;Real sky&quot;: days and times as the sky holds them</source>
+        <translation>«Fases reales», «Cielo real»: días y horas como en el cielo</translation>
+    </message>
+</context>
 </TS>

@@ -1275,4 +1275,18 @@
         <translation>jour en temps universel</translation>
     </message>
 </context>
+<context>
+    <name>SkyCalendar</name>
+    <message>
+        <source>Real sky</source>
+        <translation>Ciel réel</translation>
+    </message>
+</context>
+<context>
+    <name>HelpPanel</name>
+    <message>
+        <source>&quot;True phases&quot;, &quot;Real sky&quot;: days and times as the sky holds them</source>
+        <translation>« Vraie phase », « Ciel réel » : jours et heures selon le ciel</translation>
+    </message>
+</context>
 </TS>

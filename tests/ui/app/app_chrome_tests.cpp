@@ -553,7 +553,7 @@ TEST_F(AppChrome, HelpPanelHoldsItsLinesInTheOrderOfTheWorkAndTheHelpButtonToggl
         {"Label20", {8, 232}, " A week starts with Sunday or Monday in different countries", false},
         {"LabelTruePhasesHelp",
          {8, 248},
-         "\"True phases\": the phase days as the sky has them; hover a day",
+         "\"True phases\", \"Real sky\": days and times as the sky holds them",
          false},
         {"Label34", {8, 264}, "Mark \"Show Good Fish Days\":", true},
         {"Label35", {8, 280}, "Shows a Fish Calendar (good fish days are marked green)", false},

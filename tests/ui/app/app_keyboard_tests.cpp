@@ -45,10 +45,10 @@ TEST_F(AppKeyboard, TabVisitsEveryControlInReadingOrder) {
         visited.push_back(focusedName());
     }
     const std::vector<std::string> readingOrder{
-        "Check05",          "Checksommar", "CheckLocalDay", "exitknapp",  "ListBox3",    "saveknapp",
-        "Checkfiske",       "ListBox1",    "ListBox2",      "SRCalendar", "changeknapp", "helpknapp",
-        "CheckTruePhases",  "map",         "ListLat1",      "ListLat2",   "ListLong1",   "ListLong2",
-        "RadioGroup1Item0", "UrlLabel1",   "UrlLabel3",     "UrlLabel2"};
+        "Check05",          "Checksommar",  "CheckLocalDay", "exitknapp",  "ListBox3",    "saveknapp",
+        "Checkfiske",       "ListBox1",     "ListBox2",      "SRCalendar", "changeknapp", "helpknapp",
+        "CheckTruePhases",  "map",          "ListLat1",      "ListLat2",   "ListLong1",   "ListLong2",
+        "RadioGroup1Item0", "CheckRealSky", "UrlLabel1",     "UrlLabel3",  "UrlLabel2"};
     EXPECT_EQ(visited, readingOrder);
 
     // The format's items are one stop, the arrows choosing between them, as in every radio group.

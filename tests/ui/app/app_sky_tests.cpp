@@ -136,3 +136,86 @@ TEST_F(SkyTest, MorningNoticeIsChosenInTheMenuAndArmedForSeven) {
     for (const auto &w : waits)
         EXPECT_EQ(MillisecondsToNotice(w.secondsOfDay), w.milliseconds) << w.secondsOfDay;
 }
+
+namespace {
+
+// Seconds of the day of a shown clock text "HH:MM:SS".
+int SecondsOf(const QString &clock) {
+    const QStringList parts = clock.split(QLatin1Char(':'));
+    return parts.size() == 3 ? parts[0].toInt() * 3600 + parts[1].toInt() * 60 + parts[2].toInt() : -1;
+}
+
+} // namespace
+
+// "Real sky" lies below the Sun's times, clear of every other control, off. Checked in 2450 (Delta T about
+// 20 minutes), the Moon stands where it is at the terrestrial instant: it rises some 50 s later at the
+// default place, the Sun a few seconds. Line 17 follows the box and a save writes it; a window started from
+// that file starts with it checked.
+TEST_F(SkyTest, RealSkyMovesTheDaysTimesByDeltaTAndSavesLineSeventeen) {
+    const QDateTime june2450(QDate(2450, 6, 10), QTime(12, 0));
+    TForm1 &form = startAndTick(june2450);
+    form.show(); // the labels take the size of their texts
+    QCheckBox *box = control<QCheckBox>(form, "CheckRealSky");
+    EXPECT_EQ(box->text(), QStringLiteral("Real sky"));
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_EQ(box->geometry(), QRect(698, 441, 96, 13));
+    for (const QWidget *other : form.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (other == box || other->isHidden() || other->objectName() == QLatin1String("Image29"))
+            continue;
+        EXPECT_FALSE(other->geometry().intersects(box->geometry())) << other->objectName().toStdString();
+    }
+
+    const int moonrise = SecondsOf(text(form, "uppgang")), sunrise = SecondsOf(text(form, "soluppgang"));
+    box->setChecked(true);
+    EXPECT_NEAR(SecondsOf(text(form, "uppgang")) - moonrise, 51, 8);
+    EXPECT_NEAR(SecondsOf(text(form, "soluppgang")) - sunrise, 4, 2);
+    form.ButtonSparaClick();
+    const QList<QByteArray> lines = savedPreferences().split('\n');
+    ASSERT_GE(lines.size(), 17);
+    EXPECT_EQ(lines[16], QByteArray("1\r"));
+    EXPECT_EQ(lines[14], QByteArray("\r")); // the lines before it held empty, as absent
+    window.reset();
+
+    TForm1 &again = startAndTick(june2450);
+    EXPECT_TRUE(control<QCheckBox>(again, "CheckRealSky")->isChecked());
+    EXPECT_EQ(SecondsOf(text(again, "uppgang")) - moonrise, SecondsOf(text(form, "uppgang")) - moonrise);
+    control<QCheckBox>(again, "CheckRealSky")->setChecked(false);
+    EXPECT_EQ(SecondsOf(text(again, "uppgang")), moonrise);
+}
+
+// A line 17 the program does not know reads as off and is written back as it was, until the box is clicked.
+TEST_F(SkyTest, RealSkyKeepsALineSeventeenItDoesNotKnow) {
+    {
+        QFile file(preferencesPath());
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        file.write("0\r\n\r\n\r\n0\r\nyes please\r\nnext\r\n");
+    }
+    TForm1 &form = startAndTick();
+    EXPECT_FALSE(control<QCheckBox>(form, "CheckRealSky")->isChecked());
+    form.ButtonSparaClick();
+    EXPECT_TRUE(savedPreferences().endsWith("\r\n0\r\nyes please\r\nnext\r\n"))
+        << savedPreferences().toStdString();
+    control<QCheckBox>(form, "CheckRealSky")->setChecked(true);
+    form.ButtonSparaClick();
+    EXPECT_TRUE(savedPreferences().endsWith("\r\n0\r\n1\r\nnext\r\n")) << savedPreferences().toStdString();
+}
+
+// The tooltip's solunar minor periods lie around the day's moonrise and moonset as the almanac's row has
+// them, also in a zone ahead of universal time.
+TEST_F(SkyTest, TheDaysSolunarMinorPeriodsAreTheAlmanacsInAZone) {
+    QWidget window;
+    SkyCalendar sky(&window);
+    const zones::Zone plusThree = zones::Zone::FixedOffset(3);
+    const almanac::Observer place{{51.5F, 0.1F}, plusThree};
+    sky.SetMonth(
+        {2021, 6, 51.5F, 0.1F, plusThree, almanac::DayRule::UniversalTime, TimeFunc::SkyModel::Model}, 0);
+    const almanac::DayRow row = almanac::ComputeDayRow({2021, 6, 12}, almanac::RowSettings{place},
+                                                       almanac::ComputeMonthSky(2021, 6, place));
+    QStringList periods;
+    for (const sky::Period &p : row.localSky.solunar.minor)
+        periods << formatTimeOfDay(p.begin) + QStringLiteral("\u2013") + formatTimeOfDay(p.end);
+    ASSERT_FALSE(periods.isEmpty());
+    EXPECT_TRUE(
+        sky.DayEvents(12).contains(QStringLiteral("Solunar minor ") + periods.join(QStringLiteral(", "))))
+        << sky.DayEvents(12).join(QLatin1Char('\n')).toStdString();
+}

@@ -80,10 +80,10 @@ TEST(AppTranslations, TheDesktopsCLocaleIsInForce) {
 // Every catalogue compiled into the program is whole: it loads and translates a caption of the window.
 TEST(AppTranslations, EveryCompiledInCatalogueTranslatesTheWindowsCaptions) {
     const struct {
-        const char *language, *moonRise, *truePhases;
-    } cases[] = {{"de", "Mondaufgang:", "Echte Phase"},
-                 {"fr", "Lever Lune\u00a0:", "Vraie phase"},
-                 {"es", "Salida Luna:", "Fases reales"}};
+        const char *language, *moonRise, *truePhases, *realSky;
+    } cases[] = {{"de", "Mondaufgang:", "Echte Phase", "Echte Zeiten"},
+                 {"fr", "Lever Lune\u00a0:", "Vraie phase", "Ciel r\u00e9el"},
+                 {"es", "Salida Luna:", "Fases reales", "Cielo real"}};
     ASSERT_EQ(TranslatedLanguages().size(), std::size(cases));
     for (const auto &c : cases) {
         SCOPED_TRACE(c.language);
@@ -93,6 +93,7 @@ TEST(AppTranslations, EveryCompiledInCatalogueTranslatesTheWindowsCaptions) {
         ASSERT_TRUE(catalogue.load(file));
         EXPECT_EQ(catalogue.translate("DayValues", "Moon Rise:"), QString::fromUtf8(c.moonRise));
         EXPECT_EQ(catalogue.translate("SkyCalendar", "True phases"), QString::fromUtf8(c.truePhases));
+        EXPECT_EQ(catalogue.translate("SkyCalendar", "Real sky"), QString::fromUtf8(c.realSky));
     }
 }
 
