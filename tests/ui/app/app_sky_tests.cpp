@@ -167,7 +167,8 @@ TEST_F(SkyTest, RealSkyMovesTheDaysTimesByDeltaTAndSavesLineSeventeen) {
 
     const int moonrise = SecondsOf(text(form, "uppgang")), sunrise = SecondsOf(text(form, "soluppgang"));
     box->setChecked(true);
-    EXPECT_NEAR(SecondsOf(text(form, "uppgang")) - moonrise, 51, 8);
+    const QString realMoonrise = text(form, "uppgang");
+    EXPECT_NEAR(SecondsOf(realMoonrise) - moonrise, 51, 8);
     EXPECT_NEAR(SecondsOf(text(form, "soluppgang")) - sunrise, 4, 2);
     form.ButtonSparaClick();
     const QList<QByteArray> lines = savedPreferences().split('\n');
@@ -178,7 +179,7 @@ TEST_F(SkyTest, RealSkyMovesTheDaysTimesByDeltaTAndSavesLineSeventeen) {
 
     TForm1 &again = startAndTick(june2450);
     EXPECT_TRUE(control<QCheckBox>(again, "CheckRealSky")->isChecked());
-    EXPECT_EQ(SecondsOf(text(again, "uppgang")) - moonrise, SecondsOf(text(form, "uppgang")) - moonrise);
+    EXPECT_EQ(text(again, "uppgang"), realMoonrise);
     control<QCheckBox>(again, "CheckRealSky")->setChecked(false);
     EXPECT_EQ(SecondsOf(text(again, "uppgang")), moonrise);
 }
