@@ -27,7 +27,9 @@ void WriteEvents(AstroDay &day, std::size_t first, TimeFunc::Body body, double S
     for (std::size_t e = 0; e < 3; ++e) {
         day.Present[first + e] = events[e].has_value();
         *times[first + e] = offsetDays + events[e].value_or(D0);
+        day.Every[first + e] = events.Every[e];
     }
+    day.StaysAllDay[first == 0 ? 0 : 1] = events.StaysAllDay;
 }
 
 // The instant of the illuminated fraction, D0 + t (t the zone offset in days), on the terrestrial time of

@@ -20,6 +20,10 @@ struct AstroDay {
     double SunRise = 0, SunSet = 0, SunTransit = 0;
     // Whether the day has each event, indexed by DayEventIndex.
     std::array<bool, DayEventCount> Present = {};
+    // Every event of each kind within the day (the six times above are the first of each), universal time;
+    // and for the Moon and the Sun without a rise or a set, whether it stays up or down all day.
+    DayEventLists Every = {};
+    DayAllDay StaysAllDay = {};
 };
 
 // Fills MoonDistance, MoonRise, MoonSet, MoonTransit (and their Present) and MoonIllumination for the

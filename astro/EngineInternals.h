@@ -4,6 +4,7 @@
 // steps of the rise, set and transit search. Not part of the public interface (the tests may use it).
 #pragma once
 
+#include "astro/DayEvent.h"
 #include "astro/TimeFunc.h"
 
 #include <array>
@@ -325,6 +326,9 @@ double LunarPhaseAngleOf(const BodyPosition &sun, const BodyPosition &moon);
 // Instant of the season start of a year as SeasonStart gives it, in universal time.
 double SeasonStartUniversal(int year, int kind);
 
+// Standard altitude of the Sun's centre at rise and set, degrees.
+inline constexpr double SunStandardAltitude = -0.8333;
+
 // Horizontal parallax of the Moon at a distance in kilometres, degrees (Meeus 40.1 with sin 8.794").
 double MoonHorizontalParallax(double distanceKm);
 
@@ -494,11 +498,19 @@ std::optional<DayFractionsFound> EventDayFractions(Body body, const EventDay &da
 // the universal-time days around it (an event of one can lie in the next), one event found from two of them
 // counting once, taken from the day it lies in where that day finds it. The Moon's standard altitude of
 // each day D comes from its parallax at D + clockTime. Of two events of one kind within the day (near the
-// poles), the first. At 60 degrees of latitude and beyond, where the Moon's altitude changes slowly and the
-// interpolated positions carry small errors into large ones, each moonrise and moonset is settled on the
-// Moon's altitude computed at each instant of the search from its own position, parallax and h0. Delta T
-// (days) reads the positions at terrestrial time (the altitude's at S + Delta T), the sky turning with S.
-using EventsOfKinds = std::array<std::optional<double>, 3>;
+// poles), the first (and every one in Every). At 60 degrees of latitude and beyond, where the Moon's altitude
+// changes slowly and the interpolated positions carry small errors into large ones, each moonrise and moonset
+// is settled on the Moon's altitude computed at each instant of the search from its own position, parallax
+// and h0. Delta T (days) reads the positions at terrestrial time (the altitude's at S + Delta T), the sky
+// turning with S. Every event of each kind within the day is kept too, and where the day has neither a rise
+// nor a set, whether the body stays up or down all of it (its altitude at the day's middle against its
+// standard altitude).
+struct EventsOfKinds {
+    std::array<std::optional<double>, 3> First;
+    std::array<EventsOfAKind, 3> Every;
+    std::optional<AllDay> StaysAllDay;
+    const std::optional<double> &operator[](std::size_t kind) const { return First[kind]; }
+};
 EventsOfKinds EventsWithin(Body body, double start, double clockTime, double latitude, double longitude,
                            DayPositions &positions, const KnownMoonDistance *known = nullptr,
                            double deltaT = 0);

@@ -172,14 +172,31 @@ struct Candidates {
     }
 };
 
-// The first event within [start, end), or empty. settle moves each event found within margin of the span
-// before it is placed (and drops the ones it cannot settle).
+// Whether the Sun stands at or above its standard altitude at the universal instant S: its apparent
+// geocentric position and the mean sidereal time of that instant.
+struct SunAltitudeSign {
+    double sinLatitude, cosLatitude, longitude;
+    double deltaT; // days, as for the Moon
+
+    bool AtOrAbove(double S) const {
+        const BodyPosition P = SunPosition(S + deltaT);
+        const double H = SiderealTime(S) - longitude - P.RightAscension;
+        const double sinAltitude = sinLatitude * SineOfDegrees(P.Declination) +
+                                   cosLatitude * CosineOfDegrees(P.Declination) * CosineOfDegrees(H);
+        return sinAltitude - SineOfDegrees(SunStandardAltitude) >= 0;
+    }
+};
+
+// Every event within [start, end), in the order of their instants. settle moves each event found within
+// margin of the span before it is placed (and drops the ones it cannot settle); two that settle on one
+// event count once.
 template <class Settle>
-std::optional<double> FirstWithin(Candidates &found, double start, double end, double margin, Settle settle) {
+EventsOfAKind EveryWithin(Candidates &found, double start, double end, double margin, Settle settle) {
     const auto candidates = std::span(found.list.data(), found.size);
     std::sort(candidates.begin(), candidates.end(),
               [](const Candidate &a, const Candidate &b) { return a.instant < b.instant; });
-    std::optional<double> first;
+    std::array<double, std::tuple_size_v<decltype(Candidates::list)>> within{};
+    std::size_t count = 0;
     for (std::size_t i = 0; i < candidates.size();) {
         // The run of candidates that are one event, and the best of them
         std::size_t j = i + 1;
@@ -193,10 +210,15 @@ std::optional<double> FirstWithin(Candidates &found, double start, double end, d
         if (best.instant < start - margin || best.instant >= end + margin)
             continue;
         const std::optional<double> instant = settle(best.instant);
-        if (instant && *instant >= start && *instant < end && (!first || *instant < *first))
-            first = instant;
+        if (instant && *instant >= start && *instant < end)
+            within[count++] = *instant;
     }
-    return first;
+    std::sort(within.begin(), within.begin() + static_cast<std::ptrdiff_t>(count));
+    EventsOfAKind every;
+    for (std::size_t i = 0; i < count; ++i)
+        if (every.Count == 0 || within[i] - every.Instants[every.Count - 1] > SameEvent)
+            every.Add(within[i]);
+    return every;
 }
 
 } // namespace
@@ -282,11 +304,22 @@ EventsOfKinds Internal::EventsWithin(Body body, double start, double clockTime, 
     const MoonAltitudeSign moonSign{latitudeTrig.s, latitudeTrig.c, longitude, deltaT};
     for (std::size_t e = 0; e < 3; ++e) {
         if (body == Body::Moon && slowAltitude && e != static_cast<std::size_t>(EventKind::Transit))
-            events[e] = FirstWithin(candidates[e], start, end, SettleMargin, [&](double instant) {
+            events.Every[e] = EveryWithin(candidates[e], start, end, SettleMargin, [&](double instant) {
                 return SettleMoonEvent(instant, e == static_cast<std::size_t>(EventKind::Rise), moonSign);
             });
         else
-            events[e] = FirstWithin(candidates[e], start, end, 0, asFound);
+            events.Every[e] = EveryWithin(candidates[e], start, end, 0, asFound);
+        if (events.Every[e].Count > 0)
+            events.First[e] = events.Every[e].Instants[0];
+    }
+    // Neither a rise nor a set: up or down all day, as the body stands at the day's middle
+    if (!events.First[0] && !events.First[1]) {
+        const double middle = start + 0.5;
+        const bool up =
+            body == Body::Moon
+                ? moonSign.AtOrAbove(middle)
+                : SunAltitudeSign{latitudeTrig.s, latitudeTrig.c, longitude, deltaT}.AtOrAbove(middle);
+        events.StaysAllDay = up ? AllDay::Up : AllDay::Down;
     }
     return events;
 }

@@ -11,6 +11,11 @@ namespace noctarion {
 
 DayEventTimes CalcLocalDayEvents(double selectedDateTime, float latitude, float longitude, double offsetHours,
                                  TimeFunc::SkyModel sky) {
+    return CalcLocalDayInFull(selectedDateTime, latitude, longitude, offsetHours, sky).Events;
+}
+
+LocalDayInFull CalcLocalDayInFull(double selectedDateTime, float latitude, float longitude,
+                                  double offsetHours, TimeFunc::SkyModel sky) {
     using namespace TimeFunc;
     const double zone = offsetHours / 24.0;
     const double localDay = std::floor(selectedDateTime);
@@ -20,16 +25,19 @@ DayEventTimes CalcLocalDayEvents(double selectedDateTime, float latitude, float 
     const double deltaT = DeltaTDays(sky, start);
 
     Internal::DayPositions positions(Internal::FirstDayOfPositions(start));
-    DayEventTimes events;
+    LocalDayInFull day{};
     for (const Body body : {Body::Moon, Body::Sun}) {
         const Internal::EventsOfKinds found =
             Internal::EventsWithin(body, start, clockTime, latitude, longitude, positions, nullptr, deltaT);
         const std::size_t first = body == Body::Moon ? 0 : 3;
-        for (std::size_t e = 0; e < 3; ++e)
+        for (std::size_t e = 0; e < 3; ++e) {
             if (found[e])
-                events[first + e] = *found[e] + zone;
+                day.Events[first + e] = *found[e] + zone;
+            day.Every[first + e] = found.Every[e];
+        }
+        day.StaysAllDay[body == Body::Moon ? 0 : 1] = found.StaysAllDay;
     }
-    return events;
+    return day;
 }
 
 } // namespace noctarion

@@ -21,4 +21,14 @@ namespace noctarion {
 DayEventTimes CalcLocalDayEvents(double selectedDateTime, float latitude, float longitude, double offsetHours,
                                  TimeFunc::SkyModel sky = TimeFunc::SkyModel::Model);
 
+// The same events, with every event of each kind within the local day (universal time) and, for the Moon
+// and the Sun without a rise or a set in it, whether it stays up or down all day.
+struct LocalDayInFull {
+    DayEventTimes Events;
+    DayEventLists Every;
+    DayAllDay StaysAllDay;
+};
+LocalDayInFull CalcLocalDayInFull(double selectedDateTime, float latitude, float longitude,
+                                  double offsetHours, TimeFunc::SkyModel sky = TimeFunc::SkyModel::Model);
+
 } // namespace noctarion

@@ -13,8 +13,6 @@ using namespace Internal;
 
 namespace {
 
-// Standard altitude of the Sun's centre at rise and set, degrees.
-constexpr double SunStandardAltitude = -0.8333;
 // 34' of refraction at the horizon, degrees.
 constexpr double HorizonRefraction = 34.0 / 60;
 // The Moon's standard altitude is this share of its horizontal parallax less the refraction (Meeus 15).

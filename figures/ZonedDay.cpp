@@ -44,7 +44,10 @@ ZonedLocalDay CalcZonedLocalDay(double selectedDateTime, float latitude, float l
     ZonedLocalDay day;
     if (!zone.isNamed()) {
         const double hours = zone.fixedOffsetHours();
-        day.events = CalcLocalDayEvents(selectedDateTime, latitude, longitude, hours, sky);
+        LocalDayInFull full = CalcLocalDayInFull(selectedDateTime, latitude, longitude, hours, sky);
+        day.events = full.Events;
+        day.every = full.Every;
+        day.staysAllDay = full.StaysAllDay;
         day.offsets.fill(hours / 24.0);
         return day;
     }
@@ -59,25 +62,45 @@ ZonedLocalDay CalcZonedLocalDay(double selectedDateTime, float latitude, float l
         return std::fabs(localDay - hours / 24.0 - start) < 1e-9 ? hours : (localDay - start) * 24.0;
     };
     const auto universalEvents = [&](double hours) {
-        DayEventTimes events = CalcLocalDayEvents(selectedDateTime, latitude, longitude, hours, sky);
-        for (std::optional<double> &event : events)
+        LocalDayInFull full = CalcLocalDayInFull(selectedDateTime, latitude, longitude, hours, sky);
+        for (std::optional<double> &event : full.Events)
             if (event)
                 *event -= hours / 24.0;
-        return events;
+        return full;
     };
     const double firstHours = hoursBeginningAt(span.start);
-    DayEventTimes events = universalEvents(firstHours);
+    const LocalDayInFull first = universalEvents(firstHours);
+    DayEventTimes events = first.Events;
+    day.staysAllDay = first.StaysAllDay;
     const double firstEnd = localDay - firstHours / 24.0 + 1;
+    // Every event of the 24 hours from the start that lies within the local day, and of the 24 hours up to
+    // its end those after them
+    for (std::size_t i = 0; i < DayEventCount; ++i)
+        for (std::size_t k = 0; k < first.Every[i].Count; ++k)
+            if (first.Every[i].Instants[k] < span.end)
+                day.every[i].Add(first.Every[i].Instants[k]);
     if (span.end <= firstEnd) {
         for (std::optional<double> &event : events)
             if (event && *event >= span.end)
                 event.reset();
     } else {
-        const DayEventTimes last = universalEvents(hoursBeginningAt(span.end - 1));
-        for (std::size_t i = 0; i < DayEventCount; ++i)
+        const LocalDayInFull lastDay = universalEvents(hoursBeginningAt(span.end - 1));
+        const DayEventTimes &last = lastDay.Events;
+        for (std::size_t i = 0; i < DayEventCount; ++i) {
             if (!events[i] && last[i] && *last[i] >= firstEnd)
                 events[i] = last[i];
+            for (std::size_t k = 0; k < lastDay.Every[i].Count; ++k)
+                if (lastDay.Every[i].Instants[k] >= firstEnd)
+                    day.every[i].Add(lastDay.Every[i].Instants[k]);
+        }
+        for (std::size_t body = 0; body < 2; ++body)
+            if (!day.staysAllDay[body])
+                day.staysAllDay[body] = lastDay.StaysAllDay[body];
     }
+    // A body up or down all day has neither a rise nor a set within it
+    for (std::size_t body = 0; body < 2; ++body)
+        if (events[3 * body] || events[3 * body + 1])
+            day.staysAllDay[body].reset();
     for (std::size_t i = 0; i < DayEventCount; ++i)
         if (std::optional<double> &event = events[i]) {
             day.offsets[i] = zone.offsetHoursAt(*event) / 24.0;

@@ -34,9 +34,13 @@ void CalcZonedMoonFigures(AstroDay &day, double selectedDateTime, const zones::Z
 // The events of the local day of selectedDateTime (a local date with the clock time it was selected at) in
 // the zone, 23 or 25 hours long when the clocks change; each at the zone's offset at its instant. For a
 // fixed offset, exactly CalcLocalDayEvents with its hours.
+// Every event of each kind within the local day and the bodies that stay up or down all of it, as
+// CalcLocalDayInFull gives them (universal time).
 struct ZonedLocalDay {
     DayEventTimes events;
     EventOffsets offsets{};
+    DayEventLists every{};
+    DayAllDay staysAllDay{};
 };
 ZonedLocalDay CalcZonedLocalDay(double selectedDateTime, float latitude, float longitude,
                                 const zones::Zone &zone, TimeFunc::SkyModel sky = TimeFunc::SkyModel::Model);

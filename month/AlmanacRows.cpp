@@ -25,12 +25,16 @@ DayAstronomy ComputeDayAstronomy(const CivilDay &date, int secondsOfDay, const O
     AstroDay record;
     DayEventTimes events;
     figures::EventOffsets offsets{};
+    DayEventLists every{};
+    DayAllDay staysAllDay{};
     if (rule == DayRule::UniversalTime) {
         const figures::ZonedDay day = figures::CalcZonedDay(selected, observer.location.latitude,
                                                             observer.location.longitude, observer.zone, sky);
         record = day.record;
         events = figures::EventsOfAstroDay(record);
         offsets = day.offsets;
+        every = record.Every;
+        staysAllDay = record.StaysAllDay;
     } else {
         // The record's distance and illumination; its events are the universal-time day's
         figures::CalcZonedMoonFigures(record, selected, observer.zone, sky);
@@ -38,9 +42,14 @@ DayAstronomy ComputeDayAstronomy(const CivilDay &date, int secondsOfDay, const O
             selected, observer.location.latitude, observer.location.longitude, observer.zone, sky);
         events = local.events;
         offsets = local.offsets;
+        every = local.every;
+        staysAllDay = local.staysAllDay;
     }
-    DayAstronomy astronomy{
-        figures::MakeDayFigures(events, record.MoonIllumination, record.MoonDistance), {}, offsets};
+    DayAstronomy astronomy{figures::MakeDayFigures(events, record.MoonIllumination, record.MoonDistance),
+                           {},
+                           offsets,
+                           every,
+                           staysAllDay};
     for (std::size_t i = 0; i < DayEventCount; ++i)
         astronomy.eventSerials[i] = events[i].value_or(std::numeric_limits<double>::quiet_NaN());
     return astronomy;
@@ -63,6 +72,8 @@ DayRow ComputeDayRow(const CivilDay &date, int secondsOfDay, const Observer &obs
     row.figures = std::move(astronomy.figures);
     row.eventSerials = astronomy.eventSerials;
     row.eventOffsets = astronomy.eventOffsets;
+    row.every = astronomy.every;
+    row.staysAllDay = astronomy.staysAllDay;
     // The azimuth of each rise and set at its universal instant, the body where the sky model has it
     const double deltaTSeconds =
         TimeFunc::DeltaTDays(sky, TimeFunc::EncodeDate(date.year, date.month, date.day)) * SecondsPerDay;

@@ -63,8 +63,10 @@ struct DayRow {
     std::array<double, DayEventCount> eventSerials{};
     // The zone's offset at each event's instant, in days: serial - offset is universal time.
     figures::EventOffsets eventOffsets{};
-    DaySky sky;      // twilight and the solunar periods (with astronomy), universal time
-    DaySky localSky; // the same on the zone's clock
+    DayEventLists every{};   // every event of each kind within the day, universal time (the six: the first)
+    DayAllDay staysAllDay{}; // the Moon and the Sun without a rise or a set: up or down all day
+    DaySky sky;              // twilight and the solunar periods (with astronomy), universal time
+    DaySky localSky;         // the same on the zone's clock
     // The azimuth of each of RiseSetEvents (degrees from north through east), NaN where the day has none.
     std::array<double, RiseSetEvents.size()> riseSetAzimuths{};
     // The day's path (with RowSettings::pathStepDays): the universal-time day or the local day, by the rule.
@@ -82,6 +84,8 @@ struct DayAstronomy {
     figures::DayFigures figures;
     std::array<double, DayEventCount> eventSerials{};
     figures::EventOffsets eventOffsets{};
+    DayEventLists every{};   // every event of each kind within the day, universal time
+    DayAllDay staysAllDay{}; // the Moon and the Sun without a rise or a set: up or down all day
 };
 // With DayRule::Local the six events are those of the date's local day, else of its universal-time day;
 // the serials of the missing ones are NaN. The sky model as for the day record (astro/AstroDay.h).

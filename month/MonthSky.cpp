@@ -107,6 +107,7 @@ DaySky ComputeDaySky(const CivilDay &date, const Observer &observer, DayRule rul
     for (std::size_t kind = 0; kind < twilight.size(); ++kind) {
         day.twilight[2 * kind] = twilight[kind].dawn;
         day.twilight[2 * kind + 1] = twilight[kind].dusk;
+        day.twilightAllDay[kind] = twilight[kind].allDay;
     }
     day.solunar =
         sky::SolunarPeriodsWithin(span.start, span.end, latitude, longitude, moonrise, moonset, skyModel);

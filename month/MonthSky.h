@@ -74,6 +74,9 @@ MonthSky ComputeMonthSky(int year, int month, const Observer &observer, MonthSky
 // zone's clock).
 struct DaySky {
     std::array<std::optional<double>, 6> twilight{}; // civil dawn, civil dusk, nautical .., astronomical ..
+    // Civil, nautical, astronomical: where the day has neither dawn nor dusk, whether the Sun stays above
+    // that depression all day or below it.
+    std::array<std::optional<AllDay>, 3> twilightAllDay{};
     sky::SolunarPeriods solunar;
 };
 // The universal-time span of the day that the six times belong to: the universal-time day, or the date on

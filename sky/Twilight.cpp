@@ -66,11 +66,15 @@ DayTwilight TwilightWithin(double start, double end, double latitude, double lon
                            TimeFunc::SkyModel sky) {
     DayTwilight twilight;
     const double deltaT = TimeFunc::DeltaTDays(sky, start);
+    const double middle = 0.5 * (start + end);
+    double altitudeAtMiddle = 0;
     // The universal-time days that overlap the day, each with its own interpolation of the Sun
     for (double D = std::floor(start); D < end; ++D) {
         DayPositions positions(D - 1);
         const EventDay day =
             EventDayOf(TimeFunc::Body::Sun, D, latitude, longitude, positions, nullptr, deltaT);
+        if (middle >= D && middle < D + 1)
+            altitudeAtMiddle = EventAltitude(middle - D, day);
         std::array<double, Samples + 1> altitude{};
         for (int j = 0; j <= Samples; ++j)
             altitude[static_cast<std::size_t>(j)] = EventAltitude(j * SearchStep, day);
@@ -88,6 +92,9 @@ DayTwilight TwilightWithin(double start, double end, double latitude, double lon
             }
         }
     }
+    for (std::size_t kind = 0; kind < twilight.size(); ++kind)
+        if (!twilight[kind].dawn && !twilight[kind].dusk)
+            twilight[kind].allDay = altitudeAtMiddle >= -TwilightDepression[kind] ? AllDay::Up : AllDay::Down;
     return twilight;
 }
 

@@ -4,6 +4,7 @@
 // Astronomical Algorithms, chapter 15) with those altitudes in place of the standard altitude.
 #pragma once
 
+#include "astro/DayEvent.h"
 #include "astro/DeltaT.h"
 
 #include <array>
@@ -18,6 +19,9 @@ inline constexpr std::array<double, 3> TwilightDepression = {6, 12, 18};
 
 struct TwilightTimes {
     std::optional<double> dawn, dusk; // universal SerialDateTime; empty where the day has none
+    // Where the day has neither: whether the Sun stays above that depression all day (Up: civil twilight or
+    // daylight all night, a white night) or below it (Down).
+    std::optional<AllDay> allDay;
 };
 
 // Civil, nautical and astronomical twilight, in the order of TwilightKind.

@@ -48,16 +48,25 @@ TEST(SkyExamples, TruePhaseValueAtThePhases) {
         EXPECT_NEAR(TruePhaseValue(p.at), expected[static_cast<int>(p.kind)], 3);
 }
 
-// Twilight where the Sun never goes so deep (midsummer at 60 N: no astronomical dusk) or never comes so
-// high (midwinter at 80 N: no civil dawn).
+// Twilight where the Sun never goes so deep (midsummer at 60 N: no astronomical dusk, astronomical twilight
+// all night; at 63 N civil twilight all night, a white night) or never comes so high (midwinter at 80 N: no
+// civil dawn, the Sun below 6 degrees all day).
 TEST(SkyExamples, TwilightMissingNearThePoles) {
     const double midsummer = 44368, midwinter = 44551; // 2021-06-21, 2021-12-21
     const DayTwilight summer = TwilightOfDay(midsummer, 60, 0);
     EXPECT_TRUE(summer[0].dawn && summer[0].dusk);
+    EXPECT_FALSE(summer[0].allDay);
     EXPECT_FALSE(summer[2].dawn || summer[2].dusk);
+    EXPECT_EQ(summer[2].allDay, noctarion::AllDay::Up);
+    const DayTwilight whiteNight = TwilightOfDay(midsummer, 63, 0);
+    EXPECT_FALSE(whiteNight[0].dawn || whiteNight[0].dusk);
+    EXPECT_EQ(whiteNight[0].allDay, noctarion::AllDay::Up);
     const DayTwilight winter = TwilightOfDay(midwinter, 80, 0);
     EXPECT_FALSE(winter[0].dawn || winter[0].dusk);
+    EXPECT_EQ(winter[0].allDay, noctarion::AllDay::Down);
+    EXPECT_EQ(winter[1].allDay, noctarion::AllDay::Down);
     EXPECT_TRUE(winter[2].dawn && winter[2].dusk);
+    EXPECT_FALSE(winter[2].allDay);
 }
 
 // The solunar periods: two hours round each transit, one hour round rise and set.
