@@ -29,9 +29,10 @@ ZoneControls::ZoneControls(QWidget *window) {
     }
 }
 
-void ZoneControls::SetNamedZone(std::string name, std::string whose) {
+void ZoneControls::SetNamedZone(std::string name, std::string whose, std::string place) {
     namedZoneName_ = std::move(name);
     namedZoneWhose_ = std::move(whose);
+    namedZonePlace_ = std::move(place);
     ListBox3->update();
 }
 

@@ -26,14 +26,15 @@ public:
     QCheckBox *Check05 = nullptr, *Checksommar = nullptr, *CheckLocalDay = nullptr;
 
     // The first row's zone: the system's, or a found place's; and whose it is ("the system's zone",
-    // "Tromsø, NO").
-    void SetNamedZone(std::string name, std::string whose);
+    // "Tromsø, NO"); `place` the found place's title, kept with the zone in the settings (empty: none).
+    void SetNamedZone(std::string name, std::string whose, std::string place = {});
     const std::string &NamedZoneName() const { return namedZoneName_; }
+    const std::string &NamedZonePlace() const { return namedZonePlace_; }
     // While the named zone is selected its hours carry summer time and half hours: both boxes are greyed.
     void GreyHourOptions(bool named);
 
 private:
-    std::string namedZoneName_, namedZoneWhose_;
+    std::string namedZoneName_, namedZoneWhose_, namedZonePlace_;
 };
 
 } // namespace noctarion

@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -52,6 +53,8 @@ void enterDesktopSettingsFolder() {
 }
 
 int run(int argc, char **argv) {
+    // Taken first, so that the variable that names it leaves the environment before anything else runs.
+    const std::optional<std::string> handover = takeRestartHandover();
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0)
             return printText(CommandLineHelp);
@@ -102,10 +105,13 @@ int run(int argc, char **argv) {
     });
 
     WindowEnvironment environment;
-    // The restart's new copy must find the lock free: this copy lets it go before starting it.
-    environment.relaunch = [&instance] {
+    if (handover)
+        environment.handedOver = prefs::ParseRestartHandover(*handover);
+    // The restart's new copy must find the lock free: this copy lets it go before starting it, and hands
+    // it the settings as they stand.
+    environment.relaunch = [&instance, &window] {
         instance.release();
-        relaunchOwnExecutable();
+        relaunchOwnExecutable(window ? prefs::RestartHandoverText(window->RestartHandover()) : std::string());
     };
     TForm1 form(std::move(environment));
     window = &form;

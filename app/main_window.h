@@ -38,6 +38,7 @@
 #pragma once
 
 #include "prefs/PreferencesStore.h"
+#include "prefs/RestartHandover.h"
 #include "zones/SystemZone.h"
 #include "zones/Zone.h"
 
@@ -89,6 +90,9 @@ struct WindowEnvironment {
     std::shared_ptr<MessageSink> messages;
     QString preferencesPath;
     std::function<void()> relaunch;
+    // Given to the restart's new instance by the old one: the settings it goes on with (place, zone,
+    // options, saved or not), and whether the old instance could read the file.
+    std::optional<prefs::RestartHandover> handedOver;
     // Asked when needed (the query talks to the desktop).
     std::function<bool()> trayAvailable;
     std::function<QString(QWidget *, const QString &, const QString &, const QString &)> saveFileName =
@@ -186,6 +190,8 @@ public:
     void CheckStartClick(); // "Start Program Minimized": line 10
     // The window has closed (its close box, Exit, or the restart): the program ends on it.
     Q_SIGNAL void closed();
+    // What the restart hands the new instance: the settings as they stand and whether the file was readable.
+    prefs::RestartHandover RestartHandover() const;
     // Whether `closed` has been emitted (it may come while start-up shows a message box).
     bool HasClosed() const { return closed_; }
 
@@ -295,6 +301,9 @@ private:
     // Labels take their sizes from the font when the window is first shown; until then no font is needed.
     bool labelsSized_ = false;
     bool closed_ = false;
+    // The settings file could be read at start (or was written since): a restart that then cannot read it
+    // tells of it.
+    bool preferencesFileReadable_ = false;
     bool outOfView_ = false; // hidden or minimized since the last show
     // The map pixel the map's keys point at; (-1, -1) until they first move from the chosen place.
     QPoint mapKeyCursor_{-1, -1};
