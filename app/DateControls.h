@@ -30,6 +30,7 @@ public:
     ListBox *ListBox2 = nullptr;                                    // months 1 .. 12
     TSRCalendar *SRCalendar = nullptr;
     QMenu *MonthMenu = nullptr;
+    QAction *Today = nullptr; // "Today" (Home): today's date
     QAction *ExportMonthIcs = nullptr, *SaveMonthPdf = nullptr, *PrintMonth = nullptr;
     QAction *FindPlace = nullptr; // "Find a place…", Ctrl+F
 

@@ -124,6 +124,7 @@ public:
     // ---- The month grid's menu: the shown month to a calendar, a PDF, a printer (main_window_export.cpp)
     // ---- The month is the grid's, with the window's place, zone, start of the week and day rule.
     void SRCalendarContextMenu(QPoint globalPos);
+    void TodayClick(); // today's date in the grid, the lists with it
     void ExportMonthIcsClick();
     void SaveMonthPdfClick();
     void PrintMonthClick();

@@ -139,6 +139,8 @@ void TForm1::createMonthMenu() {
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
+    date.Today = add("Today", tr("Today"), &TForm1::TodayClick);
+    date.MonthMenu->addSeparator();
     date.ExportMonthIcs =
         add("ExportMonthIcs", tr("Export month to calendar (.ics)…"), &TForm1::ExportMonthIcsClick);
     date.SaveMonthPdf = add("SaveMonthPdf", tr("Save month as PDF…"), &TForm1::SaveMonthPdfClick);
@@ -156,6 +158,10 @@ void TForm1::createMonthMenu() {
 
 void TForm1::SRCalendarContextMenu(QPoint globalPos) {
     date_->MonthMenu->popup(globalPos);
+}
+
+void TForm1::TodayClick() {
+    date_->SRCalendar->SelectToday();
 }
 
 void TForm1::ExportMonthIcsClick() {
