@@ -43,6 +43,7 @@
 #include "zones/Zone.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QString>
 #include <QWidget>
 
@@ -263,6 +264,8 @@ private:
     void WriteTimeLabels();
     // Writes the shown month as a calendar or a PDF to a file the user chooses; a failed write is told.
     void SaveShownMonth(bool pdf);
+    // The folder the month's files are suggested in (monthFolder_, else the working folder).
+    QDir MonthFolder() const;
     // The marker's blink (Timer4) and its dashes (Timerprickrorlig) run only while the window is seen:
     // stopped when it is hidden or minimized, started again when it is shown.
     void RunViewTimers(bool inView);
@@ -302,6 +305,10 @@ private:
     // Labels take their sizes from the font when the window is first shown; until then no font is needed.
     bool labelsSized_ = false;
     bool closed_ = false;
+    // Where the month's files go: the folder the last export or printout to a file went to; at first the
+    // working folder. And whether the last printout went to a file (else to a printer).
+    QString monthFolder_;
+    bool printedToFile_ = false;
     // The settings file could be read at start (or was written since): a restart that then cannot read it
     // tells of it.
     bool preferencesFileReadable_ = false;

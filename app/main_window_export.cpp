@@ -160,6 +160,10 @@ void TForm1::SRCalendarContextMenu(QPoint globalPos) {
     date_->MonthMenu->popup(globalPos);
 }
 
+QDir TForm1::MonthFolder() const {
+    return monthFolder_.isEmpty() ? QDir::current() : QDir(monthFolder_);
+}
+
 void TForm1::TodayClick() {
     date_->SRCalendar->SelectToday();
 }
@@ -174,14 +178,15 @@ void TForm1::SaveMonthPdfClick() {
 
 void TForm1::SaveShownMonth(bool pdf) {
     const ShownMonth shown = ShownMonthOf(Shown());
-    const QString suggested = QDir::current().filePath(
-        monthFileName(shown) + (pdf ? QStringLiteral(".pdf") : QStringLiteral(".ics")));
+    const QString suggested = MonthFolder().filePath(monthFileName(shown) +
+                                                     (pdf ? QStringLiteral(".pdf") : QStringLiteral(".ics")));
     const QString path = pdf ? environment_.saveFileName(this, tr("Save month as PDF"), suggested,
                                                          QStringLiteral("PDF (*.pdf)"))
                              : environment_.saveFileName(this, tr("Export month to calendar"), suggested,
                                                          QStringLiteral("iCalendar (*.ics)"));
     if (path.isEmpty())
         return;
+    monthFolder_ = QFileInfo(path).absolutePath(); // the next export, PDF or printout suggests it again
     // The settings the window saves are no place for a month.
     if (prefs::nameTheSameFile(QFile::encodeName(path).toStdString(),
                                QFile::encodeName(environment_.preferencesPath).toStdString())) {
@@ -213,10 +218,16 @@ void TForm1::PrintMonthClick() {
     const almanac::SheetMonth sheet =
         almanac::MakeSheetMonth(shown.span.first.year, shown.span.first.month, shown.rows, texts);
     QPrinter printer(QPrinter::HighResolution);
-    // The print dialog suggests a file of the document's name in the working folder, as the exports do.
     printer.setDocName(monthFileName(shown));
+    // A printout to a file is suggested where the exports go, under the name the PDF has. Where a printer
+    // is at hand it stays the dialog's first choice until the user prints to a file.
+    if (printer.outputFormat() == QPrinter::PdfFormat || printedToFile_)
+        printer.setOutputFileName(MonthFolder().filePath(monthFileName(shown) + QStringLiteral(".pdf")));
     if (!environment_.choosePrinter(this, printer))
         return;
+    printedToFile_ = !printer.outputFileName().isEmpty();
+    if (printedToFile_)
+        monthFolder_ = QFileInfo(printer.outputFileName()).absolutePath();
     almanac::MonthPagePainter pages(
         almanac::MakeSheetOptions(shown.rows, LocalePaper(), shown.weekStartsMonday, texts), printer);
     std::string error = "the printer could not start a page";
