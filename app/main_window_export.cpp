@@ -14,6 +14,7 @@
 #include "app/TimeText.h"
 #include "app/ZoneControls.h"
 #include "astro/CivilDate.h"
+#include "controls/Colours.h"
 #include "month/MonthWriters.h"
 #include "month/PrintedMonth.h"
 #include "pages/MonthPages.h"
@@ -133,6 +134,7 @@ void TForm1::createMonthMenu() {
     DateControls &date = *date_;
     date.MonthMenu = new QMenu(this);
     date.MonthMenu->setObjectName(QStringLiteral("MonthMenu"));
+    keepCheckSquaresVisible(date.MonthMenu);
     const auto add = [this, &date](const char *name, const QString &text, void (TForm1::*handler)()) {
         QAction *action = date.MonthMenu->addAction(text);
         action->setObjectName(QLatin1String(name));
