@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/DateControls.h"
 
+#include <QLocale>
+
 #include "app/WindowControls.h"
 #include "figures/YearRange.h"
 
@@ -20,6 +22,8 @@ DateControls::DateControls(QWidget *window, std::function<QDateTime()> now) {
 
     ListBox2 = new ListBox(QStringLiteral("ListBox2"), ListItemHeight, window);
     ListBox2->setRows(12, [](int row) { return QString::number(row + 1); });
+    // A screen reader hears each month by its name in the desktop's language; the rows show the numbers.
+    ListBox2->setRowNames([](int row) { return QLocale().standaloneMonthName(row + 1); });
     ListBox2->setGeometry(363, 104, 41, 129);
 
     SRCalendar = new TSRCalendar(std::move(now), window);

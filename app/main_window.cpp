@@ -254,6 +254,12 @@ void TForm1::describeForScreenReaders() {
     };
     for (const auto &[caption, value] : captions)
         setLabelFor(caption, value);
+
+    // A picture that carries nothing of its own (the background, the button bars and markers, the moon
+    // pictures that the Moon picture's panel speaks for) is no object for a screen reader.
+    for (TImage *picture : findChildren<TImage *>())
+        if (picture->accessibleName().isEmpty() && !(picture->focusPolicy() & Qt::TabFocus))
+            accessibility::keepOffTheBus(picture);
 }
 
 void TForm1::createShortcuts() {
