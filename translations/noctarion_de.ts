@@ -1121,4 +1121,11 @@
         <translation>Kein Ort dieses Namens; ähnliche Namen: %1</translation>
     </message>
 </context>
+<context>
+    <name>noctarion::TForm1</name>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+</context>
 </TS>

@@ -1121,4 +1121,11 @@
         <translation>Ningún lugar con ese nombre; nombres parecidos: %1</translation>
     </message>
 </context>
+<context>
+    <name>noctarion::TForm1</name>
+    <message>
+        <source>Today</source>
+        <translation>Hoy</translation>
+    </message>
+</context>
 </TS>

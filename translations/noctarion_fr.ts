@@ -1121,4 +1121,11 @@
         <translation>Aucun lieu de ce nom ; noms proches : %1</translation>
     </message>
 </context>
+<context>
+    <name>noctarion::TForm1</name>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd’hui</translation>
+    </message>
+</context>
 </TS>
