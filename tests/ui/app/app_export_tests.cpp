@@ -104,12 +104,12 @@ TEST_F(MonthMenuTest, OpensWithItsEntriesFromMouseAndKeys) {
     QStringList texts;
     for (const QAction *action : menu(form)->actions())
         texts << action->text();
-    EXPECT_EQ(texts,
-              (QStringList{QStringLiteral("Today"), QString(),
-                           QStringLiteral("Export month to calendar (.ics)\u2026"),
-                           QStringLiteral("Save month as PDF\u2026"), QStringLiteral("Print month\u2026"),
-                           QString(), QStringLiteral("Find a place\u2026"),
-                           QStringLiteral("Notify of full moon, new moon and eclipses")}));
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("Today"), QString(),
+                                  QStringLiteral("Export month to calendar (.ics)\u2026"),
+                                  QStringLiteral("Save month as PDF\u2026"),
+                                  QStringLiteral("Print month\u2026"), QString(),
+                                  QStringLiteral("Find a place\u2026"), QStringLiteral("Moon's path\u2026"),
+                                  QStringLiteral("Notify of full moon, new moon and eclipses")}));
     menu(form)->hide();
     // F10 alone, and the day keys, open nothing.
     QTest::keyClick(grid, Qt::Key_F10);
