@@ -47,7 +47,7 @@ TEST(PlaceFinder, SeveralMatchesGiveTheMostPopulousAndACountryChooses) {
     const FoundPlace inCanada = FindPlace(table, "London, ca");
     ASSERT_TRUE(inCanada.place);
     EXPECT_EQ(PlaceTitle(table.place(*inCanada.place)), "London, CA");
-    EXPECT_DOUBLE_EQ(table.place(*inCanada.place).eastLongitude, -81.2330f);
+    EXPECT_DOUBLE_EQ(table.place(*inCanada.place).eastLongitude, -81.2330);
     EXPECT_EQ(inCanada.others, 0U);
 }
 
