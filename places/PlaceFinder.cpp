@@ -239,6 +239,10 @@ std::string_view SpanText(std::string_view text, const TextSpan &span) {
                : std::string_view{};
 }
 
+std::string TooShort(std::size_t size) {
+    return "is truncated (" + std::to_string(size) + " bytes, less than its header)";
+}
+
 // Whether `count` items of `size` bytes at `offset`, aligned to `alignment`, lie within a file of `fileSize`.
 bool SectionFits(std::uint64_t offset, std::uint64_t count, std::uint64_t size, std::uint64_t alignment,
                  std::uint64_t fileSize) {
@@ -255,7 +259,7 @@ void PlaceTable::adopt(std::shared_ptr<const void> storage, std::string_view byt
     };
     PlaceFileHeader head{};
     if (bytes.size() < sizeof head)
-        return fail("is truncated (" + std::to_string(bytes.size()) + " bytes, less than its header)");
+        return fail(TooShort(bytes.size()));
     std::memcpy(&head, bytes.data(), sizeof head);
     if (std::string_view(head.magic, sizeof head.magic) != PlaceFileMagic)
         return fail("is not a table of places");
@@ -316,7 +320,7 @@ PlaceTable PlaceTable::Open(const std::filesystem::path &file) {
     const auto length = static_cast<std::size_t>(status.st_size);
     if (length < sizeof(PlaceFileHeader)) {
         ::close(descriptor);
-        table.adopt(nullptr, {}, origin);
+        table.error_ = "the table of places " + origin + " " + TooShort(length);
         return table;
     }
     void *mapping = ::mmap(nullptr, length, PROT_READ, MAP_PRIVATE, descriptor, 0);
