@@ -38,6 +38,7 @@ expected=(
     /usr/share/man/man1/noctarion-almanac.1.gz
     /usr/share/man/man1/noctarion.1.gz
     /usr/share/metainfo/org.example.noctarion.metainfo.xml
+    /usr/share/noctarion/places.bin
 )
 for size in 16 22 24 32 48 64 128 256 512; do
     expected+=("/usr/share/icons/hicolor/${size}x${size}/apps/noctarion.png")
@@ -48,6 +49,28 @@ if ! diff -u "$scratch/expected" "$scratch/files"; then
     exit 1
 fi
 
+# Each set of data once: the table of places only in places.bin, the window's pictures only in the window
+# (the PDF module holds the 28 Moon pictures at 1x, 1.6 MB); bytes as installed.
+rm -rf "$scratch/tree"
+dpkg-deb -x "$deb" "$scratch/tree"
+size_of() { stat -c %s "$scratch/tree$1"; }
+total=$(find "$scratch/tree" -type f -printf '%s\n' | awk '{ s += $1 } END { print s }')
+echo "installed: $total bytes; noctarion $(size_of /usr/bin/noctarion), noctarion-almanac" \
+    "$(size_of /usr/bin/noctarion-almanac), the PDF module $(size_of /usr/lib/noctarion/noctarion-almanac-pdf.so)," \
+    "places.bin $(size_of /usr/share/noctarion/places.bin)"
+for bound in "/usr/bin/noctarion-almanac 2000000" "/usr/lib/noctarion/noctarion-almanac-pdf.so 3000000" \
+    "/usr/share/noctarion/places.bin 6000000"; do
+    set -- $bound
+    if [ "$(size_of "$1")" -gt "$2" ]; then
+        echo "FAILED: $1 holds more than $2 bytes: a second copy of the places or the pictures?"
+        exit 1
+    fi
+done
+if [ "$total" -gt 20000000 ]; then
+    echo "FAILED: the package installs $total bytes, more than 20 MB"
+    exit 1
+fi
+
 # The version is the project's; the dependencies are those dpkg-shlibdeps found.
 control=$(dpkg-deb --field "$deb" Package Version Section Depends)
 echo "$control"
@@ -55,8 +78,6 @@ grep -q '^Depends: .*libc6' <<<"$control" || { echo "FAILED: no dependencies fou
 
 # The installed tree as software centres read it: the metadata with its desktop entry and icons.
 if command -v appstreamcli >/dev/null 2>&1; then
-    rm -rf "$scratch/tree"
-    dpkg-deb -x "$deb" "$scratch/tree"
     appstreamcli validate-tree --strict --no-net --no-color "$scratch/tree" ||
         { echo "FAILED: appstreamcli validate-tree"; exit 1; }
 fi
