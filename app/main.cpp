@@ -8,6 +8,7 @@
 #include "app/Relaunch.h"
 #include "app/SingleInstance.h"
 #include "app/StartupWork.h"
+#include "app/WindowScale.h"
 #include "app/main_window.h"
 #include "prefs/MessageText.h"
 #include "prefs/SettingsFolder.h"
@@ -60,6 +61,8 @@ int run(int argc, char **argv) {
             return printText(CommandLineVersion);
     }
     enterDesktopSettingsFolder();
+    // Where the window would not fit its screen at the desktop's scale, the toolkit draws it smaller.
+    windowscale::FitWindowToScreen();
     // The fonts' configuration and the tz database are read meanwhile, while the toolkit starts.
     startup::BeginReadingSystemData();
 
