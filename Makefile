@@ -7,12 +7,14 @@ PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libfontcon
             libclang-rt-14-dev valgrind x11-apps imagemagick \
             python3-icalendar python3-jsonschema poppler-utils at-spi2-core dbus python3-pyatspi gir1.2-atspi-2.0 clang-format \
             libhowardhinnant-date-dev tzdata qt6-tools-dev qt6-l10n-tools qt6-translations-l10n dpkg-dev lintian \
-            desktop-file-utils appstream man-db locales libxcb1-dev libxcb-randr0-dev x11-xserver-utils
+            desktop-file-utils appstream man-db locales debhelper devscripts libxcb1-dev libxcb-randr0-dev \
+            x11-xserver-utils
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 # The desktops the window's tests run in besides the C locale (tests/ui/app).
 LOCALES  := de_DE fr_FR es_ES
 
-.PHONY: run test bench deps locales configure build pictures package test-sanitize memcheck format-check
+.PHONY: run test bench deps locales configure build pictures package package-check test-sanitize memcheck \
+        format-check
 
 run: build
 	$(BUILD)/app/noctarion
@@ -23,10 +25,18 @@ test: build locales
 bench: build
 	$(BUILD)/bench/figures/noctarion-figures
 
-# The Debian package, $(BUILD)/noctarion_<version>-<release>_<arch>.deb, from the finished build. `ctest
-# --test-dir $(BUILD) -L package` checks it with lintian and the desktop's validators.
-package: build
-	cd $(BUILD) && cpack -G DEB
+# The Debian package as the distribution builds it: dpkg-buildpackage over debian/ (debhelper's CMake
+# support, the distribution's hardening flags, no tests) in a clean copy of the last commit with the
+# uncommitted changes, into $(PACKAGE): noctarion_<version>_<arch>.deb, its -dbgsym, the source package and
+# lintian's full report. SOURCE_DATE_EPOCH is debian/changelog's time. `make package-check` builds it once
+# more elsewhere, later, in another zone, and compares the two byte for byte. `ctest --test-dir $(BUILD) -L
+# package` does both and checks the package with lintian, hardening-check and the desktop's validators.
+PACKAGE ?= $(BUILD)/package
+package: deps
+	JOBS=$(JOBS) packaging/make-package.sh build $(PACKAGE)
+
+package-check: package
+	JOBS=$(JOBS) packaging/make-package.sh again $(PACKAGE)
 
 # The window under valgrind: start-up and 1,000 refreshes, no leak from our code (also part of `make test`).
 memcheck: build

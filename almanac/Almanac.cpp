@@ -131,6 +131,20 @@ void AppendPeriods(std::string &out, const std::vector<sky::Period> &periods, Ce
     }
 }
 
+// Degrees to the hundredth ("123.45", "-0.50"), through std::to_chars (never the C locale's decimal
+// comma); null when not finite.
+void AppendDegrees(std::string &out, double degrees) {
+    if (!std::isfinite(degrees)) {
+        out += "null";
+        return;
+    }
+    const double hundredths = std::round(degrees * 100) / 100;
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, hundredths == 0 ? 0.0 : hundredths,
+                                      std::chars_format::fixed, 2);
+    out.append(buffer, result.ptr);
+}
+
 // The day row's columns, in the order of JSON keys and CSV fields: the phase model's, then the astronomy's,
 // the six shown times and the six record serials.
 std::vector<DayColumn> MakeDayColumns() {
@@ -219,6 +233,15 @@ std::vector<DayColumn> MakeDayColumns() {
                     }};
     minor.formats = ColumnFormats::CsvOnly;
     columns.push_back(minor);
+    // The azimuth of each rise and set, after all of the above
+    for (std::size_t i = 0; i < RiseSetEvents.size(); ++i) {
+        DayColumn column{std::string(figures::EventKey(RiseSetEvents[i])) + "_azimuth", true};
+        column.twilight = i;
+        column.appendTwilight = [](std::string &out, Row row, std::size_t which, CellStyle) {
+            AppendDegrees(out, row.riseSetAzimuths[which]);
+        };
+        columns.push_back(column);
+    }
     return columns;
 }
 
@@ -244,7 +267,55 @@ void AppendJsonDay(std::string &out, const DayRow &row) {
         out += "\":";
         column.Append(out, row, CellStyle::Json);
     }
+    if (!row.path.empty()) {
+        out += ",\"path\":[";
+        for (std::size_t i = 0; i < row.path.size(); ++i) {
+            const PathPoint &p = row.path[i];
+            out += i ? ",{\"time\":" : "{\"time\":";
+            AppendJsonString(out, ClockText(p.local));
+            out += ",\"serial\":";
+            AppendRaw(out, p.local);
+            for (const auto &[name, at] :
+                 {std::pair{"moon", &p.sample.Moon}, std::pair{"sun", &p.sample.Sun}}) {
+                (out += ",\"") += name;
+                out += "_altitude\":";
+                AppendDegrees(out, at->Altitude);
+                (out += ",\"") += name;
+                out += "_altitude_refracted\":";
+                AppendDegrees(out, at->RefractedAltitude);
+                (out += ",\"") += name;
+                out += "_azimuth\":";
+                AppendDegrees(out, at->Azimuth);
+            }
+            out += '}';
+        }
+        out += ']';
+    }
     out += "}\n";
+}
+
+// The CSV of --with path: one line a sample of each day's path.
+constexpr std::string_view PathCsvHeader =
+    "date,time,serial,moon_altitude,moon_altitude_refracted,moon_azimuth,"
+    "sun_altitude,sun_altitude_refracted,sun_azimuth\n";
+
+void AppendCsvPath(std::string &out, const DayRow &row) {
+    for (const PathPoint &p : row.path) {
+        AppendDate(out, row.date);
+        out += ',';
+        out += ClockText(p.local);
+        out += ',';
+        AppendRaw(out, p.local);
+        for (const TimeFunc::HorizonPosition *at : {&p.sample.Moon, &p.sample.Sun}) {
+            out += ',';
+            AppendDegrees(out, at->Altitude);
+            out += ',';
+            AppendDegrees(out, at->RefractedAltitude);
+            out += ',';
+            AppendDegrees(out, at->Azimuth);
+        }
+        out += '\n';
+    }
 }
 
 void AppendCsvHeader(std::string &out, bool astronomy) {
@@ -553,8 +624,11 @@ RowSettings RowSettingsOf(const AlmanacOptions &options, const Observer &observe
                         (options.format == OutputFormat::Ics && options.withSolunar);
     RowSettings settings{observer, options.secondsOfDay, options.day, !options.phaseOnly};
     settings.phases = options.phases;
+    settings.sky = options.sky;
     settings.withSolunarEvents = options.withSolunar;
     settings.withDaySky = daySky;
+    if (options.withPath)
+        settings.pathStepDays = options.pathStepMinutes.value_or(DefaultPathStepMinutes) / 1440.0;
     return settings;
 }
 
@@ -564,7 +638,10 @@ Outcome WriteRows(const AlmanacOptions &options, const DateSpan &span, const Obs
     const bool astronomy = !options.phaseOnly;
     std::string buffer;
     buffer.reserve(1U << 17);
-    if (options.format == OutputFormat::Csv)
+    const bool pathCsv = options.format == OutputFormat::Csv && options.withPath;
+    if (pathCsv)
+        buffer += PathCsvHeader;
+    else if (options.format == OutputFormat::Csv)
         AppendCsvHeader(buffer, astronomy);
     if (options.format == OutputFormat::Text) {
         AppendTextHeading(buffer, observer, {span.first, span.last}, options.secondsOfDay);
@@ -573,6 +650,8 @@ Outcome WriteRows(const AlmanacOptions &options, const DateSpan &span, const Obs
     const auto onDay = [&](const DayRow &row) {
         if (options.format == OutputFormat::Json)
             AppendJsonDay(buffer, row);
+        else if (pathCsv)
+            AppendCsvPath(buffer, row);
         else if (options.format == OutputFormat::Csv)
             AppendCsvDay(buffer, row);
         else

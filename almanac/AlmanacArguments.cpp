@@ -30,7 +30,12 @@ constexpr std::string_view PaperForm = "a4 or letter";
 constexpr std::string_view DayForm = "ut (the universal-time day) or local (the day on the zone's clock)";
 constexpr std::string_view PhasesForm =
     "model (the program's own mean lunation) or true (the true instants and the Moon's elongation)";
-constexpr std::string_view WithForm = "solunar (the solunar periods as calendar events)";
+constexpr std::string_view SkyForm = "model (terrestrial and universal time as one, the window's) or real "
+                                     "(the day's events and twilight with Delta T)";
+constexpr std::string_view WithForm =
+    "solunar (the solunar periods as calendar events) or path (the altitude and azimuth of the Moon and the "
+    "Sun through the day, with csv or json)";
+constexpr std::string_view StepForm = "whole minutes from 1 to 240 between the samples of --with path";
 
 bool AllDigits(std::string_view text) {
     if (text.empty())
@@ -156,7 +161,7 @@ std::string_view UsageLine() {
     return "usage: noctarion-almanac [WHEN] [--at HH:MM[:SS]] [--place NAME[, CC]] [--lat DEG] [--lon DEG] "
            "[--zone HOURS|NAME|local] "
            "[--format text|csv|json|ics|pdf] [--output FILE] [--paper a4|letter] [--day ut|local] "
-           "[--phase-only] [--phases model|true] [--with solunar]";
+           "[--phase-only] [--phases model|true] [--sky model|real] [--with solunar|path] [--step MINUTES]";
 }
 
 std::optional<CivilDay> ParseCivilDay(std::string_view text) {
@@ -249,7 +254,8 @@ std::variant<AlmanacOptions, ArgumentError> ParseAlmanacArguments(const std::vec
             std::string value;
             const bool known = name == "--at" || name == "--lat" || name == "--lon" || name == "--zone" ||
                                name == "--place" || name == "--format" || name == "--output" ||
-                               name == "--paper" || name == "--day" || name == "--phases" || name == "--with";
+                               name == "--paper" || name == "--day" || name == "--phases" ||
+                               name == "--sky" || name == "--with" || name == "--step";
             if (!known)
                 return ArgumentError{"unknown option " + QuotedArgument(name) + "; " +
                                      std::string(UsageLine())};
@@ -262,7 +268,9 @@ std::variant<AlmanacOptions, ArgumentError> ParseAlmanacArguments(const std::vec
                                     : name == "--paper"  ? PaperForm
                                     : name == "--day"    ? DayForm
                                     : name == "--phases" ? PhasesForm
+                                    : name == "--sky"    ? SkyForm
                                     : name == "--with"   ? WithForm
+                                    : name == "--step"   ? StepForm
                                                          : FormatForm;
             if (equals != std::string::npos) {
                 value = arg.substr(equals + 1);
@@ -325,10 +333,27 @@ std::variant<AlmanacOptions, ArgumentError> ParseAlmanacArguments(const std::vec
                     options.phases = PhaseSource::True;
                 else
                     return BadValue(name, value, form);
-            } else if (name == "--with") {
-                if (value != "solunar")
+            } else if (name == "--sky") {
+                if (value == "model")
+                    options.sky = TimeFunc::SkyModel::Model;
+                else if (value == "real")
+                    options.sky = TimeFunc::SkyModel::Real;
+                else
                     return BadValue(name, value, form);
-                options.withSolunar = true;
+            } else if (name == "--with") {
+                if (value == "solunar")
+                    options.withSolunar = true;
+                else if (value == "path")
+                    options.withPath = true;
+                else
+                    return BadValue(name, value, form);
+            } else if (name == "--step") {
+                int minutes = 0;
+                const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), minutes);
+                if (!AllDigits(value) || error != std::errc() || end != value.data() + value.size() ||
+                    minutes < MinPathStepMinutes || minutes > MaxPathStepMinutes)
+                    return BadValue(name, value, form);
+                options.pathStepMinutes = minutes;
             } else if (name == "--day") {
                 if (value == "ut")
                     options.day = DayRule::UniversalTime;
@@ -364,6 +389,12 @@ std::variant<AlmanacOptions, ArgumentError> ParseAlmanacArguments(const std::vec
             return ArgumentError{"WHEN " + QuotedArgument(arg) +
                                  ": FROM lies after TO; expected YYYY-MM-DD..YYYY-MM-DD with FROM <= TO"};
     }
+    if (options.pathStepMinutes && !options.withPath)
+        return ArgumentError{"--step sets the samples of --with path; give --with path too"};
+    if (options.withPath && options.format != OutputFormat::Csv && options.format != OutputFormat::Json)
+        return ArgumentError{"--with path is written as csv or json; give --format csv or --format json"};
+    if (options.withPath && options.phaseOnly)
+        return ArgumentError{"--with path needs the astronomy that --phase-only leaves out"};
     return options;
 }
 

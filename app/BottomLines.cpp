@@ -5,6 +5,8 @@
 #include "app/TimeText.h"
 #include "app/WindowControls.h"
 
+#include <QCoreApplication>
+
 namespace noctarion {
 
 namespace {
@@ -32,13 +34,15 @@ BottomLines::BottomLines(QWidget *window) {
                          {314, 461}, window->font(), Qt::white);
     Label15 = createLabel(window, "Label15", tr(texts::CreditLead) + fromStd(texts::CreditCaption),
                           {678, 454}, window->font(), Qt::white);
-    Label15->setToolTip(tr(texts::ImageryCredit));
+    const QString credits = tr(texts::ImageryCredit) + QLatin1Char('\n') +
+                            QCoreApplication::translate("Credits", texts::PlacesCredit);
+    Label15->setToolTip(credits);
 
     UrlLabel1 =
         createLink(window, "UrlLabel1", texts::HomePageCaption, texts::HomePageUrl, {372, 461, 79, 13});
     UrlLabel3 = createLink(window, "UrlLabel3", texts::MailCaption, texts::MailUrl, {494, 461, 144, 13});
     UrlLabel2 = createLink(window, "UrlLabel2", texts::CreditCaption, texts::CreditUrl, {711, 454, 71, 13});
-    UrlLabel2->setToolTip(tr(texts::ImageryCredit));
+    UrlLabel2->setToolTip(credits);
 }
 
 void BottomLines::FitLinks() {

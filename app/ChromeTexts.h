@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The texts and targets of the window's bottom lines: the title line, the home page and mail address,
-// and the credit for the pictures. One place, so that the project's own addresses replace the
+// and the credit for the pictures and the places. One place, so that the project's own addresses replace the
 // placeholders here alone. The leads and the credit are translated (the "BottomLines" texts).
 #pragma once
 
@@ -32,5 +32,8 @@ inline constexpr char CreditUrl[] = "https://astrogeology.usgs.gov";
 inline constexpr char ImageryCredit[] = QT_TRANSLATE_NOOP(
     "BottomLines",
     "Moon imagery: USGS Astrogeology / Clementine (public domain); Earth imagery: NASA Visible Earth");
+// The second line of that tooltip: the place finder's table and the zones of its places.
+inline constexpr char PlacesCredit[] = QT_TRANSLATE_NOOP(
+    "Credits", "Places: GeoNames (CC BY 4.0); their time zones from OpenStreetMap data (ODbL)");
 
 } // namespace noctarion::chrome_texts

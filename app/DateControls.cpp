@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/DateControls.h"
 
+#include "app/DayReport.h"
+#include "app/TimeText.h"
 #include "app/WindowControls.h"
+#include "astro/CivilDate.h"
+#include "controls/Accessibility.h"
 #include "figures/YearRange.h"
 
 #include <algorithm>
@@ -44,6 +48,48 @@ bool DateControls::BringGridIntoRange() {
 void DateControls::ListGridDate() {
     ListBox1->selectRow(std::clamp(SRCalendar->Year() - figures::FirstYear, 0, ListBox1->count() - 1));
     ListBox2->selectRow(std::clamp(SRCalendar->Month() - 1, 0, ListBox2->count() - 1));
+}
+
+DayReport DateControls::Report() const {
+    return MakeDayReport(SRCalendar->AstroDay(), SRCalendar->SelectedDateTime(), windowTimeFormatter());
+}
+
+bool DateControls::ShowListedYear() {
+    // The row is the year (the rows run from the first year on).
+    const int row = ListBox1->selectedRow();
+    if (row < 0)
+        return false;
+    const int year = figures::FirstYear + row;
+    const int month = SRCalendar->Month();
+    ShowYearAndMonth(year, month, TimeFunc::DaysInMonth(year, month));
+    return true;
+}
+
+bool DateControls::ShowListedMonth() {
+    // The row is the month less one.
+    const int row = ListBox2->selectedRow();
+    if (row < 0)
+        return false;
+    const int month = row + 1;
+    const int year = SRCalendar->Year();
+    ShowYearAndMonth(year, month, month == 2 ? 28 : TimeFunc::DaysInMonth(year, month));
+    return true;
+}
+
+bool DateControls::SwapStartOfWeek() {
+    const bool monday = SRCalendar->StartOfWeek() != TSRCalendar::dowMonday;
+    SRCalendar->SetStartOfWeek(monday ? TSRCalendar::dowMonday : TSRCalendar::dowSunday);
+    return monday;
+}
+
+void DateControls::DescribeForScreenReaders(const QString &yearName, const QString &monthName,
+                                            const QString &dayName) {
+    ListBox1->setAccessibleName(yearName);
+    ListBox2->setAccessibleName(monthName);
+    SRCalendar->setAccessibleName(dayName);
+    accessibility::setLabelFor(Label1, ListBox1);
+    accessibility::setLabelFor(Label2, ListBox2);
+    accessibility::setLabelFor(Label4, SRCalendar);
 }
 
 void DateControls::ShowYearAndMonth(int year, int month, int lastDay) {

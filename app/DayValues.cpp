@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/DayValues.h"
 
+#include "app/DayReport.h"
 #include "app/TimeText.h"
 #include "app/WindowControls.h"
+#include "controls/Accessibility.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -107,6 +109,48 @@ std::array<QLabel *, DayEventCount> DayValues::TimeLabels() const {
 
 std::array<QLabel *, phase::PrincipalPhaseCount> DayValues::PhaseDayLabels() const {
     return {newmoon, firstq, fullmoon, lastq};
+}
+
+std::array<TImage *, phase::PrincipalPhaseCount> DayValues::PhaseSigns() const {
+    return {newimg, firstimg, fullimg, lastimg};
+}
+
+void DayValues::ShowTimes(const DayReport &report) {
+    const auto labels = TimeLabels();
+    for (std::size_t i = 0; i < DayEventCount; ++i)
+        setCaption(labels[i], fromStd(report.timeTexts[i]));
+}
+
+void DayValues::ShowMoonValues(const DayReport &report) {
+    setCaption(ManFasVarde, fromStd(report.illumination));
+    setCaption(mandistmiles, fromStd(report.miles));
+    setCaption(mandistans, fromStd(report.kilometres));
+}
+
+void DayValues::ShowPhaseDays(const phase::PrincipalPhaseDays &days) {
+    const auto labels = PhaseDayLabels();
+    for (const phase::PrincipalPhase p : phase::AllPrincipalPhases)
+        setCaption(labels[phase::PrincipalPhaseIndex(p)], fromStd(phase::PhaseDaysText(days[p])));
+}
+
+void DayValues::MirrorPhaseSigns() {
+    for (TImage *sign : PhaseSigns())
+        sign->Mirror();
+}
+
+void DayValues::DescribeForScreenReaders(
+    const std::array<QString, phase::PrincipalPhaseCount> &phaseSignNames) {
+    const auto signs = PhaseSigns();
+    for (std::size_t i = 0; i < signs.size(); ++i)
+        signs[i]->setAccessibleName(phaseSignNames[i]);
+    const std::pair<QWidget *, QWidget *> captions[] = {
+        {Label5, newmoon},     {Label6, firstq},        {Label7, fullmoon},    {Label8, lastq},
+        {Label11, uppgang},    {Label14, hogstupp},     {Label13, nedgang},    {Label19, ManFasVarde},
+        {Label22, mandistans}, {Label22, mandistmiles}, {Label16, soluppgang}, {Label21, solhogstupp},
+        {Label18, solnedgang},
+    };
+    for (const auto &[caption, value] : captions)
+        accessibility::setLabelFor(caption, value);
 }
 
 void DayValues::FitPhaseCaptions() {

@@ -6,6 +6,7 @@
 
 #include "astro/DayEvent.h"
 #include "controls/TImage.h"
+#include "phase/MonthScan.h"
 #include "phase/PrincipalPhases.h"
 
 #include <QCheckBox>
@@ -17,11 +18,47 @@
 
 namespace noctarion {
 
+struct DayReport;
+
 class DayValues {
     Q_DECLARE_TR_FUNCTIONS(DayValues)
 
 public:
     explicit DayValues(QWidget *window);
+
+    // The six rise, set and transit times of a report.
+    void ShowTimes(const DayReport &report);
+    // The Moon's illuminated share and its distance in kilometres and miles of a report.
+    void ShowMoonValues(const DayReport &report);
+    // The month's principal phase days.
+    void ShowPhaseDays(const phase::PrincipalPhaseDays &days);
+    // The small phase signs turn with the large picture.
+    void MirrorPhaseSigns();
+
+    // "Show Good Fish Days": whether it is checked; setting a new state runs its handler as a click does.
+    bool FishDaysShown() const { return Checkfiske->isChecked(); }
+    void ShowFishDays(bool shown) { Checkfiske->setChecked(shown); }
+    template <class Receiver> void OnFishDaysClick(Receiver *receiver, void (Receiver::*handler)()) {
+        QObject::connect(Checkfiske, &QCheckBox::toggled, receiver, handler);
+    }
+    QWidget *FishDaysBox() const { return Checkfiske; } // its place in the reading order
+
+    // For screen readers: each caption labels its value, and the phase signs are named (in the order of
+    // phase::AllPrincipalPhases).
+    void DescribeForScreenReaders(const std::array<QString, phase::PrincipalPhaseCount> &phaseSignNames);
+    // Condenses the phase captions, alike, so that each ends a few pixels before its day, and the Moon's and
+    // the Sun's captions so that they end inside the window; run when the window is first shown.
+    void FitPhaseCaptions();
+
+    // The small phase pictures, on show in the first frame, for the picture preloader.
+    static QStringList FirstFramePictures();
+
+private:
+    // The six time labels in the order of AllDayEvents.
+    std::array<QLabel *, DayEventCount> TimeLabels() const;
+    // The four phase days' labels and signs in the order of phase::AllPrincipalPhases.
+    std::array<QLabel *, phase::PrincipalPhaseCount> PhaseDayLabels() const;
+    std::array<TImage *, phase::PrincipalPhaseCount> PhaseSigns() const;
 
     // The phase days, with their small pictures.
     QLabel *Label5 = nullptr, *Label6 = nullptr, *Label7 = nullptr, *Label8 = nullptr;
@@ -37,17 +74,6 @@ public:
     QLabel *Label16 = nullptr, *soluppgang = nullptr, *Label21 = nullptr, *solhogstupp = nullptr;
     QLabel *Label18 = nullptr, *solnedgang = nullptr;
     QCheckBox *Checkfiske = nullptr;
-
-    // The six time labels in the order of AllDayEvents.
-    std::array<QLabel *, DayEventCount> TimeLabels() const;
-    // The four phase days' labels in the order of phase::AllPrincipalPhases.
-    std::array<QLabel *, phase::PrincipalPhaseCount> PhaseDayLabels() const;
-    // Condenses the phase captions, alike, so that each ends a few pixels before its day, and the Moon's and
-    // the Sun's captions so that they end inside the window; run when the window is first shown.
-    void FitPhaseCaptions();
-
-    // The small phase pictures, on show in the first frame, for the picture preloader.
-    static QStringList FirstFramePictures();
 };
 
 } // namespace noctarion

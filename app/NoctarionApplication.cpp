@@ -26,6 +26,11 @@ NoctarionApplication::NoctarionApplication(int &argc, char **argv, std::shared_p
     windowscale::RestoreEnvironment();
     setApplicationName(QStringLiteral("Noctarion"));
     setApplicationDisplayName(QString::fromLatin1(ApplicationTitle));
+    // The menu entry's name (org.example.noctarion.desktop, as the AppStream component is named): under
+    // Wayland the window's application id, by which the desktop finds the entry and its icon.
+    setDesktopFileName(QStringLiteral("org.example.noctarion"));
+    // Only now, with the locale set by QApplication, may threads that read it run.
+    startup::BeginReadingSystemData();
     fontDatabaseRead_ = std::async(std::launch::async, [] {
         // on the font configuration that the start began reading
         startup::AwaitFontConfiguration();

@@ -23,7 +23,8 @@ bool deliverShowingFailures(const std::function<bool()> &deliver, MessageSink &e
 class NoctarionApplication : public QApplication {
 public:
     // The title is the application's display name. The sink shows the failures; by default a message box.
-    // Starts reading the font database on a worker thread (see fontDatabaseRead_).
+    // Starts reading the font configuration, the tz database (app/StartupWork.h) and the font database (see
+    // fontDatabaseRead_) on worker threads.
     NoctarionApplication(int &argc, char **argv,
                          std::shared_ptr<MessageSink> errors = std::make_shared<MessageBoxSink>());
     ~NoctarionApplication() override;

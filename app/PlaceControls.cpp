@@ -3,10 +3,13 @@
 
 #include "app/TimeText.h"
 #include "app/WindowControls.h"
+#include "controls/Accessibility.h"
 #include "controls/Colours.h"
 #include "controls/RightAlignedLabel.h"
 #include "location/LocationRules.h"
 #include "prefs/PreferencesStore.h"
+
+#include <QRadioButton>
 
 #include <cstdlib>
 #include <string>
@@ -109,6 +112,60 @@ void PlaceControls::FormWholeDegreesFromLists() {
     const CoordinateRows rows = SelectedCoordinateRows();
     WholeLatitude = location::WholeLatitude(rows.latitude);
     WholeLongitude = location::WholeLongitude(rows.longitude);
+}
+
+void PlaceControls::SelectRows(const CoordinateRows &rows) {
+    ListLat1->selectRow(rows.latitude);
+    ListLong1->selectRow(rows.longitude);
+    ListLat2->selectRow(rows.latitudeHundredths);
+    ListLong2->selectRow(rows.longitudeHundredths);
+}
+
+void PlaceControls::SelectDegreeRows(int latitudeRow, int longitudeRow) {
+    ListLat1->selectRow(latitudeRow);
+    ListLong1->selectRow(longitudeRow);
+}
+
+bool PlaceControls::TakeLatitudeMinutes() {
+    const int minutes = Listlatdeg->selectedRow();
+    if (!location::IsMinutesRow(minutes))
+        return false;
+    ListLat2->selectRow(location::MinutesToHundredths(minutes));
+    return true;
+}
+
+bool PlaceControls::TakeLongitudeMinutes() {
+    const int minutes = Listlongdeg->selectedRow();
+    if (!location::IsMinutesRow(minutes))
+        return false;
+    ListLong2->selectRow(location::MinutesToHundredths(minutes));
+    return true;
+}
+
+void PlaceControls::ShowPlace(const CoordinateRows &rows, const QString &decimalWords,
+                              const QString &minutesWords) {
+    setCaption(latlongdec, fromStd(location::DecimalText(rows.latitude, rows.latitudeHundredths,
+                                                         rows.longitude, rows.longitudeHundredths)));
+    Listlatdeg->selectRow(location::HundredthsToMinutes(rows.latitudeHundredths));
+    Listlongdeg->selectRow(location::HundredthsToMinutes(rows.longitudeHundredths));
+    setCaption(latlongdeg, fromStd(location::DegreesMinutesText(rows.latitude, rows.latitudeHundredths,
+                                                                rows.longitude, rows.longitudeHundredths)));
+    latlongdec->setAccessibleName(decimalWords);
+    latlongdeg->setAccessibleName(minutesWords);
+}
+
+void PlaceControls::DescribeForScreenReaders(const std::array<QString, 8> &names) {
+    QWidget *const named[] = {ListLat1,  ListLat2,    Listlatdeg, ListLong1,
+                              ListLong2, Listlongdeg, Imagelat,   Imagelong};
+    for (std::size_t i = 0; i < names.size(); ++i)
+        named[i]->setAccessibleName(names[i]);
+    accessibility::setLabelFor(Labeldec, latlongdec);
+    accessibility::setLabelFor(Labeldeg, latlongdeg);
+}
+
+std::array<QWidget *, 8> PlaceControls::ReadingOrder() const {
+    return {ListLat1,  ListLat2,    Listlatdeg,           ListLong1,
+            ListLong2, Listlongdeg, RadioGroup1->item(0), RadioGroup1->item(1)};
 }
 
 void PlaceControls::ShowFormat(bool degreesMinutes) {

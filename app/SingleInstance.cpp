@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/SingleInstance.h"
 
+#include "prefs/MessageText.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QSocketNotifier>
 #include <QThread>
+#include <QTimer>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -30,7 +33,7 @@ constexpr char ShowAnswer[] = "ok\n";
 // A request is one short line; a caller that sends more without a line's end gets no answer.
 constexpr qsizetype LongestRequest = 64;
 constexpr qsizetype LongestAnswer = 16;
-// Second starts answered at the same time; one more is hung up on at once.
+// Second starts heard at the same time; a further one takes the place of the one that has waited longest.
 constexpr std::size_t MostCallers = 8;
 // How long a second start waits for the running copy: to connect, to send (for the answer: claim's).
 constexpr int ConnectWaitMs = 500;
@@ -39,22 +42,32 @@ constexpr int LongestDisplayName = 40;
 // The longest path a local socket can have (sun_path holds 108 bytes with its terminating zero).
 constexpr qsizetype LongestSocketPath = 107;
 
-// A folder of this user's alone: a real folder (no link), owned by the user, with no access for others.
-bool isPrivateFolder(const QByteArray &path, unsigned userId) {
-    struct stat info {};
-    return ::lstat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == userId &&
-           (info.st_mode & 077) == 0;
+// A caller that has not sent its whole request by then is hung up on, so that idle ones leave room.
+constexpr int CallerWaitMs = 500;
+
+// Outside text (a path from the environment) as a message on the terminal shows it.
+QByteArray printable(const QByteArray &text) {
+    return QByteArray::fromStdString(prefs::EscapedText(text.toStdString()));
 }
 
-QString runtimeFolder(unsigned userId) {
-    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+// Why `path` is no folder of this user's that others may not change (with `forbidden` the permission bits
+// others must not have): empty when it is one.
+QByteArray whyNotPrivate(const QByteArray &path, unsigned userId, mode_t forbidden) {
     struct stat info {};
-    if (runtime.startsWith('/') && ::stat(runtime.constData(), &info) == 0 && S_ISDIR(info.st_mode) &&
-        info.st_uid == userId)
-        return QString::fromLocal8Bit(runtime);
-    const QByteArray fallback = QByteArray("/tmp/noctarion-") + QByteArray::number(userId);
-    ::mkdir(fallback.constData(), 0700);
-    return isPrivateFolder(fallback, userId) ? QString::fromLocal8Bit(fallback) : QString();
+    if (!path.startsWith('/'))
+        return "it is no absolute path";
+    if (::lstat(path.constData(), &info) != 0)
+        return std::strerror(errno);
+    if (S_ISLNK(info.st_mode))
+        return "it is a link";
+    if (!S_ISDIR(info.st_mode))
+        return "it is no folder";
+    if (info.st_uid != userId)
+        return "it belongs to uid " + QByteArray::number(info.st_uid);
+    if ((info.st_mode & forbidden) != 0)
+        return "its mode " + QByteArray::number(info.st_mode & 07777, 8).rightJustified(4, '0') +
+               " lets others " + ((info.st_mode & forbidden & 022) != 0 ? "write in it" : "into it");
+    return {};
 }
 
 // The socket's address; false where the path does not fit.
@@ -136,12 +149,41 @@ QString SingleInstance::SocketPathFor(const QString &runtimeFolder, unsigned use
     return path.toLocal8Bit().size() <= LongestSocketPath - 5 ? path : QString(); // room for ".lock"
 }
 
+QString SingleInstance::RuntimeFolderFor(const QByteArray &runtimeVariable, unsigned userId,
+                                         const QByteArray &fallback, QByteArray &note) {
+    note.clear();
+    if (!runtimeVariable.isEmpty()) {
+        // Others may read it (a folder made by hand); what matters is that no one else can put files in it.
+        const QByteArray why = whyNotPrivate(runtimeVariable, userId, S_IWGRP | S_IWOTH);
+        if (why.isEmpty())
+            return QString::fromLocal8Bit(runtimeVariable);
+        note = "XDG_RUNTIME_DIR " + printable(runtimeVariable) + " is not used: " + why + "\n";
+    }
+    ::mkdir(fallback.constData(), 0700);
+    const QByteArray why = whyNotPrivate(fallback, userId, 077);
+    if (why.isEmpty())
+        return QString::fromLocal8Bit(fallback);
+    note += printable(fallback) + " is not this user's private folder: " + why +
+            "; running without the one-copy check\n";
+    return {};
+}
+
 QString SingleInstance::SocketPath() {
     const unsigned userId = ::getuid();
     QString display = qEnvironmentVariable("DISPLAY");
     if (display.isEmpty())
         display = qEnvironmentVariable("WAYLAND_DISPLAY");
-    return SocketPathFor(runtimeFolder(userId), userId, display);
+    QByteArray note;
+    const QString folder = RuntimeFolderFor(qgetenv("XDG_RUNTIME_DIR"), userId,
+                                            "/tmp/noctarion-" + QByteArray::number(userId), note);
+    const QString path = SocketPathFor(folder, userId, display);
+    if (!folder.isEmpty() && path.isEmpty())
+        note += "the socket's path in " + printable(folder.toLocal8Bit()) +
+                " would be too long; running without the one-copy check\n";
+    for (const QByteArray &line : note.split('\n'))
+        if (!line.isEmpty())
+            std::fprintf(stderr, "noctarion: %s\n", line.constData());
+    return path;
 }
 
 SingleInstance::SingleInstance(QString socketPath, QObject *parent)
@@ -173,8 +215,8 @@ bool SingleInstance::tryLock() {
     const QByteArray lockPath = (socketPath_ + QStringLiteral(".lock")).toLocal8Bit();
     const int file = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (file < 0) {
-        std::fprintf(stderr, "noctarion: cannot open %s; running without the one-copy check\n",
-                     lockPath.constData());
+        std::fprintf(stderr, "noctarion: cannot open %s: %s; running without the one-copy check\n",
+                     printable(lockPath).constData(), std::strerror(errno));
         socketPath_.clear();
         return true;
     }
@@ -201,6 +243,12 @@ bool SingleInstance::askRunningCopy(int answerWaitMs) const {
             ::getsockopt(socket.get(), SOL_SOCKET, SO_ERROR, &error, &errorLength) != 0 || error != 0)
             return false;
     }
+    // Only a copy of this user's own is believed (the folder already keeps others out).
+    ucred peer{};
+    socklen_t peerLength = sizeof peer;
+    if (::getsockopt(socket.get(), SOL_SOCKET, SO_PEERCRED, &peer, &peerLength) != 0 ||
+        peer.uid != ::geteuid())
+        return false;
     if (!sendAll(socket.get(), ShowRequest, std::strlen(ShowRequest), SendWaitMs))
         return false;
     QByteArray reply;
@@ -222,8 +270,8 @@ void SingleInstance::listen() {
     if (socketPath_.isEmpty())
         return;
     const auto fail = [this](const char *what) {
-        std::fprintf(stderr, "noctarion: cannot listen on %s: %s: %s\n", qPrintable(socketPath_), what,
-                     std::strerror(errno));
+        std::fprintf(stderr, "noctarion: cannot listen on %s: %s: %s\n",
+                     printable(socketPath_.toLocal8Bit()).constData(), what, std::strerror(errno));
     };
     sockaddr_un address;
     if (!addressOf(socketPath_, address)) {
@@ -263,13 +311,21 @@ void SingleInstance::acceptCallers() {
         ucred peer{};
         socklen_t peerLength = sizeof peer;
         if (::getsockopt(socket.get(), SOL_SOCKET, SO_PEERCRED, &peer, &peerLength) != 0 ||
-            peer.uid != ::geteuid() || callers_.size() >= MostCallers)
+            peer.uid != ::geteuid())
             continue;
+        // The newest caller is heard: with every place taken, the one that has waited longest goes.
+        if (callers_.size() >= MostCallers)
+            hangUp(callers_.front().get());
         auto caller = std::make_unique<Caller>();
         caller->socket = socket.take();
         caller->notifier = new QSocketNotifier(caller->socket, QSocketNotifier::Read, this);
         connect(caller->notifier, &QSocketNotifier::activated, this,
                 [this, heard = caller.get()] { readCaller(heard); });
+        // A caller that says nothing is not waited for.
+        caller->deadline = new QTimer(this);
+        caller->deadline->setSingleShot(true);
+        connect(caller->deadline, &QTimer::timeout, this, [this, heard = caller.get()] { hangUp(heard); });
+        caller->deadline->start(CallerWaitMs);
         callers_.push_back(std::move(caller));
     }
 }
@@ -314,6 +370,8 @@ void SingleInstance::hangUp(Caller *caller) {
     // The notifier may be the one whose signal runs now: it goes once that has returned.
     caller->notifier->setEnabled(false);
     caller->notifier->deleteLater();
+    caller->deadline->stop();
+    caller->deadline->deleteLater();
     ::close(caller->socket);
     callers_.erase(kept);
 }

@@ -16,6 +16,7 @@
 #include <vector>
 
 class QSocketNotifier;
+class QTimer;
 
 namespace noctarion {
 
@@ -28,9 +29,16 @@ public:
     // folder can be had (then every start runs on its own).
     static QString SocketPathFor(const QString &runtimeFolder, unsigned userId, const QString &display);
 
-    // The same for this process: $XDG_RUNTIME_DIR when it is an absolute path of a folder this user owns,
-    // else /tmp/noctarion-<uid> (made 0700, taken only when it is this user's folder and no one else's);
-    // the display of $DISPLAY, else of $WAYLAND_DISPLAY.
+    // The folder of the lock and the socket: `runtimeVariable` ($XDG_RUNTIME_DIR) when it is the absolute
+    // path of a real folder (no link) this user owns and no one else may write in, else `fallback`
+    // (/tmp/noctarion-<uid>, made 0700 where missing, taken only when it is such a folder that no one else
+    // may even enter). Empty when neither will do: every start then runs on its own. `note` gets a line for
+    // each folder set but not taken, and why.
+    static QString RuntimeFolderFor(const QByteArray &runtimeVariable, unsigned userId,
+                                    const QByteArray &fallback, QByteArray &note);
+
+    // The same for this process, from $XDG_RUNTIME_DIR and the display of $DISPLAY, else of
+    // $WAYLAND_DISPLAY; what the notes say, and that the check cannot be made, goes to standard error.
     static QString SocketPath();
 
     explicit SingleInstance(QString socketPath, QObject *parent = nullptr);
@@ -41,9 +49,9 @@ public:
         HandedOver, // a running copy was asked to show its window and said it would
         NoAnswer,   // a copy holds the lock but did not answer within the wait
     };
-    // Takes the lock, or asks the copy that holds it to show itself; waits up to `waitMs` for a copy that
-    // is starting or ending (the restart's old copy) to answer or let go, and each ask up to `answerWaitMs`
-    // for each part of the answer.
+    // Takes the lock, or asks the copy that holds it to show itself (a copy of this user's: another user's
+    // socket is not believed); waits up to `waitMs` for a copy that is starting or ending (the restart's old
+    // copy) to answer or let go, and each ask up to `answerWaitMs` for each part of the answer.
     Claim claim(int waitMs = 10000, int answerWaitMs = 2000);
 
     // Stops listening and lets the lock go, so that a new copy can take them over at once.
@@ -53,10 +61,12 @@ public:
     Q_SIGNAL void showRequested();
 
 private:
-    // One second start's connection, read as its bytes come.
+    // One second start's connection, read as its bytes come; hung up on when it has sent no request
+    // within a short wait, or when newer callers need its place.
     struct Caller {
         int socket = -1;
         QSocketNotifier *notifier = nullptr;
+        QTimer *deadline = nullptr;
         QByteArray received;
     };
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/StartupWork.h"
 
-#include "app/WindowScale.h"
 #include "zones/Zone.h"
 
 #include <fontconfig/fontconfig.h>
@@ -23,15 +22,13 @@ std::future<void> &zoneDatabase() {
     return reading;
 }
 
-// Whether the toolkit will change the environment while the application object is made: the platform takes
-// its startup notification's token out of it (X11's DESKTOP_STARTUP_ID, Wayland's XDG_ACTIVATION_TOKEN).
-// fontconfig reads the environment (HOME, XDG_CONFIG_HOME, FONTCONFIG_FILE…) as it starts, and a variable
-// taken out meanwhile moves the others under a reader, which may then miss one; so with a token to come
-// out, fontconfig starts later, with the font database, once the application object is made. So too when
-// the window's scale was set for the toolkit alone, and is taken back once it is made.
+// Whether the toolkit may still change the environment: the platform takes its startup notification's token
+// out of it (X11's DESKTOP_STARTUP_ID, Wayland's XDG_ACTIVATION_TOKEN), as a rule while the application
+// object is made. fontconfig reads the environment (HOME, XDG_CONFIG_HOME, FONTCONFIG_FILE…) as it starts,
+// and a variable taken out meanwhile moves the others under a reader, which may then miss one; so with a
+// token still to come out, fontconfig starts later, with the font database.
 bool environmentChangesAhead() {
-    return std::getenv("DESKTOP_STARTUP_ID") || std::getenv("XDG_ACTIVATION_TOKEN") ||
-           windowscale::EnvironmentChanged();
+    return std::getenv("DESKTOP_STARTUP_ID") || std::getenv("XDG_ACTIVATION_TOKEN");
 }
 
 } // namespace

@@ -71,6 +71,24 @@ QFont boldFont(QFont font, int pixelSize) {
     return font;
 }
 
+namespace {
+const char *const LabelsSizedProperty = "labelsSized";
+} // namespace
+
+void markLabelsSized(QWidget *window) {
+    window->setProperty(LabelsSizedProperty, true);
+}
+
+bool labelsSized(const QWidget *window) {
+    return window->property(LabelsSizedProperty).toBool();
+}
+
+void setCaption(QLabel *label, const QString &text) {
+    label->setText(text);
+    if (labelsSized(label->window()))
+        label->adjustSize(); // labels grow with their text
+}
+
 TImage *createPicture(QWidget *parent, const char *name, const QString &resource, const QRect &geometry,
                       PictureMouse mouse) {
     auto *picture = new TImage(QLatin1String(name), resource, parent);

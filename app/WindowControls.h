@@ -30,6 +30,12 @@ QLabel *createLabel(QWidget *window, const char *name, const QString &text, int 
 // The window's font, bold, at pixelSize.
 QFont boldFont(QFont font, int pixelSize);
 
+// Labels take their sizes from the font once the window is first shown; until then no font is needed.
+void markLabelsSized(QWidget *window);
+bool labelsSized(const QWidget *window);
+// Sets a label's text; the label grows with it once its window's labels are sized.
+void setCaption(QLabel *label, const QString &text);
+
 // A picture of the program's resources; most only show, the mouse reaching what lies beneath.
 enum class PictureMouse { PassesThrough, Received };
 TImage *createPicture(QWidget *parent, const char *name, const QString &resource, const QRect &geometry,

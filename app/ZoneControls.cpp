@@ -4,6 +4,7 @@
 #include "app/TimeText.h"
 #include "app/WindowControls.h"
 #include "app/ZoneRowTexts.h"
+#include "controls/Accessibility.h"
 #include "location/ZoneRules.h"
 
 namespace noctarion {
@@ -35,9 +36,31 @@ void ZoneControls::SetNamedZone(std::string name, std::string whose) {
     ListBox3->update();
 }
 
-void ZoneControls::GreyHourOptions(bool named) {
-    Checksommar->setEnabled(!named);
-    Check05->setEnabled(!named);
+location::ZoneChoice ZoneControls::Choice(const prefs::PreferencesStore &lines, double hourRowsOffset) const {
+    return location::ZoneOfListRow(ListBox3->selectedRow(), namedZoneName_, lines.get(prefs::SummerTimeLine),
+                                   lines.get(prefs::HalfHourLine), hourRowsOffset);
+}
+
+int ZoneControls::SelectedHourRow() const {
+    return location::HourRowOfZoneListRow(ListBox3->selectedRow());
+}
+
+void ZoneControls::SelectNamedZone() {
+    ListBox3->selectRow(location::NamedZoneListRow);
+}
+
+void ZoneControls::SelectHourRow(int hourRow) {
+    ListBox3->selectRow(location::ZoneListRowOfHourRow(hourRow));
+}
+
+void ZoneControls::ShowZoneInForce(const zones::Zone &zone) {
+    Checksommar->setEnabled(!zone.isNamed());
+    Check05->setEnabled(!zone.isNamed());
+}
+
+void ZoneControls::DescribeForScreenReaders(const QString &listName) {
+    ListBox3->setAccessibleName(listName);
+    accessibility::setLabelFor(Label17, ListBox3);
 }
 
 } // namespace noctarion

@@ -5,6 +5,9 @@
 #pragma once
 
 #include "controls/ListBox.h"
+#include "location/ZoneChoice.h"
+#include "prefs/PreferencesStore.h"
+#include "zones/Zone.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -21,18 +24,51 @@ class ZoneControls {
 public:
     explicit ZoneControls(QWidget *window);
 
-    QLabel *Label17 = nullptr;   // "Time Zone:"
-    ListBox *ListBox3 = nullptr; // the named zone and the 25 hour zones
-    QCheckBox *Check05 = nullptr, *Checksommar = nullptr, *CheckLocalDay = nullptr;
-
     // The first row's zone: the system's, or a found place's; and whose it is ("the system's zone",
     // "Tromsø, NO").
     void SetNamedZone(std::string name, std::string whose);
     const std::string &NamedZoneName() const { return namedZoneName_; }
-    // While the named zone is selected its hours carry summer time and half hours: both boxes are greyed.
-    void GreyHourOptions(bool named);
+
+    // The zone the selected row stands for with the option lines (line 4 the summer hour, line 6 the half
+    // hour), or why there is none; hourRowsOffset is what the named row keeps as the hour rows' offset.
+    location::ZoneChoice Choice(const prefs::PreferencesStore &lines, double hourRowsOffset) const;
+    // The hour row (0 .. 24 for -12 .. +12 hours) of the selected row.
+    int SelectedHourRow() const;
+    // Selects the named zone's row, or an hour row; no handler runs.
+    void SelectNamedZone();
+    void SelectHourRow(int hourRow);
+    // The zone in force: while it is the named one its hours carry summer time and half hours, and both
+    // boxes are greyed.
+    void ShowZoneInForce(const zones::Zone &zone);
+
+    // The options; setting a new state runs its handler as a click does.
+    bool SummerTime() const { return Checksommar->isChecked(); }
+    bool HalfHour() const { return Check05->isChecked(); }
+    bool LocalDay() const { return CheckLocalDay->isChecked(); }
+    void SetSummerTime(bool on) { Checksommar->setChecked(on); }
+    void SetHalfHour(bool on) { Check05->setChecked(on); }
+    void SetLocalDay(bool on) { CheckLocalDay->setChecked(on); }
+
+    template <class Receiver>
+    void OnClicks(Receiver *receiver, void (Receiver::*list)(), void (Receiver::*halfHour)(),
+                  void (Receiver::*summerTime)(), void (Receiver::*localDay)()) {
+        QObject::connect(ListBox3, &ListBox::Click, receiver, list);
+        QObject::connect(Check05, &QCheckBox::toggled, receiver, halfHour);
+        QObject::connect(Checksommar, &QCheckBox::toggled, receiver, summerTime);
+        QObject::connect(CheckLocalDay, &QCheckBox::toggled, receiver, localDay);
+    }
+    // For screen readers: the list named, its caption labelling it.
+    void DescribeForScreenReaders(const QString &listName);
+    // In the reading order: the three options, and the list on its own line.
+    QWidget *HalfHourBox() const { return Check05; }
+    QWidget *SummerTimeBox() const { return Checksommar; }
+    QWidget *LocalDayBox() const { return CheckLocalDay; }
+    QWidget *ZoneList() const { return ListBox3; }
 
 private:
+    QLabel *Label17 = nullptr;   // "Time Zone:"
+    ListBox *ListBox3 = nullptr; // the named zone and the 25 hour zones
+    QCheckBox *Check05 = nullptr, *Checksommar = nullptr, *CheckLocalDay = nullptr;
     std::string namedZoneName_, namedZoneWhose_;
 };
 

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Program entry: --help and --version, the settings folder of a start from the desktop's menu, the one
-// running copy, the application object with its title and error handler, the main window, the message loop.
-// The program reads no other argument.
+// Program entry: the command line (app/CommandLine.h), the settings folder of a start from the desktop's
+// menu, the one running copy, the application object with its title and error handler, the main window,
+// the message loop.
+#include "app/CommandLine.h"
 #include "app/CommandLineHelp.h"
 #include "app/EndSignals.h"
 #include "app/NoctarionApplication.h"
 #include "app/Relaunch.h"
 #include "app/SingleInstance.h"
-#include "app/StartupWork.h"
 #include "app/WindowScale.h"
 #include "app/main_window.h"
 #include "prefs/MessageText.h"
@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,15 +34,18 @@ int printText(std::string_view text) {
     return std::fflush(stdout) == 0 && written ? 0 : 1;
 }
 
-// Started from the desktop's menu (its entry sets NOCTARION_SETTINGS=desktop), the program works in the
-// desktop's settings folder, made if missing, so that ncpref.ini and the restart's new copy are there. The
-// variable is taken out of the environment: the programs this one starts (links, the restart) do not see
-// it. Where the folder cannot be had the program stays in the working folder and says why.
-void enterDesktopSettingsFolder() {
+// Started from the desktop's menu (its entry gives --desktop; NOCTARION_SETTINGS=desktop says the same),
+// the program works in the desktop's settings folder, made if missing, so that ncpref.ini and the
+// restart's new copy are there. The variable is taken out of the environment: the programs this one
+// starts (links, the restart) do not see it. Where the folder cannot be had the program stays in the
+// working folder and says why.
+void enterDesktopSettingsFolder(bool desktopArgument) {
     const char *place = std::getenv(prefs::SettingsPlaceVariable);
-    if (!place || std::strcmp(place, prefs::DesktopSettingsPlace) != 0)
+    const bool desktopVariable = place && std::strcmp(place, prefs::DesktopSettingsPlace) == 0;
+    if (desktopVariable)
+        ::unsetenv(prefs::SettingsPlaceVariable);
+    if (!desktopArgument && !desktopVariable)
         return;
-    ::unsetenv(prefs::SettingsPlaceVariable);
     const std::filesystem::path folder = prefs::DesktopSettingsFolder();
     std::string error;
     if (!prefs::MakeSettingsFolder(folder, error) || ::chdir(folder.c_str()) != 0) {
@@ -54,22 +58,28 @@ void enterDesktopSettingsFolder() {
 }
 
 int run(int argc, char **argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0)
-            return printText(CommandLineHelp);
-        if (std::strcmp(argv[i], "--version") == 0)
-            return printText(CommandLineVersion);
+    const CommandLine commandLine = ReadCommandLine(argc, argv);
+    switch (commandLine.action) {
+    case CommandLine::Action::Help:
+        return printText(CommandLineHelp);
+    case CommandLine::Action::Version:
+        return printText(CommandLineVersion);
+    case CommandLine::Action::Refuse:
+        std::fputs(commandLine.refusal.c_str(), stderr);
+        return RefusedCommandLineStatus;
+    case CommandLine::Action::Run:
+        break;
     }
-    enterDesktopSettingsFolder();
+    enterDesktopSettingsFolder(commandLine.desktop);
     // Where the window would not fit its screen at the desktop's scale, the toolkit draws it smaller.
     windowscale::FitWindowToScreen();
-    // The fonts' configuration and the tz database are read meanwhile, while the toolkit starts.
-    startup::BeginReadingSystemData();
 
     // Only the program's own name reaches the toolkit, so no command-line option changes what it does.
     int argumentCount = 1;
     char *arguments[] = {argv[0], nullptr};
+    std::optional<DisplayFailureGuard> displayFailure(std::in_place);
     NoctarionApplication application(argumentCount, arguments);
+    displayFailure.reset();
     // The window speaks the desktop's language where it is translated into it, and English elsewhere.
     InstallTranslations();
     // The program ends when its window closes (close box, Exit, the restart), not when no window is left

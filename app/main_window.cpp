@@ -42,6 +42,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <vector>
 
 namespace noctarion {
 
@@ -115,15 +116,9 @@ TForm1::~TForm1() {
 
 // ---- Controls -------------------------------------------------------------------------------------------
 
-void TForm1::SetCaption(QLabel *label, const QString &text) {
-    label->setText(text);
-    if (labelsSized_)
-        label->adjustSize(); // labels grow with their text
-}
-
 void TForm1::showEvent(QShowEvent *event) {
-    if (!labelsSized_) {
-        labelsSized_ = true;
+    if (!labelsSized(this)) {
+        markLabelsSized(this);
         setWindowIcon(QIcon(QPixmap::fromImage(PicturePreloader::take(ProgramIcon))));
         // Only the labels on show now; a hidden one (the help panel's lines, the map's readout) is sized
         // when it is first shown.
@@ -175,85 +170,60 @@ void TForm1::setReadingOrder() {
     QWidget *const order[] = {
         // One line of the window a row, kept as a table by hand.
         // clang-format off
-        zone_->Check05, zone_->Checksommar, zone_->CheckLocalDay, buttons_->exitknapp, // the options, EXIT
-        zone_->ListBox3,                                                 // the zone list
+        zone_->HalfHourBox(), zone_->SummerTimeBox(), zone_->LocalDayBox(), buttons_->exitknapp, // options, EXIT
+        zone_->ZoneList(),                                               // the zone list
         buttons_->saveknapp,                                             // SAVE SETTINGS
-        values_->Checkfiske,                                             // "Show Good Fish Days"
-        date_->ListBox1, date_->ListBox2, date_->SRCalendar,             // year, month, day
+        values_->FishDaysBox(),                                          // "Show Good Fish Days"
+        date_->YearList(), date_->MonthList(), date_->SRCalendar,        // year, month, day
         buttons_->changeknapp,                                           // CHANGE START OF WEEK
         buttons_->helpknapp,                                             // HELP
         sky_->CheckTruePhases,                                           // "True phases"
         map_->map,                                                       // the world map
-        place_->ListLat1, place_->ListLat2, place_->Listlatdeg,          // latitude
-        place_->ListLong1, place_->ListLong2, place_->Listlongdeg,       // longitude
-        place_->RadioGroup1->item(0), place_->RadioGroup1->item(1),      // the display format
-        links_->UrlLabel1, links_->UrlLabel3, links_->UrlLabel2,         // the links of the bottom lines
         // clang-format on
     };
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    std::vector<QWidget *> chain(std::begin(order), std::end(order));
+    for (QWidget *list : place_->ReadingOrder()) // latitude, longitude, the display format
+        chain.push_back(list);
+    for (QWidget *link : {links_->UrlLabel1, links_->UrlLabel3, links_->UrlLabel2}) // the bottom lines
+        chain.push_back(link);
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
     // The window opens with the zone list focused, the first step of the help's instructions.
-    zone_->ListBox3->setFocus(Qt::OtherFocusReason);
+    zone_->ZoneList()->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::describeForScreenReaders() {
-    using accessibility::setLabelFor;
-    const DateControls &date = *date_;
-    const PlaceControls &place = *place_;
-    const DayValues &values = *values_;
     using phase::PrincipalPhase;
-    const auto phaseTitle = [](PrincipalPhase principal) { return phase::NamesOf(principal).title; };
+    const auto phaseTitle = [](PrincipalPhase principal) {
+        return tr(std::string(phase::NamesOf(principal).title).c_str());
+    };
     // The phase library's titles, for the translation files.
     [[maybe_unused]] static const char *const phaseTitles[] = {
         QT_TR_NOOP("New Moon"), QT_TR_NOOP("First Quarter"), QT_TR_NOOP("Full Moon"),
         QT_TR_NOOP("Last Quarter")};
-    const std::pair<QWidget *, std::string_view> names[] = {
-        {zone_->ListBox3, QT_TR_NOOP("Time zone")},
-        {date.ListBox1, QT_TR_NOOP("Year")},
-        {date.ListBox2, QT_TR_NOOP("Month")},
-        {date.SRCalendar, QT_TR_NOOP("Day")},
-        {place.ListLat1, QT_TR_NOOP("Latitude degrees")},
-        {place.ListLat2, QT_TR_NOOP("Latitude hundredths")},
-        {place.Listlatdeg, QT_TR_NOOP("Latitude minutes")},
-        {place.ListLong1, QT_TR_NOOP("Longitude degrees")},
-        {place.ListLong2, QT_TR_NOOP("Longitude hundredths")},
-        {place.Listlongdeg, QT_TR_NOOP("Longitude minutes")},
+    // Each part names its controls and lets each caption label the value beside or below it.
+    zone_->DescribeForScreenReaders(tr("Time zone"));
+    date_->DescribeForScreenReaders(tr("Year"), tr("Month"), tr("Day"));
+    place_->DescribeForScreenReaders(
+        {tr("Latitude degrees"), tr("Latitude hundredths"), tr("Latitude minutes"), tr("Longitude degrees"),
+         tr("Longitude hundredths"), tr("Longitude minutes"), tr("Latitude"), tr("Longitude")});
+    values_->DescribeForScreenReaders(
+        {phaseTitle(PrincipalPhase::NewMoon), phaseTitle(PrincipalPhase::FirstQuarter),
+         phaseTitle(PrincipalPhase::FullMoon), phaseTitle(PrincipalPhase::LastQuarter)});
+    const std::pair<QWidget *, const char *> names[] = {
         {buttons_->exitknapp, QT_TR_NOOP("Exit")},
         {buttons_->saveknapp, QT_TR_NOOP("Save settings")},
         {buttons_->changeknapp, QT_TR_NOOP("Change start of week")},
         {buttons_->helpknapp, QT_TR_NOOP("Help")},
         {map_->map, QT_TR_NOOP("World map")},
         {help_->PanelHelp, QT_TR_NOOP("Help")},
-        // The pictures that carry words or meaning: the vertical words beside the lists, the phase signs.
-        {place.Imagelat, QT_TR_NOOP("Latitude")},
-        {place.Imagelong, QT_TR_NOOP("Longitude")},
-        {values.newimg, phaseTitle(PrincipalPhase::NewMoon)},
-        {values.firstimg, phaseTitle(PrincipalPhase::FirstQuarter)},
-        {values.fullimg, phaseTitle(PrincipalPhase::FullMoon)},
-        {values.lastimg, phaseTitle(PrincipalPhase::LastQuarter)},
     };
     for (const auto &[control, name] : names)
-        control->setAccessibleName(tr(std::string(name).c_str()));
+        control->setAccessibleName(tr(name));
     accessibility::setRole(help_->PanelHelp, QAccessible::Pane);
     // The Moon picture: its name is set by every phase display.
     accessibility::setRole(pictures_->Panel1, QAccessible::Graphic);
-    date.SRCalendar->SetMarkDescription(tr("good fish day"));
-
-    // Each caption labels the value beside or below it.
-    const std::pair<QWidget *, QWidget *> captions[] = {
-        {zone_->Label17, zone_->ListBox3},   {date.Label1, date.ListBox1},
-        {date.Label2, date.ListBox2},        {date.Label4, date.SRCalendar},
-        {values.Label5, values.newmoon},     {values.Label6, values.firstq},
-        {values.Label7, values.fullmoon},    {values.Label8, values.lastq},
-        {values.Label11, values.uppgang},    {values.Label14, values.hogstupp},
-        {values.Label13, values.nedgang},    {values.Label19, values.ManFasVarde},
-        {values.Label22, values.mandistans}, {values.Label22, values.mandistmiles},
-        {values.Label16, values.soluppgang}, {values.Label21, values.solhogstupp},
-        {values.Label18, values.solnedgang}, {place.Labeldec, place.latlongdec},
-        {place.Labeldeg, place.latlongdeg},
-    };
-    for (const auto &[caption, value] : captions)
-        setLabelFor(caption, value);
+    date_->SRCalendar->SetMarkDescription(tr("good fish day"));
 }
 
 void TForm1::createShortcuts() {
@@ -266,6 +236,7 @@ void TForm1::createShortcuts() {
     shortcut(QKeySequence(Qt::Key_F1), &TForm1::ButtonHelpknappClick);
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), &TForm1::Button3Click);
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_F), &TForm1::FindPlaceClick);
+    shortcut(QKeySequence(Qt::Key_F3), &TForm1::MoonPathClick);
 }
 
 // ---- Start-up -------------------------------------------------------------------------------------------
@@ -285,10 +256,8 @@ void TForm1::FormCreate() {
     // A line that holds no valid value for its control falls back to its default (and is rewritten).
     const RestoredPreferences restored = restorePreferences(Memospara);
 
-    place_->ListLat1->selectRow(restored.latitudeRow);
-    place_->ListLong1->selectRow(restored.longitudeRow);
-    place_->ListLat2->selectRow(restored.latitudeHundredths);
-    place_->ListLong2->selectRow(restored.longitudeHundredths);
+    place_->SelectRows({restored.latitudeRow, restored.latitudeHundredths, restored.longitudeRow,
+                        restored.longitudeHundredths});
     // The zone the saved lines stand for; the boxes restored below form the hour rows' offset again.
     const location::SavedZone saved = location::ZoneOfSavedLines(restored, Memospara);
     ZoneOffsetHours = restored.initialZoneOffsetHours();
@@ -302,16 +271,18 @@ void TForm1::FormCreate() {
         zone_->SetNamedZone(*systemZone, SystemZoneMark());
     else
         zone_->SetNamedZone("UTC", ""); // a system's zone the tz database does not name
-    zone_->ListBox3->selectRow(saved.named ? location::NamedZoneListRow
-                                           : location::ZoneListRowOfHourRow(restored.zoneRow));
-    zone_->GreyHourOptions(CurrentZone.isNamed());
+    if (saved.named)
+        zone_->SelectNamedZone();
+    else
+        zone_->SelectHourRow(restored.zoneRow);
+    zone_->ShowZoneInForce(CurrentZone);
     // A box restored as checked runs its click handler at once.
-    zone_->Checksommar->setChecked(restored.summerTime);
-    values_->Checkfiske->setChecked(restored.showFishDays);
+    zone_->SetSummerTime(restored.summerTime);
+    values_->ShowFishDays(restored.showFishDays);
     sky_->CheckTruePhases->setChecked(restored.truePhases);
     sky_->NotifySky->setChecked(restored.skyNotification);
-    zone_->Check05->setChecked(restored.halfHour);
-    zone_->CheckLocalDay->setChecked(restored.localDay);
+    zone_->SetHalfHour(restored.halfHour);
+    zone_->SetLocalDay(restored.localDay);
     life_->CheckStart->setChecked(restored.startMinimized);
     if (restored.startMinimized)
         life_->StartMinimizedPending = true;
@@ -322,13 +293,13 @@ void TForm1::FormCreate() {
     pictures_->FillPictureTable();
     pictures_->ShownPicture = 1;
     pictures_->HideAllPictures();
-    if (place_->ListLat1->selectedRow() > 90)
+    if (place_->SelectedLatitudeRow() > 90)
         pictures_->MirrorPending = true;
 
     Button1Click();
     ListLat1Click(); // the location step turns the pictures to a southern view
     if (restored.degreesMinutes) {
-        place_->RadioGroup1->setItemIndex(1);
+        place_->SetDisplayFormat(1);
         RadioGroup1Click();
     }
     Timer4->start();

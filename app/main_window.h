@@ -59,6 +59,8 @@ namespace noctarion {
 
 class BottomLines;
 class DateControls;
+struct DayReport;
+class MoonPathView;
 class DayValues;
 class HelpPanel;
 class ImageButtons;
@@ -116,6 +118,9 @@ public:
     void ListBox1Click();
     void ListBox2Click();
     void ButtonweekClick();
+
+    // "Moon's path…" (the grid's menu, F3): the shown day's sky in its own view (main_window_path.cpp)
+    void MoonPathClick();
 
     // ---- The month grid's menu: the shown month to a calendar, a PDF, a printer (main_window_export.cpp)
     // ---- The month is the grid's, with the window's place, zone, start of the week and day rule.
@@ -250,10 +255,8 @@ private:
     void ShowMessage(const QString &text);
     // What start-up must leave behind even when a step failed: the picture table and the start-up timer.
     void CompleteStartup();
-    // Sets a label's text; the label grows with it once the window has been shown.
-    void SetCaption(QLabel *label, const QString &text);
-    // Writes the six rise, set and transit labels from the calendar's record, with the "-" rules.
-    void WriteTimeLabels();
+    // The phase display of a day's report: the Moon's values, the month scan, the picture to show.
+    void PhaseDisplay(const DayReport &report);
     // Writes the shown month as a calendar or a PDF to a file the user chooses; a failed write is told.
     void SaveShownMonth(bool pdf);
     // The marker's blink (Timer4) and its dashes (Timerprickrorlig) run only while the window is seen:
@@ -287,13 +290,12 @@ private:
     double ZoneOffsetHours = 0; // the hour rows' offset
     zones::Zone CurrentZone;    // what the times follow: those hours, or the named zone of the first row
     PlaceSearch *placeSearch_ = nullptr; // "Find a place", made on first use
+    MoonPathView *moonPath_ = nullptr;   // "Moon's path", made on first use
     struct CalendarDate {
         std::uint16_t Year = 0, Month = 0, Day = 0;
     } DisplayDate;
 
     WindowEnvironment environment_;
-    // Labels take their sizes from the font when the window is first shown; until then no font is needed.
-    bool labelsSized_ = false;
     bool closed_ = false;
     bool outOfView_ = false; // hidden or minimized since the last show
     // The map pixel the map's keys point at; (-1, -1) until they first move from the chosen place.

@@ -9,6 +9,7 @@
 #include "app/CalendarWords.h"
 #include "app/DateControls.h"
 #include "app/MessageSink.h"
+#include "app/MoonPathView.h"
 #include "app/ShownDay.h"
 #include "app/SkyCalendar.h"
 #include "app/TimeText.h"
@@ -146,6 +147,8 @@ void TForm1::createMonthMenu() {
     date.MonthMenu->addSeparator();
     date.FindPlace = add("FindPlace", tr("Find a place…"), &TForm1::FindPlaceClick);
     date.FindPlace->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    QAction *moonPath = add("MoonPath", MoonPathView::tr("Moon's path…"), &TForm1::MoonPathClick);
+    moonPath->setShortcut(QKeySequence(Qt::Key_F3));
     sky_->NotifySky = date.MonthMenu->addAction(tr("Notify of full moon, new moon and eclipses"));
     sky_->NotifySky->setObjectName(QStringLiteral("NotifySky"));
     sky_->NotifySky->setCheckable(true);

@@ -8,6 +8,8 @@
 #include "zones/Zone.h"
 
 #include "app/DateControls.h"
+#include "app/DayReport.h"
+#include "app/DayValues.h"
 #include "app/MoonPictures.h"
 #include "app/PlaceControls.h"
 #include "app/TimeText.h"
@@ -56,14 +58,9 @@ private:
 
 void TForm1::createLocationControls() {
     place_ = std::make_unique<PlaceControls>(this);
-    const PlaceControls &place = *place_;
-    connect(place.ListLat1, &ListBox::Click, this, &TForm1::ListLat1Click);
-    connect(place.ListLat2, &ListBox::Click, this, &TForm1::ListLat2Click);
-    connect(place.ListLong1, &ListBox::Click, this, &TForm1::ListLong1Click);
-    connect(place.ListLong2, &ListBox::Click, this, &TForm1::ListLong2Click);
-    connect(place.Listlatdeg, &ListBox::Click, this, &TForm1::ListlatdegClick);
-    connect(place.Listlongdeg, &ListBox::Click, this, &TForm1::ListlongdegClick);
-    connect(place.RadioGroup1, &RadioGroup::Click, this, &TForm1::RadioGroup1Click);
+    place_->OnClicks<TForm1>(this, {&TForm1::ListLat1Click, &TForm1::ListLat2Click, &TForm1::ListLong1Click,
+                                    &TForm1::ListLong2Click, &TForm1::ListlatdegClick,
+                                    &TForm1::ListlongdegClick, &TForm1::RadioGroup1Click});
 
     map_ = std::make_unique<WorldMap>(this);
     connect(map_->map, &TImage::OnMouseMove, this, &TForm1::mapMouseMove);
@@ -92,7 +89,7 @@ void TForm1::ListLat1Click() {
     PlaceControls &place = *place_;
     place.FormWholeDegreesFromLists();
     // Only a change of the latitude degrees can cross the equator.
-    const int row = place.ListLat1->selectedRow();
+    const int row = place.SelectedLatitudeRow();
     if (location::CrossesEquator(place.LastLatitudeRow, row))
         pictures_->MirrorPending = true;
     place.LastLatitudeRow = row;
@@ -115,23 +112,17 @@ void TForm1::ListLong2Click() {
 }
 
 void TForm1::ListlatdegClick() {
-    const int minutes = place_->Listlatdeg->selectedRow();
-    if (!location::IsMinutesRow(minutes))
-        return;
-    place_->ListLat2->selectRow(location::MinutesToHundredths(minutes));
-    ListLat2Click();
+    if (place_->TakeLatitudeMinutes())
+        ListLat2Click();
 }
 
 void TForm1::ListlongdegClick() {
-    const int minutes = place_->Listlongdeg->selectedRow();
-    if (!location::IsMinutesRow(minutes))
-        return;
-    place_->ListLong2->selectRow(location::MinutesToHundredths(minutes));
-    ListLong2Click();
+    if (place_->TakeLongitudeMinutes())
+        ListLong2Click();
 }
 
 void TForm1::RadioGroup1Click() {
-    const int format = place_->RadioGroup1->ItemIndex();
+    const int format = place_->DisplayFormat();
     place_->ShowFormat(format == 1);
     Memospara.put(prefs::DisplayFormatLine, std::to_string(format));
 }
@@ -148,8 +139,7 @@ void TForm1::mapClick() {
         if (location::CrossesEquator(place.LastLatitudeRow, chosen.latitudeRow))
             pictures_->MirrorPending = true;
         place.LastLatitudeRow = chosen.latitudeRow;
-        place.ListLat1->selectRow(chosen.latitudeRow);
-        place.ListLong1->selectRow(chosen.longitudeRow);
+        place.SelectDegreeRows(chosen.latitudeRow, chosen.longitudeRow);
     }
     const PlaceControls::CoordinateRows rows = place.SelectedCoordinateRows();
     place.WholeLatitude = location::WholeLatitude(rows.latitude);
@@ -168,15 +158,6 @@ void TForm1::mapClick() {
     const location::Location at = location::LocationFromRows(rows.latitude, rows.latitudeHundredths,
                                                              rows.longitude, rows.longitudeHundredths);
 
-    // 5.-7. Both position texts, and the minutes rows that go with the hundredths.
-    SetCaption(place.latlongdec, fromStd(location::DecimalText(rows.latitude, rows.latitudeHundredths,
-                                                               rows.longitude, rows.longitudeHundredths)));
-    place.Listlatdeg->selectRow(location::HundredthsToMinutes(rows.latitudeHundredths));
-    place.Listlongdeg->selectRow(location::HundredthsToMinutes(rows.longitudeHundredths));
-    SetCaption(place.latlongdeg,
-               fromStd(location::DegreesMinutesText(rows.latitude, rows.latitudeHundredths, rows.longitude,
-                                                    rows.longitudeHundredths)));
-
     // For a screen reader the place in words ("33 degrees 52 minutes south"), not in signs.
     const auto inWords = [](bool latitude, int row, int hundredths, bool minutes) {
         const int whole = std::abs(latitude ? location::WholeLatitude(row) : location::WholeLongitude(row));
@@ -193,14 +174,14 @@ void TForm1::mapClick() {
         return inWords(true, rows.latitude, rows.latitudeHundredths, minutes) + QStringLiteral(", ") +
                inWords(false, rows.longitude, rows.longitudeHundredths, minutes);
     };
-    place.latlongdec->setAccessibleName(placeInWords(false));
-    place.latlongdeg->setAccessibleName(placeInWords(true));
+    // 5.-7. Both position texts, and the minutes rows that go with the hundredths.
+    place.ShowPlace(rows, placeInWords(false), placeInWords(true));
     map_->map->setAccessibleDescription(tr("Chosen place: ") + placeInWords(false));
     mapKeyCursor_ = {-1, -1}; // the map's keys start again from the chosen place
 
     // 8.-9. The day's record for the new place, and its six times.
     date_->SRCalendar->SetLocation(at.latitude, at.longitude, CurrentZone);
-    WriteTimeLabels();
+    values_->ShowTimes(date_->Report());
 
     // A crossing of the equator turns the pictures to the new hemisphere's view.
     if (pictures_->MirrorPending)
@@ -221,17 +202,14 @@ void TForm1::FindPlaceClick() {
 void TForm1::PlaceFound(std::size_t number) {
     const places::Place found = places::PlaceTable::BuiltIn().place(number);
     const location::CoordinateRows rows = location::NearestRows(found.latitude, found.eastLongitude);
-    PlaceControls &place = *place_;
-    place.ListLat1->selectRow(rows.latitudeRow);
-    place.ListLong1->selectRow(rows.longitudeRow);
-    place.ListLat2->selectRow(rows.latitudeHundredths);
-    place.ListLong2->selectRow(rows.longitudeHundredths);
-    place.FromMap = false;
+    place_->SelectRows(
+        {rows.latitudeRow, rows.latitudeHundredths, rows.longitudeRow, rows.longitudeHundredths});
+    place_->FromMap = false;
     ListLat1Click(); // the location step: texts, marker, the day's record, a southern view
     // The place's zone becomes the zone list's named row, and the zone in force.
     if (zones::IsZoneName(found.zone)) {
         zone_->SetNamedZone(std::string(found.zone), places::PlaceTitle(found));
-        zone_->ListBox3->selectRow(location::NamedZoneListRow);
+        zone_->SelectNamedZone();
         ListBox3Click();
     }
 }
@@ -247,7 +225,7 @@ void TForm1::mapMouseMove(int X, int Y) {
     const location::WholeDegrees degrees = location::MapPixelToDegrees(X, Y);
     place_->WholeLatitude = degrees.latitude;
     place_->WholeLongitude = degrees.longitude;
-    SetCaption(map_->latlongmap, fromStd(location::MapHoverText(degrees)));
+    setCaption(map_->latlongmap, fromStd(location::MapHoverText(degrees)));
 }
 
 bool TForm1::mapKeyPress(int key, Qt::KeyboardModifiers modifiers) {

@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 
 #include "app/DateControls.h"
+#include "app/DayReport.h"
 #include "app/DayValues.h"
 #include "app/LifeCycle.h"
 #include "app/MoonPictures.h"
@@ -49,7 +50,7 @@ void TForm1::createPictureControls() {
 
 void TForm1::createDayValues() {
     values_ = std::make_unique<DayValues>(this);
-    connect(values_->Checkfiske, &QCheckBox::toggled, this, &TForm1::CheckfiskeClick);
+    values_->OnFishDaysClick(this, &TForm1::CheckfiskeClick);
     connect(sky_->CheckTruePhases, &QCheckBox::toggled, this, &TForm1::CheckTruePhasesClick);
     // Hovering a day and its description for screen readers list the day's sky events.
     date_->SRCalendar->SetDaySkyEvents([this](int day) { return sky_->DayEvents(day); });
@@ -64,24 +65,22 @@ void TForm1::createDayValues() {
 }
 
 void TForm1::Button1Click() {
+    PhaseDisplay(date_->Report());
+}
+
+void TForm1::PhaseDisplay(const DayReport &report) {
     TSRCalendar *grid = date_->SRCalendar;
-    DayValues &values = *values_;
     MoonPictures &pictures = *pictures_;
     pictures.HideAllPictures();
     DisplayDate = {static_cast<std::uint16_t>(grid->Year()), static_cast<std::uint16_t>(grid->Month()),
                    static_cast<std::uint16_t>(grid->Day())};
-    const figures::DayFigures shown = figures::DayFiguresOf(grid->AstroDay());
-    SetCaption(values.ManFasVarde, fromStd(shown.illuminationText()));
-    SetCaption(values.mandistmiles, fromStd(shown.milesText()));
-    SetCaption(values.mandistans, fromStd(shown.kilometresText()));
+    values_->ShowMoonValues(report);
 
-    // Only the display of start-up finds the year list without a selection: it brings both lists to the
-    // calendar's year and month and puts today's phase into the tray.
-    bool updateTray = false;
-    if (date_->ListBox1->selectedRow() < 0) {
-        updateTray = true;
+    // Only the display of start-up finds the lists without a date: it brings both lists to the calendar's
+    // year and month and puts today's phase into the tray.
+    const bool updateTray = date_->ListsShowNoDate();
+    if (updateTray)
         date_->ListGridDate();
-    }
 
     // The month's sky, once a month: the true phases, the hover's events
     const ShownDay day = Shown();
@@ -104,16 +103,14 @@ void TForm1::Button1Click() {
     phase::PrincipalPhaseDays phaseDays;
     if (truePhases) {
         phaseDays = sky->truePhaseDays;
-        const bool shown = values.Checkfiske->isChecked();
+        const bool shown = values_->FishDaysShown();
         for (int day = 1; day <= TimeFunc::DaysInMonth(DisplayDate.Year, DisplayDate.Month); ++day)
             grid->SetDayMark(day, shown && sky->trueFishMarks[static_cast<std::size_t>(day)]);
     } else {
-        phaseDays = phase::ScanMonth(DisplayDate.Year, DisplayDate.Month, values.Checkfiske->isChecked(),
+        phaseDays = phase::ScanMonth(DisplayDate.Year, DisplayDate.Month, values_->FishDaysShown(),
                                      [grid](int day, bool marked) { grid->SetDayMark(day, marked); });
     }
-    const auto dayLabels = values.PhaseDayLabels();
-    for (const phase::PrincipalPhase p : phase::AllPrincipalPhases)
-        SetCaption(dayLabels[phase::PrincipalPhaseIndex(p)], fromStd(phase::PhaseDaysText(phaseDays[p])));
+    values_->ShowPhaseDays(phaseDays);
     // The same days, noted in the grid for screen readers.
     grid->ClearDayNotes();
     for (const phase::PrincipalPhase p : phase::AllPrincipalPhases)
@@ -121,7 +118,7 @@ void TForm1::Button1Click() {
             grid->SetDayNote(day, tr(std::string(phase::NamesOf(p).note).c_str()));
 
     pictures.TargetPicture = phase::PictureIndex(h, hn);
-    pictures.Describe(QDate(grid->Year(), grid->Month(), grid->Day()), values.ManFasVarde->text());
+    pictures.Describe(QDate(grid->Year(), grid->Month(), grid->Day()), fromStd(report.illumination));
     if (updateTray || life_->HiddenToTray) {
         life_->UpdateTrayIcon(pictures.TargetPicture);
         life_->Traymoon->setHint(TrayHintWithNextPhase(NowUniversal(), CurrentZone));
@@ -131,7 +128,7 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::CheckfiskeClick() {
-    Memospara.put(prefs::FishDaysLine, values_->Checkfiske->isChecked() ? "1" : "0");
+    Memospara.put(prefs::FishDaysLine, values_->FishDaysShown() ? "1" : "0");
     if (StartupDone)
         CalendarChange();
 }
@@ -185,8 +182,7 @@ void TForm1::ButtonsnurraClick() {
     pictures_->MirrorPictures();
     // The small phase signs beside the phase days turn with the large picture.
     if (values_)
-        for (TImage *sign : {values_->newimg, values_->firstimg, values_->fullimg, values_->lastimg})
-            sign->Mirror();
+        values_->MirrorPhaseSigns();
 }
 
 } // namespace noctarion

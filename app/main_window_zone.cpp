@@ -16,18 +16,13 @@ namespace noctarion {
 
 void TForm1::createTimeZoneControls() {
     zone_ = std::make_unique<ZoneControls>(this);
-    connect(zone_->ListBox3, &ListBox::Click, this, &TForm1::ListBox3Click);
-    connect(zone_->Check05, &QCheckBox::toggled, this, &TForm1::Check05Click);
-    connect(zone_->Checksommar, &QCheckBox::toggled, this, &TForm1::ChecksommarClick);
-    connect(zone_->CheckLocalDay, &QCheckBox::toggled, this, &TForm1::CheckLocalDayClick);
+    zone_->OnClicks(this, &TForm1::ListBox3Click, &TForm1::Check05Click, &TForm1::ChecksommarClick,
+                    &TForm1::CheckLocalDayClick);
 }
 
 void TForm1::ListBox3Click() {
     using namespace prefs;
-    const int listRow = zone_->ListBox3->selectedRow();
-    const location::ZoneChoice choice =
-        location::ZoneOfListRow(listRow, zone_->NamedZoneName(), Memospara.get(SummerTimeLine),
-                                Memospara.get(HalfHourLine), ZoneOffsetHours);
+    const location::ZoneChoice choice = zone_->Choice(Memospara, ZoneOffsetHours);
     if (!choice.inForce) {
         // The zone, its lines and the day's record stay as they were.
         ShowMessage(QString::fromStdString(choice.problem));
@@ -37,9 +32,8 @@ void TForm1::ListBox3Click() {
         // The named zone: its own offsets at each instant; lines 2 and 3 keep the hour rows.
         Memospara.putZoneName(zone_->NamedZoneName());
     } else {
-        const int zoneRow = location::HourRowOfZoneListRow(listRow);
         Memospara.put(ZoneWholeHoursLine, location::ZoneHoursLineText(choice.inForce->hourRowsOffset));
-        Memospara.put(ZoneRowLine, location::ZoneRowLineText(zoneRow));
+        Memospara.put(ZoneRowLine, location::ZoneRowLineText(zone_->SelectedHourRow()));
         // Leaving the named row clears its name; a saved name this machine's tz database lacks was never
         // in force, so the hour rows' handlers (also as the boxes are restored at start) keep it as it is.
         if (CurrentZone.isNamed())
@@ -47,26 +41,25 @@ void TForm1::ListBox3Click() {
     }
     ZoneOffsetHours = choice.inForce->hourRowsOffset;
     CurrentZone = choice.inForce->zone;
-    zone_->GreyHourOptions(CurrentZone.isNamed());
+    zone_->ShowZoneInForce(CurrentZone);
     date_->SRCalendar->RecalcDay(CurrentZone);
     if (StartupDone)
         CalendarChange();
 }
 
 void TForm1::ChecksommarClick() {
-    Memospara.put(prefs::SummerTimeLine,
-                  std::string(location::SummerTimeLineText(zone_->Checksommar->isChecked())));
+    Memospara.put(prefs::SummerTimeLine, std::string(location::SummerTimeLineText(zone_->SummerTime())));
     ListBox3Click();
 }
 
 void TForm1::Check05Click() {
-    Memospara.put(prefs::HalfHourLine, std::string(location::HalfHourLineText(zone_->Check05->isChecked())));
+    Memospara.put(prefs::HalfHourLine, std::string(location::HalfHourLineText(zone_->HalfHour())));
     ListBox3Click();
 }
 
 void TForm1::CheckLocalDayClick() {
-    Memospara.putLocalDay(zone_->CheckLocalDay->isChecked());
-    date_->SRCalendar->SetLocalDay(zone_->CheckLocalDay->isChecked());
+    Memospara.putLocalDay(zone_->LocalDay());
+    date_->SRCalendar->SetLocalDay(zone_->LocalDay());
     ListBox3Click();
 }
 

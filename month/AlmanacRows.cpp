@@ -5,6 +5,7 @@
 #include "astro/CivilDate.h"
 #include "phase/PhaseModel.h"
 
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -18,7 +19,7 @@ constexpr double SecondsPerDay = 86400.0;
 } // namespace
 
 DayAstronomy ComputeDayAstronomy(const CivilDay &date, int secondsOfDay, const Observer &observer,
-                                 DayRule rule) {
+                                 DayRule rule, TimeFunc::SkyModel sky) {
     const double selected =
         TimeFunc::EncodeDate(date.year, date.month, date.day) + secondsOfDay / SecondsPerDay;
     AstroDay record;
@@ -26,15 +27,15 @@ DayAstronomy ComputeDayAstronomy(const CivilDay &date, int secondsOfDay, const O
     figures::EventOffsets offsets{};
     if (rule == DayRule::UniversalTime) {
         const figures::ZonedDay day = figures::CalcZonedDay(selected, observer.location.latitude,
-                                                            observer.location.longitude, observer.zone);
+                                                            observer.location.longitude, observer.zone, sky);
         record = day.record;
         events = figures::EventsOfAstroDay(record);
         offsets = day.offsets;
     } else {
         // The record's distance and illumination; its events are the universal-time day's
-        figures::CalcZonedMoonFigures(record, selected, observer.zone);
+        figures::CalcZonedMoonFigures(record, selected, observer.zone, sky);
         const figures::ZonedLocalDay local = figures::CalcZonedLocalDay(
-            selected, observer.location.latitude, observer.location.longitude, observer.zone);
+            selected, observer.location.latitude, observer.location.longitude, observer.zone, sky);
         events = local.events;
         offsets = local.offsets;
     }
@@ -46,7 +47,7 @@ DayAstronomy ComputeDayAstronomy(const CivilDay &date, int secondsOfDay, const O
 }
 
 DayRow ComputeDayRow(const CivilDay &date, int secondsOfDay, const Observer &observer, bool withAstronomy,
-                     DayRule rule, const std::array<bool, 32> &fishMarks) {
+                     DayRule rule, const std::array<bool, 32> &fishMarks, TimeFunc::SkyModel sky) {
     DayRow row;
     row.date = date;
     row.phaseValue = phase::PhaseValue(date.year, date.month, date.day);
@@ -57,24 +58,45 @@ DayRow ComputeDayRow(const CivilDay &date, int secondsOfDay, const Observer &obs
     if (!withAstronomy)
         return row;
 
-    DayAstronomy astronomy = ComputeDayAstronomy(date, secondsOfDay, observer, rule);
+    DayAstronomy astronomy = ComputeDayAstronomy(date, secondsOfDay, observer, rule, sky);
     row.hasAstronomy = true;
     row.figures = std::move(astronomy.figures);
     row.eventSerials = astronomy.eventSerials;
     row.eventOffsets = astronomy.eventOffsets;
+    // The azimuth of each rise and set at its universal instant
+    for (std::size_t i = 0; i < RiseSetEvents.size(); ++i) {
+        const std::size_t e = DayEventIndex(RiseSetEvents[i]);
+        const TimeFunc::Body body =
+            e < DayEventIndex(DayEvent::SunRise) ? TimeFunc::Body::Moon : TimeFunc::Body::Sun;
+        row.riseSetAzimuths[i] =
+            std::isfinite(row.eventSerials[e])
+                ? TimeFunc::HorizonPositionAt(body, row.eventSerials[e] - row.eventOffsets[e],
+                                              observer.location.latitude, observer.location.longitude)
+                      .Azimuth
+                : std::numeric_limits<double>::quiet_NaN();
+    }
     return row;
 }
 
 DayRow ComputeDayRow(const CivilDay &date, const RowSettings &settings, const MonthSky &sky) {
     const bool truePhases = settings.phases == PhaseSource::True;
-    DayRow row = ComputeDayRow(date, settings.secondsOfDay, settings.observer, settings.withAstronomy,
-                               settings.day, truePhases ? sky.trueFishMarks : sky.modelFishMarks);
+    DayRow row =
+        ComputeDayRow(date, settings.secondsOfDay, settings.observer, settings.withAstronomy, settings.day,
+                      truePhases ? sky.trueFishMarks : sky.modelFishMarks, settings.sky);
     if (truePhases) {
         const std::size_t d = static_cast<std::size_t>(date.day);
         row.phaseValue = sky.truePhaseValues[d];
         row.nextPhaseValue = sky.truePhaseValues[d + 1];
         row.waxing = phase::IsWaxing(row.phaseValue, row.nextPhaseValue);
         row.pictureIndex = phase::PictureIndex(row.phaseValue, row.nextPhaseValue);
+    }
+    if (row.hasAstronomy && settings.pathStepDays > 0) {
+        const Observer &observer = settings.observer;
+        const PathSpan span = DayPathSpan(date, observer.zone, settings.day);
+        for (const TimeFunc::PathSample &sample :
+             TimeFunc::DayPath(span.start, span.end, settings.pathStepDays, observer.location.latitude,
+                               observer.location.longitude))
+            row.path.push_back({observer.zone.localFromUniversal(sample.Universal), sample});
     }
     if (row.hasAstronomy && settings.withDaySky) {
         // The shown moonrise and moonset in universal time
@@ -84,7 +106,7 @@ DayRow ComputeDayRow(const CivilDay &date, const RowSettings &settings, const Mo
                          : std::nullopt;
         };
         row.sky = ComputeDaySky(date, settings.observer, settings.day, universal(DayEvent::MoonRise),
-                                universal(DayEvent::MoonSet));
+                                universal(DayEvent::MoonSet), settings.sky);
         row.localSky = row.sky;
         const zones::Zone &zone = settings.observer.zone;
         for (std::optional<double> &t : row.localSky.twilight)
@@ -95,6 +117,14 @@ DayRow ComputeDayRow(const CivilDay &date, const RowSettings &settings, const Mo
                 p = {zone.localFromUniversal(p.begin), zone.localFromUniversal(p.end)};
     }
     return row;
+}
+
+PathSpan DayPathSpan(const CivilDay &date, const zones::Zone &zone, DayRule rule) {
+    const double day = TimeFunc::EncodeDate(date.year, date.month, date.day);
+    if (rule == DayRule::UniversalTime)
+        return {day, day + 1};
+    const zones::Zone::Interval local = zone.localDayInUniversalTime(static_cast<int>(day));
+    return {local.start, local.end};
 }
 
 MonthRow ComputeMonthRow(int year, int month, const RowSettings &settings, const MonthSky &sky) {

@@ -3,6 +3,7 @@
 // window shows it) and one per whole month (its phase-day labels and good fish days).
 #pragma once
 
+#include "astro/HorizonPath.h"
 #include "figures/DayFigures.h"
 #include "figures/ZonedDay.h"
 #include "location/LocationRules.h"
@@ -33,6 +34,18 @@ struct RowSettings {
     PhaseSource phases = PhaseSource::Model;
     bool withSolunarEvents = false; // the calendar file's solunar periods
     bool withDaySky = true;         // the day's twilight and solunar periods (with astronomy)
+    double pathStepDays = 0;        // the day's path of both bodies in steps of this (0: none)
+    TimeFunc::SkyModel sky = TimeFunc::SkyModel::Model; // the day's events and twilight with Delta T or not
+};
+
+// The rises and sets whose azimuths the rows give, in this order.
+inline constexpr std::array<DayEvent, 4> RiseSetEvents = {DayEvent::MoonRise, DayEvent::MoonSet,
+                                                          DayEvent::SunRise, DayEvent::SunSet};
+
+// One sample of a day's path: its instant on the zone's clock and both bodies there.
+struct PathPoint {
+    double local = 0; // local SerialDateTime
+    TimeFunc::PathSample sample;
 };
 
 struct DayRow {
@@ -52,7 +65,17 @@ struct DayRow {
     figures::EventOffsets eventOffsets{};
     DaySky sky;      // twilight and the solunar periods (with astronomy), universal time
     DaySky localSky; // the same on the zone's clock
+    // The azimuth of each of RiseSetEvents (degrees from north through east), NaN where the day has none.
+    std::array<double, RiseSetEvents.size()> riseSetAzimuths{};
+    // The day's path (with RowSettings::pathStepDays): the universal-time day or the local day, by the rule.
+    std::vector<PathPoint> path;
 };
+
+// The universal instants a day's path spans: the universal-time day of the date, or its local day.
+struct PathSpan {
+    double start = 0, end = 0;
+};
+PathSpan DayPathSpan(const CivilDay &date, const zones::Zone &zone, DayRule rule);
 
 // The astronomy of one day row: the one place the rows take their six events from.
 struct DayAstronomy {
@@ -61,15 +84,16 @@ struct DayAstronomy {
     figures::EventOffsets eventOffsets{};
 };
 // With DayRule::Local the six events are those of the date's local day, else of its universal-time day;
-// the serials of the missing ones are NaN.
+// the serials of the missing ones are NaN. The sky model as for the day record (astro/AstroDay.h).
 DayAstronomy ComputeDayAstronomy(const CivilDay &date, int secondsOfDay, const Observer &observer,
-                                 DayRule rule);
+                                 DayRule rule, TimeFunc::SkyModel sky = TimeFunc::SkyModel::Model);
 
 // Day row of `date` at `secondsOfDay` (the clock time carried with the date). fishMarks is the month's
 // phase::FishDayMarks. The engine runs only when withAstronomy is set; `rule` says which day its six
 // events belong to.
 DayRow ComputeDayRow(const CivilDay &date, int secondsOfDay, const Observer &observer, bool withAstronomy,
-                     DayRule rule, const std::array<bool, 32> &fishMarks);
+                     DayRule rule, const std::array<bool, 32> &fishMarks,
+                     TimeFunc::SkyModel sky = TimeFunc::SkyModel::Model);
 
 struct MonthRow {
     int year = 0;

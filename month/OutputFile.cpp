@@ -83,6 +83,11 @@ std::unique_ptr<OutputFile> OutputFile::Open(const std::filesystem::path &path, 
     file->target_ = path;
     struct stat status {};
     if (stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode)) {
+        // A link another user planted in a shared folder is not followed to a device or pipe either.
+        if (const prefs::ResolvedName resolved = prefs::resolveLinks(path); resolved.plantedLink) {
+            error = "cannot write " + path.string() + ": " + resolved.problem;
+            return nullptr;
+        }
         file->fd_ = open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
         if (file->fd_ < 0) {
             error = "cannot write " + path.string() + ": " + Reason(errno);

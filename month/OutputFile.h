@@ -20,7 +20,7 @@ public:
     // Opens the output for `path`. An existing file that is not a regular file (a pipe, a device such as
     // /dev/stdout) is written in place, as nothing could be renamed over it. Null with a message when the
     // output cannot be opened, or would not be replaced (a folder, a file its owner may not write, a link
-    // loop, a link into a missing folder).
+    // loop, a link into a missing folder, a link another user planted in a shared folder such as /tmp).
     static std::unique_ptr<OutputFile> Open(const std::filesystem::path &path, std::string &error);
     ~OutputFile(); // without a successful Commit: the temporary file is removed
 

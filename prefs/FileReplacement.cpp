@@ -101,6 +101,24 @@ std::filesystem::path placeOf(const std::filesystem::path &name) {
     return folder / name.filename();
 }
 
+// Whether following the link `link` (its status in `status`) is what the kernel refuses where it guards
+// shared folders (fs.protected_symlinks), whether or not that guard is on: a link in a sticky folder that
+// everyone may write, made neither by this user nor by the folder's owner. Such a link may have been planted
+// by another user to make this user's program write a file of theirs. Empty, or why it is not followed.
+std::string plantedLinkProblem(const std::filesystem::path &link, const struct stat &status, bool first) {
+    struct stat folder {};
+    if (::stat(folderOf(link).c_str(), &folder) != 0)
+        return {};
+    const bool shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
+    if (!shared || status.st_uid == ::geteuid() || status.st_uid == folder.st_uid)
+        return {};
+    const std::string owner = "another user (uid " + std::to_string(status.st_uid) + ")";
+    const std::string where = " in the shared folder " + folderOf(link).string();
+    return (first ? "it is a link of " + owner + where
+                  : "its link " + link.string() + " is one of " + owner + where) +
+           "; such a link is not followed";
+}
+
 } // namespace
 
 ResolvedName resolveLinks(const std::filesystem::path &name) {
@@ -128,6 +146,13 @@ ResolvedName resolveLinks(const std::filesystem::path &name) {
             return resolved;
         }
         resolved.isLink = true;
+        if (std::string planted = plantedLinkProblem(resolved.path, resolved.status, links == 0);
+            !planted.empty()) {
+            resolved.status = {};
+            resolved.problem = std::move(planted);
+            resolved.plantedLink = true;
+            return resolved;
+        }
         if (links == MostLinksInARow) {
             resolved.status = {};
             resolved.problem = "its links form a loop";

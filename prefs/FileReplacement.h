@@ -2,7 +2,7 @@
 // Replacing a file as a whole or not at all, shared by the settings save and the almanac's --output: the new
 // content goes to a temporary file beside the file, which is flushed to the disk and renamed over it only
 // when everything was written. A link is followed to the file it names, also to one not yet made, and
-// kept. Pure C++ over POSIX.
+// kept; but not a link another user may have planted in a shared folder such as /tmp. Pure C++ over POSIX.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +24,10 @@ struct ResolvedName {
     bool isLink = false; // `name` is a link
     std::string problem; // empty, or why the name stands for no file that could be made ("its links form a
                          // loop"); the text continues "<name>: " or "<name> could not be read: "
+    // One of the links lies in a sticky folder that everyone may write and is neither this user's nor the
+    // folder owner's: it is not followed (the kernel's rule for such folders, fs.protected_symlinks), and
+    // `problem` says so; `path` is that link.
+    bool plantedLink = false;
 };
 ResolvedName resolveLinks(const std::filesystem::path &name);
 
@@ -45,11 +49,12 @@ pid_t systemPidMax();
 class FileReplacement {
 public:
     // Begins replacing the file `name` stands for. Refused with a reason in `error` (no file is touched):
-    // a link loop, a link into a folder that does not exist, something other than a regular file of that
-    // name, a file that could not be written in place (its owner may not write it, say: the file is kept as
-    // a write protection), or a temporary file that cannot be made or given its permissions. The new file
-    // gets the old file's permission bits without the set-user-id, set-group-id and sticky bits, plus read
-    // and write for its owner; a new name gets those of a file newly made (0666 less the umask).
+    // a link loop, a link into a folder that does not exist, a planted link (ResolvedName::plantedLink),
+    // something other than a regular file of that name, a file that could not be written in place (its
+    // owner may not write it, say: the file is kept as a write protection), or a temporary file that cannot
+    // be made or given its permissions. The new file gets the old file's permission bits without the
+    // set-user-id, set-group-id and sticky bits, plus read and write for its owner; a new name gets those of
+    // a file newly made (0666 less the umask).
     static std::unique_ptr<FileReplacement> begin(const std::filesystem::path &name, std::string &error);
     ~FileReplacement(); // without a successful commit: the temporary file is removed
 

@@ -1121,4 +1121,158 @@
         <translation>Kein Ort dieses Namens; ähnliche Namen: %1</translation>
     </message>
 </context>
+<context>
+    <name>Credits</name>
+    <message>
+        <source>Places: GeoNames (CC BY 4.0); their time zones from OpenStreetMap data (ODbL)</source>
+        <translation>Orte: GeoNames (CC BY 4.0); ihre Zeitzonen aus OpenStreetMap-Daten (ODbL)</translation>
+    </message>
+</context>
+<context>
+    <name>noctarion::MoonPathView</name>
+    <message>
+        <source>Moon's path…</source>
+        <translation>Mondbahn…</translation>
+    </message>
+    <message>
+        <source>Moon's path</source>
+        <translation>Mondbahn</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>NE</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>SE</source>
+        <translation>SO</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>SW</source>
+        <translation>SW</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>NW</source>
+        <translation>NW</translation>
+    </message>
+    <message>
+        <source>Moonrise</source>
+        <translation>Mondaufgang</translation>
+    </message>
+    <message>
+        <source>Moonset</source>
+        <translation>Monduntergang</translation>
+    </message>
+    <message>
+        <source>Moon transit</source>
+        <translation>Mondkulmination</translation>
+    </message>
+    <message>
+        <source>Sunrise</source>
+        <translation>Sonnenaufgang</translation>
+    </message>
+    <message>
+        <source>Sunset</source>
+        <translation>Sonnenuntergang</translation>
+    </message>
+    <message>
+        <source>Sun transit</source>
+        <translation>Sonnenkulmination</translation>
+    </message>
+    <message>
+        <source>%1 high, %2</source>
+        <translation>%1 hoch, %2</translation>
+    </message>
+    <message>
+        <source>Moon %1% lit, waxing</source>
+        <translation>Mond zu %1% beleuchtet, zunehmend</translation>
+    </message>
+    <message>
+        <source>Moon %1% lit, waning</source>
+        <translation>Mond zu %1% beleuchtet, abnehmend</translation>
+    </message>
+    <message>
+        <source>Altitude of the Moon and the Sun through the day</source>
+        <translation>Höhe von Mond und Sonne im Lauf des Tages</translation>
+    </message>
+    <message>
+        <source>%1  Moon: altitude %2, azimuth %3  ·  Sun: altitude %4, azimuth %5</source>
+        <translation>%1  Mond: Höhe %2, Azimut %3  ·  Sonne: Höhe %4, Azimut %5</translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation>Mond</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Sonne</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Civil twilight</source>
+        <translation>Bürgerliche Dämmerung</translation>
+    </message>
+    <message>
+        <source>Nautical twilight</source>
+        <translation>Nautische Dämmerung</translation>
+    </message>
+    <message>
+        <source>Astronomical twilight</source>
+        <translation>Astronomische Dämmerung</translation>
+    </message>
+    <message>
+        <source>Night</source>
+        <translation>Nacht</translation>
+    </message>
+    <message>
+        <source>Hourly altitude and azimuth of the Moon and the Sun</source>
+        <translation>Stündliche Höhe und Azimut von Mond und Sonne</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Moon altitude</source>
+        <translation>Mondhöhe</translation>
+    </message>
+    <message>
+        <source>Moon azimuth</source>
+        <translation>Mondazimut</translation>
+    </message>
+    <message>
+        <source>Sun altitude</source>
+        <translation>Sonnenhöhe</translation>
+    </message>
+    <message>
+        <source>Sun azimuth</source>
+        <translation>Sonnenazimut</translation>
+    </message>
+    <message>
+        <source>local day</source>
+        <translation>Ortstag</translation>
+    </message>
+    <message>
+        <source>universal-time day</source>
+        <translation>Weltzeit-Tag</translation>
+    </message>
+</context>
 </TS>

@@ -1121,4 +1121,158 @@
         <translation>Ningún lugar con ese nombre; nombres parecidos: %1</translation>
     </message>
 </context>
+<context>
+    <name>Credits</name>
+    <message>
+        <source>Places: GeoNames (CC BY 4.0); their time zones from OpenStreetMap data (ODbL)</source>
+        <translation>Lugares: GeoNames (CC BY 4.0); sus husos horarios, de datos de OpenStreetMap (ODbL)</translation>
+    </message>
+</context>
+<context>
+    <name>noctarion::MoonPathView</name>
+    <message>
+        <source>Moon's path…</source>
+        <translation>Trayectoria de la Luna…</translation>
+    </message>
+    <message>
+        <source>Moon's path</source>
+        <translation>Trayectoria de la Luna</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>NE</source>
+        <translation>NE</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>SE</source>
+        <translation>SE</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>SW</source>
+        <translation>SO</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>NW</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>Moonrise</source>
+        <translation>Salida de la Luna</translation>
+    </message>
+    <message>
+        <source>Moonset</source>
+        <translation>Puesta de la Luna</translation>
+    </message>
+    <message>
+        <source>Moon transit</source>
+        <translation>Tránsito de la Luna</translation>
+    </message>
+    <message>
+        <source>Sunrise</source>
+        <translation>Salida del Sol</translation>
+    </message>
+    <message>
+        <source>Sunset</source>
+        <translation>Puesta del Sol</translation>
+    </message>
+    <message>
+        <source>Sun transit</source>
+        <translation>Tránsito del Sol</translation>
+    </message>
+    <message>
+        <source>%1 high, %2</source>
+        <translation>%1 de altura, %2</translation>
+    </message>
+    <message>
+        <source>Moon %1% lit, waxing</source>
+        <translation>Luna iluminada al %1%, creciente</translation>
+    </message>
+    <message>
+        <source>Moon %1% lit, waning</source>
+        <translation>Luna iluminada al %1%, menguante</translation>
+    </message>
+    <message>
+        <source>Altitude of the Moon and the Sun through the day</source>
+        <translation>Altura de la Luna y del Sol a lo largo del día</translation>
+    </message>
+    <message>
+        <source>%1  Moon: altitude %2, azimuth %3  ·  Sun: altitude %4, azimuth %5</source>
+        <translation>%1  Luna: altura %2, acimut %3  ·  Sol: altura %4, acimut %5</translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation>Luna</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Sol</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <source>Civil twilight</source>
+        <translation>Crepúsculo civil</translation>
+    </message>
+    <message>
+        <source>Nautical twilight</source>
+        <translation>Crepúsculo náutico</translation>
+    </message>
+    <message>
+        <source>Astronomical twilight</source>
+        <translation>Crepúsculo astronómico</translation>
+    </message>
+    <message>
+        <source>Night</source>
+        <translation>Noche</translation>
+    </message>
+    <message>
+        <source>Hourly altitude and azimuth of the Moon and the Sun</source>
+        <translation>Altura y acimut de la Luna y del Sol hora a hora</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Moon altitude</source>
+        <translation>Altura de la Luna</translation>
+    </message>
+    <message>
+        <source>Moon azimuth</source>
+        <translation>Acimut de la Luna</translation>
+    </message>
+    <message>
+        <source>Sun altitude</source>
+        <translation>Altura del Sol</translation>
+    </message>
+    <message>
+        <source>Sun azimuth</source>
+        <translation>Acimut del Sol</translation>
+    </message>
+    <message>
+        <source>local day</source>
+        <translation>día local</translation>
+    </message>
+    <message>
+        <source>universal-time day</source>
+        <translation>día en tiempo universal</translation>
+    </message>
+</context>
 </TS>

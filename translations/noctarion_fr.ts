@@ -1121,4 +1121,158 @@
         <translation>Aucun lieu de ce nom ; noms proches : %1</translation>
     </message>
 </context>
+<context>
+    <name>Credits</name>
+    <message>
+        <source>Places: GeoNames (CC BY 4.0); their time zones from OpenStreetMap data (ODbL)</source>
+        <translation>Lieux : GeoNames (CC BY 4.0) ; leurs fuseaux horaires d’après les données d’OpenStreetMap (ODbL)</translation>
+    </message>
+</context>
+<context>
+    <name>noctarion::MoonPathView</name>
+    <message>
+        <source>Moon's path…</source>
+        <translation>Trajectoire de la Lune…</translation>
+    </message>
+    <message>
+        <source>Moon's path</source>
+        <translation>Trajectoire de la Lune</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>NE</source>
+        <translation>NE</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>SE</source>
+        <translation>SE</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>SW</source>
+        <translation>SO</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>NW</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>Moonrise</source>
+        <translation>Lever de la Lune</translation>
+    </message>
+    <message>
+        <source>Moonset</source>
+        <translation>Coucher de la Lune</translation>
+    </message>
+    <message>
+        <source>Moon transit</source>
+        <translation>Passage de la Lune au méridien</translation>
+    </message>
+    <message>
+        <source>Sunrise</source>
+        <translation>Lever du Soleil</translation>
+    </message>
+    <message>
+        <source>Sunset</source>
+        <translation>Coucher du Soleil</translation>
+    </message>
+    <message>
+        <source>Sun transit</source>
+        <translation>Passage du Soleil au méridien</translation>
+    </message>
+    <message>
+        <source>%1 high, %2</source>
+        <translation>%1 de haut, %2</translation>
+    </message>
+    <message>
+        <source>Moon %1% lit, waxing</source>
+        <translation>Lune éclairée à %1%, croissante</translation>
+    </message>
+    <message>
+        <source>Moon %1% lit, waning</source>
+        <translation>Lune éclairée à %1%, décroissante</translation>
+    </message>
+    <message>
+        <source>Altitude of the Moon and the Sun through the day</source>
+        <translation>Hauteur de la Lune et du Soleil au fil de la journée</translation>
+    </message>
+    <message>
+        <source>%1  Moon: altitude %2, azimuth %3  ·  Sun: altitude %4, azimuth %5</source>
+        <translation>%1  Lune : hauteur %2, azimut %3  ·  Soleil : hauteur %4, azimut %5</translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation>Lune</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Soleil</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>Civil twilight</source>
+        <translation>Crépuscule civil</translation>
+    </message>
+    <message>
+        <source>Nautical twilight</source>
+        <translation>Crépuscule nautique</translation>
+    </message>
+    <message>
+        <source>Astronomical twilight</source>
+        <translation>Crépuscule astronomique</translation>
+    </message>
+    <message>
+        <source>Night</source>
+        <translation>Nuit</translation>
+    </message>
+    <message>
+        <source>Hourly altitude and azimuth of the Moon and the Sun</source>
+        <translation>Hauteur et azimut de la Lune et du Soleil heure par heure</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Moon altitude</source>
+        <translation>Hauteur de la Lune</translation>
+    </message>
+    <message>
+        <source>Moon azimuth</source>
+        <translation>Azimut de la Lune</translation>
+    </message>
+    <message>
+        <source>Sun altitude</source>
+        <translation>Hauteur du Soleil</translation>
+    </message>
+    <message>
+        <source>Sun azimuth</source>
+        <translation>Azimut du Soleil</translation>
+    </message>
+    <message>
+        <source>local day</source>
+        <translation>jour local</translation>
+    </message>
+    <message>
+        <source>universal-time day</source>
+        <translation>jour en temps universel</translation>
+    </message>
+</context>
 </TS>

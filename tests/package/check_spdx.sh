@@ -1,8 +1,9 @@
 #!/bin/bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # tools/add-spdx-headers.sh in a small repository of its own: each kind of source file gets the licence
-# line in its own comment form (after a "#!" line or an XML declaration), data and documents get none, a
-# file that names its licence keeps it, and a second run changes nothing. Argument: the script.
+# line in its own comment form (after a "#!" line or an XML declaration), a translation in a .license file
+# beside it, data and documents get none, a file that names its licence keeps it, and a second run changes
+# nothing. Argument: the script.
 set -u -o pipefail
 script=$(realpath "$1")
 command -v git >/dev/null 2>&1 || { echo "skipped: git is not installed"; exit 77; }
@@ -18,6 +19,7 @@ printf '[Desktop Entry]\nType=Application\n' >src/app.desktop
 printf 'add_library(x)\n' >src/CMakeLists.txt
 printf '// SPDX-License-Identifier: CC0-1.0\nint x;\n' >src/free.h
 printf 'data\n' >data/table.tsv
+printf '<?xml version="1.0"?>\n<TS/>\n' >src/app_de.ts
 printf '# Readme\n' >README.md
 git add -A >/dev/null
 
@@ -38,6 +40,8 @@ expect src/app.desktop "# $L\n[Desktop Entry]\nType=Application"
 expect src/CMakeLists.txt "# $L\nadd_library(x)"
 expect src/free.h "// SPDX-License-Identifier: CC0-1.0\nint x;"
 expect data/table.tsv "data"
+expect src/app_de.ts '<?xml version="1.0"?>\n<TS/>'
+expect src/app_de.ts.license "$L"
 expect README.md "# Readme"
 cmp -s tools/add-spdx-headers.sh "$script" || { echo "FAILED: the script changed itself"; status=1; }
 git add -A >/dev/null

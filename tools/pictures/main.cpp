@@ -3,7 +3,9 @@
 //
 //   noctarion-pictures <textures folder> <output folder>
 //
-// The textures folder holds moon_4096x2048.jpg (or moon_1024x512.png) and earth_2048x1024.jpg; the
+// The textures folder holds moon_4096x2048.jpg (or moon_1024x512.png) and earth_2048x1024.jpg, or the
+// same under the names of their Debian packages (moon_4k.jpg, moon.png, earth.jpg), or those packages
+// unpacked into it with `dpkg -x` (usr/share/stellarium/textures, usr/share/xplanet/images); the
 // output folder receives moon/, map/, background/, buttons/, markers/, phase/, tray/ and icons/, each
 // picture twice: name.png at the window's size and name@2x.png at twice that for high-density screens.
 // Nothing is written unless every texture loads and every Moon picture shows its lit share.
@@ -222,9 +224,16 @@ int main(int argc, char **argv) {
         fail(QStringLiteral("the output folder %1 does not exist").arg(output));
         return 1;
     }
+    // Each texture under the name it is kept by here, under its name in its Debian package, or where
+    // `dpkg -x` of that package puts it.
     const auto moonImage =
-        loadTexture(textures, {QStringLiteral("moon_4096x2048.jpg"), QStringLiteral("moon_1024x512.png")});
-    const auto earthImage = loadTexture(textures, {QStringLiteral("earth_2048x1024.jpg")});
+        loadTexture(textures, {QStringLiteral("moon_4096x2048.jpg"), QStringLiteral("moon_4k.jpg"),
+                               QStringLiteral("usr/share/stellarium/textures/moon_4k.jpg"),
+                               QStringLiteral("moon_1024x512.png"), QStringLiteral("moon.png"),
+                               QStringLiteral("usr/share/stellarium/textures/moon.png")});
+    const auto earthImage =
+        loadTexture(textures, {QStringLiteral("earth_2048x1024.jpg"), QStringLiteral("earth.jpg"),
+                               QStringLiteral("usr/share/xplanet/images/earth.jpg")});
     if (!moonImage || !earthImage)
         return 1;
     // The Earth map has 180 degrees west at its left edge (the Moon map has longitude 0 at its middle).

@@ -1195,19 +1195,22 @@ def case_second_start(session, pictures):
 
 
 def case_menu_start(session, pictures):
-    """Started as the menu entry starts it (NOCTARION_SETTINGS=desktop), the program works in
-    $XDG_CONFIG_HOME/noctarion, made 0700 where missing, and keeps its settings there. Without
+    """Started as the menu entry starts it (--desktop), or with NOCTARION_SETTINGS=desktop, the program
+    works in $XDG_CONFIG_HOME/noctarion, made 0700 where missing, and keeps its settings there. Without
     XDG_CONFIG_HOME the folder is ~/.config/noctarion."""
     workdir = prepare(session, PREPARED_LINES)
-    for variable in ("XDG_CONFIG_HOME", None):
+    for variable, by_argument in (("XDG_CONFIG_HOME", True), (None, False)):
         home = session.make_home("program-home")
         config = os.path.join(session.folder, "config") if variable else os.path.join(home, ".config")
         folder = os.path.join(config, "noctarion")
         shutil.rmtree(config, ignore_errors=True)
-        env = dict(session.environment(home), NOCTARION_SETTINGS="desktop", **FAKETIME_ENVIRONMENT)
+        env = dict(session.environment(home), **FAKETIME_ENVIRONMENT)
+        if not by_argument:
+            env["NOCTARION_SETTINGS"] = "desktop"
         if variable:
             env[variable] = config
-        session.program = session.start("noctarion", [session.arguments.program], cwd=workdir, env=env)
+        command = [session.arguments.program] + (["--desktop"] if by_argument else [])
+        session.program = session.start("noctarion", command, cwd=workdir, env=env)
         MessageBoxes(session).wait_box()  # no settings file there yet: the load message
         pid = session.program.pid
         if os.path.realpath(os.readlink(f"/proc/{pid}/cwd")) != os.path.realpath(folder):
@@ -1219,7 +1222,8 @@ def case_menu_start(session, pictures):
         session.wait_program_exit(timeout=10)
         if os.path.exists(os.path.join(home, "ncpref.ini")) or sorted(os.listdir(workdir)) != ["ncpref.ini"]:
             raise Failure("a settings file was written outside the settings folder")
-        log(f"{'XDG_CONFIG_HOME set' if variable else 'no XDG_CONFIG_HOME'}: works in {folder}, made 0700")
+        log(f"{'--desktop' if by_argument else 'NOCTARION_SETTINGS=desktop'}, "
+            f"{'XDG_CONFIG_HOME set' if variable else 'no XDG_CONFIG_HOME'}: works in {folder}, made 0700")
 
 
 # The cases by name; CMake reads the names from these lines, one test for each.

@@ -610,6 +610,7 @@ TEST_F(AppChrome, EachLinkLiesOverItsAddressAndOpensItsTarget) {
     EXPECT_EQ(control<QLabel>(form, "Label3")->pos(), QPoint(314, 461));
     EXPECT_EQ(control<QLabel>(form, "Label15")->pos(), QPoint(678, 454));
     EXPECT_TRUE(control<QLabel>(form, "Label15")->toolTip().contains("NASA Visible Earth"));
+    EXPECT_TRUE(control<QLabel>(form, "Label15")->toolTip().contains("GeoNames (CC BY 4.0)"));
     // The lines stay apart and inside the window.
     EXPECT_LT(control<QLabel>(form, "Label10")->geometry().right(), control<QLabel>(form, "Label15")->x());
     EXPECT_LT(control<QLabel>(form, "Label3")->geometry().right(), control<QLabel>(form, "Label15")->x());

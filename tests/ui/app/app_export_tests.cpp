@@ -18,6 +18,8 @@
 #include <QTest>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <clocale>
@@ -102,11 +104,11 @@ TEST_F(MonthMenuTest, OpensWithItsEntriesFromMouseAndKeys) {
     QStringList texts;
     for (const QAction *action : menu(form)->actions())
         texts << action->text();
-    EXPECT_EQ(texts,
-              (QStringList{QStringLiteral("Export month to calendar (.ics)\u2026"),
-                           QStringLiteral("Save month as PDF\u2026"), QStringLiteral("Print month\u2026"),
-                           QString(), QStringLiteral("Find a place\u2026"),
-                           QStringLiteral("Notify of full moon, new moon and eclipses")}));
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("Export month to calendar (.ics)\u2026"),
+                                  QStringLiteral("Save month as PDF\u2026"),
+                                  QStringLiteral("Print month\u2026"), QString(),
+                                  QStringLiteral("Find a place\u2026"), QStringLiteral("Moon's path\u2026"),
+                                  QStringLiteral("Notify of full moon, new moon and eclipses")}));
     menu(form)->hide();
     // F10 alone, and the day keys, open nothing.
     QTest::keyClick(grid, Qt::Key_F10);
@@ -347,6 +349,30 @@ TEST_F(MonthMenuTest, TheSettingsFileIsNoExport) {
               QStringLiteral("The month could not be saved: %1 is the settings file; choose another file")
                   .arg(settings));
     EXPECT_EQ(readFile(settings), before);
+}
+
+// A link another user planted in a shared folder such as /tmp is no export: the file it names is kept.
+TEST_F(MonthMenuTest, ALinkAnotherUserPlantedInASharedFolderIsNoExport) {
+    TForm1 &form = startAndTick();
+    const QString victim = folder.filePath(QStringLiteral("victim.txt"));
+    writeFile(victim, "the user's own\n");
+    const QString shared = folder.filePath(QStringLiteral("shared"));
+    ASSERT_TRUE(QDir().mkdir(shared));
+    ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+    const QString planted = shared + QStringLiteral("/moon.ics");
+    ASSERT_TRUE(QFile::link(victim, planted));
+    if (::lchown(QFile::encodeName(planted).constData(), 65534, static_cast<gid_t>(-1)) != 0)
+        GTEST_SKIP() << "a link of another user cannot be made here: " << std::strerror(errno);
+    chosenFile = planted;
+    entry(form, "ExportMonthIcs")->trigger();
+    entry(form, "SaveMonthPdf")->trigger();
+    const QString refused = QStringLiteral("The month could not be saved: cannot write %1: it is a link of "
+                                           "another user (uid 65534) in the shared folder %2; such a link "
+                                           "is not followed")
+                                .arg(planted, shared);
+    EXPECT_EQ(sink->messages, (QStringList{refused, refused}));
+    EXPECT_EQ(readFile(victim), QByteArray("the user's own\n"));
+    EXPECT_EQ(QDir(shared).entryList(QDir::System | QDir::Files), QStringList{QStringLiteral("moon.ics")});
 }
 
 } // namespace

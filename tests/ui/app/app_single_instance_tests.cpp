@@ -4,21 +4,31 @@
 #include "app/SingleInstance.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstring>
+#include <filesystem>
 #include <future>
 #include <string>
+#include <utility>
+#include <vector>
 
 using noctarion::SingleInstance;
 
@@ -44,6 +54,100 @@ TEST(SingleInstanceName, IsMadeOfTheUserAndASafeFormOfTheDisplay) {
     EXPECT_TRUE(SingleInstance::SocketPathFor(QStringLiteral("/") + QString(90, QLatin1Char('r')), 1, ":0")
                     .isEmpty());
     EXPECT_TRUE(SingleInstance::SocketPathFor(QString(), 1, ":0").isEmpty());
+}
+
+// The lock and the socket go only into a folder no one else can put files in; where the one set up for
+// them is not such a folder, the start says so (and runs all the same).
+TEST(SingleInstanceFolder, IsTheUsersAloneOrNoneAndASaidWhy) {
+    constexpr unsigned Other = 65534; // nobody
+    const unsigned me = ::geteuid();
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    // A folder of the kind named, at `name` in the test's folder; "" for none.
+    const auto make = [&](const char *kind, const char *name) -> QByteArray {
+        const QByteArray path = QFile::encodeName(root.filePath(QString::fromLatin1(name)));
+        const std::string k = kind;
+        if (k == "unset")
+            return {};
+        if (k == "relative")
+            return "relative/run";
+        if (k == "link") {
+            const QByteArray real = path + "-real";
+            ::mkdir(real.constData(), 0700);
+            ::symlink(real.constData(), path.constData());
+        } else if (k == "file") {
+            QFile file(QString::fromLocal8Bit(path));
+            EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        } else if (k != "missing") {
+            ::mkdir(path.constData(), 0700);
+            ::chmod(path.constData(), static_cast<mode_t>(std::stoi(k.substr(0, 4), nullptr, 8)));
+            if (k.ends_with("other's") && ::chown(path.constData(), Other, static_cast<gid_t>(-1)) != 0)
+                return "<cannot>";
+        }
+        return path;
+    };
+    struct Case {
+        const char *runtime;  // the kind of folder XDG_RUNTIME_DIR names
+        const char *fallback; // the kind of folder at the fallback's name
+        char taken;           // 'r' the runtime folder, 'f' the fallback, '-' none
+        const char *note;     // what the start says, "%r" and "%f" standing for the two paths
+    };
+    const std::string noCheck = "; running without the one-copy check\n";
+    for (const Case &c : {
+             Case{"0700", "missing", 'r', ""},
+             Case{"0755", "missing", 'r', ""}, // others may read it, but put nothing in it
+             Case{"unset", "missing", 'f', ""},
+             Case{"unset", "0700", 'f', ""},
+             Case{"0777", "missing", 'f',
+                  "XDG_RUNTIME_DIR %r is not used: its mode 0777 lets others write in it\n"},
+             Case{"0770", "missing", 'f',
+                  "XDG_RUNTIME_DIR %r is not used: its mode 0770 lets others write in it\n"},
+             Case{"1777", "missing", 'f',
+                  "XDG_RUNTIME_DIR %r is not used: its mode 1777 lets others write in it\n"},
+             Case{"link", "missing", 'f', "XDG_RUNTIME_DIR %r is not used: it is a link\n"},
+             Case{"relative", "missing", 'f',
+                  "XDG_RUNTIME_DIR relative/run is not used: it is no absolute path\n"},
+             Case{"missing", "missing", 'f', "XDG_RUNTIME_DIR %r is not used: %e\n"}, // the system's words
+             Case{"0700 other's", "missing", 'f',
+                  "XDG_RUNTIME_DIR %r is not used: it belongs to uid 65534\n"},
+             Case{"unset", "0777", '-',
+                  "%f is not this user's private folder: its mode 0777 lets others write in it"},
+             Case{"unset", "0755", '-',
+                  "%f is not this user's private folder: its mode 0755 lets others into it"},
+             Case{"unset", "link", '-', "%f is not this user's private folder: it is a link"},
+             Case{"unset", "file", '-', "%f is not this user's private folder: it is no folder"},
+             Case{"unset", "0777 other's", '-',
+                  "%f is not this user's private folder: it belongs to uid 65534"},
+             Case{"0777", "0777 other's", '-',
+                  "XDG_RUNTIME_DIR %r is not used: its mode 0777 lets others write in it\n"
+                  "%f is not this user's private folder: it belongs to uid 65534"},
+         }) {
+        SCOPED_TRACE(std::string(c.runtime) + " / " + c.fallback);
+        for (const auto &entry : std::filesystem::directory_iterator(root.path().toStdString()))
+            std::filesystem::remove_all(entry.path());
+        const QByteArray runtime = make(c.runtime, "run");
+        const QByteArray fallback = make(c.fallback, "noctarion-fallback");
+        if (runtime == "<cannot>" || fallback == "<cannot>")
+            GTEST_SKIP() << "a folder of another user cannot be made here";
+        QByteArray note;
+        const QString taken = SingleInstance::RuntimeFolderFor(runtime, me, fallback, note);
+        EXPECT_EQ(taken, c.taken == 'r'   ? QString::fromLocal8Bit(runtime)
+                         : c.taken == 'f' ? QString::fromLocal8Bit(fallback)
+                                          : QString());
+        std::string expected = c.note;
+        if (c.taken == '-')
+            expected += noCheck;
+        for (const auto &[mark, text] : {std::pair{"%r", runtime}, std::pair{"%f", fallback},
+                                         std::pair{"%e", QByteArray(std::strerror(ENOENT))}})
+            if (const std::size_t at = expected.find(mark); at != std::string::npos)
+                expected.replace(at, 2, text.toStdString());
+        EXPECT_EQ(note.toStdString(), expected);
+        if (c.taken == 'f' && std::string(c.fallback) == "missing") { // made for this user alone
+            struct stat info {};
+            ASSERT_EQ(::lstat(fallback.constData(), &info), 0);
+            EXPECT_EQ(info.st_mode & 0777, 0700u);
+        }
+    }
 }
 
 class SingleInstanceClaim : public testing::Test {
@@ -114,8 +218,10 @@ TEST_F(SingleInstanceClaim, AnythingButTheOneShortRequestIsHungUpOnUnanswered) {
         std::string bytes;
         bool endAfter;
     };
-    for (const Case &c : {Case{"hello\n", false}, Case{"SHOW\n", false}, Case{"sho", true},
-                          Case{std::string(200, 's'), false}, Case{std::string(63, ' ') + "show\n", false}})
+    // A caller that says nothing is hung up on too, after a short wait.
+    for (const Case &c : {Case{"hello\n", false}, Case{"SHOW\n", false}, Case{"sho", true}, Case{"", false},
+                          Case{"sho", false}, Case{std::string(200, 's'), false},
+                          Case{std::string(63, ' ') + "show\n", false}})
         EXPECT_EQ(besideTheLoop([&] { return exchange(path(), c.bytes, c.endAfter); }), "") << c.bytes;
     EXPECT_EQ(requests, 0);
     // The copy still answers a request.
@@ -137,6 +243,77 @@ TEST_F(SingleInstanceClaim, AReleasedClaimIsTakenOverAtOnce) {
     EXPECT_FALSE(QFileInfo::exists(path()));
     SingleInstance next(path());
     EXPECT_EQ(next.claim(0), SingleInstance::Claim::First);
+}
+
+// Callers that connect and say nothing neither stay nor keep a second start from being heard.
+TEST_F(SingleInstanceClaim, IdleCallersDoNotBlockASecondStart) {
+    SingleInstance first(path());
+    ASSERT_EQ(first.claim(), SingleInstance::Claim::First);
+    std::vector<int> idle;
+    for (int i = 0; i < 12; ++i) {
+        const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, path().toLocal8Bit().constData(), sizeof address.sun_path - 1);
+        ASSERT_EQ(::connect(socket, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
+        idle.push_back(socket);
+        QCoreApplication::processEvents(); // accepted
+    }
+    EXPECT_EQ(besideTheLoop([this] { return SingleInstance(path()).claim(3000); }),
+              SingleInstance::Claim::HandedOver);
+    // Each idle caller is hung up on.
+    for (const int socket : idle) {
+        char byte;
+        EXPECT_EQ(besideTheLoop([socket, &byte] {
+                      pollfd watched{socket, POLLIN, 0};
+                      return ::poll(&watched, 1, 3000) > 0 ? ::recv(socket, &byte, 1, 0) : -2;
+                  }),
+                  0);
+        ::close(socket);
+    }
+}
+
+// Another user's socket answering as a copy would is not believed, even where their lock holds the name.
+TEST_F(SingleInstanceClaim, AnotherUsersCopyIsNotBelieved) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "a process of another user can only be started by root";
+    const QString shared = folder_.filePath(QStringLiteral("shared"));
+    ASSERT_TRUE(QDir().mkdir(shared));
+    ::chmod(QFile::encodeName(folder_.path()).constData(), 0711); // the other user may pass through
+    ::chmod(QFile::encodeName(shared).constData(), 0777);
+    const QByteArray socketPath = QFile::encodeName(shared + QStringLiteral("/noctarion.socket"));
+    const QByteArray lockPath = socketPath + ".lock";
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t other = ::fork();
+    if (other == 0) { // nobody's copy: holds the lock, answers every caller "ok"
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(1);
+        const int lock = ::open(lockPath.constData(), O_RDWR | O_CREAT, 0600);
+        const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, socketPath.constData(), sizeof address.sun_path - 1);
+        if (lock < 0 || ::flock(lock, LOCK_EX) != 0 ||
+            ::bind(listener, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0 ||
+            ::listen(listener, 8) != 0 || ::chmod(socketPath.constData(), 0777) != 0)
+            ::_exit(1);
+        (void)!::write(ready[1], "r", 1);
+        for (;;) {
+            const int caller = ::accept(listener, nullptr, nullptr);
+            char request[16];
+            (void)!::recv(caller, request, sizeof request, 0);
+            (void)!::send(caller, "ok\n", 3, MSG_NOSIGNAL);
+            ::close(caller);
+        }
+    }
+    ::close(ready[1]);
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1) << "nobody's copy did not start";
+    ::close(ready[0]);
+    EXPECT_EQ(SingleInstance(QString::fromLocal8Bit(socketPath)).claim(300), SingleInstance::Claim::NoAnswer);
+    ::kill(other, SIGKILL);
+    ::waitpid(other, nullptr, 0);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Value texts of the window and the default error handler.
+#include "app/DayReport.h"
 #include "app/NoctarionApplication.h"
 #include "app/TimeText.h"
 #include "window_fixture.h"
@@ -33,6 +34,28 @@ INSTANTIATE_TEST_SUITE_P(App, TimeOfDay,
                                          TimeCase{44003 + 0.5, "12:00:00"},
                                          TimeCase{-18090 + 0.25, "06:00:00"},
                                          TimeCase{-18090 + 0.75, "18:00:00"}));
+
+// A day's report: each time with the days it lies away from the shown local date, "-" for a missing
+// event, and the Moon's values as shown. The shown day is 2020-06-21 (44003) at 12:00.
+TEST(AppText, DayReportMarksTimesOnAnotherLocalDate) {
+    AstroDay record;
+    record.MoonRise = 44004 + 1.0 / 24;      // the next local morning
+    record.MoonSet = 44002 + 23.0 / 24;      // the evening before
+    record.MoonTransit = 44003 + 0.5;        // the shown day
+    record.SunRise = record.SunSet = 44003;  // neither rises nor sets: missing
+    record.SunTransit = 44004 - 0.4 / 86400; // 23:59:59.6 shows as the next day's 00:00:00
+    record.Present = {true, true, true, false, false, true};
+    record.MoonIllumination = 0.125; // 12.5 % rounds to even
+    record.MoonDistance = 384400.4;
+    const auto format = [](double serial) { return formatTimeOfDay(serial, QLocale::c()).toStdString(); };
+    const DayReport report = MakeDayReport(record, 44003.5, format);
+    const std::array<std::string, DayEventCount> expected = {"01:00:00 +1", "23:00:00 -1", "12:00:00",
+                                                             "-",           "-",           "00:00:00 +1"};
+    EXPECT_EQ(report.timeTexts, expected);
+    EXPECT_EQ(report.illumination, "12%");
+    EXPECT_EQ(report.kilometres, "384400 km");
+    EXPECT_EQ(report.miles, "238855 miles");
+}
 
 TEST(AppText, TheZoneLeavesNoBracketsOrSeparatorsInTheFormat) {
     struct Case {

@@ -10,7 +10,7 @@ if(NOT status EQUAL 0)
     message(FATAL_ERROR "cmake --install failed:\n${output}")
 endif()
 
-set(entry "${PREFIX}/${DATADIR}/applications/noctarion.desktop")
+set(entry "${PREFIX}/${DATADIR}/applications/org.example.noctarion.desktop")
 if(NOT EXISTS "${entry}")
     message(FATAL_ERROR "no desktop entry at ${entry}")
 endif()

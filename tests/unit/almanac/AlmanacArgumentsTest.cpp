@@ -72,6 +72,14 @@ TEST(AlmanacArguments, BadArgumentsAreRefusedWithOneLine) {
         {{"--output="}, "--output", "a file name"},
         {{"--phases", "mean"}, "mean", "model (the program's own mean lunation) or true"},
         {{"--with", "tides"}, "tides", "solunar"},
+        {{"--with", "path"}, "--with path", "--format csv or --format json"},
+        {{"--with", "path", "--format", "json", "--phase-only"}, "--with path", "--phase-only"},
+        {{"--step", "5", "--format", "csv"}, "--step", "give --with path too"},
+        {{"--with", "path", "--format", "csv", "--step", "0"}, "\"0\"", "1 to 240"},
+        {{"--with", "path", "--format", "csv", "--step", "241"}, "\"241\"", "1 to 240"},
+        {{"--with", "path", "--format", "csv", "--step", "7.5"}, "\"7.5\"", "whole minutes"},
+        {{"--with", "path", "--format", "csv", "--step", "+5"}, "\"+5\"", "whole minutes"},
+        {{"--sky", "true"}, "true", "model (terrestrial and universal time as one, the window's) or real"},
     };
     for (const auto &c : cases) {
         const auto result = RunCommand(c.args);

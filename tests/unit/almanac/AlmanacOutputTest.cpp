@@ -7,10 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <string_view>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace noctarion;
@@ -168,7 +171,11 @@ TEST(AlmanacDay, FullDayRow) {
                                                   "nautical_dusk_serial",
                                                   "astronomical_dawn_serial",
                                                   "astronomical_dusk_serial",
-                                                  "solunar"}));
+                                                  "solunar",
+                                                  "moon_rise_azimuth",
+                                                  "moon_set_azimuth",
+                                                  "sun_rise_azimuth",
+                                                  "sun_set_azimuth"}));
     constexpr auto &times = noctarion::test_support::London2020June21; // the Sun's times of any instant
     EXPECT_EQ(row.values.at("sun_rise"), times.sunRise);
     EXPECT_EQ(row.values.at("sun_set"), times.sunSet);
@@ -239,12 +246,56 @@ TEST(AlmanacFormats, CsvHasAHeaderAndOneLinePerDay) {
     const auto fullLines = Lines(full.out);
     ASSERT_EQ(fullLines.size(), 2U);
     const auto count = [](const std::string &s, char c) { return std::count(s.begin(), s.end(), c); };
-    EXPECT_EQ(count(fullLines[0], ','), 36);
-    EXPECT_EQ(count(fullLines[1], ','), 36);
+    EXPECT_EQ(count(fullLines[0], ','), 40);
+    EXPECT_EQ(count(fullLines[1], ','), 40);
     constexpr auto &times = noctarion::test_support::London2020June21;
     const std::string sunTimes =
         std::string(",") + times.sunRise + "," + times.sunSet + "," + times.sunTransit + ",";
     EXPECT_NE(fullLines[1].find(sunTimes), std::string::npos) << fullLines[1];
+}
+
+// The azimuths of the rises and sets, and the day's path of both bodies, at the London midsummer day: the
+// Sun rises in the north-east and sets in the north-west, and stands highest at its transit, due south.
+TEST(AlmanacPath, AzimuthsAndThePathThroughTheDay) {
+    const auto rows = JsonRows(With({"2020-06-21"}, London));
+    ASSERT_EQ(rows.size(), 1U);
+    EXPECT_NEAR(std::stod(rows[0].values.at("sun_rise_azimuth")), 48.9, 0.1);
+    EXPECT_NEAR(std::stod(rows[0].values.at("sun_set_azimuth")), 311.1, 0.1);
+
+    const auto csv =
+        RunCommand(With({"2020-06-21", "--format", "csv", "--with", "path", "--step", "30"}, London));
+    ASSERT_EQ(csv.exitCode, 0) << csv.err;
+    const auto lines = Lines(csv.out);
+    ASSERT_EQ(lines.size(), 1U + 49U);
+    EXPECT_EQ(lines[0], "date,time,serial,moon_altitude,moon_altitude_refracted,moon_azimuth,sun_altitude,"
+                        "sun_altitude_refracted,sun_azimuth");
+    // The universal-time day on the zone's clock (+1): 01:00 to 01:00 of the next day
+    EXPECT_EQ(lines[1].substr(0, 20), "2020-06-21,01:00:00,");
+    EXPECT_EQ(lines[49].substr(0, 20), "2020-06-21,01:00:00,");
+    double highest = -90, azimuthThere = 0;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        std::vector<double> field;
+        std::stringstream line(lines[i].substr(20));
+        for (std::string cell; std::getline(line, cell, ',');)
+            field.push_back(std::stod(cell));
+        ASSERT_EQ(field.size(), 7U) << lines[i];
+        EXPECT_GE(field[2], field[1]) << "refraction lifts: " << lines[i];
+        if (field[4] > highest) {
+            highest = field[4];
+            azimuthThere = field[6];
+        }
+    }
+    EXPECT_NEAR(highest, 90 - 51.5 + 23.44, 0.3);
+    EXPECT_NEAR(azimuthThere, 180, 5);
+
+    // JSON: each day row ends with its path; a local day of 23 hours has 23 hours of samples
+    const auto spring = JsonRows({"2021-03-28", "--lat", "51.5", "--lon", "0.1W", "--zone", "Europe/London",
+                                  "--day", "local", "--with", "path", "--step", "60"});
+    ASSERT_EQ(spring.size(), 1U);
+    EXPECT_EQ(spring[0].keys.back(), "path");
+    const std::string &path = spring[0].values.at("path");
+    EXPECT_EQ(std::count(path.begin(), path.end(), '{'), 24);
+    EXPECT_EQ(path.substr(0, 20), "[{\"time\":\"00:00:00\",");
 }
 
 TEST(AlmanacFormats, TextTableWithThePhaseDaysUnderIt) {
@@ -542,6 +593,41 @@ TEST_F(AlmanacInItsFolder, OutputKeepsThePermissionBitsItMay) {
             EXPECT_EQ(ReadBytes("out.csv").substr(0, 5), "date,");
         }
         EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
+    }
+}
+
+// --output through a link that another user planted in a shared folder such as /tmp writes nothing: not the
+// file it names, not a file where it names none, not a pipe.
+TEST_F(AlmanacInItsFolder, OutputRefusesALinkAnotherUserPlantedInASharedFolder) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char *kind;
+        const char *target; // "pipe": a named pipe is made there; nullptr: nothing is
+    } cases[] = {{"to a file", "victim.txt"}, {"to a missing file", nullptr}, {"to a pipe", "pipe"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.kind);
+        Clear();
+        const fs::path victim = folder_ / (c.target ? c.target : "victim.txt");
+        if (c.target && std::string_view(c.target) == "pipe")
+            ASSERT_EQ(::mkfifo(victim.c_str(), 0600), 0);
+        else if (c.target)
+            std::ofstream(victim, std::ios::binary) << "the user's own\n";
+        fs::create_directory("shared");
+        fs::permissions("shared", fs::perms(01777));
+        fs::create_symlink(victim, "shared/moon.ics");
+        if (::lchown("shared/moon.ics", 65534, static_cast<gid_t>(-1)) != 0)
+            GTEST_SKIP() << "a link of another user cannot be made here: " << std::strerror(errno);
+
+        const auto result = RunCommand({"2021-06", "--format", "ics", "--output", "shared/moon.ics"});
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(result.err, "noctarion-almanac: cannot write shared/moon.ics: it is a link of another user "
+                              "(uid 65534) in the shared folder shared; such a link is not followed\n");
+        if (!c.target) {
+            EXPECT_FALSE(fs::exists(fs::symlink_status(victim)));
+        } else if (fs::is_regular_file(victim)) {
+            EXPECT_EQ(ReadBytes(victim), "the user's own\n");
+        }
+        EXPECT_EQ(std::distance(fs::directory_iterator("shared"), fs::directory_iterator()), 1);
     }
 }
 

@@ -16,7 +16,9 @@ import jsonschema
 
 ALMANAC = os.path.abspath(sys.argv[1])
 SCHEMA = json.load(open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "almanac_rows.schema.json")))
-NO_PREFS = tempfile.mkdtemp(prefix="almanac-schema-")
+# An empty working folder (no ncpref.ini), removed when the run ends.
+NO_PREFS_FOLDER = tempfile.TemporaryDirectory(prefix="almanac-schema-")
+NO_PREFS = NO_PREFS_FOLDER.name
 
 CASES = [
     ["2021-05", "--lat", "33.9S", "--lon", "151.2E", "--zone", "10"],  # total eclipse of the Moon, seen
@@ -27,6 +29,9 @@ CASES = [
     ["2020-12", "--lat", "-70", "--lon", "0", "--zone", "0", "--phases", "true"],
     ["2000-01", "--phase-only", "--phases", "true"],
     ["1700-01-01..1700-03-31", "--lat", "0", "--lon", "0", "--zone", "-12"],
+    ["2021-03-27..2021-03-29", "--lat", "51.5", "--lon", "-0.1", "--zone", "Europe/London", "--day", "local",
+     "--with", "path", "--step", "7"],  # a local day of 23 hours, sampled to its end
+    ["2020-06-20..2020-06-22", "--lat", "80", "--lon", "0", "--zone", "0", "--with", "path"],  # no sunset
 ]
 
 

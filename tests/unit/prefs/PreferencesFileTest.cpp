@@ -405,4 +405,66 @@ TEST_F(PrefsFile, SaveWritesTheTargetOfALinkAndKeepsTheLink) {
     }
 }
 
+// In a sticky folder that everyone may write, such as /tmp, a link another user made is not followed: it
+// may have been planted to make this user's save write a file of theirs. The links of this user and of the
+// folder's owner are followed, as links elsewhere are.
+TEST_F(PrefsFile, ALinkAnotherUserPlantedInASharedFolderIsNotFollowed) {
+    constexpr uid_t Other = 65534; // nobody
+    const fs::path shared = folder / "shared";
+    const fs::path victim = folder / "victim.ini";
+    const struct {
+        const char *kind;
+        mode_t folderMode;
+        uid_t folderOwner;
+        uid_t linkOwner;
+        bool victimExists;
+        bool chained; // the planted link is reached through a link of this user's in `folder`
+        bool followed;
+    } cases[] = {
+        {"another user's link to a file", 01777, ::geteuid(), Other, true, false, false},
+        {"another user's link to a missing file", 01777, ::geteuid(), Other, false, false, false},
+        {"reached through a link of this user's", 01777, ::geteuid(), Other, true, true, false},
+        {"this user's link", 01777, ::geteuid(), ::geteuid(), true, false, true},
+        {"the folder owner's link", 01777, Other, Other, true, false, true},
+        {"another user's link, folder not sticky", 0777, ::geteuid(), Other, true, false, true},
+        {"another user's link, folder not for everyone", 01770, ::geteuid(), Other, true, false, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.kind);
+        for (const fs::directory_entry &entry : fs::directory_iterator(folder))
+            fs::remove_all(entry.path());
+        fs::create_directory(shared);
+        if (c.victimExists)
+            writeBytes(victim, "the victim's own\n");
+        const fs::path planted = shared / name;
+        fs::create_symlink(victim, planted);
+        if (::lchown(planted.c_str(), c.linkOwner, static_cast<gid_t>(-1)) != 0 ||
+            ::chown(shared.c_str(), c.folderOwner, static_cast<gid_t>(-1)) != 0)
+            GTEST_SKIP() << "a link or folder of another user cannot be made here: " << std::strerror(errno);
+        ASSERT_EQ(::chmod(shared.c_str(), c.folderMode), 0);
+        const fs::path saved = c.chained ? folder / "mine.ini" : planted;
+        if (c.chained)
+            fs::create_symlink(planted, saved);
+
+        std::string reason;
+        EXPECT_EQ(savePreferencesFile(PreferencesStore(), saved, reason), c.followed) << reason;
+        EXPECT_TRUE(fs::is_symlink(planted));
+        if (c.followed) {
+            EXPECT_EQ(readBytes(victim).substr(0, 4), "59\r\n");
+            continue;
+        }
+        EXPECT_EQ(reason,
+                  "cannot write " + saved.string() + ": " +
+                      (c.chained ? "its link " + planted.string() + " is one of" : "it is a link of") +
+                      " another user (uid 65534) in the shared folder " + shared.string() +
+                      "; such a link is not followed");
+        if (c.victimExists) {
+            EXPECT_EQ(readBytes(victim), "the victim's own\n");
+        } else {
+            EXPECT_FALSE(fs::exists(fs::symlink_status(victim)));
+        }
+        EXPECT_EQ(fs::directory_iterator(shared)->path(), planted); // no temporary file beside it
+    }
+}
+
 } // namespace
