@@ -8,6 +8,7 @@
 #include "app/NoctarionApplication.h"
 #include "app/Relaunch.h"
 #include "app/SingleInstance.h"
+#include "app/WindowScale.h"
 #include "app/main_window.h"
 #include "prefs/MessageText.h"
 #include "prefs/SettingsFolder.h"
@@ -72,6 +73,8 @@ int run(int argc, char **argv) {
         break;
     }
     enterDesktopSettingsFolder(commandLine.desktop);
+    // Where the window would not fit its screen at the desktop's scale, the toolkit draws it smaller.
+    windowscale::FitWindowToScreen();
 
     // Only the program's own name reaches the toolkit, so no command-line option changes what it does.
     int argumentCount = 1;
