@@ -45,7 +45,7 @@ enum PreferenceLine : std::size_t {
     ZoneNameLine = 13,        // the named zone ("Europe/London"); absent or empty: the zone list's hour rows
     TruePhasesLine = 14,      // "1": the phase days and pictures of the true phases; absent: off
     SkyNotificationLine = 15, // "1": a morning notice of full moon, new moon and eclipses; absent: off
-    ZonePlaceLine = 16,       // the found place whose zone the named zone is ("Tromsø, NO"); absent: none
+    ZonePlaceLine = 17,       // the found place whose zone the named zone is ("Tromsø, NO"); absent: none
 };
 
 // The default text of each line, the lines the store holds before any file is loaded. Line 1 "199" is 18°E;

@@ -174,7 +174,7 @@ TEST_F(AppZone, AFoundPlacesZoneIsNamedAfterThePlaceAtTheNextStart) {
         form.PlaceFound(places::PlaceTable::BuiltIn().matches(places::ParsePlaceQuery("Tromsø, NO")).front());
         EXPECT_EQ(insides(form).Memospara.get(ZonePlaceLine), "Tromsø, NO");
         form.ButtonSparaClick();
-        EXPECT_TRUE(savedPreferences().endsWith("\r\nEurope/Oslo\r\n\r\n\r\nTromsø, NO\r\n"));
+        EXPECT_TRUE(savedPreferences().endsWith("\r\nEurope/Oslo\r\n\r\n\r\n\r\nTromsø, NO\r\n"));
     }
     TForm1 &form = startActive();
     EXPECT_EQ(zoneList(form)->selectedRow(), 0);
