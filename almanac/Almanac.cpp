@@ -711,9 +711,13 @@ int WriteAlmanac(const AlmanacOptions &options, const DateSpan &span, const Save
 
 // --place: the place's latitude, longitude and zone for those the options do not give. Several places of
 // the name: the most populous, told on err with how many others there are. None: false, with the close
-// names on err.
+// names on err; false too, with its reason, where the table of places cannot be read.
 bool ResolvePlace(AlmanacOptions &options, std::ostream &err) {
     const places::PlaceTable &table = places::PlaceTable::BuiltIn();
+    if (!table.error().empty()) {
+        err << ProgramName << ": --place " << QuotedArgument(*options.place) << ": " << table.error() << '\n';
+        return false;
+    }
     const places::FoundPlace found = places::FindPlace(table, *options.place);
     if (!found.place) {
         err << ProgramName << ": --place " << QuotedArgument(*options.place) << ": no place of that name";
