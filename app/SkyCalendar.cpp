@@ -73,6 +73,23 @@ const char *const TwilightTitles[] = {QT_TRANSLATE_NOOP("SkyCalendar", "Civil tw
                                       QT_TRANSLATE_NOOP("SkyCalendar", "Nautical twilight"),
                                       QT_TRANSLATE_NOOP("SkyCalendar", "Astronomical twilight")};
 
+// Twilight that lasts all night: the Sun never goes that deep.
+const char *const TwilightAllNight[] = {
+    QT_TRANSLATE_NOOP("SkyCalendar", "Civil twilight all night, a white night"),
+    QT_TRANSLATE_NOOP("SkyCalendar", "Nautical twilight all night"),
+    QT_TRANSLATE_NOOP("SkyCalendar", "Astronomical twilight all night")};
+// The six events, in the order of AllDayEvents.
+const char *const EventTitles[] = {
+    QT_TRANSLATE_NOOP("SkyCalendar", "Moonrise"),     QT_TRANSLATE_NOOP("SkyCalendar", "Moonset"),
+    QT_TRANSLATE_NOOP("SkyCalendar", "Moon transit"), QT_TRANSLATE_NOOP("SkyCalendar", "Sunrise"),
+    QT_TRANSLATE_NOOP("SkyCalendar", "Sunset"),       QT_TRANSLATE_NOOP("SkyCalendar", "Sun transit")};
+// The Moon and the Sun up and down all day.
+const char *const AllDayTexts[2][2] = {
+    {QT_TRANSLATE_NOOP("SkyCalendar", "Moon up all day"),
+     QT_TRANSLATE_NOOP("SkyCalendar", "Moon down all day")},
+    {QT_TRANSLATE_NOOP("SkyCalendar", "Sun up all day"),
+     QT_TRANSLATE_NOOP("SkyCalendar", "Polar night, the Sun down all day")}};
+
 template <std::size_t N, typename Kind> QString TitleOf(const char *const (&titles)[N], Kind kind) {
     return Tr(titles[static_cast<std::size_t>(kind)]);
 }
@@ -162,10 +179,32 @@ QStringList SkyCalendar::DayEvents(int day) {
     const auto shown = [&](const std::optional<double> &at) {
         return at ? ClockOf(*at, zone) : QStringLiteral("-");
     };
-    for (std::size_t kind = 0; kind < 3; ++kind)
-        *lines << tr("%1 %2 to %3")
-                      .arg(TitleOf(TwilightTitles, kind), shown(sky.twilight[2 * kind]),
-                           shown(sky.twilight[2 * kind + 1]));
+    // Every event of a kind the day holds more than one of; the bodies up or down all day
+    for (const DayEvent event : AllDayEvents) {
+        const EventsOfAKind &every = astronomy.every[DayEventIndex(event)];
+        if (every.Count < 2)
+            continue;
+        QStringList clocks;
+        for (std::size_t i = 0; i < every.Count; ++i)
+            clocks << ClockOf(every.Instants[i], zone);
+        *lines << TitleOf(EventTitles, DayEventIndex(event)) + QLatin1Char(' ') +
+                      clocks.join(QStringLiteral(", "));
+    }
+    for (std::size_t body = 0; body < 2; ++body)
+        if (const std::optional<AllDay> &all = astronomy.staysAllDay[body])
+            *lines << Tr(AllDayTexts[body][*all == AllDay::Up ? 0 : 1]);
+    const bool sunUpAllDay = astronomy.staysAllDay[1] == AllDay::Up;
+    for (std::size_t kind = 0; kind < 3; ++kind) {
+        const std::optional<AllDay> &all = sky.twilightAllDay[kind];
+        if (!all)
+            *lines << tr("%1 %2 to %3")
+                          .arg(TitleOf(TwilightTitles, kind), shown(sky.twilight[2 * kind]),
+                               shown(sky.twilight[2 * kind + 1]));
+        else if (*all == AllDay::Down)
+            *lines << tr("%1: none, the Sun below it all day").arg(TitleOf(TwilightTitles, kind));
+        else if (!sunUpAllDay) // with the Sun up all day there is no night
+            *lines << TitleOf(TwilightAllNight, kind);
+    }
     const auto periods = [&](const std::vector<sky::Period> &list) {
         QStringList texts;
         for (const sky::Period &p : list)

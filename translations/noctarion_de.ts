@@ -1292,6 +1292,62 @@
         <source>Real sky</source>
         <translation>Echte Zeiten</translation>
     </message>
+    <message>
+        <source>Moonrise</source>
+        <translation>Mondaufgang</translation>
+    </message>
+    <message>
+        <source>Moonset</source>
+        <translation>Monduntergang</translation>
+    </message>
+    <message>
+        <source>Moon transit</source>
+        <translation>Mondkulmination</translation>
+    </message>
+    <message>
+        <source>Sunrise</source>
+        <translation>Sonnenaufgang</translation>
+    </message>
+    <message>
+        <source>Sunset</source>
+        <translation>Sonnenuntergang</translation>
+    </message>
+    <message>
+        <source>Sun transit</source>
+        <translation>Sonnenkulmination</translation>
+    </message>
+    <message>
+        <source>Moon up all day</source>
+        <translation>Mond den ganzen Tag über dem Horizont</translation>
+    </message>
+    <message>
+        <source>Moon down all day</source>
+        <translation>Mond den ganzen Tag unter dem Horizont</translation>
+    </message>
+    <message>
+        <source>Sun up all day</source>
+        <translation>Sonne den ganzen Tag über dem Horizont</translation>
+    </message>
+    <message>
+        <source>Polar night, the Sun down all day</source>
+        <translation>Polarnacht, die Sonne den ganzen Tag unter dem Horizont</translation>
+    </message>
+    <message>
+        <source>Civil twilight all night, a white night</source>
+        <translation>Bürgerliche Dämmerung die ganze Nacht, eine weiße Nacht</translation>
+    </message>
+    <message>
+        <source>Nautical twilight all night</source>
+        <translation>Nautische Dämmerung die ganze Nacht</translation>
+    </message>
+    <message>
+        <source>Astronomical twilight all night</source>
+        <translation>Astronomische Dämmerung die ganze Nacht</translation>
+    </message>
+    <message>
+        <source>%1: none, the Sun below it all day</source>
+        <translation>%1: keine, die Sonne den ganzen Tag tiefer</translation>
+    </message>
 </context>
 <context>
     <name>HelpPanel</name>

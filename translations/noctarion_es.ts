@@ -1292,6 +1292,62 @@
         <source>Real sky</source>
         <translation>Cielo real</translation>
     </message>
+    <message>
+        <source>Moonrise</source>
+        <translation>Salida de la Luna</translation>
+    </message>
+    <message>
+        <source>Moonset</source>
+        <translation>Puesta de la Luna</translation>
+    </message>
+    <message>
+        <source>Moon transit</source>
+        <translation>Tránsito de la Luna</translation>
+    </message>
+    <message>
+        <source>Sunrise</source>
+        <translation>Salida del Sol</translation>
+    </message>
+    <message>
+        <source>Sunset</source>
+        <translation>Puesta del Sol</translation>
+    </message>
+    <message>
+        <source>Sun transit</source>
+        <translation>Tránsito del Sol</translation>
+    </message>
+    <message>
+        <source>Moon up all day</source>
+        <translation>Luna sobre el horizonte todo el día</translation>
+    </message>
+    <message>
+        <source>Moon down all day</source>
+        <translation>Luna bajo el horizonte todo el día</translation>
+    </message>
+    <message>
+        <source>Sun up all day</source>
+        <translation>Sol sobre el horizonte todo el día</translation>
+    </message>
+    <message>
+        <source>Polar night, the Sun down all day</source>
+        <translation>Noche polar, el Sol bajo el horizonte todo el día</translation>
+    </message>
+    <message>
+        <source>Civil twilight all night, a white night</source>
+        <translation>Crepúsculo civil toda la noche, una noche blanca</translation>
+    </message>
+    <message>
+        <source>Nautical twilight all night</source>
+        <translation>Crepúsculo náutico toda la noche</translation>
+    </message>
+    <message>
+        <source>Astronomical twilight all night</source>
+        <translation>Crepúsculo astronómico toda la noche</translation>
+    </message>
+    <message>
+        <source>%1: none, the Sun below it all day</source>
+        <translation>%1: ninguno, el Sol más bajo todo el día</translation>
+    </message>
 </context>
 <context>
     <name>HelpPanel</name>

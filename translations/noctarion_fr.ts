@@ -1292,6 +1292,62 @@
         <source>Real sky</source>
         <translation>Ciel réel</translation>
     </message>
+    <message>
+        <source>Moonrise</source>
+        <translation>Lever de la Lune</translation>
+    </message>
+    <message>
+        <source>Moonset</source>
+        <translation>Coucher de la Lune</translation>
+    </message>
+    <message>
+        <source>Moon transit</source>
+        <translation>Passage de la Lune au méridien</translation>
+    </message>
+    <message>
+        <source>Sunrise</source>
+        <translation>Lever du Soleil</translation>
+    </message>
+    <message>
+        <source>Sunset</source>
+        <translation>Coucher du Soleil</translation>
+    </message>
+    <message>
+        <source>Sun transit</source>
+        <translation>Passage du Soleil au méridien</translation>
+    </message>
+    <message>
+        <source>Moon up all day</source>
+        <translation>Lune levée toute la journée</translation>
+    </message>
+    <message>
+        <source>Moon down all day</source>
+        <translation>Lune couchée toute la journée</translation>
+    </message>
+    <message>
+        <source>Sun up all day</source>
+        <translation>Soleil levé toute la journée</translation>
+    </message>
+    <message>
+        <source>Polar night, the Sun down all day</source>
+        <translation>Nuit polaire, le Soleil couché toute la journée</translation>
+    </message>
+    <message>
+        <source>Civil twilight all night, a white night</source>
+        <translation>Crépuscule civil toute la nuit, une nuit blanche</translation>
+    </message>
+    <message>
+        <source>Nautical twilight all night</source>
+        <translation>Crépuscule nautique toute la nuit</translation>
+    </message>
+    <message>
+        <source>Astronomical twilight all night</source>
+        <translation>Crépuscule astronomique toute la nuit</translation>
+    </message>
+    <message>
+        <source>%1: none, the Sun below it all day</source>
+        <translation>%1 : aucun, le Soleil plus bas toute la journée</translation>
+    </message>
 </context>
 <context>
     <name>HelpPanel</name>

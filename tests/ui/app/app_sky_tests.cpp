@@ -220,3 +220,38 @@ TEST_F(SkyTest, TheDaysSolunarMinorPeriodsAreTheAlmanacsInAZone) {
         sky.DayEvents(12).contains(QStringLiteral("Solunar minor ") + periods.join(QStringLiteral(", "))))
         << sky.DayEvents(12).join(QLatin1Char('\n')).toStdString();
 }
+
+// A day's sky says what a "-" means (the Sun or the Moon up or down all day, twilight all night or none) and
+// lists every event of a kind the day holds two of. Latitude north positive, longitude WEST positive, zone 0.
+TEST_F(SkyTest, TheDaysSkySaysWhatAMissingTimeMeansAndListsEveryEvent) {
+    const struct {
+        int year, month, day;
+        float latitude, longitude;
+        std::vector<const char *> present, absent;
+    } cases[] = {
+        {2021, 6, 21, 78, -15, {"Sun up all day", "Moon down all day"}, {"Civil twilight"}},
+        {2021,
+         12,
+         21,
+         78,
+         -15,
+         {"Polar night, the Sun down all day", "Moon up all day",
+          "Civil twilight: none, the Sun below it all day"},
+         {"Sun up all day"}},
+        {2021, 6, 21, 63, -15, {"Civil twilight all night, a white night"}, {"Sun up all day"}},
+        {2026, 10, 15, 47.676F, 102.004F, {"Sunset 00:01:27, 23:59:34"}, {"all day", "all night"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.year) + "-" + std::to_string(c.month) + "-" + std::to_string(c.day));
+        QWidget window;
+        SkyCalendar sky(&window);
+        sky.SetMonth({c.year, c.month, c.latitude, c.longitude, zones::Zone::FixedOffset(0),
+                      almanac::DayRule::UniversalTime, TimeFunc::SkyModel::Model},
+                     0);
+        const QString lines = sky.DayEvents(c.day).join(QLatin1Char('\n'));
+        for (const char *text : c.present)
+            EXPECT_NE(lines.indexOf(QLatin1String(text)), -1) << text << " in\n" << lines.toStdString();
+        for (const char *text : c.absent)
+            EXPECT_EQ(lines.indexOf(QLatin1String(text)), -1) << text << " in\n" << lines.toStdString();
+    }
+}
