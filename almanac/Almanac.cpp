@@ -40,6 +40,7 @@ RowSettings RowSettingsOf(const AlmanacOptions &options, const Observer &observe
                         (options.format == OutputFormat::Ics && options.withSolunar);
     RowSettings settings{observer, options.secondsOfDay, options.day, !options.phaseOnly};
     settings.phases = options.phases;
+    settings.sky = options.sky;
     settings.withSolunarEvents = options.withSolunar;
     settings.withDaySky = daySky;
     if (options.withPath)

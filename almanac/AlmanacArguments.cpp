@@ -30,6 +30,8 @@ constexpr std::string_view PaperForm = "a4 or letter";
 constexpr std::string_view DayForm = "ut (the universal-time day) or local (the day on the zone's clock)";
 constexpr std::string_view PhasesForm =
     "model (the program's own mean lunation) or true (the true instants and the Moon's elongation)";
+constexpr std::string_view SkyForm = "model (terrestrial and universal time as one, the window's) or real "
+                                     "(the day's events and twilight with Delta T)";
 constexpr std::string_view WithForm =
     "solunar (the solunar periods as calendar events) or path (the altitude and azimuth of the Moon and the "
     "Sun through the day, with csv or json)";
@@ -159,7 +161,7 @@ std::string_view UsageLine() {
     return "usage: noctarion-almanac [WHEN] [--at HH:MM[:SS]] [--place NAME[, CC]] [--lat DEG] [--lon DEG] "
            "[--zone HOURS|NAME|local] "
            "[--format text|csv|json|ics|pdf] [--output FILE] [--paper a4|letter] [--day ut|local] "
-           "[--phase-only] [--phases model|true] [--with solunar|path] [--step MINUTES]";
+           "[--phase-only] [--phases model|true] [--sky model|real] [--with solunar|path] [--step MINUTES]";
 }
 
 std::optional<CivilDay> ParseCivilDay(std::string_view text) {
@@ -253,7 +255,7 @@ std::variant<AlmanacOptions, ArgumentError> ParseAlmanacArguments(const std::vec
             const bool known = name == "--at" || name == "--lat" || name == "--lon" || name == "--zone" ||
                                name == "--place" || name == "--format" || name == "--output" ||
                                name == "--paper" || name == "--day" || name == "--phases" ||
-                               name == "--with" || name == "--step";
+                               name == "--sky" || name == "--with" || name == "--step";
             if (!known)
                 return ArgumentError{"unknown option " + QuotedArgument(name) + "; " +
                                      std::string(UsageLine())};
@@ -266,6 +268,7 @@ std::variant<AlmanacOptions, ArgumentError> ParseAlmanacArguments(const std::vec
                                     : name == "--paper"  ? PaperForm
                                     : name == "--day"    ? DayForm
                                     : name == "--phases" ? PhasesForm
+                                    : name == "--sky"    ? SkyForm
                                     : name == "--with"   ? WithForm
                                     : name == "--step"   ? StepForm
                                                          : FormatForm;
@@ -328,6 +331,13 @@ std::variant<AlmanacOptions, ArgumentError> ParseAlmanacArguments(const std::vec
                     options.phases = PhaseSource::Model;
                 else if (value == "true")
                     options.phases = PhaseSource::True;
+                else
+                    return BadValue(name, value, form);
+            } else if (name == "--sky") {
+                if (value == "model")
+                    options.sky = TimeFunc::SkyModel::Model;
+                else if (value == "real")
+                    options.sky = TimeFunc::SkyModel::Real;
                 else
                     return BadValue(name, value, form);
             } else if (name == "--with") {

@@ -3,12 +3,13 @@
 //   noctarion-almanac [WHEN] [--at HH:MM[:SS]] [--place NAME[, CC]] [--lat DEG] [--lon DEG]
 //                     [--zone HOURS|NAME|local]
 //                     [--format text|csv|json|ics|pdf] [--output FILE|-] [--paper a4|letter] [--day ut|local]
-//                     [--phase-only] [--phases model|true] [--with solunar|path] [--step MINUTES]
-//                     [--help] [--version] [--] [WHEN]
+//                     [--phase-only] [--phases model|true] [--sky model|real] [--with solunar|path]
+//                     [--step MINUTES] [--help] [--version] [--] [WHEN]
 // Each option also takes its value as --option=VALUE; "--" ends the options. almanac/CommandLineHelp.txt
 // describes them for --help and the manual page.
 #pragma once
 
+#include "astro/DeltaT.h"
 #include "figures/YearRange.h"
 #include "month/MonthValues.h"
 
@@ -51,10 +52,11 @@ struct AlmanacOptions {
     PaperSize paper = PaperSize::A4;       // --paper, for --format pdf
     DayRule day = DayRule::UniversalTime;  // --day
     bool phaseOnly = false;
-    PhaseSource phases = PhaseSource::Model; // --phases
-    bool withSolunar = false;                // --with solunar: the solunar periods in the calendar file
-    bool withPath = false;                   // --with path: both bodies' altitude and azimuth through the day
-    std::optional<int> pathStepMinutes;      // --step, minutes between the samples (none: the default)
+    PhaseSource phases = PhaseSource::Model;            // --phases
+    TimeFunc::SkyModel sky = TimeFunc::SkyModel::Model; // --sky: the day's events and twilight with Delta T
+    bool withSolunar = false;           // --with solunar: the solunar periods in the calendar file
+    bool withPath = false;              // --with path: both bodies' altitude and azimuth through the day
+    std::optional<int> pathStepMinutes; // --step, minutes between the samples (none: the default)
     bool help = false;
     bool version = false;
 };

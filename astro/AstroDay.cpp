@@ -18,10 +18,10 @@ namespace Internal = TimeFunc::Internal;
 // to local time, into the record's times from first on.
 void WriteEvents(AstroDay &day, std::size_t first, TimeFunc::Body body, double S, double latitude,
                  double longitude, double offsetDays, Internal::DayPositions &positions,
-                 const Internal::KnownMoonDistance *known) {
+                 const Internal::KnownMoonDistance *known, double deltaT) {
     const double D0 = std::floor(S);
     const Internal::EventsOfKinds events =
-        Internal::EventsWithin(body, D0, S - D0, latitude, longitude, positions, known);
+        Internal::EventsWithin(body, D0, S - D0, latitude, longitude, positions, known, deltaT);
     double *const times[DayEventCount] = {&day.MoonRise, &day.MoonSet, &day.MoonTransit,
                                           &day.SunRise,  &day.SunSet,  &day.SunTransit};
     for (std::size_t e = 0; e < 3; ++e) {
@@ -30,23 +30,24 @@ void WriteEvents(AstroDay &day, std::size_t first, TimeFunc::Body body, double S
     }
 }
 
-// The instant of the illuminated fraction, D0 + t (t the zone offset in days).
-double IlluminationInstant(double D0, double t) {
-    return D0 + t;
+// The instant of the illuminated fraction, D0 + t (t the zone offset in days), on the terrestrial time of
+// the series (plus Delta T, days).
+double IlluminationInstant(double D0, double t, double deltaT) {
+    return D0 + t + deltaT;
 }
 
 // Forms the Moon's day positions of the record's day D0 of S and, at the instant of its illuminated fraction
 // (where that is not D0 itself), the nutation and the Moon's position, two instants at a time.
-void PrepareMoon(Internal::DayPositions &positions, double S, double offsetDays) {
+void PrepareMoon(Internal::DayPositions &positions, double S, double offsetDays, double deltaT) {
     const double D0 = std::floor(S);
-    const double instant = IlluminationInstant(D0, offsetDays);
+    const double instant = IlluminationInstant(D0, offsetDays, deltaT);
     positions.PrepareMoon(D0, instant != D0 ? std::optional<double>(instant) : std::nullopt);
 }
 
 // The illuminated fraction at D0 + t; at D0 itself from the day positions already formed, elsewhere from
 // the nutation and the Moon's position PrepareMoon formed there.
-double IlluminationAt(double D0, double t, Internal::DayPositions &positions) {
-    const double instant = IlluminationInstant(D0, t);
+double IlluminationAt(double D0, double t, double deltaT, Internal::DayPositions &positions) {
+    const double instant = IlluminationInstant(D0, t, deltaT);
     double phaseAngle = 0;
     if (instant == D0 && positions.Holds(D0)) {
         phaseAngle = Internal::LunarPhaseAngleOf(positions.At(TimeFunc::Body::Sun, D0),
@@ -65,42 +66,54 @@ double IlluminationAt(double D0, double t, Internal::DayPositions &positions) {
     return (1 + Internal::CosineOfDegrees(phaseAngle)) * 0.5;
 }
 
+// The Moon's distance at the selected instant, on the terrestrial time of the series.
+Internal::KnownMoonDistance DistanceAt(double S, double deltaT) {
+    return {S, TimeFunc::MoonDistanceAt(S + deltaT)};
+}
+
 } // namespace
 
-void CalcMoonData(AstroDay &day, double selectedDateTime, float latitude, float longitude,
-                  double offsetHours) {
+void CalcMoonData(AstroDay &day, double selectedDateTime, float latitude, float longitude, double offsetHours,
+                  TimeFunc::SkyModel sky) {
+    const double deltaT = TimeFunc::DeltaTDays(sky, selectedDateTime);
     Internal::DayPositions positions(Internal::FirstDayOfPositions(std::floor(selectedDateTime)));
-    PrepareMoon(positions, selectedDateTime, offsetHours / 24.0);
-    const Internal::KnownMoonDistance known{selectedDateTime, TimeFunc::MoonDistanceAt(selectedDateTime)};
+    PrepareMoon(positions, selectedDateTime, offsetHours / 24.0, deltaT);
+    const Internal::KnownMoonDistance known = DistanceAt(selectedDateTime, deltaT);
     day.MoonDistance = known.Kilometres;
     WriteEvents(day, 0, TimeFunc::Body::Moon, selectedDateTime, latitude, longitude, offsetHours / 24.0,
-                positions, &known);
-    day.MoonIllumination = IlluminationAt(std::floor(selectedDateTime), offsetHours / 24.0, positions);
+                positions, &known, deltaT);
+    day.MoonIllumination =
+        IlluminationAt(std::floor(selectedDateTime), offsetHours / 24.0, deltaT, positions);
 }
 
-void CalcMoonFigures(AstroDay &day, double selectedDateTime, double offsetHours) {
-    day.MoonDistance = TimeFunc::MoonDistanceAt(selectedDateTime);
-    day.MoonIllumination = TimeFunc::IlluminatedFraction(std::floor(selectedDateTime) + offsetHours / 24.0);
+void CalcMoonFigures(AstroDay &day, double selectedDateTime, double offsetHours, TimeFunc::SkyModel sky) {
+    const double deltaT = TimeFunc::DeltaTDays(sky, selectedDateTime);
+    day.MoonDistance = DistanceAt(selectedDateTime, deltaT).Kilometres;
+    day.MoonIllumination = TimeFunc::IlluminatedFraction(
+        IlluminationInstant(std::floor(selectedDateTime), offsetHours / 24.0, deltaT));
 }
 
-void CalcSunData(AstroDay &day, double selectedDateTime, float latitude, float longitude,
-                 double offsetHours) {
+void CalcSunData(AstroDay &day, double selectedDateTime, float latitude, float longitude, double offsetHours,
+                 TimeFunc::SkyModel sky) {
+    const double deltaT = TimeFunc::DeltaTDays(sky, selectedDateTime);
     Internal::DayPositions positions(Internal::FirstDayOfPositions(std::floor(selectedDateTime)));
     WriteEvents(day, 3, TimeFunc::Body::Sun, selectedDateTime, latitude, longitude, offsetHours / 24.0,
-                positions, nullptr);
+                positions, nullptr, deltaT);
 }
 
 void CalcDayRecord(AstroDay &day, double selectedDateTime, float latitude, float longitude,
-                   double offsetHours) {
+                   double offsetHours, TimeFunc::SkyModel sky) {
+    const double deltaT = TimeFunc::DeltaTDays(sky, selectedDateTime);
     Internal::DayPositions positions(Internal::FirstDayOfPositions(std::floor(selectedDateTime)));
-    PrepareMoon(positions, selectedDateTime, offsetHours / 24.0);
-    const Internal::KnownMoonDistance known{selectedDateTime, TimeFunc::MoonDistanceAt(selectedDateTime)};
+    PrepareMoon(positions, selectedDateTime, offsetHours / 24.0, deltaT);
+    const Internal::KnownMoonDistance known = DistanceAt(selectedDateTime, deltaT);
     day.MoonDistance = known.Kilometres;
     WriteEvents(day, 0, TimeFunc::Body::Moon, selectedDateTime, latitude, longitude, offsetHours / 24.0,
-                positions, &known);
+                positions, &known, deltaT);
     WriteEvents(day, 3, TimeFunc::Body::Sun, selectedDateTime, latitude, longitude, offsetHours / 24.0,
-                positions, nullptr);
-    day.MoonIllumination = IlluminationAt(std::floor(selectedDateTime), offsetHours / 24.0, positions);
+                positions, nullptr, deltaT);
+    day.MoonIllumination =
+        IlluminationAt(std::floor(selectedDateTime), offsetHours / 24.0, deltaT, positions);
 }
 
 } // namespace noctarion

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "astro/DayEvent.h"
+#include "astro/DeltaT.h"
 
 #include <array>
 
@@ -23,17 +24,21 @@ struct AstroDay {
 
 // Fills MoonDistance, MoonRise, MoonSet, MoonTransit (and their Present) and MoonIllumination for the
 // selected instant S (universal time), latitude (degrees, north positive), longitude (degrees, WEST
-// positive) and the zone offset in hours.
-void CalcMoonData(AstroDay &day, double selectedDateTime, float latitude, float longitude,
-                  double offsetHours);
+// positive) and the zone offset in hours. In the real sky the Moon and the Sun stand where they are at the
+// terrestrial instant of each universal one (Delta T of S); in the model (the default) at that instant read
+// as terrestrial time.
+void CalcMoonData(AstroDay &day, double selectedDateTime, float latitude, float longitude, double offsetHours,
+                  TimeFunc::SkyModel sky = TimeFunc::SkyModel::Model);
 // Fills MoonDistance and MoonIllumination only, as CalcMoonData does (for a reader that takes the six events
 // from another day, such as the local day).
-void CalcMoonFigures(AstroDay &day, double selectedDateTime, double offsetHours);
+void CalcMoonFigures(AstroDay &day, double selectedDateTime, double offsetHours,
+                     TimeFunc::SkyModel sky = TimeFunc::SkyModel::Model);
 // Fills SunRise, SunSet and SunTransit (and their Present) likewise.
-void CalcSunData(AstroDay &day, double selectedDateTime, float latitude, float longitude, double offsetHours);
+void CalcSunData(AstroDay &day, double selectedDateTime, float latitude, float longitude, double offsetHours,
+                 TimeFunc::SkyModel sky = TimeFunc::SkyModel::Model);
 // The whole record, CalcMoonData and CalcSunData at once (bit for bit the same), the two bodies' event days
 // sharing the nutation of their instants.
 void CalcDayRecord(AstroDay &day, double selectedDateTime, float latitude, float longitude,
-                   double offsetHours);
+                   double offsetHours, TimeFunc::SkyModel sky = TimeFunc::SkyModel::Model);
 
 } // namespace noctarion

@@ -423,8 +423,8 @@ private:
     void SetNutation(Slot &slot, const NutationAndNode &nutation);
 };
 
-// The Moon's distance at one instant where it is known already (the day record's own), so that it is not
-// formed again for that instant.
+// The Moon's distance at one universal instant where it is known already (the day record's own, at that
+// instant plus the day's Delta T), so that it is not formed again for that instant.
 struct KnownMoonDistance {
     double Instant = 0, Kilometres = 0;
 };
@@ -433,9 +433,10 @@ struct KnownMoonDistance {
 // parallax at S) and the apparent geocentric positions of the body at 0h of D0 - 1, D0 and D0 + 1.
 EventDay EventDayOf(Body body, double S, double latitude, double longitude);
 // The same with the positions taken from a run that holds D0 - 1 .. D0 + 1 (and the Moon's distance at S
-// taken from known where it is S's).
+// taken from known where it is S's), read with Delta T (days; the Moon's h0 from its parallax at S + Delta
+// T).
 EventDay EventDayOf(Body body, double S, double latitude, double longitude, DayPositions &positions,
-                    const KnownMoonDistance *known = nullptr);
+                    const KnownMoonDistance *known = nullptr, double deltaT = 0);
 
 // Day fractions of an event day in the order transit, rise, set.
 using DayFractions = std::array<double, 3>;
@@ -452,11 +453,14 @@ EventEstimates FirstEstimates(const EventDay &day);
 EventEstimates FirstEstimates(const EventDay &day, const DayTrig &trig);
 // An event day with the differences of its three-point interpolations (Meeus 3.3) formed once, which the
 // corrections and the altitude searches of the day take again and again: for the right ascension and the
-// declination, the sum of the two first differences a + b and the second difference c.
+// declination, the tabular value of D0 y2, the sum of the two first differences a + b and the second
+// difference c, so that the value at factor m is y2 + m/2 (a + b + m c). With the day's Delta T d the
+// interpolation runs at m + d: then the same polynomial rewritten in m, y2 + d/2 (a + b + d c) in place of
+// y2 and a + b + 2 d c in place of a + b.
 struct InterpolatedDay {
     const EventDay &Day;
-    double RightAscensionSum = 0, RightAscensionSecond = 0;
-    double DeclinationSum = 0, DeclinationSecond = 0;
+    double RightAscensionAtZero = 0, RightAscensionSum = 0, RightAscensionSecond = 0;
+    double DeclinationAtZero = 0, DeclinationSum = 0, DeclinationSecond = 0;
 
     InterpolatedDay(const EventDay &day); // NOLINT(google-explicit-constructor): an EventDay stands for it
 };
@@ -492,10 +496,12 @@ std::optional<DayFractionsFound> EventDayFractions(Body body, const EventDay &da
 // each day D comes from its parallax at D + clockTime. Of two events of one kind within the day (near the
 // poles), the first. At 60 degrees of latitude and beyond, where the Moon's altitude changes slowly and the
 // interpolated positions carry small errors into large ones, each moonrise and moonset is settled on the
-// Moon's altitude computed at each instant of the search from its own position, parallax and h0.
+// Moon's altitude computed at each instant of the search from its own position, parallax and h0. Delta T
+// (days) reads the positions at terrestrial time (the altitude's at S + Delta T), the sky turning with S.
 using EventsOfKinds = std::array<std::optional<double>, 3>;
 EventsOfKinds EventsWithin(Body body, double start, double clockTime, double latitude, double longitude,
-                           DayPositions &positions, const KnownMoonDistance *known = nullptr);
+                           DayPositions &positions, const KnownMoonDistance *known = nullptr,
+                           double deltaT = 0);
 // The first whole day of the positions EventsWithin asks for.
 inline double FirstDayOfPositions(double start) {
     return std::floor(start) - 2;

@@ -74,9 +74,10 @@ std::optional<double> TransitNear(double m, const EventDay &day, Rotor latitude)
 // geocentric position, the mean sidereal time and h0 from its parallax, all of that instant.
 struct MoonAltitudeSign {
     double sinLatitude, cosLatitude, longitude;
+    double deltaT; // days: the position of the terrestrial instant S + deltaT
 
     bool AtOrAbove(double S) const {
-        const BodyPosition P = MoonPosition(S);
+        const BodyPosition P = MoonPosition(S + deltaT);
         const double H = SiderealTime(S) - longitude - P.RightAscension;
         const double sinAltitude = sinLatitude * SineOfDegrees(P.Declination) +
                                    cosLatitude * CosineOfDegrees(P.Declination) * CosineOfDegrees(H);
@@ -202,7 +203,7 @@ std::optional<double> FirstWithin(Candidates &found, double start, double end, d
 
 EventsOfKinds Internal::EventsWithin(Body body, double start, double clockTime, double latitude,
                                      double longitude, DayPositions &positions,
-                                     const KnownMoonDistance *known) {
+                                     const KnownMoonDistance *known, double deltaT) {
     const double end = start + 1;
     const double firstOverlapping = std::floor(start);
     const double lastOverlapping = firstOverlapping + 1 < end ? firstOverlapping + 1 : firstOverlapping;
@@ -212,7 +213,7 @@ EventsOfKinds Internal::EventsWithin(Body body, double start, double clockTime, 
     const Rotor latitudeTrig = RotorOfDegrees(latitude);
     Candidates candidates[3];
     const auto gather = [&](double D, bool overlapping) {
-        const EventDay day = EventDayOf(body, D + clockTime, latitude, longitude, positions, known);
+        const EventDay day = EventDayOf(body, D + clockTime, latitude, longitude, positions, known, deltaT);
         const DayTrig trig = DayTrigOf(day, latitudeTrig);
         const std::optional<DayFractionsFound> found = EventDayFractions(body, day, trig);
         if (found) {
@@ -278,7 +279,7 @@ EventsOfKinds Internal::EventsWithin(Body body, double start, double clockTime, 
 
     EventsOfKinds events;
     const auto asFound = [](double instant) { return std::optional<double>(instant); };
-    const MoonAltitudeSign moonSign{latitudeTrig.s, latitudeTrig.c, longitude};
+    const MoonAltitudeSign moonSign{latitudeTrig.s, latitudeTrig.c, longitude, deltaT};
     for (std::size_t e = 0; e < 3; ++e) {
         if (body == Body::Moon && slowAltitude && e != static_cast<std::size_t>(EventKind::Transit))
             events[e] = FirstWithin(candidates[e], start, end, SettleMargin, [&](double instant) {

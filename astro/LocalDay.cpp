@@ -9,20 +9,21 @@
 
 namespace noctarion {
 
-DayEventTimes CalcLocalDayEvents(double selectedDateTime, float latitude, float longitude,
-                                 double offsetHours) {
+DayEventTimes CalcLocalDayEvents(double selectedDateTime, float latitude, float longitude, double offsetHours,
+                                 TimeFunc::SkyModel sky) {
     using namespace TimeFunc;
     const double zone = offsetHours / 24.0;
     const double localDay = std::floor(selectedDateTime);
     const double clockTime = selectedDateTime - localDay;
     // The local day in universal time
     const double start = localDay - zone;
+    const double deltaT = DeltaTDays(sky, start);
 
     Internal::DayPositions positions(Internal::FirstDayOfPositions(start));
     DayEventTimes events;
     for (const Body body : {Body::Moon, Body::Sun}) {
         const Internal::EventsOfKinds found =
-            Internal::EventsWithin(body, start, clockTime, latitude, longitude, positions);
+            Internal::EventsWithin(body, start, clockTime, latitude, longitude, positions, nullptr, deltaT);
         const std::size_t first = body == Body::Moon ? 0 : 3;
         for (std::size_t e = 0; e < 3; ++e)
             if (found[e])

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "astro/DayEvent.h"
+#include "astro/DeltaT.h"
 
 namespace noctarion {
 
@@ -15,8 +16,9 @@ namespace noctarion {
 // the local day (an event can fall past the end of the day it was computed for); one event found from two of
 // those days counts once. Of two events of one kind within the local day (near the poles), the first. The
 // Moon's standard altitude comes from its parallax at each day's own 0h plus the clock time of
-// selectedDateTime, as the day record's does.
-DayEventTimes CalcLocalDayEvents(double selectedDateTime, float latitude, float longitude,
-                                 double offsetHours);
+// selectedDateTime, as the day record's does. The sky model as for the day record (Delta T of the local day's
+// start in the real sky).
+DayEventTimes CalcLocalDayEvents(double selectedDateTime, float latitude, float longitude, double offsetHours,
+                                 TimeFunc::SkyModel sky = TimeFunc::SkyModel::Model);
 
 } // namespace noctarion

@@ -83,11 +83,12 @@ struct SkyAngles {
 
 SkyAngles SkyAnglesAt(double m, const InterpolatedDay &interpolated) {
     const EventDay &day = interpolated.Day;
-    // Interpolation from three tabular values (Meeus 3.3), as InterpolateAngle forms it
-    const double alpha = day.RightAscension[1] +
+    // Interpolation from three tabular values (Meeus 3.3), as InterpolateAngle forms it, at the terrestrial
+    // time of the instant (Meeus 15.2: n = m + Delta T / 86400, the polynomial in n written as one in m)
+    const double alpha = interpolated.RightAscensionAtZero +
                          m / 2 * (interpolated.RightAscensionSum + m * interpolated.RightAscensionSecond);
-    const double delta =
-        day.Declination[1] + m / 2 * (interpolated.DeclinationSum + m * interpolated.DeclinationSecond);
+    const double delta = interpolated.DeclinationAtZero +
+                         m / 2 * (interpolated.DeclinationSum + m * interpolated.DeclinationSecond);
 
     // Local hour angle, -180..180
     double H = ReduceDegrees(day.SiderealTime0 + SiderealRate * m - day.Longitude - alpha);
@@ -223,10 +224,19 @@ InterpolatedDay::InterpolatedDay(const EventDay &day) : Day(day) {
         TabularDifferencesOf(day.RightAscension[0], day.RightAscension[1], day.RightAscension[2]);
     const TabularDifferences delta =
         TabularDifferencesOf(day.Declination[0], day.Declination[1], day.Declination[2]);
+    RightAscensionAtZero = day.RightAscension[1];
     RightAscensionSum = alpha.a + alpha.b;
     RightAscensionSecond = alpha.c;
+    DeclinationAtZero = day.Declination[1];
     DeclinationSum = delta.a + delta.b;
     DeclinationSecond = delta.c;
+    if (const double d = day.DeltaT; d != 0) {
+        // y2 + n/2 (s + n c) with n = m + d is (y2 + d/2 (s + d c)) + m/2 ((s + 2 d c) + m c)
+        RightAscensionAtZero += d / 2 * (RightAscensionSum + d * RightAscensionSecond);
+        RightAscensionSum += 2 * d * RightAscensionSecond;
+        DeclinationAtZero += d / 2 * (DeclinationSum + d * DeclinationSecond);
+        DeclinationSum += 2 * d * DeclinationSecond;
+    }
 }
 
 std::optional<double> Internal::EventCorrectionWith(EventKind kind, double m, const EventDay &day,
@@ -412,17 +422,18 @@ EventDay Internal::EventDayOf(Body body, double S, double latitude, double longi
 }
 
 EventDay Internal::EventDayOf(Body body, double S, double latitude, double longitude, DayPositions &positions,
-                              const KnownMoonDistance *known) {
+                              const KnownMoonDistance *known, double deltaT) {
     EventDay day;
     day.Latitude = latitude;
     day.Longitude = longitude;
+    day.DeltaT = deltaT;
 
     // Standard altitude; the Moon's from its horizontal parallax at S itself
     if (body == Body::Sun) {
         day.StandardAltitude = SunStandardAltitude;
     } else {
-        day.StandardAltitude =
-            MoonStandardAltitude(known && known->Instant == S ? known->Kilometres : MoonDistanceAt(S));
+        day.StandardAltitude = MoonStandardAltitude(
+            known && known->Instant == S ? known->Kilometres : MoonDistanceAt(S + deltaT));
     }
 
     const double D0 = std::floor(S);

@@ -120,7 +120,7 @@ enum class Body { Sun, Moon };
 enum class EventKind : int { Rise = 0, Set = 1, Transit = 2 };
 
 // What the corrections of one day need: sidereal time at 0h UT, the observer, the standard altitude and the
-// right ascensions and declinations at 0h of the days D0 - 1, D0 and D0 + 1.
+// right ascensions and declinations at 0h of the days D0 - 1, D0 and D0 + 1, and Delta T.
 struct EventDay {
     double SiderealTime0 = 0;    // theta0, degrees
     double Latitude = 0;         // degrees, north positive
@@ -128,6 +128,9 @@ struct EventDay {
     double StandardAltitude = 0; // h0, degrees
     double RightAscension[3] = {0, 0, 0};
     double Declination[3] = {0, 0, 0};
+    // Delta T, days: the positions are those of 0h terrestrial time, interpolated at the day fraction
+    // m + DeltaT, while the sky turns with m (universal time); 0 in the program's own model
+    double DeltaT = 0;
 };
 
 // Three-point interpolation of an angle at factor n (Meeus 3.3). Each difference loses 360 when above 100,

@@ -73,6 +73,18 @@ void BM_DayRecord(benchmark::State &state) {
 }
 BENCHMARK(BM_DayRecord);
 
+// The same in the real sky, with Delta T.
+void BM_DayRecordRealSky(benchmark::State &state) {
+    std::size_t i = 0;
+    AstroDay day;
+    for (auto _ : state) {
+        const double S = instants[i++ % instants.size()];
+        CalcDayRecord(day, S, 51.5f, 0.1f, 1.0, TimeFunc::SkyModel::Real);
+        benchmark::DoNotOptimize(day);
+    }
+}
+BENCHMARK(BM_DayRecordRealSky);
+
 // A fixed table of random places below 60 degrees of latitude (where every peer's method holds), dates from
 // 1700 to 2500 with a clock time, and zones near each place's longitude, made by mulberry32 with seed
 // 20261221 so that a script in another language can make the same table: for each row, in this order,

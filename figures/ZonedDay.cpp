@@ -8,16 +8,17 @@
 
 namespace noctarion::figures {
 
-ZonedDay CalcZonedDay(double selectedDateTime, float latitude, float longitude, const zones::Zone &zone) {
+ZonedDay CalcZonedDay(double selectedDateTime, float latitude, float longitude, const zones::Zone &zone,
+                      TimeFunc::SkyModel sky) {
     ZonedDay day;
     AstroDay &record = day.record;
     if (!zone.isNamed()) {
         const double hours = zone.fixedOffsetHours();
-        CalcDayRecord(record, selectedDateTime, latitude, longitude, hours);
+        CalcDayRecord(record, selectedDateTime, latitude, longitude, hours, sky);
         day.offsets.fill(hours / 24.0);
         return day;
     }
-    CalcDayRecord(record, selectedDateTime, latitude, longitude, 0);
+    CalcDayRecord(record, selectedDateTime, latitude, longitude, 0, sky);
     double *const times[DayEventCount] = {&record.MoonRise, &record.MoonSet, &record.MoonTransit,
                                           &record.SunRise,  &record.SunSet,  &record.SunTransit};
     for (std::size_t i = 0; i < DayEventCount; ++i) {
@@ -26,22 +27,24 @@ ZonedDay CalcZonedDay(double selectedDateTime, float latitude, float longitude, 
     }
     const double D0 = std::floor(selectedDateTime);
     if (const double t = zone.offsetHoursAt(D0) / 24.0; t != 0)
-        record.MoonIllumination = TimeFunc::IlluminatedFraction(D0 + t);
+        record.MoonIllumination =
+            TimeFunc::IlluminatedFraction(D0 + t + TimeFunc::DeltaTDays(sky, selectedDateTime));
     return day;
 }
 
-void CalcZonedMoonFigures(AstroDay &day, double selectedDateTime, const zones::Zone &zone) {
-    CalcMoonFigures(day, selectedDateTime,
-                    zone.isNamed() ? zone.offsetHoursAt(std::floor(selectedDateTime))
-                                   : zone.fixedOffsetHours());
+void CalcZonedMoonFigures(AstroDay &day, double selectedDateTime, const zones::Zone &zone,
+                          TimeFunc::SkyModel sky) {
+    CalcMoonFigures(
+        day, selectedDateTime,
+        zone.isNamed() ? zone.offsetHoursAt(std::floor(selectedDateTime)) : zone.fixedOffsetHours(), sky);
 }
 
 ZonedLocalDay CalcZonedLocalDay(double selectedDateTime, float latitude, float longitude,
-                                const zones::Zone &zone) {
+                                const zones::Zone &zone, TimeFunc::SkyModel sky) {
     ZonedLocalDay day;
     if (!zone.isNamed()) {
         const double hours = zone.fixedOffsetHours();
-        day.events = CalcLocalDayEvents(selectedDateTime, latitude, longitude, hours);
+        day.events = CalcLocalDayEvents(selectedDateTime, latitude, longitude, hours, sky);
         day.offsets.fill(hours / 24.0);
         return day;
     }
@@ -56,7 +59,7 @@ ZonedLocalDay CalcZonedLocalDay(double selectedDateTime, float latitude, float l
         return std::fabs(localDay - hours / 24.0 - start) < 1e-9 ? hours : (localDay - start) * 24.0;
     };
     const auto universalEvents = [&](double hours) {
-        DayEventTimes events = CalcLocalDayEvents(selectedDateTime, latitude, longitude, hours);
+        DayEventTimes events = CalcLocalDayEvents(selectedDateTime, latitude, longitude, hours, sky);
         for (std::optional<double> &event : events)
             if (event)
                 *event -= hours / 24.0;

@@ -22,11 +22,14 @@ struct ZonedDay {
     AstroDay record;
     EventOffsets offsets{};
 };
-ZonedDay CalcZonedDay(double selectedDateTime, float latitude, float longitude, const zones::Zone &zone);
+// The sky model as for the day record (astro/AstroDay.h).
+ZonedDay CalcZonedDay(double selectedDateTime, float latitude, float longitude, const zones::Zone &zone,
+                      TimeFunc::SkyModel sky = TimeFunc::SkyModel::Model);
 
 // The Moon's distance and illumination alone, as CalcZonedDay forms them (CalcMoonFigures at the offset of
 // D0), for a reader that takes the six events from the local day.
-void CalcZonedMoonFigures(AstroDay &day, double selectedDateTime, const zones::Zone &zone);
+void CalcZonedMoonFigures(AstroDay &day, double selectedDateTime, const zones::Zone &zone,
+                          TimeFunc::SkyModel sky = TimeFunc::SkyModel::Model);
 
 // The events of the local day of selectedDateTime (a local date with the clock time it was selected at) in
 // the zone, 23 or 25 hours long when the clocks change; each at the zone's offset at its instant. For a
@@ -36,6 +39,6 @@ struct ZonedLocalDay {
     EventOffsets offsets{};
 };
 ZonedLocalDay CalcZonedLocalDay(double selectedDateTime, float latitude, float longitude,
-                                const zones::Zone &zone);
+                                const zones::Zone &zone, TimeFunc::SkyModel sky = TimeFunc::SkyModel::Model);
 
 } // namespace noctarion::figures

@@ -19,7 +19,7 @@ constexpr double SecondsPerDay = 86400.0;
 } // namespace
 
 DayAstronomy ComputeDayAstronomy(const CivilDay &date, int secondsOfDay, const Observer &observer,
-                                 DayRule rule) {
+                                 DayRule rule, TimeFunc::SkyModel sky) {
     const double selected =
         TimeFunc::EncodeDate(date.year, date.month, date.day) + secondsOfDay / SecondsPerDay;
     AstroDay record;
@@ -27,15 +27,15 @@ DayAstronomy ComputeDayAstronomy(const CivilDay &date, int secondsOfDay, const O
     figures::EventOffsets offsets{};
     if (rule == DayRule::UniversalTime) {
         const figures::ZonedDay day = figures::CalcZonedDay(selected, observer.location.latitude,
-                                                            observer.location.longitude, observer.zone);
+                                                            observer.location.longitude, observer.zone, sky);
         record = day.record;
         events = figures::EventsOfAstroDay(record);
         offsets = day.offsets;
     } else {
         // The record's distance and illumination; its events are the universal-time day's
-        figures::CalcZonedMoonFigures(record, selected, observer.zone);
+        figures::CalcZonedMoonFigures(record, selected, observer.zone, sky);
         const figures::ZonedLocalDay local = figures::CalcZonedLocalDay(
-            selected, observer.location.latitude, observer.location.longitude, observer.zone);
+            selected, observer.location.latitude, observer.location.longitude, observer.zone, sky);
         events = local.events;
         offsets = local.offsets;
     }
@@ -47,7 +47,7 @@ DayAstronomy ComputeDayAstronomy(const CivilDay &date, int secondsOfDay, const O
 }
 
 DayRow ComputeDayRow(const CivilDay &date, int secondsOfDay, const Observer &observer, bool withAstronomy,
-                     DayRule rule, const std::array<bool, 32> &fishMarks) {
+                     DayRule rule, const std::array<bool, 32> &fishMarks, TimeFunc::SkyModel sky) {
     DayRow row;
     row.date = date;
     row.phaseValue = phase::PhaseValue(date.year, date.month, date.day);
@@ -58,7 +58,7 @@ DayRow ComputeDayRow(const CivilDay &date, int secondsOfDay, const Observer &obs
     if (!withAstronomy)
         return row;
 
-    DayAstronomy astronomy = ComputeDayAstronomy(date, secondsOfDay, observer, rule);
+    DayAstronomy astronomy = ComputeDayAstronomy(date, secondsOfDay, observer, rule, sky);
     row.hasAstronomy = true;
     row.figures = std::move(astronomy.figures);
     row.eventSerials = astronomy.eventSerials;
@@ -80,8 +80,9 @@ DayRow ComputeDayRow(const CivilDay &date, int secondsOfDay, const Observer &obs
 
 DayRow ComputeDayRow(const CivilDay &date, const RowSettings &settings, const MonthSky &sky) {
     const bool truePhases = settings.phases == PhaseSource::True;
-    DayRow row = ComputeDayRow(date, settings.secondsOfDay, settings.observer, settings.withAstronomy,
-                               settings.day, truePhases ? sky.trueFishMarks : sky.modelFishMarks);
+    DayRow row =
+        ComputeDayRow(date, settings.secondsOfDay, settings.observer, settings.withAstronomy, settings.day,
+                      truePhases ? sky.trueFishMarks : sky.modelFishMarks, settings.sky);
     if (truePhases) {
         const std::size_t d = static_cast<std::size_t>(date.day);
         row.phaseValue = sky.truePhaseValues[d];
@@ -105,7 +106,7 @@ DayRow ComputeDayRow(const CivilDay &date, const RowSettings &settings, const Mo
                          : std::nullopt;
         };
         row.sky = ComputeDaySky(date, settings.observer, settings.day, universal(DayEvent::MoonRise),
-                                universal(DayEvent::MoonSet));
+                                universal(DayEvent::MoonSet), settings.sky);
         row.localSky = row.sky;
         const zones::Zone &zone = settings.observer.zone;
         for (std::optional<double> &t : row.localSky.twilight)

@@ -35,6 +35,7 @@ struct RowSettings {
     bool withSolunarEvents = false; // the calendar file's solunar periods
     bool withDaySky = true;         // the day's twilight and solunar periods (with astronomy)
     double pathStepDays = 0;        // the day's path of both bodies in steps of this (0: none)
+    TimeFunc::SkyModel sky = TimeFunc::SkyModel::Model; // the day's events and twilight with Delta T or not
 };
 
 // The rises and sets whose azimuths the rows give, in this order.
@@ -83,15 +84,16 @@ struct DayAstronomy {
     figures::EventOffsets eventOffsets{};
 };
 // With DayRule::Local the six events are those of the date's local day, else of its universal-time day;
-// the serials of the missing ones are NaN.
+// the serials of the missing ones are NaN. The sky model as for the day record (astro/AstroDay.h).
 DayAstronomy ComputeDayAstronomy(const CivilDay &date, int secondsOfDay, const Observer &observer,
-                                 DayRule rule);
+                                 DayRule rule, TimeFunc::SkyModel sky = TimeFunc::SkyModel::Model);
 
 // Day row of `date` at `secondsOfDay` (the clock time carried with the date). fishMarks is the month's
 // phase::FishDayMarks. The engine runs only when withAstronomy is set; `rule` says which day its six
 // events belong to.
 DayRow ComputeDayRow(const CivilDay &date, int secondsOfDay, const Observer &observer, bool withAstronomy,
-                     DayRule rule, const std::array<bool, 32> &fishMarks);
+                     DayRule rule, const std::array<bool, 32> &fishMarks,
+                     TimeFunc::SkyModel sky = TimeFunc::SkyModel::Model);
 
 struct MonthRow {
     int year = 0;

@@ -97,16 +97,19 @@ zones::Zone::Interval DaySpanUniversal(const CivilDay &date, const zones::Zone &
 }
 
 DaySky ComputeDaySky(const CivilDay &date, const Observer &observer, DayRule rule,
-                     std::optional<double> moonrise, std::optional<double> moonset) {
+                     std::optional<double> moonrise, std::optional<double> moonset,
+                     TimeFunc::SkyModel skyModel) {
     DaySky day;
     const zones::Zone::Interval span = DaySpanUniversal(date, observer.zone, rule);
     const double latitude = observer.location.latitude, longitude = observer.location.longitude;
-    const sky::DayTwilight twilight = sky::TwilightWithin(span.start, span.end, latitude, longitude);
+    const sky::DayTwilight twilight =
+        sky::TwilightWithin(span.start, span.end, latitude, longitude, skyModel);
     for (std::size_t kind = 0; kind < twilight.size(); ++kind) {
         day.twilight[2 * kind] = twilight[kind].dawn;
         day.twilight[2 * kind + 1] = twilight[kind].dusk;
     }
-    day.solunar = sky::SolunarPeriodsWithin(span.start, span.end, latitude, longitude, moonrise, moonset);
+    day.solunar =
+        sky::SolunarPeriodsWithin(span.start, span.end, latitude, longitude, moonrise, moonset, skyModel);
     return day;
 }
 

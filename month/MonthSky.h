@@ -79,8 +79,10 @@ struct DaySky {
 // The universal-time span of the day that the six times belong to: the universal-time day, or the date on
 // the zone's clock.
 zones::Zone::Interval DaySpanUniversal(const CivilDay &date, const zones::Zone &zone, DayRule rule);
-// moonrise and moonset: the day's as shown (universal instants), empty where it shows none.
+// moonrise and moonset: the day's as shown (universal instants), empty where it shows none. The sky model as
+// for the day's events.
 DaySky ComputeDaySky(const CivilDay &date, const Observer &observer, DayRule rule,
-                     std::optional<double> moonrise, std::optional<double> moonset);
+                     std::optional<double> moonrise, std::optional<double> moonset,
+                     TimeFunc::SkyModel skyModel = TimeFunc::SkyModel::Model);
 
 } // namespace noctarion::almanac

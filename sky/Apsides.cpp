@@ -4,6 +4,7 @@
 
 #include "sky/Geometry.h"
 
+#include "astro/DeltaT.h"
 #include "astro/EngineInternals.h"
 #include "astro/TimeFunc.h"
 
@@ -220,12 +221,13 @@ double SumOf(const ApsisTerm (&terms)[N], double T, double D, double M, double F
     return sum;
 }
 
-// The engine's distance of the Moon at S, km.
-double Distance(double S) {
-    return TimeFunc::MoonDistanceAt(S);
+// The engine's distance of the Moon at a terrestrial instant, km.
+double Distance(double terrestrial) {
+    return TimeFunc::MoonDistanceAt(terrestrial);
 }
 
-// The extreme of the engine's distance within half a day of an instant, to a hundredth of a second.
+// The extreme of the engine's distance within half a day of a terrestrial instant, to a hundredth of a
+// second.
 double ExtremeNear(double estimate, bool perigee) {
     const double sign = perigee ? 1 : -1;
     return geometry::MinimumOf([&](double S) { return sign * Distance(S); }, estimate - 0.5, estimate + 0.5);
@@ -257,7 +259,7 @@ Apsis MeanApsisCorrected(double k) {
 Apsis ApsisOf(double k) {
     const Apsis mean = MeanApsisCorrected(k);
     const double at = ExtremeNear(mean.at, mean.kind == ApsisKind::Perigee);
-    return {mean.kind, at, Distance(at)};
+    return {mean.kind, TimeFunc::UniversalFromTerrestrial(at), Distance(at)};
 }
 
 std::vector<Apsis> ApsidesBetween(double from, double to) {

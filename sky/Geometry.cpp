@@ -2,6 +2,7 @@
 // The geometry the eclipses share: vectors of the equator of date, angles, shared disc areas, searches.
 #include "sky/Geometry.h"
 
+#include "astro/DeltaT.h"
 #include "astro/EngineInternals.h"
 #include "astro/TimeFunc.h"
 
@@ -47,8 +48,8 @@ TimeFunc::BodyPosition ApparentSunAt(double T, const TimeFunc::Nutation &nutatio
     return sun;
 }
 
-SunAndMoon SunAndMoonAt(double S) {
-    const double T = TimeFunc::CenturiesSinceJ2000(S);
+SunAndMoon SunAndMoonAt(double terrestrial) {
+    const double T = TimeFunc::CenturiesSinceJ2000(terrestrial);
     const TimeFunc::Nutation nutation = TimeFunc::NutationAt(T);
     const TimeFunc::BodyPosition sun = ApparentSunAt(T, nutation);
     const TimeFunc::BodyPosition moon = TimeFunc::Internal::MoonPositionAt(T, nutation);
@@ -56,26 +57,32 @@ SunAndMoon SunAndMoonAt(double S) {
             VectorOf(moon.RightAscension, moon.Declination, moon.Distance)};
 }
 
-Vector ObserverAt(double S, double latitude, double longitude) {
+Vector ObserverAt(double universal, double latitude, double longitude) {
     // rho cos phi' and rho sin phi' of the observer (Meeus 11.1) and the local sidereal time
     using TimeFunc::Internal::EarthAxisRatio;
     using TimeFunc::Internal::EarthAxisRatioSquared;
     const double u = TimeFunc::ArcTanDeg(EarthAxisRatioSquared * TimeFunc::TanDeg(latitude));
     const double rhoSinPhi = EarthAxisRatio * TimeFunc::SinDeg(u);
     const double rhoCosPhi = TimeFunc::CosDeg(u);
-    const double theta = TimeFunc::SiderealTime(S) - longitude;
+    const double theta = TimeFunc::SiderealTime(universal) - longitude;
     return {EarthEquatorialRadiusKm * rhoCosPhi * TimeFunc::CosDeg(theta),
             EarthEquatorialRadiusKm * rhoCosPhi * TimeFunc::SinDeg(theta),
             EarthEquatorialRadiusKm * rhoSinPhi};
 }
 
-double AltitudeOf(Vector direction, double S, double latitude, double longitude) {
+double AltitudeOf(Vector direction, double universal, double latitude, double longitude) {
     // The zenith: the normal of the ellipsoid, of geodetic latitude
-    const double theta = TimeFunc::SiderealTime(S) - longitude;
+    const double theta = TimeFunc::SiderealTime(universal) - longitude;
     const double cl = TimeFunc::CosDeg(latitude);
     const Vector zenith{cl * TimeFunc::CosDeg(theta), cl * TimeFunc::SinDeg(theta),
                         TimeFunc::SinDeg(latitude)};
     return 90 - AngleBetween(direction, zenith);
+}
+
+SunAndMoon SeenFrom(double universal, double latitude, double longitude) {
+    const SunAndMoon b = SunAndMoonAt(TimeFunc::TerrestrialFromUniversal(universal));
+    const Vector observer = ObserverAt(universal, latitude, longitude);
+    return {b.sun - observer, b.moon - observer};
 }
 
 double CoveredShare(double r, double R, double d) {

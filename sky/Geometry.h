@@ -42,21 +42,26 @@ inline constexpr double AtmosphereKm = 88.0;
 // position (Meeus, chapter 25) with the apparent longitude as the book forms it.
 TimeFunc::BodyPosition ApparentSunAt(double T, const TimeFunc::Nutation &nutation);
 
-// Apparent geocentric places of the Sun and the Moon at S (universal SerialDateTime) as vectors of the
-// equator of date, km, from the engine's positions (Meeus, chapters 25 and 47).
+// Apparent geocentric places of the Sun and the Moon at a terrestrial instant (a SerialDateTime of
+// terrestrial time, the time of the series) as vectors of the equator of date, km, from the engine's
+// positions (Meeus, chapters 25 and 47).
 struct SunAndMoon {
     Vector sun, moon;
 };
-SunAndMoon SunAndMoonAt(double S);
+SunAndMoon SunAndMoonAt(double terrestrial);
 
 // The observer at latitude (degrees, north positive) and longitude (degrees, WEST positive) on the
-// ellipsoid, at sea level, as a vector of the equator of date at S, km (Meeus 11.1, with the sidereal time
-// of S).
-Vector ObserverAt(double S, double latitude, double longitude);
+// ellipsoid, at sea level, as a vector of the equator of date at a universal instant, km (Meeus 11.1, with
+// the sidereal time of that instant: the Earth turns with universal time).
+Vector ObserverAt(double universal, double latitude, double longitude);
 
 // Altitude of a direction (a vector of the equator of date seen from the observer) above the observer's
-// horizon, degrees, without refraction.
-double AltitudeOf(Vector direction, double S, double latitude, double longitude);
+// horizon at a universal instant, degrees, without refraction.
+double AltitudeOf(Vector direction, double universal, double latitude, double longitude);
+
+// The Sun and the Moon seen from the observer at a universal instant: their places at its terrestrial
+// instant (plus Delta T) less the observer's at it, km.
+SunAndMoon SeenFrom(double universal, double latitude, double longitude);
 
 // Share of the area of a disc of radius r covered by a disc of radius R whose centre lies at distance d
 // (any units), 0..1.

@@ -2,10 +2,12 @@
 // Eclipses of the Moon from the geometry of the Earth's shadow (Meeus, Astronomical Algorithms, chapter 54).
 #include "sky/LunarEclipses.h"
 
+#include "astro/DeltaT.h"
 #include "sky/Geometry.h"
 #include "sky/Phases.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <tuple>
 #include <utility>
 
@@ -24,26 +26,40 @@ constexpr double HorizonAltitude = -0.8333;
 // The step of the search for the Moon above the horizon during an eclipse, days (two minutes).
 constexpr double VisibilityStep = 2.0 / 1440;
 
-// The contacts: the instants before and after greatest eclipse at which the Moon's centre lies at
-// edge(place) from the shadow's axis.
+// The Moon against the Earth's shadow at a terrestrial instant.
+ShadowPlace ShadowPlaceAtTerrestrial(double terrestrial) {
+    const SunAndMoon b = SunAndMoonAt(terrestrial);
+    const double sunDistance = Length(b.sun);
+    const Vector axis = (-1.0 / sunDistance) * b.sun; // from the Earth away from the Sun
+    const double along = Dot(b.moon, axis);
+    const double fromAxis = Length(b.moon - along * axis);
+    const double umbra = ShadowingRadiusKm - along * (SunRadiusKm - ShadowingRadiusKm) / sunDistance;
+    const double penumbra = ShadowingRadiusKm + along * (SunRadiusKm + ShadowingRadiusKm) / sunDistance;
+    return {fromAxis, umbra, penumbra};
+}
+
+// The contacts: the terrestrial instants before and after greatest eclipse (terrestrial) at which the Moon's
+// centre lies at edge(place) from the shadow's axis.
 template <class Edge> std::pair<double, double> ContactsOf(double greatest, Edge edge) {
     const auto f = [&](double S) {
-        const ShadowPlace p = ShadowPlaceAt(S);
+        const ShadowPlace p = ShadowPlaceAtTerrestrial(S);
         return p.fromAxis - edge(p);
     };
     return {CrossingOf(f, greatest - SearchHalfWidth, greatest),
             CrossingOf(f, greatest, greatest + SearchHalfWidth)};
 }
 
+// The eclipse near a full moon (terrestrial instant), found on terrestrial time, its instants brought to
+// universal time.
 std::optional<LunarEclipse> EclipseNear(double fullMoon) {
     // The Moon far from the node: no eclipse (its distance from the axis at full moon exceeds the
     // penumbra's reach by more than its nearest approach can make up)
-    const ShadowPlace atFull = ShadowPlaceAt(fullMoon);
+    const ShadowPlace atFull = ShadowPlaceAtTerrestrial(fullMoon);
     if (atFull.fromAxis > 1.2 * (atFull.penumbra + MoonRadiusKm))
         return std::nullopt;
-    const double greatest = MinimumOf([](double S) { return ShadowPlaceAt(S).fromAxis; },
+    const double greatest = MinimumOf([](double S) { return ShadowPlaceAtTerrestrial(S).fromAxis; },
                                       fullMoon - SearchHalfWidth, fullMoon + SearchHalfWidth);
-    const ShadowPlace p = ShadowPlaceAt(greatest);
+    const ShadowPlace p = ShadowPlaceAtTerrestrial(greatest);
     if (p.fromAxis >= p.penumbra + MoonRadiusKm)
         return std::nullopt;
 
@@ -69,25 +85,25 @@ std::optional<LunarEclipse> EclipseNear(double fullMoon) {
         e.totalBegin = begin;
         e.totalEnd = end;
     }
+    // Greatest eclipse and the contacts in universal time
+    const auto universal = [](double &t) { t = TimeFunc::UniversalFromTerrestrial(t); };
+    universal(e.greatest);
+    universal(e.penumbralBegin);
+    universal(e.penumbralEnd);
+    for (std::optional<double> *t : {&e.partialBegin, &e.partialEnd, &e.totalBegin, &e.totalEnd})
+        if (*t)
+            universal(**t);
     return e;
 }
 
 double MoonAltitude(double S, double latitude, double longitude) {
-    const Vector moon = SunAndMoonAt(S).moon - ObserverAt(S, latitude, longitude);
-    return AltitudeOf(moon, S, latitude, longitude);
+    return AltitudeOf(SeenFrom(S, latitude, longitude).moon, S, latitude, longitude);
 }
 
 } // namespace
 
 ShadowPlace ShadowPlaceAt(double S) {
-    const SunAndMoon b = SunAndMoonAt(S);
-    const double sunDistance = Length(b.sun);
-    const Vector axis = (-1.0 / sunDistance) * b.sun; // from the Earth away from the Sun
-    const double along = Dot(b.moon, axis);
-    const double fromAxis = Length(b.moon - along * axis);
-    const double umbra = ShadowingRadiusKm - along * (SunRadiusKm - ShadowingRadiusKm) / sunDistance;
-    const double penumbra = ShadowingRadiusKm + along * (SunRadiusKm + ShadowingRadiusKm) / sunDistance;
-    return {fromAxis, umbra, penumbra};
+    return ShadowPlaceAtTerrestrial(TimeFunc::TerrestrialFromUniversal(S));
 }
 
 std::vector<LunarEclipse> LunarEclipsesBetween(double from, double to) {
@@ -95,7 +111,7 @@ std::vector<LunarEclipse> LunarEclipsesBetween(double from, double to) {
     for (const PhaseInstant &phase : PhasesBetween(from - 1, to + 1)) {
         if (phase.kind != PhaseKind::FullMoon)
             continue;
-        if (const std::optional<LunarEclipse> e = EclipseNear(phase.at))
+        if (const std::optional<LunarEclipse> e = EclipseNear(TimeFunc::TerrestrialFromUniversal(phase.at)))
             if (e->greatest >= from && e->greatest < to)
                 eclipses.push_back(*e);
     }

@@ -22,8 +22,11 @@ struct LunarEclipse {
     std::optional<double> totalBegin, totalEnd;     // the Moon wholly in the umbra (total eclipses)
 };
 
-// The Moon against the Earth's shadow at S, km: the distance of the Moon's centre from the shadow's axis
-// and the radii of the umbra and the penumbra at the Moon's distance along the axis.
+// Instants are universal SerialDateTime values; each eclipse is found on the terrestrial time of the series
+// and brought to universal time with Delta T (astro/DeltaT.h), and the place turns with universal time.
+
+// The Moon against the Earth's shadow at the universal instant S, km: the distance of the Moon's centre from
+// the shadow's axis and the radii of the umbra and the penumbra at the Moon's distance along the axis.
 struct ShadowPlace {
     double fromAxis, umbra, penumbra;
 };

@@ -4,6 +4,7 @@
 
 #include "sky/Geometry.h"
 
+#include "astro/DeltaT.h"
 #include "astro/EngineInternals.h"
 #include "astro/TimeFunc.h"
 
@@ -193,7 +194,7 @@ std::vector<PhaseInstant> PhasesBetween(double from, double to) {
     // Quarter numbers q = 4k; the true instant lies within about 0.6 day of the mean one
     int q = static_cast<int>(std::floor((from - MeanNewMoonOfK0 - 1) / SynodicMonth * 4));
     for (;; ++q) {
-        const double at = TruePhaseInstant(q / 4.0);
+        const double at = TimeFunc::UniversalFromTerrestrial(TruePhaseInstant(q / 4.0));
         if (at >= to)
             break;
         if (at >= from)
@@ -206,14 +207,14 @@ PhaseInstant NextPhase(PhaseKind kind, double from) {
     const int offset = static_cast<int>(kind);
     int k = static_cast<int>(std::floor((from - MeanNewMoonOfK0 - 1) / SynodicMonth)) - 1;
     for (;; ++k) {
-        const double at = TruePhaseInstant(k + offset / 4.0);
+        const double at = TimeFunc::UniversalFromTerrestrial(TruePhaseInstant(k + offset / 4.0));
         if (at >= from)
             return {kind, at};
     }
 }
 
 double Elongation(double S) {
-    const double T = TimeFunc::CenturiesSinceJ2000(S);
+    const double T = TimeFunc::CenturiesSinceJ2000(TimeFunc::TerrestrialFromUniversal(S));
     const TimeFunc::Nutation nutation = TimeFunc::NutationAt(T);
     const double moon = TimeFunc::Internal::MoonPositionAt(T, nutation).EclipticLongitude;
     const double sun = geometry::ApparentSunAt(T, nutation).EclipticLongitude;

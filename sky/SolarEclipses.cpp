@@ -3,6 +3,7 @@
 // Sun and the Moon seen from the place.
 #include "sky/SolarEclipses.h"
 
+#include "astro/DeltaT.h"
 #include "astro/EngineInternals.h"
 #include "sky/Geometry.h"
 #include "sky/Phases.h"
@@ -21,6 +22,11 @@ constexpr double SearchHalfWidth = 0.25;
 constexpr double LocalHalfWidth = 0.2;
 // The Sun's centre is above the horizon when its altitude exceeds this, degrees.
 constexpr double HorizonAltitude = -0.8333;
+// The discs seen from a place are taken to overlap where they do so by more than this, degrees: the engine's
+// separation of their edges agrees with a high-precision engine's to some 16" (its Moon's series and its
+// Sun), so a shallower graze may as well be a near miss, and near the horizon the moment the Sun rises or
+// sets during the eclipse as well one in which the discs have parted.
+constexpr double OverlapMargin = 20.0 / 3600;
 // The step of the search for the Sun above the horizon during an eclipse, days (two minutes).
 constexpr double VisibilityStep = 2.0 / 1440;
 
@@ -49,8 +55,9 @@ struct Shadow {
     }
 };
 
-Shadow ShadowAt(double S) {
-    const SunAndMoon b = Stretched(SunAndMoonAt(S));
+// At a terrestrial instant.
+Shadow ShadowAt(double terrestrial) {
+    const SunAndMoon b = Stretched(SunAndMoonAt(terrestrial));
     const Vector sunToMoon = b.moon - b.sun;
     const double length = Length(sunToMoon);
     const Vector axis = (1 / length) * sunToMoon;
@@ -68,6 +75,8 @@ bool TotalAt(const Shadow &s) {
     return s.UmbraAt(s.alongAxis - depth) > 0;
 }
 
+// The eclipse near a new moon (terrestrial instant), found on terrestrial time, greatest eclipse brought to
+// universal time.
 std::optional<SolarEclipse> EclipseNear(double newMoon) {
     const Shadow atNew = ShadowAt(newMoon);
     if (atNew.axisDistance >
@@ -100,20 +109,19 @@ std::optional<SolarEclipse> EclipseNear(double newMoon) {
         e.kind = umbra > 0 ? SolarEclipseKind::Total : SolarEclipseKind::Annular;
         e.central = false;
     }
+    e.greatest = TimeFunc::UniversalFromTerrestrial(e.greatest);
     return e;
 }
 
 double SunAltitude(double S, double latitude, double longitude) {
-    const Vector sun = SunAndMoonAt(S).sun - ObserverAt(S, latitude, longitude);
-    return AltitudeOf(sun, S, latitude, longitude);
+    return AltitudeOf(SeenFrom(S, latitude, longitude).sun, S, latitude, longitude);
 }
 
 } // namespace
 
 LocalView LocalViewAt(double S, double latitude, double longitude) {
-    const SunAndMoon b = SunAndMoonAt(S);
-    const Vector observer = ObserverAt(S, latitude, longitude);
-    const Vector sun = b.sun - observer, moon = b.moon - observer;
+    const SunAndMoon seen = SeenFrom(S, latitude, longitude);
+    const Vector sun = seen.sun, moon = seen.moon;
     const double toDegrees = TimeFunc::Internal::RadiansToDegrees;
     return {AngleBetween(sun, moon), std::asin(SunRadiusKm / Length(sun)) * toDegrees,
             std::asin(MoonRadiusKm / Length(moon)) * toDegrees};
@@ -124,7 +132,7 @@ std::vector<SolarEclipse> SolarEclipsesBetween(double from, double to) {
     for (const PhaseInstant &phase : PhasesBetween(from - 1, to + 1)) {
         if (phase.kind != PhaseKind::NewMoon)
             continue;
-        if (const std::optional<SolarEclipse> e = EclipseNear(phase.at))
+        if (const std::optional<SolarEclipse> e = EclipseNear(TimeFunc::TerrestrialFromUniversal(phase.at)))
             if (e->greatest >= from && e->greatest < to)
                 eclipses.push_back(*e);
     }
@@ -137,7 +145,7 @@ std::optional<LocalSolarEclipse> LocalCircumstances(const SolarEclipse &eclipse,
     const double maximum = MinimumOf([&](double S) { return view(S).separation; },
                                      eclipse.greatest - LocalHalfWidth, eclipse.greatest + LocalHalfWidth);
     const LocalView atMaximum = view(maximum);
-    if (atMaximum.separation >= atMaximum.sunRadius + atMaximum.moonRadius)
+    if (atMaximum.separation >= atMaximum.sunRadius + atMaximum.moonRadius - OverlapMargin)
         return std::nullopt;
 
     LocalSolarEclipse e{};
@@ -160,11 +168,14 @@ std::optional<LocalSolarEclipse> LocalCircumstances(const SolarEclipse &eclipse,
         e.centralEnd = CrossingOf(inner, maximum, e.end);
     }
     e.obscuration = CoveredShare(atMaximum.sunRadius, atMaximum.moonRadius, atMaximum.separation);
+    // Seen: the Sun above the horizon at some moment at which the discs overlap by more than the margin
+    const auto covered = [&](double S) { return outer(S) + OverlapMargin; };
+    const double first = CrossingOf(covered, e.begin, maximum), last = CrossingOf(covered, maximum, e.end);
     e.seen = false;
-    for (double S = e.begin; !e.seen; S += VisibilityStep) {
-        const double at = S < e.end ? S : e.end;
+    for (double S = first; !e.seen; S += VisibilityStep) {
+        const double at = S < last ? S : last;
         e.seen = SunAltitude(at, latitude, longitude) > HorizonAltitude;
-        if (at == e.end)
+        if (at == last)
             break;
     }
     return e;

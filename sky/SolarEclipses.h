@@ -10,6 +10,9 @@
 
 namespace noctarion::sky {
 
+// Instants are universal SerialDateTime values; each eclipse is found on the terrestrial time of the series
+// and brought to universal time with Delta T (astro/DeltaT.h), and the place turns with universal time.
+
 // Hybrid: total along part of its path and annular along the rest.
 enum class SolarEclipseKind { Partial, Annular, Total, Hybrid };
 
@@ -31,19 +34,21 @@ struct LocalSolarEclipse {
         end; // universal SerialDateTime of first contact, the least separation, last contact
     std::optional<double> centralBegin, centralEnd; // the total or annular phase
     double obscuration;                             // share of the Sun's disc covered at the maximum, 0..1
-    bool seen; // the Sun above the horizon at some moment between begin and end
+    bool seen; // the Sun above the horizon at some moment of the eclipse, at which the discs overlap by more
+               // than the engine can be sure of (20")
 };
 
-// The Sun and the Moon seen from the place at S: the separation of their centres and their apparent radii,
-// degrees.
+// The Sun and the Moon seen from the place at the universal instant S: the separation of their centres and
+// their apparent radii, degrees.
 struct LocalView {
     double separation, sunRadius, moonRadius;
 };
 LocalView LocalViewAt(double S, double latitude, double longitude);
 
 // The eclipse at the place (latitude north positive, longitude WEST positive, degrees); empty where the
-// Moon does not touch the Sun's disc there. Above the horizon: the altitude of the Sun's centre seen from the
-// place, without refraction, above -0.8333 degrees (as at sunrise and sunset).
+// Moon does not touch the Sun's disc there, or only grazes it, overlapping it by no more than 20" (where the
+// engine cannot tell a graze from a near miss). Above the horizon: the altitude of the Sun's centre seen
+// from the place, without refraction, above -0.8333 degrees (as at sunrise and sunset).
 std::optional<LocalSolarEclipse> LocalCircumstances(const SolarEclipse &eclipse, double latitude,
                                                     double longitude);
 

@@ -50,14 +50,18 @@ void AddOnce(std::vector<double> &list, double at) {
 
 } // namespace
 
-MoonTransits MoonTransitsWithin(double start, double latitude, double longitude) {
-    return MoonTransitsWithin(start, start + 1, latitude, longitude);
+MoonTransits MoonTransitsWithin(double start, double latitude, double longitude, TimeFunc::SkyModel sky) {
+    return MoonTransitsWithin(start, start + 1, latitude, longitude, sky);
 }
 
-MoonTransits MoonTransitsWithin(double start, double end, double latitude, double longitude) {
+MoonTransits MoonTransitsWithin(double start, double end, double latitude, double longitude,
+                                TimeFunc::SkyModel sky) {
     MoonTransits transits;
+    const double deltaT = TimeFunc::DeltaTDays(sky, start);
     for (double D = std::floor(start); D < end; ++D) {
-        const EventDay day = EventDayOf(TimeFunc::Body::Moon, D, latitude, longitude);
+        DayPositions positions(D - 1);
+        const EventDay day =
+            EventDayOf(TimeFunc::Body::Moon, D, latitude, longitude, positions, nullptr, deltaT);
         const double estimate = FirstEstimates(day).m[0];
         for (const double hourAngle : {0.0, 180.0}) {
             std::vector<double> &list = hourAngle == 0 ? transits.upper : transits.lower;
@@ -75,14 +79,16 @@ MoonTransits MoonTransitsWithin(double start, double end, double latitude, doubl
 }
 
 SolunarPeriods SolunarPeriodsOfDay(double start, double latitude, double longitude,
-                                   std::optional<double> moonrise, std::optional<double> moonset) {
-    return SolunarPeriodsWithin(start, start + 1, latitude, longitude, moonrise, moonset);
+                                   std::optional<double> moonrise, std::optional<double> moonset,
+                                   TimeFunc::SkyModel sky) {
+    return SolunarPeriodsWithin(start, start + 1, latitude, longitude, moonrise, moonset, sky);
 }
 
 SolunarPeriods SolunarPeriodsWithin(double start, double end, double latitude, double longitude,
-                                    std::optional<double> moonrise, std::optional<double> moonset) {
+                                    std::optional<double> moonrise, std::optional<double> moonset,
+                                    TimeFunc::SkyModel sky) {
     SolunarPeriods periods;
-    const MoonTransits transits = MoonTransitsWithin(start, end, latitude, longitude);
+    const MoonTransits transits = MoonTransitsWithin(start, end, latitude, longitude, sky);
     for (const auto *list : {&transits.upper, &transits.lower})
         for (const double t : *list)
             periods.major.push_back({t - MajorPeriodDays / 2, t + MajorPeriodDays / 2});

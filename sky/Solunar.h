@@ -5,6 +5,8 @@
 // 180 degrees.
 #pragma once
 
+#include "astro/DeltaT.h"
+
 #include <optional>
 #include <vector>
 
@@ -26,17 +28,22 @@ struct MoonTransits {
 };
 
 // The Moon's upper transits (across the meridian) and lower transits (hour angle 180 degrees) within
-// [start, start + 1) at latitude (north positive) and longitude (WEST positive), degrees.
-MoonTransits MoonTransitsWithin(double start, double latitude, double longitude);
+// [start, start + 1) at latitude (north positive) and longitude (WEST positive), degrees. The sky model as
+// for the day's events (astro/AstroDay.h).
+MoonTransits MoonTransitsWithin(double start, double latitude, double longitude,
+                                TimeFunc::SkyModel sky = TimeFunc::SkyModel::Model);
 // The same within [start, end) (a local day of 23 or 25 hours).
-MoonTransits MoonTransitsWithin(double start, double end, double latitude, double longitude);
+MoonTransits MoonTransitsWithin(double start, double end, double latitude, double longitude,
+                                TimeFunc::SkyModel sky = TimeFunc::SkyModel::Model);
 
 // The periods of a day [start, start + 1): a major period for each transit within the day and a minor
 // period for the day's moonrise and moonset (as the day shows them; empty where it has none).
 SolunarPeriods SolunarPeriodsOfDay(double start, double latitude, double longitude,
-                                   std::optional<double> moonrise, std::optional<double> moonset);
+                                   std::optional<double> moonrise, std::optional<double> moonset,
+                                   TimeFunc::SkyModel sky = TimeFunc::SkyModel::Model);
 // The same for the day [start, end).
 SolunarPeriods SolunarPeriodsWithin(double start, double end, double latitude, double longitude,
-                                    std::optional<double> moonrise, std::optional<double> moonset);
+                                    std::optional<double> moonrise, std::optional<double> moonset,
+                                    TimeFunc::SkyModel sky = TimeFunc::SkyModel::Model);
 
 } // namespace noctarion::sky

@@ -58,15 +58,19 @@ void KeepFirst(std::optional<double> &first, double at, double start, double end
 
 } // namespace
 
-DayTwilight TwilightOfDay(double start, double latitude, double longitude) {
-    return TwilightWithin(start, start + 1, latitude, longitude);
+DayTwilight TwilightOfDay(double start, double latitude, double longitude, TimeFunc::SkyModel sky) {
+    return TwilightWithin(start, start + 1, latitude, longitude, sky);
 }
 
-DayTwilight TwilightWithin(double start, double end, double latitude, double longitude) {
+DayTwilight TwilightWithin(double start, double end, double latitude, double longitude,
+                           TimeFunc::SkyModel sky) {
     DayTwilight twilight;
+    const double deltaT = TimeFunc::DeltaTDays(sky, start);
     // The universal-time days that overlap the day, each with its own interpolation of the Sun
     for (double D = std::floor(start); D < end; ++D) {
-        const EventDay day = EventDayOf(TimeFunc::Body::Sun, D, latitude, longitude);
+        DayPositions positions(D - 1);
+        const EventDay day =
+            EventDayOf(TimeFunc::Body::Sun, D, latitude, longitude, positions, nullptr, deltaT);
         std::array<double, Samples + 1> altitude{};
         for (int j = 0; j <= Samples; ++j)
             altitude[static_cast<std::size_t>(j)] = EventAltitude(j * SearchStep, day);

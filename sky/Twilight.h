@@ -4,6 +4,8 @@
 // Astronomical Algorithms, chapter 15) with those altitudes in place of the standard altitude.
 #pragma once
 
+#include "astro/DeltaT.h"
+
 #include <array>
 #include <optional>
 
@@ -23,9 +25,12 @@ using DayTwilight = std::array<TwilightTimes, 3>;
 
 // The first dawn and the first dusk of each kind within the day [start, start + 1) of universal time
 // (start = D0 for the universal-time day D0, local midnight less the zone offset for a local day), at
-// latitude (north positive) and longitude (WEST positive), degrees.
-DayTwilight TwilightOfDay(double start, double latitude, double longitude);
+// latitude (north positive) and longitude (WEST positive), degrees. The sky model as for the day's events
+// (astro/AstroDay.h): in the real sky the Sun stands where it is at each instant plus Delta T.
+DayTwilight TwilightOfDay(double start, double latitude, double longitude,
+                          TimeFunc::SkyModel sky = TimeFunc::SkyModel::Model);
 // The same for the span [start, end) of universal time (a local day of 23 or 25 hours).
-DayTwilight TwilightWithin(double start, double end, double latitude, double longitude);
+DayTwilight TwilightWithin(double start, double end, double latitude, double longitude,
+                           TimeFunc::SkyModel sky = TimeFunc::SkyModel::Model);
 
 } // namespace noctarion::sky

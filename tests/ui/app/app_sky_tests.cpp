@@ -80,7 +80,7 @@ TEST_F(SkyTest, HoverAndDescriptionListTheDaysSky) {
     EXPECT_NE(grid->DayDescription(18).indexOf(QStringLiteral("First quarter")), -1)
         << grid->DayDescription(18).toStdString();
     EXPECT_NE(grid->DayDescription(10).indexOf(
-                  QStringLiteral("Annular eclipse of the Sun 10:43:20, not seen here")),
+                  QStringLiteral("Annular eclipse of the Sun 10:42:07, not seen here")),
               -1)
         << grid->DayDescription(10).toStdString();
     for (const int day : {1, 15, 30}) {

@@ -79,6 +79,7 @@ TEST(AlmanacArguments, BadArgumentsAreRefusedWithOneLine) {
         {{"--with", "path", "--format", "csv", "--step", "241"}, "\"241\"", "1 to 240"},
         {{"--with", "path", "--format", "csv", "--step", "7.5"}, "\"7.5\"", "whole minutes"},
         {{"--with", "path", "--format", "csv", "--step", "+5"}, "\"+5\"", "whole minutes"},
+        {{"--sky", "true"}, "true", "model (terrestrial and universal time as one, the window's) or real"},
     };
     for (const auto &c : cases) {
         const auto result = RunCommand(c.args);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The almanac's sky: true phases against the model, the month's instants, twilight and solunar periods
-// following the day rule.
+// following the day rule, and the day in the real sky.
 #include "tests/unit/almanac/AlmanacTestSupport.h"
 
 #include "astro/CivilDate.h"
@@ -148,4 +148,42 @@ TEST(AlmanacSky, TwilightAndSolunarFollowTheDay) {
             }
         }
     }
+}
+
+// --sky real: the day's events and twilight with Delta T (some 21 minutes in 2450), the model's without it
+// (the default, to the byte); the month's true instants are in universal time either way. In May 2450 the
+// Moon, 12 to 15 degrees a day along its orbit and moving in declination, rises and sets from 15 s to a
+// minute and a half later than the model has it in London, the Sun a few seconds earlier or later.
+TEST(AlmanacSky, RealSkyMovesTheDaysEventsByDeltaT) {
+    const std::vector<std::string> place = {"2450-05", "--lat", "51.5", "--lon", "-0.1", "--zone", "1"};
+    const auto withSky = [&](std::vector<std::string> more) {
+        std::vector<std::string> args = place;
+        args.insert(args.end(), more.begin(), more.end());
+        args.insert(args.end(), {"--format", "json"});
+        return RunCommand(args).out;
+    };
+    EXPECT_EQ(withSky({"--sky", "model"}), withSky({}));
+    const auto model = JsonRows(place), real = JsonRows({place[0], place[1], place[2], place[3], place[4],
+                                                         place[5], place[6], "--sky", "real"});
+    ASSERT_EQ(model.size(), real.size());
+    int moonEvents = 0;
+    for (std::size_t i = 0; i + 1 < model.size(); ++i) {
+        const auto shift = [&](const char *key) {
+            return (Serial(real[i].values.at(key)) - Serial(model[i].values.at(key))) * 86400;
+        };
+        for (const char *key : {"moon_rise_serial", "moon_set_serial"})
+            if (!std::isnan(shift(key))) {
+                ++moonEvents;
+                EXPECT_GT(shift(key), 10) << model[i].values.at("date") << " " << key;
+                EXPECT_LT(shift(key), 120) << model[i].values.at("date") << " " << key;
+            }
+        for (const char *key :
+             {"sun_rise_serial", "sun_set_serial", "civil_dawn_serial", "civil_dusk_serial"}) {
+            EXPECT_GT(std::fabs(shift(key)), 0.5) << model[i].values.at("date") << " " << key;
+            EXPECT_LT(std::fabs(shift(key)), 10) << model[i].values.at("date") << " " << key;
+        }
+    }
+    EXPECT_GT(moonEvents, 50);
+    // The month row: the same true instants
+    EXPECT_EQ(model.back().values.at("phases"), real.back().values.at("phases"));
 }

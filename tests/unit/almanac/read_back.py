@@ -140,7 +140,7 @@ class Calendar(unittest.TestCase):
                 self.assertEqual(got, expected)
                 self.assertEqual(solunar, periods)
                 if args[0] == "2021-05":
-                    self.assertIn(("Total eclipse of the Moon", utc_of_iso("2021-05-26T08:48:50Z")), got)
+                    self.assertIn(("Total eclipse of the Moon", utc_of_iso("2021-05-26T08:47:38Z")), got)
                 if args[0] == "2020-06":
                     self.assertFalse([s for s, _ in got if s in ("Sunrise", "Sunset")])
                 if args[0] == "2023-08":

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The sky library held against reference data of an independent high-precision engine (astronomy-engine,
-// Delta T = 0; see make_reference.mjs): phases, elongation, perigee and apogee, every eclipse from 1700 to
-// 2500 with local circumstances, twilight and the Moon's transits. Each test prints its RMS and largest
-// error.
+// The sky library held against reference data of an independent high-precision engine (astronomy-engine;
+// see make_reference.mjs): in the real sky, with Delta T, phases, elongation, perigee and apogee, every
+// eclipse from 1700 to 2500 with local circumstances and whether a place sees it, and the day's events and
+// twilight of the real sky; with Delta T = 0, the program's model, twilight and the Moon's transits. Each
+// test prints its RMS, median, 95th percentile and largest error.
+#include "astro/AstroDay.h"
+#include "astro/DeltaT.h"
 #include "sky/Apsides.h"
 #include "sky/Geometry.h"
 #include "sky/LunarEclipses.h"
@@ -14,10 +17,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <limits>
 #include <optional>
+#include <string>
 #include <vector>
 
 using namespace noctarion::sky;
@@ -71,6 +76,15 @@ struct ReferenceMoonTransit {
     int hourAngle;
     double at;
 };
+struct ReferenceSeen {
+    double peak;
+    int place;
+    double leastGap, leastGapSunUp; // degrees between the discs' edges; NaN: the Sun never up
+};
+struct ReferenceRealEvent {
+    int caseIndex, body, kind; // body 0 Moon, 1 Sun; kind 0 rise, 1 set, 2 transit
+    double at;
+};
 
 #include "SkyReference.inc"
 
@@ -86,22 +100,37 @@ constexpr double MoonRadiusKm = 1737.4;
 constexpr double LunarAgreementKm = 25;
 constexpr double LocalAgreementDegrees = 30.0 / 3600;
 constexpr double LocalContactMinutes = 2.5;
-constexpr double GrazingObscuration = 0.001;
+// The engine takes the discs seen from a place to overlap where they do so by more than 20"; its separation
+// of their edges agrees with the reference's to 16". Where the reference's discs overlap by less than the
+// two together, 36", which covers some 0.003 of the Sun, the engine may find no eclipse, or not see it.
+constexpr double GrazingObscuration = 0.003;
+constexpr double GrazingOverlapDegrees = 36.0 / 3600;
 
-// Errors of one quantity: count, RMS and largest.
+// Errors of one quantity: count, RMS, largest, and the median and 95th percentile of their sizes.
 struct Errors {
     long n = 0;
     double sum = 0, sumSquares = 0, largest = 0;
+    std::vector<double> sizes;
     void Add(double e) {
         ++n;
         sum += e;
         sumSquares += e * e;
         largest = std::max(largest, std::fabs(e));
+        sizes.push_back(std::fabs(e));
     }
     double Rms() const { return n ? std::sqrt(sumSquares / n) : 0; }
+    // The size below which the share p of the errors lie (the nearest rank)
+    double Percentile(double p) const {
+        if (sizes.empty())
+            return 0;
+        std::vector<double> sorted = sizes;
+        std::sort(sorted.begin(), sorted.end());
+        const auto rank = static_cast<std::size_t>(std::ceil(p * static_cast<double>(sorted.size())));
+        return sorted[std::clamp<std::size_t>(rank, 1, sorted.size()) - 1];
+    }
     void Print(const char *what, const char *unit) const {
-        std::printf("%-38s n %5ld  mean %7.2f  RMS %7.2f  max %7.2f %s\n", what, n, n ? sum / n : 0.0, Rms(),
-                    largest, unit);
+        std::printf("%-38s n %5ld  mean %7.2f  RMS %7.2f  median %7.2f  p95 %7.2f  max %7.2f %s\n", what, n,
+                    n ? sum / n : 0.0, Rms(), Percentile(0.5), Percentile(0.95), largest, unit);
     }
 };
 
@@ -156,7 +185,7 @@ TEST(SkyReference, PerigeeAndApogee) {
         km.Add(mine->distanceKm - r.km);
         const double k = std::round((mine->at - (2451534.6698 - 2415018.5)) / AnomalisticMonth * 2) / 2;
         const Apsis book = MeanApsisCorrected(k);
-        bookMinutes.Add((book.at - r.at) * 1440);
+        bookMinutes.Add((noctarion::TimeFunc::UniversalFromTerrestrial(book.at) - r.at) * 1440);
         bookKm.Add(book.distanceKm - r.km);
     }
     minutes.Print("apsis instants", "min");
@@ -254,7 +283,8 @@ TEST(SkyReference, SolarEclipses) {
         if (!e) {
             // The penumbra's reach in the reference's own terms (its mean radius of the Earth): an eclipse it
             // sees grazing the Earth by less than the agreement of the axis distances may be missed
-            const geometry::SunAndMoon b = geometry::SunAndMoonAt(r.peak);
+            const geometry::SunAndMoon b =
+                geometry::SunAndMoonAt(noctarion::TimeFunc::TerrestrialFromUniversal(r.peak));
             const double sunToMoon = geometry::Length(b.moon - b.sun);
             const double penumbra =
                 MoonRadiusKm + geometry::Length(b.moon) * (geometry::SunRadiusKm + MoonRadiusKm) / sunToMoon;
@@ -321,12 +351,21 @@ TEST(SkyReference, LocalSolarEclipses) {
         }
         if (static_cast<int>(local->kind) != r.kind) {
             // Near the edge of the path of totality or annularity the central phase is short, and within the
-            // agreement of the positions the place may lie inside or outside the path
+            // agreement of the positions the place may lie inside or outside the path: its central phase
+            // short, or the discs at the maximum within that agreement of the inner contact
             const double centralMinutes =
                 local->centralBegin          ? (*local->centralEnd - *local->centralBegin) * 1440
                 : std::isnan(r.centralBegin) ? 0.0
                                              : (r.centralEnd - r.centralBegin) * 1440;
-            (centralMinutes < 1.5 ? edgeKinds : kindDiffers) += 1;
+            const LocalView v = LocalViewAt(local->maximum, r.latitude, -r.longitudeEast);
+            const bool edge =
+                centralMinutes < 1.5 ||
+                std::fabs(v.separation - std::fabs(v.sunRadius - v.moonRadius)) < LocalAgreementDegrees;
+            (edge ? edgeKinds : kindDiffers) += 1;
+            if (!edge)
+                std::printf("local eclipse at %.4f, %.4f %.4fE: kind %d, reference %d, central %.2f min\n",
+                            r.peak, r.latitude, r.longitudeEast, static_cast<int>(local->kind), r.kind,
+                            centralMinutes);
         }
         const auto contact = [&](Errors &errors, double mine, double reference, bool outer) {
             const double minutes = (mine - reference) * 1440;
@@ -350,8 +389,9 @@ TEST(SkyReference, LocalSolarEclipses) {
             contact(central, *local->centralEnd, r.centralEnd, false);
         }
         obscuration.Add(local->obscuration - r.obscuration);
-        // The reference lists an eclipse with the Sun up at its start or end
-        if (!local->seen && std::max(r.altitudeBegin, r.altitudeEnd) > 0.3)
+        // The reference's Sun up at the maximum of an eclipse that is no graze (SeenFromThePlace holds the
+        // rest)
+        if (!local->seen && r.altitudePeak > 0.3 && r.obscuration >= GrazingObscuration)
             ++notSeen;
     }
     // Eclipses seen from the five places that the reference does not list: only where the Sun is down at
@@ -373,8 +413,8 @@ TEST(SkyReference, LocalSolarEclipses) {
                 continue;
             const auto altitude = [&](double S) {
                 using namespace geometry;
-                const Vector sun = SunAndMoonAt(S).sun - ObserverAt(S, p.latitude, -p.longitudeEast);
-                return AltitudeOf(sun, S, p.latitude, -p.longitudeEast);
+                return AltitudeOf(SeenFrom(S, p.latitude, -p.longitudeEast).sun, S, p.latitude,
+                                  -p.longitudeEast);
             };
             if (std::max(altitude(local->begin), altitude(local->end)) > -0.3) {
                 (local->obscuration < GrazingObscuration ? grazingExtra : extra) += 1;
@@ -396,6 +436,126 @@ TEST(SkyReference, LocalSolarEclipses) {
     EXPECT_EQ(extra, 0);
     EXPECT_EQ(kindDiffers, 0);
     EXPECT_EQ(notSeen, 0);
+    EXPECT_LT(contacts.Percentile(0.95), 1.5);
+}
+
+// Whether the place sees an eclipse of the Sun: never where the reference's discs do not overlap while the
+// Sun is up, always where they overlap by more than a graze then.
+TEST(SkyReference, SeenFromThePlace) {
+    const std::vector<SolarEclipse> &all = AllSolarEclipses();
+    long rows = 0, wronglySeen = 0, grazesNotSeen = 0, missed = 0;
+    Errors gap;
+    for (const ReferenceSeen &r : ReferenceSeens) {
+        const SolarEclipse *e = Nearest(all, r.peak);
+        if (!e)
+            continue; // an eclipse that grazes the Earth (SolarEclipses counts them)
+        ++rows;
+        const ReferencePlace &p = ReferenceSeenPlaces[r.place];
+        const std::optional<LocalSolarEclipse> local = LocalCircumstances(*e, p.latitude, -p.longitudeEast);
+        const bool seen = local && local->seen;
+        const bool overlapsSunUp = !std::isnan(r.leastGapSunUp) && r.leastGapSunUp < 0;
+        if (local) {
+            const LocalView v = LocalViewAt(local->maximum, p.latitude, -p.longitudeEast);
+            gap.Add((v.separation - v.sunRadius - v.moonRadius - r.leastGap) * 3600);
+        }
+        if (seen && !overlapsSunUp) {
+            ++wronglySeen;
+            std::printf(
+                "wrongly seen: eclipse at %.4f from %.3f %.3fE, reference gap %.1f\" (Sun up %.1f\")\n",
+                r.peak, p.latitude, p.longitudeEast, r.leastGap * 3600, r.leastGapSunUp * 3600);
+        }
+        if (!seen && overlapsSunUp)
+            (r.leastGapSunUp > -GrazingOverlapDegrees ? grazesNotSeen : missed) += 1;
+    }
+    std::printf("seen from the place: %ld eclipses at %zu places, wrongly seen %ld, not seen %ld (and %ld "
+                "grazing while the Sun is up)\n",
+                rows, std::size(ReferenceSeenPlaces), wronglySeen, missed, grazesNotSeen);
+    gap.Print("gap between the discs at the maximum", "\"");
+    EXPECT_EQ(wronglySeen, 0);
+    EXPECT_EQ(missed, 0);
+    // London 1973-06-30 and 60.8 N 99.0 E 1928-06-17: the Moon passes the Sun's edge there
+    for (const auto &[place, day] : {std::pair{5, 26845.0}, std::pair{6, 10396.0}}) {
+        const ReferencePlace &p = ReferenceSeenPlaces[place];
+        for (const SolarEclipse &e : SolarEclipsesBetween(day, day + 1)) {
+            const std::optional<LocalSolarEclipse> local =
+                LocalCircumstances(e, p.latitude, -p.longitudeEast);
+            EXPECT_FALSE(local && local->seen) << "from " << p.latitude << " " << p.longitudeEast << "E";
+        }
+    }
+}
+
+// The day's events and twilight in the real sky (CalcDayRecord and TwilightOfDay with Delta T) against the
+// reference's, century by century, below 60 degrees of latitude; beside them the model's (Delta T = 0).
+TEST(SkyReference, RealSkyDay) {
+    using noctarion::AstroDay;
+    using noctarion::TimeFunc::SkyModel;
+    constexpr std::size_t Centuries = 8, CasesPerCentury = std::size(ReferenceRealCases) / Centuries;
+    std::array<Errors, Centuries> moonrise, moonriseModel;
+    std::array<Errors, 6> events; // by DayEventIndex
+    Errors twilight;
+    long missing = 0, extra = 0;
+    const char *names[6] = {"moonrise", "moonset", "moon transit", "sunrise", "sunset", "sun transit"};
+    for (std::size_t i = 0; i < std::size(ReferenceRealCases); ++i) {
+        const ReferenceTwilightCase &c = ReferenceRealCases[i];
+        const auto latitude = static_cast<float>(c.latitude),
+                   longitude = static_cast<float>(-c.longitudeEast);
+        AstroDay real, model;
+        CalcDayRecord(real, c.day, latitude, longitude, 0, SkyModel::Real);
+        CalcDayRecord(model, c.day, latitude, longitude, 0, SkyModel::Model);
+        const double AstroDay::*fields[6] = {&AstroDay::MoonRise, &AstroDay::MoonSet, &AstroDay::MoonTransit,
+                                             &AstroDay::SunRise,  &AstroDay::SunSet,  &AstroDay::SunTransit};
+        for (std::size_t e = 0; e < 6; ++e) {
+            const int body = e < 3 ? 0 : 1, kind = static_cast<int>(e % 3);
+            std::optional<double> nearest;
+            bool withinDay = false; // a reference event of the day, a minute or more from its ends
+            for (const ReferenceRealEvent &r : ReferenceRealEvents)
+                if (r.caseIndex == static_cast<int>(i) && r.body == body && r.kind == kind) {
+                    if (!nearest || std::fabs(r.at - real.*fields[e]) < std::fabs(*nearest - real.*fields[e]))
+                        nearest = r.at;
+                    withinDay = withinDay || (r.at > c.day + 1.0 / 1440 && r.at < c.day + 1 - 1.0 / 1440);
+                }
+            if (!real.Present[e]) {
+                missing += withinDay;
+                continue;
+            }
+            if (!nearest || std::fabs(*nearest - real.*fields[e]) > 0.1) {
+                ++extra;
+                continue;
+            }
+            const double seconds = (real.*fields[e] - *nearest) * SecondsPerDay;
+            events[e].Add(seconds);
+            if (e == 0) {
+                moonrise[i / CasesPerCentury].Add(seconds);
+                if (model.Present[0])
+                    moonriseModel[i / CasesPerCentury].Add((model.MoonRise - *nearest) * SecondsPerDay);
+            }
+        }
+        const DayTwilight mine = TwilightOfDay(c.day, c.latitude, -c.longitudeEast, SkyModel::Real);
+        for (const ReferenceTwilight &r : ReferenceRealTwilights) {
+            if (r.caseIndex != static_cast<int>(i))
+                continue;
+            const std::size_t kind = r.depression == 6 ? 0 : r.depression == 12 ? 1 : 2;
+            const std::optional<double> own = r.direction > 0 ? mine[kind].dawn : mine[kind].dusk;
+            if (own && std::fabs(*own - r.at) < 0.1)
+                twilight.Add((*own - r.at) * SecondsPerDay);
+        }
+    }
+    std::printf("real sky's day: missing %ld, extra %ld\n", missing, extra);
+    for (std::size_t century = 0; century < Centuries; ++century) {
+        const std::string what = "moonrise " + std::to_string(1700 + 100 * century) + "s, real";
+        moonrise[century].Print(what.c_str(), "s");
+        moonriseModel[century].Print((what.substr(0, what.size() - 4) + "model").c_str(), "s");
+        EXPECT_LE(moonrise[century].Percentile(0.5), 3) << what;
+        EXPECT_LE(moonrise[century].Percentile(0.95), 12) << what;
+    }
+    for (std::size_t e = 0; e < 6; ++e) {
+        events[e].Print((std::string(names[e]) + ", real").c_str(), "s");
+        EXPECT_LE(events[e].Percentile(0.95), 12) << names[e];
+    }
+    twilight.Print("twilight, real", "s");
+    EXPECT_EQ(missing, 0);
+    EXPECT_EQ(extra, 0);
+    EXPECT_LT(twilight.largest, 30);
 }
 
 TEST(SkyReference, Twilight) {

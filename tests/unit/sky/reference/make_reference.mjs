@@ -4,8 +4,10 @@
 // tests/unit/sky/reference/SkyReferenceTest.cpp. Run while developing, never in CI:
 //   mkdir -p /tmp/ae && (cd /tmp/ae && npm install astronomy-engine)
 //   NODE_PATH=/tmp/ae/node_modules node tests/unit/sky/reference/make_reference.mjs > tests/unit/sky/reference/SkyReference.inc
-// Delta T is set to 0 so that both engines read the instant the same way. The cases are fixed by a seeded
-// generator, so a run gives the same table again.
+// The phases, apsides and eclipses, and the real-sky tables at the end, are those of the real sky, with
+// astronomy-engine's own Delta T (the expressions of Espenak and Meeus); the twilight and the Moon's transits
+// with Delta T = 0, the program's model, in which both engines read the instant the same way. The cases are
+// fixed by a seeded generator, so a run gives the same table again.
 import { readFileSync } from 'fs';
 import { createRequire } from 'module';
 import { dirname, join } from 'path';
@@ -13,7 +15,8 @@ const require = createRequire(import.meta.url);
 const Astronomy = require('astronomy-engine');
 const version = JSON.parse(readFileSync(join(dirname(require.resolve('astronomy-engine')), 'package.json'))).version;
 
-Astronomy.SetDeltaTFunction(() => 0);
+const RealDeltaT = Astronomy.DeltaT_EspenakMeeus;
+Astronomy.SetDeltaTFunction(RealDeltaT);
 
 // Serial days (since 1899-12-30 00:00 UT) from and to astronomy-engine's time (days since J2000 12:00 UT).
 const SerialOfJ2000 = 36526.5;
@@ -41,7 +44,8 @@ const serialText = (s) => s.toFixed(7);
 
 const lines = [];
 const out = (s) => lines.push(s);
-out(`// Made by tests/unit/sky/reference/make_reference.mjs with astronomy-engine ${version}, Delta T = 0. Do not edit.`);
+out(`// Made by tests/unit/sky/reference/make_reference.mjs with astronomy-engine ${version}. Do not edit.`);
+out('// Delta T: astronomy-engine\'s own for the phases, apsides, eclipses and the Real tables; 0 for the rest.');
 out('// Instants are serial days (UT, days since 1899-12-30 00:00); longitudes EAST positive.');
 
 // Quarters of the Moon: the four after each of 400 random days. Kind 0 new, 1 first quarter, 2 full, 3 last.
@@ -105,10 +109,11 @@ out('};');
 // Every solar eclipse 1700..2500: peak, kind (0 partial, 1 annular, 2 total), distance of the shadow axis
 // from the Earth's centre (km), and the place of greatest eclipse (NaN where the axis misses the Earth).
 const SolarKinds = { partial: 0, annular: 1, total: 2 };
-const central = [];
+const central = [], solarPeaks = [];
 out('inline constexpr ReferenceSolarEclipse ReferenceSolarEclipses[] = {');
 for (let e = Astronomy.SearchGlobalSolarEclipse(timeOfSerial(FirstDay)); serialOfTime(e.peak) < EndDay;
      e = Astronomy.NextGlobalSolarEclipse(e.peak)) {
+    solarPeaks.push(serialOfTime(e.peak));
     const hasPlace = e.latitude !== undefined;
     if (hasPlace)
         central.push({ peak: serialOfTime(e.peak), latitude: e.latitude, longitude: e.longitude });
@@ -148,6 +153,9 @@ central.forEach((c, i) => {
     localRow(-1, lat, lon, e);
 });
 out('};');
+
+// The program's model from here on.
+Astronomy.SetDeltaTFunction(() => 0);
 
 // Twilight: 400 random days and places (300 below 60 degrees of latitude, 100 from 60 to 70), every instant
 // of the UT day at which the Sun's centre crosses -6, -12 and -18 degrees (airless), rising or setting.
@@ -190,5 +198,113 @@ for (let i = 0; i < 300; ++i) {
         out(`{${lat},${lon},${serialText(start)},${hourAngle},${serialText(serialOfTime(e.time))}},`);
     }
 }
+out('};');
+
+// The real sky from here on.
+Astronomy.SetDeltaTFunction(RealDeltaT);
+
+// Whether a place sees a solar eclipse: for every eclipse 1700..2500 at the five places above, at London, at
+// 60.8 N 99.0 E and at five random places, where the discs come within 0.05 degree of touching there, the
+// least gap between their edges (separation of the centres less the sum of the radii, degrees; negative
+// where they overlap), over the whole eclipse and over the moments with the Sun's centre above -0.8333
+// degrees (airless; NaN where it never is while the gap is below 0.5 degree), sampled every 30 seconds.
+const seenPlaces = [...places, [51.5, -0.1], [60.8, 99.0]];
+for (let i = 0; i < 5; ++i)
+    seenPlaces.push([fixed(uniform(-70, 70), 3), fixed(uniform(-180, 180), 3)]);
+out('inline constexpr ReferencePlace ReferenceSeenPlaces[] = {');
+for (const [lat, lon] of seenPlaces)
+    out(`{${lat},${lon}},`);
+out('};');
+const SunRadiusKm = 695700, MoonRadiusKm = 1737.4;
+// Gap between the discs' edges and the Sun's altitude seen from a place, degrees.
+function discs(observer, serial) {
+    const t = timeOfSerial(serial);
+    const sun = Astronomy.Equator(Astronomy.Body.Sun, t, observer, true, true);
+    const moon = Astronomy.Equator(Astronomy.Body.Moon, t, observer, true, true);
+    const radius = (km, au) => Math.asin(km / (au * Astronomy.KM_PER_AU)) * Astronomy.RAD2DEG;
+    const separation = Astronomy.AngleBetween(sun.vec, moon.vec);
+    const gap = separation - radius(SunRadiusKm, sun.dist) - radius(MoonRadiusKm, moon.dist);
+    return { gap, altitude: Astronomy.Horizon(t, observer, sun.ra, sun.dec, null).altitude };
+}
+out('// eclipse peak, place index, least gap, least gap with the Sun up (degrees)');
+out('inline constexpr ReferenceSeen ReferenceSeens[] = {');
+for (const peak of solarPeaks)
+    seenPlaces.forEach(([lat, lon], index) => {
+        const observer = new Astronomy.Observer(lat, lon, 0);
+        // Ten-minute steps over a quarter of a day each side, then the steps near the least gap in detail
+        const coarse = [];
+        for (let s = peak - 0.25; s <= peak + 0.25; s += 10 / 1440)
+            coarse.push({ s, gap: discs(observer, s).gap });
+        if (Math.min(...coarse.map((c) => c.gap)) >= 0.5)
+            return;
+        const near = coarse.filter((c) => c.gap < 0.5);
+        let least = Infinity, leastUp = Infinity;
+        for (let s = near[0].s - 10 / 1440; s <= near[near.length - 1].s + 10 / 1440; s += 30 / 86400) {
+            const d = discs(observer, s);
+            least = Math.min(least, d.gap);
+            if (d.altitude > -0.8333)
+                leastUp = Math.min(leastUp, d.gap);
+        }
+        if (least < 0.05)
+            out(`{${serialText(peak)},${index},${fixed(least, 5)},${leastUp === Infinity ? 'NaN' : fixed(leastUp, 5)}},`);
+    });
+out('};');
+
+// The real sky's day: in each century 1700..2499, 150 random days and places below 60 degrees of latitude,
+// every rise, set and transit of the Moon and the Sun from 0h UT of D0 - 0.6 to D0 + 1.6 and every instant
+// of the UT day D0 at which the Sun's centre crosses -6, -12 and -18 degrees (airless).
+out('inline constexpr ReferenceTwilightCase ReferenceRealCases[] = {');
+const realCases = [];
+for (let century = 1700; century < 2500; century += 100)
+    for (let i = 0; i < 150; ++i) {
+        const day = Math.floor(uniform(serialOfDate(century, 1, 1), serialOfDate(century + 100, 1, 1)));
+        realCases.push({ day, latitude: fixed(uniform(-60, 60), 4), longitude: fixed(uniform(-180, 180), 4) });
+    }
+for (const c of realCases)
+    out(`{${c.day},${c.latitude},${c.longitude}},`);
+out('};');
+out('// case index, body (0 Moon, 1 Sun), kind (0 rise, 1 set, 2 transit), instant');
+out('inline constexpr ReferenceRealEvent ReferenceRealEvents[] = {');
+realCases.forEach((c, index) => {
+    const observer = new Astronomy.Observer(c.latitude, c.longitude, 0);
+    [Astronomy.Body.Moon, Astronomy.Body.Sun].forEach((body, bodyIndex) => {
+        for (let kind = 0; kind < 3; ++kind) {
+            const last = c.day + 1.6;
+            for (let start = c.day - 0.6;;) {
+                let t;
+                if (kind === 2) {
+                    const e = Astronomy.SearchHourAngle(body, observer, 0, timeOfSerial(start), +1);
+                    t = e && serialOfTime(e.time);
+                } else {
+                    const e = Astronomy.SearchRiseSet(body, observer, kind === 0 ? +1 : -1, timeOfSerial(start),
+                                                      last - start);
+                    t = e && serialOfTime(e);
+                }
+                if (t == null || t >= last)
+                    break;
+                out(`{${index},${bodyIndex},${kind},${serialText(t)}},`);
+                start = t + 1e-4;
+            }
+        }
+    });
+});
+out('};');
+out('// case index, depression (6, 12, 18), direction (+1 rising, -1 setting), instant');
+out('inline constexpr ReferenceTwilight ReferenceRealTwilights[] = {');
+realCases.forEach((c, index) => {
+    const observer = new Astronomy.Observer(c.latitude, c.longitude, 0);
+    for (const depression of [6, 12, 18])
+        for (const direction of [+1, -1]) {
+            let start = c.day;
+            for (;;) {
+                const t = Astronomy.SearchAltitude(Astronomy.Body.Sun, observer, direction, timeOfSerial(start),
+                                                   c.day + 1 - start, -depression);
+                if (!t || serialOfTime(t) >= c.day + 1)
+                    break;
+                out(`{${index},${depression},${direction},${serialText(serialOfTime(t))}},`);
+                start = serialOfTime(t) + 1e-3;
+            }
+        }
+});
 out('};');
 console.log(lines.join('\n'));
