@@ -57,15 +57,23 @@ void AppendText(std::string &out, std::string_view text, CellStyle style) {
 constexpr std::array<std::string_view, 6> TwilightKeys = {
     "civil_dawn", "civil_dusk", "nautical_dawn", "nautical_dusk", "astronomical_dawn", "astronomical_dusk"};
 
-// The solunar periods of a kind: JSON [["03:10:00","05:10:00"],...], CSV "03:10:00-05:10:00 ..." ("-" none).
-void AppendPeriods(std::string &out, const std::vector<sky::Period> &periods, CellStyle style) {
+// A universal instant of the row (a SerialDateTime) on the row's clock.
+double LocalSerial(const DayRow &row, double universal) {
+    return row.zone.local(UniversalTime{universal}).serial;
+}
+
+// The solunar periods of a kind on the row's clock: JSON [["03:10:00","05:10:00"],...], CSV
+// "03:10:00-05:10:00 ..." ("-" none).
+void AppendPeriods(std::string &out, const DayRow &row, const std::vector<sky::Period> &periods,
+                   CellStyle style) {
+    const auto clock = [&](double universal) { return ClockText(LocalSerial(row, universal)); };
     if (style == CellStyle::Json) {
         out += '[';
         for (std::size_t i = 0; i < periods.size(); ++i) {
             out += i ? ",[" : "[";
-            AppendJsonString(out, ClockText(periods[i].begin));
+            AppendJsonString(out, clock(periods[i].begin));
             out += ',';
-            AppendJsonString(out, ClockText(periods[i].end));
+            AppendJsonString(out, clock(periods[i].end));
             out += ']';
         }
         out += ']';
@@ -76,9 +84,9 @@ void AppendPeriods(std::string &out, const std::vector<sky::Period> &periods, Ce
     for (std::size_t i = 0; i < periods.size(); ++i) {
         if (i)
             out += ' ';
-        out += ClockText(periods[i].begin);
+        out += clock(periods[i].begin);
         out += '-';
-        out += ClockText(periods[i].end);
+        out += clock(periods[i].end);
     }
 }
 
@@ -129,17 +137,19 @@ std::vector<DayColumn> MakeDayColumns() {
                                AppendText(out, row.figures.eventText(which, ClockText), style);
                            }});
     for (const DayEvent event : AllDayEvents)
-        columns.push_back({std::string(figures::EventKey(event)) + "_serial", true, event,
-                           [](std::string &out, Row row, DayEvent which, CellStyle) {
-                               AppendRaw(out, row.eventSerials[DayEventIndex(which)]);
-                           }});
+        columns.push_back(
+            {std::string(figures::EventKey(event)) + "_serial", true, event,
+             [](std::string &out, Row row, DayEvent which, CellStyle) {
+                 AppendRaw(out, row.figures.event(which).value_or(std::numeric_limits<double>::quiet_NaN()));
+             }});
     // Twilight, its shown times and their serials, and the solunar periods, after all of the above
     for (std::size_t t = 0; t < TwilightKeys.size(); ++t) {
         DayColumn column{std::string(TwilightKeys[t]), true};
         column.twilight = t;
         column.appendTwilight = [](std::string &out, Row row, std::size_t which, CellStyle style) {
-            const std::optional<double> &at = row.localSky.twilight[which];
-            AppendText(out, at ? ClockText(*at) : std::string(figures::MissingEventText), style);
+            const std::optional<double> &at = row.sky.twilight[which];
+            AppendText(out, at ? ClockText(LocalSerial(row, *at)) : std::string(figures::MissingEventText),
+                       style);
         };
         columns.push_back(column);
     }
@@ -147,26 +157,27 @@ std::vector<DayColumn> MakeDayColumns() {
         DayColumn column{std::string(TwilightKeys[t]) + "_serial", true};
         column.twilight = t;
         column.appendTwilight = [](std::string &out, Row row, std::size_t which, CellStyle) {
-            AppendRaw(out, row.localSky.twilight[which].value_or(std::numeric_limits<double>::quiet_NaN()));
+            const std::optional<double> &at = row.sky.twilight[which];
+            AppendRaw(out, at ? LocalSerial(row, *at) : std::numeric_limits<double>::quiet_NaN());
         };
         columns.push_back(column);
     }
     DayColumn solunar{"solunar", true, {}, [](std::string &out, Row row, DayEvent, CellStyle style) {
                           out += "{\"major\":";
-                          AppendPeriods(out, row.localSky.solunar.major, style);
+                          AppendPeriods(out, row, row.sky.solunar.major, style);
                           out += ",\"minor\":";
-                          AppendPeriods(out, row.localSky.solunar.minor, style);
+                          AppendPeriods(out, row, row.sky.solunar.minor, style);
                           out += '}';
                       }};
     solunar.formats = ColumnFormats::JsonOnly;
     columns.push_back(solunar);
     DayColumn major{"solunar_major", true, {}, [](std::string &out, Row row, DayEvent, CellStyle style) {
-                        AppendPeriods(out, row.localSky.solunar.major, style);
+                        AppendPeriods(out, row, row.sky.solunar.major, style);
                     }};
     major.formats = ColumnFormats::CsvOnly;
     columns.push_back(major);
     DayColumn minor{"solunar_minor", true, {}, [](std::string &out, Row row, DayEvent, CellStyle style) {
-                        AppendPeriods(out, row.localSky.solunar.minor, style);
+                        AppendPeriods(out, row, row.sky.solunar.minor, style);
                     }};
     minor.formats = ColumnFormats::CsvOnly;
     columns.push_back(minor);

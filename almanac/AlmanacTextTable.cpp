@@ -14,16 +14,15 @@ namespace noctarion::almanac {
 namespace {
 
 // "24 19:39:46": the day of the month and the clock time on the zone's clock of a universal instant.
-void AppendLocalDayAndClock(std::string &out, double universal, const Observer &observer) {
-    std::string text;
-    AppendDateAndClock(text, observer.zone.localFromUniversal(universal));
-    const int day = std::stoi(text.substr(8, 2));
-    AppendInt(out, day);
-    out += text.substr(10);
+void AppendLocalDayAndClock(std::string &out, UniversalTime universal, const Observer &observer) {
+    const DateAndSecond local = RoundToSecond(observer.zone.local(universal).serial);
+    AppendInt(out, local.date.day);
+    out += ' ';
+    AppendClock(out, local.second);
 }
 
-void AppendLocalClock(std::string &out, double universal, const Observer &observer) {
-    out += ClockText(observer.zone.localFromUniversal(universal));
+void AppendLocalClock(std::string &out, UniversalTime universal, const Observer &observer) {
+    out += ClockText(observer.zone.local(universal).serial);
 }
 
 // The month's phases, apsides and eclipses under its lines, on the zone's clock.
@@ -37,7 +36,7 @@ void AppendTextMonthSky(std::string &out, const MonthSky &sky, const Observer &o
         out +=
             phase::NamesOf(static_cast<phase::PrincipalPhase>(static_cast<std::size_t>(p.instant.kind))).note;
         out += ' ';
-        AppendLocalDayAndClock(out, p.instant.at, observer);
+        AppendLocalDayAndClock(out, UniversalTime{p.instant.at}, observer);
         if (p.supermoon)
             out += " (supermoon)";
         separator = ", ";
@@ -50,7 +49,7 @@ void AppendTextMonthSky(std::string &out, const MonthSky &sky, const Observer &o
     for (const sky::Apsis &a : sky.apsides) {
         out += separator;
         out += a.kind == sky::ApsisKind::Perigee ? "perigee " : "apogee ";
-        AppendLocalDayAndClock(out, a.at, observer);
+        AppendLocalDayAndClock(out, UniversalTime{a.at}, observer);
         out += ' ';
         AppendInt(out, std::llround(a.distanceKm));
         out += " km";
@@ -66,13 +65,13 @@ void AppendTextMonthSky(std::string &out, const MonthSky &sky, const Observer &o
         if (e.lunar) {
             out += LunarTypeKey(e.moon.kind);
             out += " eclipse of the Moon ";
-            AppendLocalDayAndClock(out, e.moon.greatest, observer);
+            AppendLocalDayAndClock(out, UniversalTime{e.moon.greatest}, observer);
             out += e.seen ? ", the Moon up here" : ", not seen here";
             continue;
         }
         out += SolarTypeKey(e.sun.kind);
         out += " eclipse of the Sun ";
-        AppendLocalDayAndClock(out, e.sun.greatest, observer);
+        AppendLocalDayAndClock(out, UniversalTime{e.sun.greatest}, observer);
         if (!e.seen || !e.local) {
             out += ", not seen here";
             continue;
@@ -80,9 +79,9 @@ void AppendTextMonthSky(std::string &out, const MonthSky &sky, const Observer &o
         out += ", seen here: ";
         out += SolarTypeKey(e.local->kind);
         out += ' ';
-        AppendLocalClock(out, e.local->begin, observer);
+        AppendLocalClock(out, UniversalTime{e.local->begin}, observer);
         out += " to ";
-        AppendLocalClock(out, e.local->end, observer);
+        AppendLocalClock(out, UniversalTime{e.local->end}, observer);
         out += ", ";
         AppendInt(out, std::llround(e.local->obscuration * 100));
         out += "% of the Sun covered";
