@@ -20,6 +20,10 @@ namespace noctarion::almanac {
 
 bool ResolvePlace(AlmanacOptions &options, std::ostream &err) {
     const places::PlaceTable &table = places::PlaceTable::BuiltIn();
+    if (!table.error().empty()) {
+        err << ProgramName << ": --place " << QuotedArgument(*options.place) << ": " << table.error() << '\n';
+        return false;
+    }
     const places::FoundPlace found = places::FindPlace(table, *options.place);
     if (!found.place) {
         err << ProgramName << ": --place " << QuotedArgument(*options.place) << ": no place of that name";

@@ -13,7 +13,7 @@ namespace noctarion::almanac {
 
 // --place: the place's latitude, longitude and zone for those the options do not give. Several places of
 // the name: the most populous, told on err with how many others there are. None: false, with the close
-// names on err.
+// names on err; false too, with its reason, where the table of places cannot be read.
 bool ResolvePlace(AlmanacOptions &options, std::ostream &err);
 
 // The observer for the options: each of latitude, longitude and zone not given comes from the preferences

@@ -2,6 +2,7 @@
 #include "app/NoctarionApplication.h"
 
 #include "app/StartupWork.h"
+#include "app/WindowScale.h"
 
 #include <QFontDatabase>
 
@@ -21,6 +22,8 @@ bool deliverShowingFailures(const std::function<bool()> &deliver, MessageSink &e
 
 NoctarionApplication::NoctarionApplication(int &argc, char **argv, std::shared_ptr<MessageSink> errors)
     : QApplication(argc, argv), errors_(std::move(errors)) {
+    // The toolkit has read its scale; the programs this one starts find the environment it was given.
+    windowscale::RestoreEnvironment();
     setApplicationName(QStringLiteral("Noctarion"));
     setApplicationDisplayName(QString::fromLatin1(ApplicationTitle));
     // The menu entry's name (org.example.noctarion.desktop, as the AppStream component is named): under

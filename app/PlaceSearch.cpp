@@ -147,7 +147,14 @@ void PlaceSearch::findTyped() {
     const QString typed = field_->text().trimmed();
     if (typed.isEmpty())
         return;
-    const places::FoundPlace found = places::FindPlace(places::PlaceTable::BuiltIn(), typed.toStdString());
+    const places::PlaceTable &table = places::PlaceTable::BuiltIn();
+    if (!table.error().empty()) { // the installed places.bin is missing or damaged: say so, find nothing
+        note_->setText(tr("The table of places cannot be read"));
+        field_->setAccessibleDescription(note_->text() + QStringLiteral(": ") + fromStd(table.error()));
+        completer_->popup()->hide();
+        return;
+    }
+    const places::FoundPlace found = places::FindPlace(table, typed.toStdString());
     if (!found.place) {
         // The close names, as the command offers them, in the list to choose from.
         note_->setText(tr("No place of that name"));
@@ -157,9 +164,8 @@ void PlaceSearch::findTyped() {
             completer_->popup()->hide();
             return;
         }
-        field_->setAccessibleDescription(
-            tr("No place of that name; close names: %1")
-                .arg(fromStd(places::PlaceTitles(places::PlaceTable::BuiltIn(), found.closeNames))));
+        field_->setAccessibleDescription(tr("No place of that name; close names: %1")
+                                             .arg(fromStd(places::PlaceTitles(table, found.closeNames))));
         completer_->complete();
         return;
     }

@@ -87,6 +87,11 @@ void TSRCalendar::SetDate(int year, int month, int day) {
               year == year_ && month == month_ ? PartChanged::Day : PartChanged::MonthOrYear);
 }
 
+void TSRCalendar::SelectToday() {
+    const QDate today = now_().date();
+    SetDate(today.year(), today.month(), today.day());
+}
+
 void TSRCalendar::SetDayMark(int day, bool marked) {
     if (day < 1 || day > 31 || marks_[day] == marked)
         return;

@@ -118,6 +118,9 @@ void TSRCalendar::keyPressEvent(QKeyEvent *event) {
     case Qt::Key_PageDown:
         moveByMonths(1);
         break;
+    case Qt::Key_Home:
+        SelectToday(); // back from wherever the pages went
+        break;
     default:
         QWidget::keyPressEvent(event);
     }

@@ -8,6 +8,7 @@
 #include "app/NoctarionApplication.h"
 #include "app/Relaunch.h"
 #include "app/SingleInstance.h"
+#include "app/WindowScale.h"
 #include "app/main_window.h"
 #include "prefs/MessageText.h"
 #include "prefs/SettingsFolder.h"
@@ -57,6 +58,8 @@ void enterDesktopSettingsFolder(bool desktopArgument) {
 }
 
 int run(int argc, char **argv) {
+    // Taken first, so that the variable that names it leaves the environment before anything else runs.
+    const std::optional<std::string> handover = takeRestartHandover();
     const CommandLine commandLine = ReadCommandLine(argc, argv);
     switch (commandLine.action) {
     case CommandLine::Action::Help:
@@ -70,6 +73,8 @@ int run(int argc, char **argv) {
         break;
     }
     enterDesktopSettingsFolder(commandLine.desktop);
+    // Where the window would not fit its screen at the desktop's scale, the toolkit draws it smaller.
+    windowscale::FitWindowToScreen();
 
     // Only the program's own name reaches the toolkit, so no command-line option changes what it does.
     int argumentCount = 1;
@@ -115,10 +120,13 @@ int run(int argc, char **argv) {
     });
 
     WindowEnvironment environment;
-    // The restart's new copy must find the lock free: this copy lets it go before starting it.
-    environment.relaunch = [&instance] {
+    if (handover)
+        environment.handedOver = prefs::ParseRestartHandover(*handover);
+    // The restart's new copy must find the lock free: this copy lets it go before starting it, and hands
+    // it the settings as they stand.
+    environment.relaunch = [&instance, &window] {
         instance.release();
-        relaunchOwnExecutable();
+        relaunchOwnExecutable(window ? prefs::RestartHandoverText(window->RestartHandover()) : std::string());
     };
     TForm1 form(std::move(environment));
     window = &form;

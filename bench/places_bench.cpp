@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The place finder: reading and indexing the built-in table on first use, and the searches a user makes
-// (a name, a name as it is typed, a name found nowhere).
-#include "places/PlaceData.h"
+// The place finder: mapping the installed table on first use, and the searches a user makes (a name, a name
+// as it is typed, a name found nowhere).
 #include "places/PlaceFinder.h"
 
 #include <benchmark/benchmark.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -12,12 +13,14 @@ using noctarion::places::FindPlace;
 using noctarion::places::PlaceTable;
 
 void FirstUse(benchmark::State &state) {
+    const std::filesystem::path file =
+        noctarion::places::PlaceFilePath(std::filesystem::read_symlink("/proc/self/exe").parent_path());
     for (auto _ : state) {
-        const PlaceTable table(noctarion::places::BuiltInPlaceText());
-        benchmark::DoNotOptimize(table.size());
+        const PlaceTable table = PlaceTable::Open(file);
+        benchmark::DoNotOptimize(FindPlace(table, "San José, CR"));
     }
 }
-BENCHMARK(FirstUse)->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstUse)->Unit(benchmark::kMicrosecond);
 
 void FindByName(benchmark::State &state) {
     const PlaceTable &table = PlaceTable::BuiltIn();

@@ -160,12 +160,21 @@ void TImage::ensureLoaded() const {
     if (!resource_.isEmpty()) {
         // On a screen of more pixels per point the picture drawn at twice the size, where there is one;
         // the 1x picture is then never decoded.
-        const QString chosen = noctarion::pictureAtPixelRatio(resource_, devicePixelRatioF());
+        const qreal ratio = devicePixelRatioF();
+        const QString chosen = noctarion::pictureAtPixelRatio(resource_, ratio);
         image_ = PicturePreloader::take(chosen);
         if (image_.isNull())
             image_ = decodePicture(chosen);
-        if (chosen != resource_ && !image_.isNull())
+        if (chosen != resource_ && !image_.isNull()) {
             image_.setDevicePixelRatio(2.0);
+            // Between 1x and 2x (a screen at 125 % or 150 %) the 2x picture is scaled down once, smoothly,
+            // to the screen's pixels: drawn pixel for pixel, it stays sharp.
+            if (std::abs(ratio - 2.0) > 1e-6 && ratio < 2.0) {
+                const QSize pixels = (QSizeF(image_.size()) * (ratio / 2.0)).toSize();
+                image_ = image_.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                image_.setDevicePixelRatio(ratio);
+            }
+        }
         resource_.clear(); // taken once, also when the resource does not exist
     }
     // A pending mirror is applied when the picture is next needed.

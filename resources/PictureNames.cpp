@@ -6,10 +6,6 @@
 
 namespace noctarion {
 
-QString moonPictureResource(int number) {
-    return QStringLiteral(":/moon/Image%1.png").arg(number);
-}
-
 QString trayIconResource(int number) {
     return QStringLiteral(":/tray/TrayIcon%1.png").arg(number);
 }

@@ -574,6 +574,10 @@
         <source>No place of that name</source>
         <translation>Kein Ort dieses Namens</translation>
     </message>
+    <message>
+        <source>The table of places cannot be read</source>
+        <translation>Die Ortstabelle kann nicht gelesen werden</translation>
+    </message>
 </context>
 <context>
     <name>noctarion::TForm1</name>
@@ -1273,6 +1277,13 @@
     <message>
         <source>universal-time day</source>
         <translation>Weltzeit-Tag</translation>
+    </message>
+</context>
+<context>
+    <name>noctarion::TForm1</name>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
     </message>
 </context>
 </TS>

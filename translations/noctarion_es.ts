@@ -574,6 +574,10 @@
         <source>No place of that name</source>
         <translation>Ningún lugar con ese nombre</translation>
     </message>
+    <message>
+        <source>The table of places cannot be read</source>
+        <translation>No se puede leer la tabla de lugares</translation>
+    </message>
 </context>
 <context>
     <name>noctarion::TForm1</name>
@@ -1273,6 +1277,13 @@
     <message>
         <source>universal-time day</source>
         <translation>día en tiempo universal</translation>
+    </message>
+</context>
+<context>
+    <name>noctarion::TForm1</name>
+    <message>
+        <source>Today</source>
+        <translation>Hoy</translation>
     </message>
 </context>
 </TS>

@@ -574,6 +574,10 @@
         <source>No place of that name</source>
         <translation>Aucun lieu de ce nom</translation>
     </message>
+    <message>
+        <source>The table of places cannot be read</source>
+        <translation>La table des lieux ne peut pas être lue</translation>
+    </message>
 </context>
 <context>
     <name>noctarion::TForm1</name>
@@ -1273,6 +1277,13 @@
     <message>
         <source>universal-time day</source>
         <translation>jour en temps universel</translation>
+    </message>
+</context>
+<context>
+    <name>noctarion::TForm1</name>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd’hui</translation>
     </message>
 </context>
 </TS>

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The place finder in this process: reading and indexing its table on first use, and its slowest searches.
+// The place finder in this process: mapping its table and finding a first name, and its slowest searches.
 #include "Figures.h"
 #include "Processes.h"
 
-#include "places/PlaceData.h"
 #include "places/PlaceFinder.h"
+
+#include <filesystem>
 
 namespace noctarion {
 
@@ -28,16 +29,18 @@ volatile std::size_t sink;
 } // namespace
 
 std::vector<FigureRow> measurePlaces() {
-    const double firstUse = MedianMilliseconds(5, [] {
-        const places::PlaceTable table(places::BuiltInPlaceText());
-        sink = table.size();
+    const std::filesystem::path file =
+        places::PlaceFilePath(std::filesystem::read_symlink("/proc/self/exe").parent_path());
+    const double firstUse = MedianMilliseconds(5, [&file] {
+        const places::PlaceTable table = places::PlaceTable::Open(file);
+        sink = places::FindPlace(table, "San José, CR").others;
     });
     const places::PlaceTable &table = places::PlaceTable::BuiltIn();
     const double completion = MedianMilliseconds(21, [&] { sink = table.completions("s", 12).size(); });
     const double nowhere =
         MedianMilliseconds(21, [&] { sink = places::FindPlace(table, "Qwertzuiop").closeNames.size(); });
-    return {{"place finder, first use: the table read and indexed (median of 5)", fixed(firstUse, 1) + " ms",
-             "", "", "", "(not at start-up)"},
+    return {{"place finder, first use: the table mapped and a name found (median of 5)",
+             fixed(firstUse, 2) + " ms", "", "", "", "(not at start-up)"},
             {"place finder, completions of \"s\" (median of 21)", fixed(completion, 2) + " ms", "", "",
              "< 50 ms", verdict(completion, SearchGoalMilliseconds, true)},
             {"place finder, a name found nowhere, close names (median of 21)", fixed(nowhere, 1) + " ms", "",

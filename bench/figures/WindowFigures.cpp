@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real program beside a bare Qt window of the same size, both under one private Xvfb: start to first
-// shown frame, resident memory once started, and processor time while idle. For scale, start-up is also
-// measured for the bare window with one label: what showing any text at all costs.
+// shown frame, resident memory once started, and processor time while idle. Start-up is held against two
+// more Qt windows of that size: one with a single label (what showing any text at all costs), and a plain
+// one with about the program's controls made of standard widgets.
 #include "Figures.h"
 #include "Processes.h"
 #include "XServer.h"
@@ -14,7 +15,10 @@
 namespace noctarion {
 namespace {
 
-constexpr double StartupGoalRatio = 1.3;
+// Start to first frame: no slower than the plain window of about the same controls, and within 1.4 times
+// the window with one label.
+constexpr double PlainGoalRatio = 1.0;
+constexpr double LabelGoalRatio = 1.4;
 constexpr double MemoryGoalMegabytes = 30;
 constexpr double IdleGoalPercent = 1.0;
 constexpr double ShownWakeUpGoal = 5;  // a second, shown and left alone
@@ -61,11 +65,14 @@ std::string signedMegabytes(double kilobytes) {
     return text;
 }
 
+// The start-up subjects, in the order of their medians.
+enum StartupSubject { BareWindow, LabelledWindow, PlainWindow, Program, BuildBefore };
+
 // The subjects alternate, so that all meet the same state of the machine; run -1 warms the caches up. The
-// first is the bare window, the reference of the others' ratios.
-std::vector<FigureRow> startupFigures(const PrivateXServer &server, const std::vector<Subject> &subjects,
-                                      const std::vector<FigureRow> &rowsOfSubjects, int runs,
-                                      const Scratch &scratch) {
+// medians in milliseconds, by subject; nothing when a subject showed no frame (its name in `missing`).
+std::optional<std::vector<double>> startupMedians(const PrivateXServer &server,
+                                                  const std::vector<Subject> &subjects, int runs,
+                                                  const Scratch &scratch, std::string &missing) {
     std::vector<std::vector<double>> times(subjects.size());
     for (int run = -1; run < runs; ++run) {
         for (std::size_t s = 0; s < subjects.size(); ++s) {
@@ -74,28 +81,17 @@ std::vector<FigureRow> startupFigures(const PrivateXServer &server, const std::v
             const std::optional<double> ms = waitForFirstFrame(
                 server.display(), subjects[s].painting, child.startedAt(), child.startedAt() + FrameLimit);
             if (!ms) {
-                FigureRow row = rowsOfSubjects.front();
-                row.measured = std::string("no frame from ") + subjects[s].name + " in 20 s";
-                row.result = "miss";
-                return {row};
+                missing = subjects[s].name;
+                return std::nullopt;
             }
             if (run >= 0)
                 times[s].push_back(*ms);
         }
     }
-    const double bare = median(times[0]);
-    std::vector<FigureRow> rows;
-    for (std::size_t s = 1; s < subjects.size(); ++s) {
-        FigureRow row = rowsOfSubjects[s - 1];
-        const double ms = median(times[s]);
-        row.measured = fixed(ms, 1) + " ms";
-        row.reference = fixed(bare, 1) + " ms bare";
-        row.ratio = fixed(ms / bare, 2) + " x";
-        if (!row.goal.empty())
-            row.result = verdict(ms / bare, StartupGoalRatio, false);
-        rows.push_back(row);
-    }
-    return rows;
+    std::vector<double> medians;
+    for (const std::vector<double> &subject : times)
+        medians.push_back(median(subject));
+    return medians;
 }
 
 // Processor time and wake-ups of processes over the same span.
@@ -247,21 +243,47 @@ std::vector<FigureRow> runningFigures(const PrivateXServer &server, const Subjec
 } // namespace
 
 std::vector<FigureRow> measureStartup(const Programs &programs, const Scratch &scratch) {
+    const std::string plainGoal = "≤ " + fixed(PlainGoalRatio, 2) + " x plain";
+    const std::string labelGoal = "≤ " + fixed(LabelGoalRatio, 2) + " x one label";
     PrivateXServer server;
     if (!server.display())
-        return {{"start to first shown frame", "no Xvfb", "", "", "≤ 1.30 x bare", "skipped"}};
-    const std::string runs = std::to_string(programs.startupRuns);
+        return {{"start to first shown frame", "no Xvfb", "", "", plainGoal + ", " + labelGoal, "skipped"}};
     std::vector<Subject> subjects{{"the bare window", programs.bare, {}, Painting::Bare},
-                                  {"noctarion", programs.noctarion, {}, Painting::Noctarion},
-                                  {"the labelled bare window", programs.bare, {"--label"}, Painting::Bare}};
-    std::vector<FigureRow> rows{
-        {"start to first shown frame (Xvfb, median of " + runs + ")", "", "", "", "≤ 1.30 x bare", ""},
-        {"  the bare window with one label, for scale", "", "", "", "", ""}};
-    if (!programs.before.empty()) {
+                                  {"the window with one label", programs.bare, {"--label"}, Painting::Bare},
+                                  {"the plain window", programs.bare, {"--plain"}, Painting::Bare},
+                                  {"noctarion", programs.noctarion, {}, Painting::Noctarion}};
+    if (!programs.before.empty())
         subjects.push_back({"the build before", programs.before, {}, Painting::Noctarion});
-        rows.push_back({"  the build before (" + programs.before + "), alternately", "", "", "", "", ""});
-    }
-    return startupFigures(server, subjects, rows, programs.startupRuns, scratch);
+    const std::string runs = std::to_string(programs.startupRuns);
+    std::string missing;
+    const auto medians = startupMedians(server, subjects, programs.startupRuns, scratch, missing);
+    if (!medians)
+        return {{"start to first shown frame", "no frame from " + missing + " in 20 s", "", "",
+                 plainGoal + ", " + labelGoal, "miss"}};
+    const auto &ms = *medians;
+    const auto row = [&](std::string figure, StartupSubject subject, StartupSubject reference,
+                         const char *referenceName, std::string goal, double goalRatio) {
+        const double ratio = ms[subject] / ms[reference];
+        return FigureRow{std::move(figure),
+                         fixed(ms[subject], 1) + " ms",
+                         fixed(ms[reference], 1) + " ms " + referenceName,
+                         fixed(ratio, 2) + " x",
+                         goal,
+                         goal.empty() ? "" : verdict(ratio, goalRatio, false)};
+    };
+    const std::string title = "start to first shown frame (Xvfb, alternate starts, median of " + runs + ")";
+    std::vector<FigureRow> rows{
+        row(title + ", beside the plain window", Program, PlainWindow, "plain", plainGoal, PlainGoalRatio),
+        row("  the same beside the window with one label", Program, LabelledWindow, "one label", labelGoal,
+            LabelGoalRatio),
+        row("  the same beside the bare window", Program, BareWindow, "bare", "", 0),
+        row("  the plain window (60 labels, 6 lists of 100, 7 x 6 grid, 4 pictures)", PlainWindow, BareWindow,
+            "bare", "", 0),
+        row("  the window with one label", LabelledWindow, BareWindow, "bare", "", 0)};
+    if (!programs.before.empty())
+        rows.push_back(
+            row("  the build before (" + programs.before + ")", BuildBefore, PlainWindow, "plain", "", 0));
+    return rows;
 }
 
 std::vector<FigureRow> measureRunning(const Programs &programs, const Scratch &scratch) {

@@ -5,11 +5,12 @@ import os
 import subprocess
 
 
-def start_xvfb(screen, log):
-    """Starts Xvfb with one screen of (width, height) on a free display; returns the process and ":N"."""
+def start_xvfb(screen, log, options=()):
+    """Starts Xvfb with one screen of (width, height) on a free display, with further options (-noreset keeps
+    what was set on the root window once its last client has gone); returns the process and ":N"."""
     read_end, write_end = os.pipe()
     xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{screen[0]}x{screen[1]}x24",
-                             "-nolisten", "tcp"], pass_fds=[write_end], stdout=log, stderr=log,
+                             "-nolisten", "tcp", *options], pass_fds=[write_end], stdout=log, stderr=log,
                             stdin=subprocess.DEVNULL)
     os.close(write_end)
     number = b""

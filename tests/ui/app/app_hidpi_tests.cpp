@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window on a screen of twice the pixels per point (this program runs with QT_SCALE_FACTOR=2): every
-// picture drawn from its @2x picture, the window placed with its top left on the screen although it does
-// not fit, and a map click picking the same degrees as at 1x.
+// The window on a screen of twice the pixels per point (this program runs with QT_SCALE_FACTOR=2, and again
+// at 1.5): every picture drawn from its @2x picture (at 1.5x scaled down to the screen's pixels), the window
+// placed with its top left on the screen although it does not fit, and a map click picking the same degrees
+// as at 1x.
 #include "tests/ui/app/window_fixture.h"
 
 #include <QGuiApplication>
@@ -17,17 +18,18 @@ class AppHiDpi : public WindowTest {};
 TEST_F(AppHiDpi, PicturesAreTheOnesDrawnAtTwiceTheSize) {
     TForm1 &form = startAndTick();
     form.show();
-    ASSERT_EQ(form.devicePixelRatioF(), 2.0) << "run with QT_SCALE_FACTOR=2";
+    const qreal ratio = form.devicePixelRatioF();
+    ASSERT_TRUE(ratio == 2.0 || ratio == 1.5) << "run with QT_SCALE_FACTOR=2 or 1.5";
     const struct {
         const char *control;
-        QSize pixels;
+        QSize pixels; // of the 2x picture
     } cases[] = {{"Image14", {600, 600}}, {"Image29", {1600, 960}}, {"map", {720, 360}},
                  {"exitimg", {198, 32}},  {"newimg", {60, 60}},     {"prick", {8, 8}}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.control);
         const QImage &picture = control<TImage>(form, c.control)->Picture();
-        EXPECT_EQ(picture.size(), c.pixels);
-        EXPECT_EQ(picture.devicePixelRatio(), 2.0);
+        EXPECT_EQ(picture.size(), c.pixels * ratio / 2);
+        EXPECT_EQ(picture.devicePixelRatio(), ratio);
         EXPECT_EQ(picture.deviceIndependentSize().toSize(), c.pixels / 2);
     }
 }

@@ -4,6 +4,7 @@
 // keeps its name, and the search field sets the place and its zone or, on Escape, nothing.
 #include "app/PlaceSearch.h"
 #include "location/ZoneRules.h"
+#include "places/PlaceFinder.h"
 #include "window_fixture.h"
 
 #include <QAbstractItemView>
@@ -165,6 +166,27 @@ TEST_F(AppZone, FindAPlaceSetsItsRowsAndItsZone) {
     EXPECT_EQ(insides(form).CurrentZone.name(), "Europe/Oslo");
 }
 
+// The found place is saved with its zone and names the zone's row again at the next start; leaving the named
+// row takes both away, coming back to it brings both back.
+TEST_F(AppZone, AFoundPlacesZoneIsNamedAfterThePlaceAtTheNextStart) {
+    {
+        TForm1 &form = startActive();
+        form.PlaceFound(places::PlaceTable::BuiltIn().matches(places::ParsePlaceQuery("Tromsø, NO")).front());
+        EXPECT_EQ(insides(form).Memospara.get(ZonePlaceLine), "Tromsø, NO");
+        form.ButtonSparaClick();
+        EXPECT_TRUE(savedPreferences().endsWith("\r\nEurope/Oslo\r\n\r\n\r\n\r\nTromsø, NO\r\n"));
+    }
+    TForm1 &form = startActive();
+    EXPECT_EQ(zoneList(form)->selectedRow(), 0);
+    EXPECT_EQ(zoneList(form)->rowText(0), QStringLiteral("Europe/Oslo  (Tromsø, NO)"));
+    choose(zoneList(form), location::ZoneListRowOfHourRow(12), &TForm1::ListBox3Click, form);
+    EXPECT_EQ(insides(form).Memospara.get(ZoneNameLine), "");
+    EXPECT_EQ(insides(form).Memospara.get(ZonePlaceLine), "");
+    choose(zoneList(form), location::NamedZoneListRow, &TForm1::ListBox3Click, form);
+    EXPECT_EQ(insides(form).Memospara.get(ZoneNameLine), "Europe/Oslo");
+    EXPECT_EQ(insides(form).Memospara.get(ZonePlaceLine), "Tromsø, NO");
+}
+
 TEST_F(AppZone, AChoiceOfTheListAndEscape) {
     TForm1 &form = startActive();
     const std::string before = insides(form).Memospara.text();
@@ -208,11 +230,21 @@ TEST_F(AppZone, FindAPlaceOffersCountriesAndCloseNames) {
             texts << model->index(row, 0).data().toString();
         return texts;
     };
+    // The Londons of Canada, then that of the region whose name begins so (California).
     for (const char *typed : {"London, C", "London, CA"}) {
         field->field()->clear();
         QTest::keyClicks(field->field(), QLatin1String(typed));
-        EXPECT_EQ(rows(), QStringList{QStringLiteral("London, CA (42.98°N 81.23°W)")}) << typed;
+        EXPECT_EQ(rows(), (QStringList{QStringLiteral("London, Ontario, CA (42.98°N 81.23°W)"),
+                                       QStringLiteral("London, California, US (36.48°N 119.44°W)")}))
+            << typed;
     }
+    // Namesakes of one country told apart by their regions.
+    field->field()->clear();
+    QTest::keyClicks(field->field(), QStringLiteral("Springfield, US"));
+    const QStringList springfields = rows();
+    ASSERT_GE(springfields.size(), 10);
+    EXPECT_EQ(springfields[0], QStringLiteral("Springfield, Missouri, US (37.22°N 93.30°W)"));
+    EXPECT_EQ(springfields[2], QStringLiteral("Springfield, Illinois, US (39.80°N 89.64°W)"));
     field->field()->clear();
     QTest::keyClicks(field->field(), QStringLiteral("Lodnon"));
     EXPECT_EQ(rows(), QStringList());
@@ -221,10 +253,10 @@ TEST_F(AppZone, FindAPlaceOffersCountriesAndCloseNames) {
     EXPECT_EQ(field->findChild<QLabel *>(QStringLiteral("PlaceSearchNote"))->text(),
               QStringLiteral("No place of that name"));
     EXPECT_EQ(field->field()->accessibleDescription(),
-              QStringLiteral("No place of that name; close names: Loddon, GB; London, GB; London, CA; "
-                             "Lādnūn, IN; Lorton, US"));
+              QStringLiteral("No place of that name; close names: Loddon, England, GB; London, England, GB; "
+                             "London, Ontario, CA; Lādnūn, Rajasthan, IN; Lorton, Virginia, US"));
     ASSERT_EQ(rows().size(), 5);
-    EXPECT_EQ(rows()[1], QStringLiteral("London, GB (51.51°N 0.13°W)"));
+    EXPECT_EQ(rows()[1], QStringLiteral("London, England, GB (51.51°N 0.13°W)"));
     ASSERT_TRUE(field->completer()->popup()->isVisible());
     QTest::keyClick(field->completer()->popup(), Qt::Key_Down);
     QTest::keyClick(field->completer()->popup(), Qt::Key_Down);

@@ -104,11 +104,21 @@ TEST(AlmanacPlaces, APlaceGivesItsPositionAndZone) {
     const auto london = RunCommand({"2021-06-21", "--place", "London"});
     ASSERT_EQ(london.exitCode, 0) << london.err;
     EXPECT_NE(london.out.find("51.508°N  0.126°W  zone Europe/London (UTC+1)"), std::string::npos);
-    EXPECT_NE(london.err.find("London, GB, the most populous of 6 places of that name"), std::string::npos)
+    EXPECT_NE(london.err.find("London, England, GB, the most populous of 6 places of that name"),
+              std::string::npos)
         << london.err;
     const auto canada = RunCommand({"2021-06-21", "--place", "London, CA"});
     EXPECT_NE(canada.out.find("zone America/Toronto (UTC-4)"), std::string::npos) << canada.out;
     EXPECT_EQ(canada.err, "");
+
+    // A region among namesakes, by its name or its short form
+    for (const char *illinois : {"Springfield, IL, US", "Springfield, Illinois, US", "Springfield, IL"}) {
+        const auto springfield = RunCommand({"2021-06-21", "--place", illinois});
+        ASSERT_EQ(springfield.exitCode, 0) << springfield.err;
+        EXPECT_EQ(springfield.err, "") << illinois;
+        EXPECT_NE(springfield.out.find("39.802°N  89.644°W  zone America/Chicago (UTC-5)"), std::string::npos)
+            << illinois << ": " << springfield.out;
+    }
 }
 
 TEST(AlmanacPlaces, AnUnknownPlaceExitsWithCloseNames) {
@@ -116,9 +126,8 @@ TEST(AlmanacPlaces, AnUnknownPlaceExitsWithCloseNames) {
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_EQ(result.out, "");
     ASSERT_EQ(Lines(result.err).size(), 1U);
-    EXPECT_EQ(
-        Lines(result.err)[0],
-        "noctarion-almanac: --place \"Longyearbyn\": no place of that name; close names: Longyearbyen, SJ");
+    EXPECT_EQ(Lines(result.err)[0], "noctarion-almanac: --place \"Longyearbyn\": no place of that name; "
+                                    "close names: Longyearbyen, Svalbard, SJ");
 }
 
 TEST(AlmanacZones, TheWindowsSavedZoneName) {

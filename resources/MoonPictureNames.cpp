@@ -1,0 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The names of the Moon photographs at 1x, which noctarion_moon_pictures compiles in.
+#include "resources/PictureNames.h"
+
+namespace noctarion {
+
+QString moonPictureResource(int number) {
+    return QStringLiteral(":/moon/Image%1.png").arg(number);
+}
+
+} // namespace noctarion
