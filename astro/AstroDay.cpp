@@ -2,7 +2,7 @@
 // The day record: the Moon part and the Sun part.
 #include "astro/AstroDay.h"
 
-#include "astro/EngineInternals.h"
+#include "astro/EventSearch.h"
 #include "astro/TimeFunc.h"
 
 #include <cmath>

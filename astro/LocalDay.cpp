@@ -2,7 +2,7 @@
 // The events of the local day, gathered from the events of the universal-time days around it.
 #include "astro/LocalDay.h"
 
-#include "astro/EngineInternals.h"
+#include "astro/EventSearch.h"
 #include "astro/TimeFunc.h"
 
 #include <cmath>
