@@ -105,7 +105,10 @@ void CalcSunData(AstroDay &day, double selectedDateTime, float latitude, float l
                 positions, nullptr, deltaT, nullptr);
 }
 
-void CalcDayRecord(AstroDay &day, UniversalEvents &universal, double selectedDateTime, float latitude,
+namespace {
+
+// The whole record, and where `universal` is given the events in universal time.
+void FillDayRecord(AstroDay &day, UniversalEvents *universal, double selectedDateTime, float latitude,
                    float longitude, double offsetHours, TimeFunc::SkyModel sky) {
     const double deltaT = TimeFunc::DeltaTDays(sky, selectedDateTime);
     Internal::DayPositions positions(Internal::FirstDayOfPositions(std::floor(selectedDateTime)));
@@ -113,17 +116,23 @@ void CalcDayRecord(AstroDay &day, UniversalEvents &universal, double selectedDat
     const Internal::KnownMoonDistance known = DistanceAt(selectedDateTime, deltaT);
     day.MoonDistance = known.Kilometres;
     WriteEvents(day, 0, TimeFunc::Body::Moon, selectedDateTime, latitude, longitude, offsetHours / 24.0,
-                positions, &known, deltaT, &universal);
+                positions, &known, deltaT, universal);
     WriteEvents(day, 3, TimeFunc::Body::Sun, selectedDateTime, latitude, longitude, offsetHours / 24.0,
-                positions, nullptr, deltaT, &universal);
+                positions, nullptr, deltaT, universal);
     day.MoonIllumination =
         IlluminationAt(std::floor(selectedDateTime), offsetHours / 24.0, deltaT, positions);
 }
 
+} // namespace
+
+void CalcDayRecord(AstroDay &day, UniversalEvents &universal, double selectedDateTime, float latitude,
+                   float longitude, double offsetHours, TimeFunc::SkyModel sky) {
+    FillDayRecord(day, &universal, selectedDateTime, latitude, longitude, offsetHours, sky);
+}
+
 void CalcDayRecord(AstroDay &day, double selectedDateTime, float latitude, float longitude,
                    double offsetHours, TimeFunc::SkyModel sky) {
-    UniversalEvents universal;
-    CalcDayRecord(day, universal, selectedDateTime, latitude, longitude, offsetHours, sky);
+    FillDayRecord(day, nullptr, selectedDateTime, latitude, longitude, offsetHours, sky);
 }
 
 } // namespace noctarion
