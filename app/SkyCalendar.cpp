@@ -167,15 +167,9 @@ QStringList SkyCalendar::DayEvents(int day) {
     const almanac::CivilDay date{key_.year, key_.month, day};
     const almanac::DayAstronomy astronomy =
         almanac::ComputeDayAstronomy(date, secondsOfDay_, observer, key_.rule, key_.sky);
-    // The shown moonrise and moonset in universal time (the figures hold them on the zone's clock)
-    const auto universal = [&](DayEvent event) -> std::optional<double> {
-        const std::size_t i = DayEventIndex(event);
-        return std::isfinite(astronomy.eventSerials[i])
-                   ? std::optional<double>(astronomy.eventSerials[i] - astronomy.eventOffsets[i])
-                   : std::nullopt;
-    };
-    const almanac::DaySky sky = almanac::ComputeDaySky(
-        date, observer, key_.rule, universal(DayEvent::MoonRise), universal(DayEvent::MoonSet), key_.sky);
+    const almanac::DaySky sky =
+        almanac::ComputeDaySky(date, observer, key_.rule, astronomy.events[DayEventIndex(DayEvent::MoonRise)],
+                               astronomy.events[DayEventIndex(DayEvent::MoonSet)], key_.sky);
     const auto shown = [&](const std::optional<double> &at) {
         return at ? ClockOf(*at, zone) : QStringLiteral("-");
     };

@@ -2,17 +2,12 @@
 // The events of the local day, gathered from the events of the universal-time days around it.
 #include "astro/LocalDay.h"
 
-#include "astro/EngineInternals.h"
+#include "astro/EventSearch.h"
 #include "astro/TimeFunc.h"
 
 #include <cmath>
 
 namespace noctarion {
-
-DayEventTimes CalcLocalDayEvents(double selectedDateTime, float latitude, float longitude, double offsetHours,
-                                 TimeFunc::SkyModel sky) {
-    return CalcLocalDayInFull(selectedDateTime, latitude, longitude, offsetHours, sky).Events;
-}
 
 LocalDayInFull CalcLocalDayInFull(double selectedDateTime, float latitude, float longitude,
                                   double offsetHours, TimeFunc::SkyModel sky) {
@@ -32,12 +27,29 @@ LocalDayInFull CalcLocalDayInFull(double selectedDateTime, float latitude, float
         const std::size_t first = body == Body::Moon ? 0 : 3;
         for (std::size_t e = 0; e < 3; ++e) {
             if (found[e])
-                day.Events[first + e] = *found[e] + zone;
+                day.Events[first + e] = UniversalTime{*found[e]};
             day.Every[first + e] = found.Every[e];
         }
         day.StaysAllDay[body == Body::Moon ? 0 : 1] = found.StaysAllDay;
     }
     return day;
+}
+
+UniversalEvents CalcLocalDayUniversalEvents(double selectedDateTime, float latitude, float longitude,
+                                            double offsetHours, TimeFunc::SkyModel sky) {
+    return CalcLocalDayInFull(selectedDateTime, latitude, longitude, offsetHours, sky).Events;
+}
+
+DayEventTimes CalcLocalDayEvents(double selectedDateTime, float latitude, float longitude, double offsetHours,
+                                 TimeFunc::SkyModel sky) {
+    const double zone = offsetHours / 24.0;
+    DayEventTimes events;
+    const UniversalEvents universal =
+        CalcLocalDayUniversalEvents(selectedDateTime, latitude, longitude, offsetHours, sky);
+    for (std::size_t e = 0; e < DayEventCount; ++e)
+        if (universal[e])
+            events[e] = universal[e]->serial + zone;
+    return events;
 }
 
 } // namespace noctarion

@@ -5,6 +5,7 @@
 
 #include "astro/DayEvent.h"
 #include "astro/DeltaT.h"
+#include "astro/Instants.h"
 
 namespace noctarion {
 
@@ -20,11 +21,15 @@ namespace noctarion {
 // start in the real sky).
 DayEventTimes CalcLocalDayEvents(double selectedDateTime, float latitude, float longitude, double offsetHours,
                                  TimeFunc::SkyModel sky = TimeFunc::SkyModel::Model);
+// The same events in universal time: CalcLocalDayEvents gives each of them plus offsetHours / 24.
+UniversalEvents CalcLocalDayUniversalEvents(double selectedDateTime, float latitude, float longitude,
+                                            double offsetHours,
+                                            TimeFunc::SkyModel sky = TimeFunc::SkyModel::Model);
 
-// The same events, with every event of each kind within the local day (universal time) and, for the Moon
-// and the Sun without a rise or a set in it, whether it stays up or down all day.
+// The same events in universal time, with every event of each kind within the local day (universal time)
+// and, for the Moon and the Sun without a rise or a set in it, whether it stays up or down all day.
 struct LocalDayInFull {
-    DayEventTimes Events;
+    UniversalEvents Events;
     DayEventLists Every;
     DayAllDay StaysAllDay;
 };

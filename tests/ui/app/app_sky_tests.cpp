@@ -5,6 +5,7 @@
 #include "tests/ui/app/window_fixture.h"
 
 #include "app/SkyCalendar.h"
+#include "app/TimeText.h"
 #include "month/MonthSky.h"
 
 #include <QAction>
@@ -14,6 +15,8 @@
 #include <QStyle>
 #include <QTimer>
 #include <QToolTip>
+
+#include <algorithm>
 
 using namespace noctarion;
 
@@ -201,26 +204,6 @@ TEST_F(SkyTest, RealSkyKeepsALineSeventeenItDoesNotKnow) {
     EXPECT_TRUE(savedPreferences().endsWith("\r\n0\r\n1\r\nnext\r\n")) << savedPreferences().toStdString();
 }
 
-// The tooltip's solunar minor periods lie around the day's moonrise and moonset as the almanac's row has
-// them, also in a zone ahead of universal time.
-TEST_F(SkyTest, TheDaysSolunarMinorPeriodsAreTheAlmanacsInAZone) {
-    QWidget window;
-    SkyCalendar sky(&window);
-    const zones::Zone plusThree = zones::Zone::FixedOffset(3);
-    const almanac::Observer place{{51.5F, 0.1F}, plusThree};
-    sky.SetMonth(
-        {2021, 6, 51.5F, 0.1F, plusThree, almanac::DayRule::UniversalTime, TimeFunc::SkyModel::Model}, 0);
-    const almanac::DayRow row = almanac::ComputeDayRow({2021, 6, 12}, almanac::RowSettings{place},
-                                                       almanac::ComputeMonthSky(2021, 6, place));
-    QStringList periods;
-    for (const sky::Period &p : row.localSky.solunar.minor)
-        periods << formatTimeOfDay(p.begin) + QStringLiteral("\u2013") + formatTimeOfDay(p.end);
-    ASSERT_FALSE(periods.isEmpty());
-    EXPECT_TRUE(
-        sky.DayEvents(12).contains(QStringLiteral("Solunar minor ") + periods.join(QStringLiteral(", "))))
-        << sky.DayEvents(12).join(QLatin1Char('\n')).toStdString();
-}
-
 // A day's sky says what a "-" means (the Sun or the Moon up or down all day, twilight all night or none) and
 // lists every event of a kind the day holds two of. Latitude north positive, longitude WEST positive, zone 0.
 TEST_F(SkyTest, TheDaysSkySaysWhatAMissingTimeMeansAndListsEveryEvent) {
@@ -253,5 +236,37 @@ TEST_F(SkyTest, TheDaysSkySaysWhatAMissingTimeMeansAndListsEveryEvent) {
             EXPECT_NE(lines.indexOf(QLatin1String(text)), -1) << text << " in\n" << lines.toStdString();
         for (const char *text : c.absent)
             EXPECT_EQ(lines.indexOf(QLatin1String(text)), -1) << text << " in\n" << lines.toStdString();
+    }
+}
+
+// The minor solunar periods of a day are the hour centred on its moonrise and moonset as the window shows
+// them, in a zone far from universal time as at zone 0 (the rise and set go to the sky in universal time).
+TEST(SkyDay, MinorPeriodsAreCentredOnTheShownMoonriseAndMoonset) {
+    QWidget window;
+    SkyCalendar sky(&window);
+    for (const double hours : {0.0, 10.0, -7.0}) {
+        const zones::Zone zone = zones::Zone::FixedOffset(hours);
+        const almanac::Observer observer{{-33.9F, -151.2F}, zone};
+        sky.SetMonth({2021, 6, observer.location.latitude, observer.location.longitude, zone,
+                      almanac::DayRule::UniversalTime},
+                     0);
+        for (const int day : {5, 15, 25}) {
+            const almanac::DayAstronomy astronomy =
+                almanac::ComputeDayAstronomy({2021, 6, day}, 0, observer, almanac::DayRule::UniversalTime);
+            const QStringList lines = sky.DayEvents(day);
+            const auto minor = std::find_if(lines.begin(), lines.end(), [](const QString &line) {
+                return line.startsWith(QStringLiteral("Solunar minor"));
+            });
+            ASSERT_NE(minor, lines.end()) << lines.join(QLatin1Char('\n')).toStdString();
+            for (const DayEvent event : {DayEvent::MoonRise, DayEvent::MoonSet}) {
+                const std::optional<double> &shown = astronomy.figures.event(event);
+                if (!shown)
+                    continue;
+                EXPECT_NE(minor->indexOf(formatTimeOfDay(*shown - 1.0 / 48) + QStringLiteral("\u2013") +
+                                         formatTimeOfDay(*shown + 1.0 / 48)),
+                          -1)
+                    << hours << " h, day " << day << ": " << minor->toStdString();
+            }
+        }
     }
 }
