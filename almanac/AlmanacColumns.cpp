@@ -190,6 +190,71 @@ std::vector<DayColumn> MakeDayColumns() {
         };
         columns.push_back(column);
     }
+    // Where the Moon or the Sun has neither a rise nor a set: "up" or "down" all day; where a twilight has
+    // neither dawn nor dusk: the Sun "above" or "below" that depression all day (civil "above": a white
+    // night); null elsewhere. After all of the above.
+    for (std::size_t body = 0; body < 2; ++body) {
+        DayColumn column{body == 0 ? "moon_all_day" : "sun_all_day", true};
+        column.twilight = body;
+        column.appendTwilight = [](std::string &out, Row row, std::size_t which, CellStyle style) {
+            const std::optional<AllDay> &all = row.staysAllDay[which];
+            if (all)
+                AppendText(out, *all == AllDay::Up ? "up" : "down", style);
+            else
+                out += "null";
+        };
+        columns.push_back(column);
+    }
+    constexpr std::array<const char *, 3> TwilightAllDayKeys = {"civil_all_day", "nautical_all_day",
+                                                                "astronomical_all_day"};
+    for (std::size_t kind = 0; kind < TwilightAllDayKeys.size(); ++kind) {
+        DayColumn column{TwilightAllDayKeys[kind], true};
+        column.twilight = kind;
+        column.appendTwilight = [](std::string &out, Row row, std::size_t which, CellStyle style) {
+            const std::optional<AllDay> &all = row.sky.twilightAllDay[which];
+            if (all)
+                AppendText(out, *all == AllDay::Up ? "above" : "below", style);
+            else
+                out += "null";
+        };
+        columns.push_back(column);
+    }
+    // Every event of the day in the order of their instants, two of one kind included: JSON
+    // [{"kind":"sun_set","time":"00:01:27","serial":46310.00101},...], CSV "sun_set@00:01:27 ..." ("-" none)
+    columns.push_back({"events", true, {}, [](std::string &out, Row row, DayEvent, CellStyle style) {
+                           std::vector<std::pair<double, DayEvent>> every;
+                           for (const DayEvent event : AllDayEvents) {
+                               const EventsOfAKind &ofKind = row.every[DayEventIndex(event)];
+                               for (std::size_t i = 0; i < ofKind.Count; ++i)
+                                   every.emplace_back(ofKind.Instants[i], event);
+                           }
+                           std::stable_sort(every.begin(), every.end(),
+                                            [](const auto &a, const auto &b) { return a.first < b.first; });
+                           if (style == CellStyle::Csv && every.empty())
+                               out += '-';
+                           if (style == CellStyle::Json)
+                               out += '[';
+                           for (std::size_t i = 0; i < every.size(); ++i) {
+                               const double local = LocalSerial(row, every[i].first);
+                               if (style == CellStyle::Json) {
+                                   out += i ? ",{\"kind\":" : "{\"kind\":";
+                                   AppendJsonString(out, figures::EventKey(every[i].second));
+                                   out += ",\"time\":";
+                                   AppendJsonString(out, ClockText(local));
+                                   out += ",\"serial\":";
+                                   AppendRaw(out, local);
+                                   out += '}';
+                               } else {
+                                   if (i)
+                                       out += ' ';
+                                   out += figures::EventKey(every[i].second);
+                                   out += '@';
+                                   out += ClockText(local);
+                               }
+                           }
+                           if (style == CellStyle::Json)
+                               out += ']';
+                       }});
     return columns;
 }
 

@@ -89,6 +89,35 @@ void AppendTextMonthSky(std::string &out, const MonthSky &sky, const Observer &o
     out += '\n';
 }
 
+// After a day's times: what a "-" of a rise and set means where the Moon or the Sun stays up or down all
+// day ("sun up all day", "polar night"), and every event of a kind the day holds more than one of ("sunsets
+// 00:01:27 23:59:34"); nothing on other days.
+void AppendTextDayNotes(std::string &out, const DayRow &row) {
+    constexpr const char *AllDayNotes[2][2] = {{"moon up all day", "moon down all day"},
+                                               {"sun up all day", "polar night"}};
+    constexpr const char *Plurals[DayEventCount] = {"moonrises", "moonsets", "moon transits",
+                                                    "sunrises",  "sunsets",  "sun transits"};
+    const char *separator = "  ";
+    for (std::size_t body = 0; body < 2; ++body)
+        if (const std::optional<AllDay> &all = row.staysAllDay[body]) {
+            out += separator;
+            out += AllDayNotes[body][*all == AllDay::Up ? 0 : 1];
+            separator = "; ";
+        }
+    for (const DayEvent event : AllDayEvents) {
+        const EventsOfAKind &every = row.every[DayEventIndex(event)];
+        if (every.Count < 2)
+            continue;
+        out += separator;
+        out += Plurals[DayEventIndex(event)];
+        for (std::size_t i = 0; i < every.Count; ++i) {
+            out += ' ';
+            out += ClockText(row.zone.local(UniversalTime{every.Instants[i]}).serial);
+        }
+        separator = "; ";
+    }
+}
+
 } // namespace
 
 void AppendTextHeading(std::string &out, const Observer &observer, const DaySpan &span, int secondsOfDay) {
@@ -125,6 +154,7 @@ void AppendTextDay(std::string &out, const DayRow &row) {
             AppendPadded(out, row.figures.eventText(event, ClockText), 10, false);
         while (!out.empty() && out.back() == ' ')
             out.pop_back();
+        AppendTextDayNotes(out, row);
     } else {
         while (!out.empty() && out.back() == ' ')
             out.pop_back();

@@ -6,6 +6,7 @@
 #include "Version.h"
 #include "astro/CivilDate.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -186,16 +187,23 @@ void IcsCalendar::AppendDay(std::string &out, const DayRow &row) const {
         const DayEvent transit = event == DayEvent::MoonRise || event == DayEvent::MoonSet
                                      ? DayEvent::MoonTransit
                                      : DayEvent::SunTransit;
-        AppendIcsLine(out, "BEGIN", "VEVENT", false);
-        AppendIcsLine(out, "UID", day + "-" + std::string(UidKindOf(event)) + "-" + place_ + "@noctarion",
-                      false);
-        AppendIcsLine(out, "DTSTAMP", stamp_, false);
-        AppendIcsLine(out, "DTSTART", IcsDateTime(UtcOfSerial(universal(event))), false);
-        AppendIcsLine(out, "SUMMARY", title(event), true);
-        AppendIcsLine(out, "DESCRIPTION", transitText(transit) + "\n" + at_, true);
-        AppendIcsLine(out, "GEO", geo_, false);
-        AppendIcsLine(out, "TRANSP", "TRANSPARENT", false);
-        AppendIcsLine(out, "END", "VEVENT", false);
+        // Every one of the kind the day holds (the first as shown), each with a UID of its own: the first
+        // the day's and kind's, a second one "-2" after the kind
+        const EventsOfAKind &every = row.every[DayEventIndex(event)];
+        for (std::size_t i = 0; i < std::max<std::size_t>(every.Count, 1); ++i) {
+            const double at = i == 0 ? universal(event) : every.Instants[i];
+            const std::string kind =
+                std::string(UidKindOf(event)) + (i == 0 ? std::string() : "-" + std::to_string(i + 1));
+            AppendIcsLine(out, "BEGIN", "VEVENT", false);
+            AppendIcsLine(out, "UID", day + "-" + kind + "-" + place_ + "@noctarion", false);
+            AppendIcsLine(out, "DTSTAMP", stamp_, false);
+            AppendIcsLine(out, "DTSTART", IcsDateTime(UtcOfSerial(at)), false);
+            AppendIcsLine(out, "SUMMARY", title(event), true);
+            AppendIcsLine(out, "DESCRIPTION", transitText(transit) + "\n" + at_, true);
+            AppendIcsLine(out, "GEO", geo_, false);
+            AppendIcsLine(out, "TRANSP", "TRANSPARENT", false);
+            AppendIcsLine(out, "END", "VEVENT", false);
+        }
     }
     if (!withSolunar_)
         return;

@@ -175,7 +175,13 @@ TEST(AlmanacDay, FullDayRow) {
                                                   "moon_rise_azimuth",
                                                   "moon_set_azimuth",
                                                   "sun_rise_azimuth",
-                                                  "sun_set_azimuth"}));
+                                                  "sun_set_azimuth",
+                                                  "moon_all_day",
+                                                  "sun_all_day",
+                                                  "civil_all_day",
+                                                  "nautical_all_day",
+                                                  "astronomical_all_day",
+                                                  "events"}));
     constexpr auto &times = noctarion::test_support::London2020June21; // the Sun's times of any instant
     EXPECT_EQ(row.values.at("sun_rise"), times.sunRise);
     EXPECT_EQ(row.values.at("sun_set"), times.sunSet);
@@ -246,8 +252,8 @@ TEST(AlmanacFormats, CsvHasAHeaderAndOneLinePerDay) {
     const auto fullLines = Lines(full.out);
     ASSERT_EQ(fullLines.size(), 2U);
     const auto count = [](const std::string &s, char c) { return std::count(s.begin(), s.end(), c); };
-    EXPECT_EQ(count(fullLines[0], ','), 40);
-    EXPECT_EQ(count(fullLines[1], ','), 40);
+    EXPECT_EQ(count(fullLines[0], ','), 46);
+    EXPECT_EQ(count(fullLines[1], ','), 46);
     constexpr auto &times = noctarion::test_support::London2020June21;
     const std::string sunTimes =
         std::string(",") + times.sunRise + "," + times.sunSet + "," + times.sunTransit + ",";
@@ -632,3 +638,72 @@ TEST_F(AlmanacInItsFolder, OutputRefusesALinkAnotherUserPlantedInASharedFolder) 
 }
 
 } // namespace
+
+// What a "-" of a rise and set means (the body up or down all day; twilight all night or none), and every
+// event of the day, two sunsets near midnight included: in JSON, CSV, the text's day line and the calendar
+// file, each second event its own with a UID of its own. Zone 0.
+TEST(AlmanacDay, AllDayStatesAndEveryEventInEachFormat) {
+    const struct {
+        const char *date, *lat, *lon;
+        std::map<std::string, std::string> json; // keys and raw values
+        const char *textNote;                    // the end of the text's day line
+        const char *csvTail;                     // the CSV row's last fields
+        int sunsets;                             // Sunset events in the calendar file
+    } cases[] = {
+        {"2026-10-15",
+         "47.676N",
+         "102.004W",
+         {{"sun_all_day", "null"}, {"sun_set", "00:01:27"}},
+         "18:33:43  sunsets 00:01:27 23:59:34",
+         ",null,null,null,null,null,sun_set@00:01:27 moon_set@01:36:26 sun_rise@13:07:08 "
+         "sun_transit@18:33:43 "
+         "moon_rise@18:52:42 moon_transit@22:38:05 sun_set@23:59:34",
+         2},
+        {"2021-12-21",
+         "78N",
+         "15E",
+         {{"moon_all_day", "up"},
+          {"sun_all_day", "down"},
+          {"civil_all_day", "below"},
+          {"nautical_all_day", "null"}},
+         "10:58:06  moon up all day; polar night",
+         ",up,down,below,null,null,moon_transit@00:26:27 sun_transit@10:58:06",
+         0},
+        {"2021-06-21",
+         "63N",
+         "15E",
+         {{"sun_all_day", "null"}, {"civil_all_day", "above"}, {"nautical_all_day", "above"}},
+         nullptr,
+         nullptr,
+         1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.date);
+        const std::vector<std::string> place = {c.date, "--lat", c.lat, "--lon", c.lon, "--zone", "0"};
+        const auto with = [&](std::vector<std::string> more) {
+            std::vector<std::string> args = place;
+            args.insert(args.end(), more.begin(), more.end());
+            return RunCommand(args).out;
+        };
+        const JsonObject row = ParseJsonLine(Lines(with({"--format", "json"}))[0]);
+        for (const auto &[key, value] : c.json)
+            EXPECT_EQ(row.values.at(key), value) << key;
+        EXPECT_EQ(row.keys.back(), "events");
+        if (c.textNote) {
+            EXPECT_TRUE(Lines(with({})).back().ends_with(c.textNote)) << Lines(with({})).back();
+            EXPECT_TRUE(Lines(with({"--format", "csv"})).back().ends_with(c.csvTail))
+                << Lines(with({"--format", "csv"})).back();
+        }
+        const std::string ics = with({"--format", "ics"});
+        std::size_t sunsets = 0;
+        for (std::size_t at = ics.find("SUMMARY:Sunset\r\n"); at != std::string::npos;
+             at = ics.find("SUMMARY:Sunset\r\n", at + 1))
+            ++sunsets;
+        EXPECT_EQ(sunsets, static_cast<std::size_t>(c.sunsets));
+        if (c.sunsets == 2) {
+            EXPECT_NE(ics.find("UID:20261015-sunset-47.6760N-102.0040W@noctarion"), std::string::npos);
+            EXPECT_NE(ics.find("UID:20261015-sunset-2-47.6760N-102.0040W@noctarion"), std::string::npos);
+            EXPECT_NE(ics.find("DTSTART:20261015T235934Z"), std::string::npos);
+        }
+    }
+}

@@ -132,6 +132,10 @@ class Calendar(unittest.TestCase):
                             expected.add(("Good fish day", datetime.date(year, month, day)))
                         expected |= sky_events(row, summaries)
                     else:
+                        # every rise and set of the day, two of a kind included
+                        for event in row["events"]:
+                            if event["kind"] in timed:
+                                expected.add((timed[event["kind"]], utc_of_serial(event["serial"], zone)))
                         for key, summary in timed.items():
                             if row[key] != "-":
                                 expected.add((summary, utc_of_serial(row[key + "_serial"], zone)))
