@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Resource names of the program's pictures (compiled in from resources.qrc by noctarion_resources; the Moon
-// photographs at 1x by noctarion_moon_pictures, which it links).
+// photographs at 1x read from share/noctarion/moon-pictures.rcc, which noctarion_moon_pictures registers).
 #pragma once
 
 #include <QString>
