@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/BottomLines.h"
 
+#include "controls/Accessibility.h"
+
 #include "app/ChromeTexts.h"
 #include "app/TimeText.h"
 #include "app/WindowControls.h"
@@ -43,6 +45,11 @@ BottomLines::BottomLines(QWidget *window) {
     UrlLabel3 = createLink(window, "UrlLabel3", texts::MailCaption, texts::MailUrl, {494, 461, 144, 13});
     UrlLabel2 = createLink(window, "UrlLabel2", texts::CreditCaption, texts::CreditUrl, {711, 454, 71, 13});
     UrlLabel2->setToolTip(credits);
+    // A screen reader reads the two links themselves, each with its lead; the white line under them would
+    // repeat both.
+    accessibility::keepOffTheBus(Label3);
+    UrlLabel1->setAccessibleDescription(tr(texts::HomePageLead).trimmed());
+    UrlLabel3->setAccessibleDescription(tr(texts::MailLead).trimmed());
 }
 
 void BottomLines::FitLinks() {

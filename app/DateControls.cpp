@@ -8,6 +8,8 @@
 #include "controls/Accessibility.h"
 #include "figures/YearRange.h"
 
+#include <QLocale>
+
 #include <algorithm>
 
 namespace noctarion {
@@ -24,6 +26,8 @@ DateControls::DateControls(QWidget *window, std::function<QDateTime()> now) {
 
     ListBox2 = new ListBox(QStringLiteral("ListBox2"), ListItemHeight, window);
     ListBox2->setRows(12, [](int row) { return QString::number(row + 1); });
+    // A screen reader hears each month by its name in the desktop's language; the rows show the numbers.
+    ListBox2->setRowNames([](int row) { return QLocale().standaloneMonthName(row + 1); });
     ListBox2->setGeometry(363, 104, 41, 129);
 
     SRCalendar = new TSRCalendar(std::move(now), window);

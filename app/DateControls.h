@@ -31,6 +31,7 @@ public:
     TSRCalendar *SRCalendar = nullptr;
     // The grid's menu (made by the window, whose commands it holds).
     QMenu *MonthMenu = nullptr;
+    QAction *Today = nullptr; // "Today" (Home): today's date
     QAction *ExportMonthIcs = nullptr, *SaveMonthPdf = nullptr, *PrintMonth = nullptr;
     QAction *FindPlace = nullptr; // "Find a place…", Ctrl+F
 

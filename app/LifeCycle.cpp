@@ -2,6 +2,7 @@
 #include "app/LifeCycle.h"
 
 #include "chrome/ResourceIcon.h"
+#include "controls/Colours.h"
 #include "phase/PhaseModel.h"
 #include "resources/PictureNames.h"
 
@@ -11,6 +12,7 @@ LifeCycle::LifeCycle(QWidget *window, std::function<bool()> trayAvailable)
     : trayAvailable_(std::move(trayAvailable)) {
     PopupMenu1 = new QMenu(window);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    keepCheckSquaresVisible(PopupMenu1); // "Start minimized"
     Open1 = PopupMenu1->addAction(tr("Open"));
     Open1->setObjectName(QStringLiteral("Open1"));
     StartMinimized1 = PopupMenu1->addAction(tr("Start minimized"));

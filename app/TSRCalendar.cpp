@@ -114,6 +114,11 @@ void TSRCalendar::SetDate(int year, int month, int day) {
               year == year_ && month == month_ ? PartChanged::Day : PartChanged::MonthOrYear);
 }
 
+void TSRCalendar::SelectToday() {
+    const QDate today = now_().date();
+    SetDate(today.year(), today.month(), today.day());
+}
+
 void TSRCalendar::SetDayMark(int day, bool marked) {
     if (day < 1 || day > 31 || marks_[day] == marked)
         return;
@@ -492,6 +497,9 @@ void TSRCalendar::keyPressEvent(QKeyEvent *event) {
         break;
     case Qt::Key_PageDown:
         moveByMonths(1);
+        break;
+    case Qt::Key_Home:
+        SelectToday(); // back from wherever the pages went
         break;
     default:
         QWidget::keyPressEvent(event);

@@ -59,6 +59,9 @@ public:
     // is ignored; a new month or year clears the day marks.
     void SetDate(int year, int month, int day);
 
+    // Today's date by the clock, written by the same rules (Home, and "Today" in the window's menu).
+    void SelectToday();
+
     // Marks of days 1..31 of the shown month; other days are ignored. No event fires.
     void SetDayMark(int day, bool marked);
     bool DayMark(int day) const;

@@ -24,15 +24,17 @@ ZoneControls::ZoneControls(QWidget *window) {
     // Greyed while a named zone carries summer time and half hours.
     for (QCheckBox *box : {Check05, Checksommar}) {
         QPalette palette = box->palette();
-        palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
+        // 7.4 : 1 on the boxes' black, 6.4 : 1 on the navy around them.
+        palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x99, 0x99, 0x99));
         palette.setColor(QPalette::Disabled, QPalette::Base, QColor(0x80, 0x80, 0x80));
         box->setPalette(palette);
     }
 }
 
-void ZoneControls::SetNamedZone(std::string name, std::string whose) {
+void ZoneControls::SetNamedZone(std::string name, std::string whose, std::string place) {
     namedZoneName_ = std::move(name);
     namedZoneWhose_ = std::move(whose);
+    namedZonePlace_ = std::move(place);
     ListBox3->update();
 }
 

@@ -25,9 +25,10 @@ public:
     explicit ZoneControls(QWidget *window);
 
     // The first row's zone: the system's, or a found place's; and whose it is ("the system's zone",
-    // "Tromsø, NO").
-    void SetNamedZone(std::string name, std::string whose);
+    // "Tromsø, NO"); `place` the found place's title, kept with the zone in the settings (empty: none).
+    void SetNamedZone(std::string name, std::string whose, std::string place = {});
     const std::string &NamedZoneName() const { return namedZoneName_; }
+    const std::string &NamedZonePlace() const { return namedZonePlace_; }
 
     // The zone the selected row stands for with the option lines (line 4 the summer hour, line 6 the half
     // hour), or why there is none; hourRowsOffset is what the named row keeps as the hour rows' offset.
@@ -69,7 +70,7 @@ private:
     QLabel *Label17 = nullptr;   // "Time Zone:"
     ListBox *ListBox3 = nullptr; // the named zone and the 25 hour zones
     QCheckBox *Check05 = nullptr, *Checksommar = nullptr, *CheckLocalDay = nullptr;
-    std::string namedZoneName_, namedZoneWhose_;
+    std::string namedZoneName_, namedZoneWhose_, namedZonePlace_;
 };
 
 } // namespace noctarion

@@ -58,6 +58,8 @@ void enterDesktopSettingsFolder(bool desktopArgument) {
 }
 
 int run(int argc, char **argv) {
+    // Taken first, so that the variable that names it leaves the environment before anything else runs.
+    const std::optional<std::string> handover = takeRestartHandover();
     const CommandLine commandLine = ReadCommandLine(argc, argv);
     switch (commandLine.action) {
     case CommandLine::Action::Help:
@@ -118,10 +120,13 @@ int run(int argc, char **argv) {
     });
 
     WindowEnvironment environment;
-    // The restart's new copy must find the lock free: this copy lets it go before starting it.
-    environment.relaunch = [&instance] {
+    if (handover)
+        environment.handedOver = prefs::ParseRestartHandover(*handover);
+    // The restart's new copy must find the lock free: this copy lets it go before starting it, and hands
+    // it the settings as they stand.
+    environment.relaunch = [&instance, &window] {
         instance.release();
-        relaunchOwnExecutable();
+        relaunchOwnExecutable(window ? prefs::RestartHandoverText(window->RestartHandover()) : std::string());
     };
     TForm1 form(std::move(environment));
     window = &form;

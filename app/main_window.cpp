@@ -65,7 +65,7 @@ QPoint placementOnScreen(const QRect &available) {
 
 WindowEnvironment::WindowEnvironment()
     : now([] { return QDateTime::currentDateTime(); }), messages(std::make_shared<MessageBoxSink>()),
-      preferencesPath(fromStd(prefs::DefaultPreferencesFileName)), relaunch(relaunchOwnExecutable),
+      preferencesPath(fromStd(prefs::DefaultPreferencesFileName)), relaunch([] { relaunchOwnExecutable(); }),
       trayAvailable([] { return QSystemTrayIcon::isSystemTrayAvailable(); }) {}
 
 TForm1::TForm1(WindowEnvironment environment, QWidget *parent)
@@ -224,6 +224,12 @@ void TForm1::describeForScreenReaders() {
     // The Moon picture: its name is set by every phase display.
     accessibility::setRole(pictures_->Panel1, QAccessible::Graphic);
     date_->SRCalendar->SetMarkDescription(tr("good fish day"));
+
+    // A picture that carries nothing of its own (the background, the button bars and markers, the moon
+    // pictures that the Moon picture's panel speaks for) is no object for a screen reader.
+    for (TImage *picture : findChildren<TImage *>())
+        if (picture->accessibleName().isEmpty() && !(picture->focusPolicy() & Qt::TabFocus))
+            accessibility::keepOffTheBus(picture);
 }
 
 void TForm1::createShortcuts() {
@@ -251,8 +257,20 @@ void TForm1::FormCreate() {
         life_->StartMinimizedPending = false;
     place_->LastLatitudeRow = 1;
 
-    if (!loadPreferencesFile(Memospara, QFile::encodeName(environment_.preferencesPath).toStdString()))
-        ShowMessage(tr("An error occurred while loading preferences"));
+    // The restart's new instance goes on with the old one's settings, saved or not; it tells of the file only
+    // where it has become unreadable since (the first start told of one that was unreadable then).
+    const std::string preferencesFile = QFile::encodeName(environment_.preferencesPath).toStdString();
+    if (environment_.handedOver) {
+        PreferencesStore fromFile;
+        preferencesFileReadable_ = loadPreferencesFile(fromFile, preferencesFile);
+        Memospara.loadText(environment_.handedOver->settings);
+        if (!preferencesFileReadable_ && environment_.handedOver->fileWasReadable)
+            ShowMessage(tr("An error occurred while loading preferences"));
+    } else {
+        preferencesFileReadable_ = loadPreferencesFile(Memospara, preferencesFile);
+        if (!preferencesFileReadable_)
+            ShowMessage(tr("An error occurred while loading preferences"));
+    }
     // A line that holds no valid value for its control falls back to its default (and is rewritten).
     const RestoredPreferences restored = restorePreferences(Memospara);
 
@@ -265,8 +283,11 @@ void TForm1::FormCreate() {
     // The zone list's first row: the saved named zone, else the system's; a saved name the tz database
     // does not know leaves the hour rows in force (its line is kept).
     const std::optional<std::string> systemZone = environment_.systemZoneName();
+    // A found place's zone is named after the place again; another saved zone is marked as saved.
     if (saved.named && restored.zoneName != systemZone)
-        zone_->SetNamedZone(restored.zoneName, SavedZoneMark());
+        zone_->SetNamedZone(restored.zoneName,
+                            restored.zonePlace.empty() ? SavedZoneMark() : restored.zonePlace,
+                            restored.zonePlace);
     else if (systemZone)
         zone_->SetNamedZone(*systemZone, SystemZoneMark());
     else

@@ -38,10 +38,12 @@
 #pragma once
 
 #include "prefs/PreferencesStore.h"
+#include "prefs/RestartHandover.h"
 #include "zones/SystemZone.h"
 #include "zones/Zone.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QString>
 #include <QWidget>
 
@@ -91,6 +93,9 @@ struct WindowEnvironment {
     std::shared_ptr<MessageSink> messages;
     QString preferencesPath;
     std::function<void()> relaunch;
+    // Given to the restart's new instance by the old one: the settings it goes on with (place, zone,
+    // options, saved or not), and whether the old instance could read the file.
+    std::optional<prefs::RestartHandover> handedOver;
     // Asked when needed (the query talks to the desktop).
     std::function<bool()> trayAvailable;
     std::function<QString(QWidget *, const QString &, const QString &, const QString &)> saveFileName =
@@ -125,6 +130,7 @@ public:
     // ---- The month grid's menu: the shown month to a calendar, a PDF, a printer (main_window_export.cpp)
     // ---- The month is the grid's, with the window's place, zone, start of the week and day rule.
     void SRCalendarContextMenu(QPoint globalPos);
+    void TodayClick(); // today's date in the grid, the lists with it
     void ExportMonthIcsClick();
     void SaveMonthPdfClick();
     void PrintMonthClick();
@@ -191,6 +197,8 @@ public:
     void CheckStartClick(); // "Start Program Minimized": line 10
     // The window has closed (its close box, Exit, or the restart): the program ends on it.
     Q_SIGNAL void closed();
+    // What the restart hands the new instance: the settings as they stand and whether the file was readable.
+    prefs::RestartHandover RestartHandover() const;
     // Whether `closed` has been emitted (it may come while start-up shows a message box).
     bool HasClosed() const { return closed_; }
 
@@ -259,6 +267,8 @@ private:
     void PhaseDisplay(const DayReport &report);
     // Writes the shown month as a calendar or a PDF to a file the user chooses; a failed write is told.
     void SaveShownMonth(bool pdf);
+    // The folder the month's files are suggested in (monthFolder_, else the working folder).
+    QDir MonthFolder() const;
     // The marker's blink (Timer4) and its dashes (Timerprickrorlig) run only while the window is seen:
     // stopped when it is hidden or minimized, started again when it is shown.
     void RunViewTimers(bool inView);
@@ -297,6 +307,13 @@ private:
 
     WindowEnvironment environment_;
     bool closed_ = false;
+    // Where the month's files go: the folder the last export or printout to a file went to; at first the
+    // working folder. And whether the last printout went to a file (else to a printer).
+    QString monthFolder_;
+    bool printedToFile_ = false;
+    // The settings file could be read at start (or was written since): a restart that then cannot read it
+    // tells of it.
+    bool preferencesFileReadable_ = false;
     bool outOfView_ = false; // hidden or minimized since the last show
     // The map pixel the map's keys point at; (-1, -1) until they first move from the chosen place.
     QPoint mapKeyCursor_{-1, -1};

@@ -15,6 +15,7 @@
 #include "app/TimeText.h"
 #include "app/ZoneControls.h"
 #include "astro/CivilDate.h"
+#include "controls/Colours.h"
 #include "month/MonthWriters.h"
 #include "month/PrintedMonth.h"
 #include "pages/MonthPages.h"
@@ -134,12 +135,15 @@ void TForm1::createMonthMenu() {
     DateControls &date = *date_;
     date.MonthMenu = new QMenu(this);
     date.MonthMenu->setObjectName(QStringLiteral("MonthMenu"));
+    keepCheckSquaresVisible(date.MonthMenu);
     const auto add = [this, &date](const char *name, const QString &text, void (TForm1::*handler)()) {
         QAction *action = date.MonthMenu->addAction(text);
         action->setObjectName(QLatin1String(name));
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
+    date.Today = add("Today", tr("Today"), &TForm1::TodayClick);
+    date.MonthMenu->addSeparator();
     date.ExportMonthIcs =
         add("ExportMonthIcs", tr("Export month to calendar (.ics)…"), &TForm1::ExportMonthIcsClick);
     date.SaveMonthPdf = add("SaveMonthPdf", tr("Save month as PDF…"), &TForm1::SaveMonthPdfClick);
@@ -161,6 +165,14 @@ void TForm1::SRCalendarContextMenu(QPoint globalPos) {
     date_->MonthMenu->popup(globalPos);
 }
 
+QDir TForm1::MonthFolder() const {
+    return monthFolder_.isEmpty() ? QDir::current() : QDir(monthFolder_);
+}
+
+void TForm1::TodayClick() {
+    date_->SRCalendar->SelectToday();
+}
+
 void TForm1::ExportMonthIcsClick() {
     SaveShownMonth(false);
 }
@@ -171,14 +183,15 @@ void TForm1::SaveMonthPdfClick() {
 
 void TForm1::SaveShownMonth(bool pdf) {
     const ShownMonth shown = ShownMonthOf(Shown());
-    const QString suggested = QDir::current().filePath(
-        monthFileName(shown) + (pdf ? QStringLiteral(".pdf") : QStringLiteral(".ics")));
+    const QString suggested = MonthFolder().filePath(monthFileName(shown) +
+                                                     (pdf ? QStringLiteral(".pdf") : QStringLiteral(".ics")));
     const QString path = pdf ? environment_.saveFileName(this, tr("Save month as PDF"), suggested,
                                                          QStringLiteral("PDF (*.pdf)"))
                              : environment_.saveFileName(this, tr("Export month to calendar"), suggested,
                                                          QStringLiteral("iCalendar (*.ics)"));
     if (path.isEmpty())
         return;
+    monthFolder_ = QFileInfo(path).absolutePath(); // the next export, PDF or printout suggests it again
     // The settings the window saves are no place for a month.
     if (prefs::nameTheSameFile(QFile::encodeName(path).toStdString(),
                                QFile::encodeName(environment_.preferencesPath).toStdString())) {
@@ -210,10 +223,16 @@ void TForm1::PrintMonthClick() {
     const almanac::SheetMonth sheet =
         almanac::MakeSheetMonth(shown.span.first.year, shown.span.first.month, shown.rows, texts);
     QPrinter printer(QPrinter::HighResolution);
-    // The print dialog suggests a file of the document's name in the working folder, as the exports do.
     printer.setDocName(monthFileName(shown));
+    // A printout to a file is suggested where the exports go, under the name the PDF has. Where a printer
+    // is at hand it stays the dialog's first choice until the user prints to a file.
+    if (printer.outputFormat() == QPrinter::PdfFormat || printedToFile_)
+        printer.setOutputFileName(MonthFolder().filePath(monthFileName(shown) + QStringLiteral(".pdf")));
     if (!environment_.choosePrinter(this, printer))
         return;
+    printedToFile_ = !printer.outputFileName().isEmpty();
+    if (printedToFile_)
+        monthFolder_ = QFileInfo(printer.outputFileName()).absolutePath();
     almanac::MonthPagePainter pages(
         almanac::MakeSheetOptions(shown.rows, LocalePaper(), shown.weekStartsMonday, texts), printer);
     std::string error = "the printer could not start a page";

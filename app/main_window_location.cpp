@@ -208,7 +208,7 @@ void TForm1::PlaceFound(std::size_t number) {
     ListLat1Click(); // the location step: texts, marker, the day's record, a southern view
     // The place's zone becomes the zone list's named row, and the zone in force.
     if (zones::IsZoneName(found.zone)) {
-        zone_->SetNamedZone(std::string(found.zone), places::PlaceTitle(found));
+        zone_->SetNamedZone(std::string(found.zone), places::PlaceTitle(found), places::PlaceTitle(found));
         zone_->SelectNamedZone();
         ListBox3Click();
     }

@@ -14,11 +14,16 @@ void TForm1::ButtonSparaClick() {
     const std::filesystem::path file =
         QFile::encodeName(QFileInfo(environment_.preferencesPath).absoluteFilePath()).toStdString();
     std::string reason;
-    if (prefs::savePreferencesFile(Memospara, file, reason))
+    if (prefs::savePreferencesFile(Memospara, file, reason)) {
+        preferencesFileReadable_ = true;
         ShowMessage(tr("Settings saved"));
-    else // the written message, and under it why
+    } else // the written message, and under it why
         ShowMessage(tr("An error occurred during saving settings") + QLatin1Char('\n') +
                     QString::fromLocal8Bit(reason));
+}
+
+prefs::RestartHandover TForm1::RestartHandover() const {
+    return {preferencesFileReadable_, Memospara.text()};
 }
 
 } // namespace noctarion

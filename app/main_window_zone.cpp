@@ -31,13 +31,16 @@ void TForm1::ListBox3Click() {
     if (choice.inForce->zone.isNamed()) {
         // The named zone: its own offsets at each instant; lines 2 and 3 keep the hour rows.
         Memospara.putZoneName(zone_->NamedZoneName());
+        Memospara.putZonePlace(zone_->NamedZonePlace());
     } else {
         Memospara.put(ZoneWholeHoursLine, location::ZoneHoursLineText(choice.inForce->hourRowsOffset));
         Memospara.put(ZoneRowLine, location::ZoneRowLineText(zone_->SelectedHourRow()));
         // Leaving the named row clears its name; a saved name this machine's tz database lacks was never
         // in force, so the hour rows' handlers (also as the boxes are restored at start) keep it as it is.
-        if (CurrentZone.isNamed())
+        if (CurrentZone.isNamed()) {
             Memospara.putZoneName("");
+            Memospara.putZonePlace("");
+        }
     }
     ZoneOffsetHours = choice.inForce->hourRowsOffset;
     CurrentZone = choice.inForce->zone;

@@ -21,36 +21,42 @@ const char *const LabelForProperty = "noctarionLabelFor";
 const char *const LabelledByProperty = "noctarionLabelledBy";
 const char *const OffTheBusProperty = "noctarionOffTheBus";
 
-// ---- The program's own windows --------------------------------------------------------------------------
+// The child widgets of a widget that a screen reader finds: not its windows or menus, not those kept off.
+QList<QWidget *> childrenOnTheBus(const QWidget *parent) {
+    QList<QWidget *> found;
+    for (QObject *object : parent->children()) {
+        auto *child = qobject_cast<QWidget *>(object);
+        if (child && !child->isWindow() && !qobject_cast<QMenu *>(child) &&
+            !child->property(OffTheBusProperty).toBool())
+            found.append(child);
+    }
+    return found;
+}
 
-// A window of the program: its children as a screen reader finds them, without the controls it never shows.
-class WindowAccessible : public QAccessibleWidget {
+// A widget's interface whose children are those on the bus.
+template <class Base> class BusChildren : public Base {
 public:
-    explicit WindowAccessible(QWidget *window) : QAccessibleWidget(window, QAccessible::Window) {}
-
-    int childCount() const override { return static_cast<int>(onTheBus().size()); }
+    using Base::Base;
+    int childCount() const override { return static_cast<int>(childrenOnTheBus(this->widget()).size()); }
     QAccessibleInterface *child(int index) const override {
-        const QList<QWidget *> children = onTheBus();
+        const QList<QWidget *> children = childrenOnTheBus(this->widget());
         return index >= 0 && index < children.size() ? QAccessible::queryAccessibleInterface(children[index])
                                                      : nullptr;
     }
     int indexOfChild(const QAccessibleInterface *child) const override {
         if (!child || !child->object() || !child->object()->isWidgetType())
             return -1;
-        return static_cast<int>(onTheBus().indexOf(static_cast<QWidget *>(child->object())));
+        return static_cast<int>(
+            childrenOnTheBus(this->widget()).indexOf(static_cast<QWidget *>(child->object())));
     }
+};
 
-private:
-    QList<QWidget *> onTheBus() const {
-        QList<QWidget *> found;
-        for (QObject *object : widget()->children()) {
-            auto *child = qobject_cast<QWidget *>(object);
-            if (child && !child->isWindow() && !qobject_cast<QMenu *>(child) &&
-                !child->property(OffTheBusProperty).toBool())
-                found.append(child);
-        }
-        return found;
-    }
+// ---- The program's own windows --------------------------------------------------------------------------
+
+// A window of the program: its children as a screen reader finds them, without the controls it never shows.
+class WindowAccessible : public BusChildren<QAccessibleWidget> {
+public:
+    explicit WindowAccessible(QWidget *window) : BusChildren(window, QAccessible::Window) {}
 };
 
 // ---- The list box and its rows --------------------------------------------------------------------------
@@ -144,9 +150,9 @@ private:
 
 // ---- Pictures and image buttons -------------------------------------------------------------------------
 
-class ImageAccessible : public QAccessibleWidget, public QAccessibleImageInterface {
+class ImageAccessible : public BusChildren<QAccessibleWidget>, public QAccessibleImageInterface {
 public:
-    explicit ImageAccessible(TImage *image) : QAccessibleWidget(image, QAccessible::Graphic) {}
+    explicit ImageAccessible(TImage *image) : BusChildren(image, QAccessible::Graphic) {}
 
     TImage *image() const { return static_cast<TImage *>(widget()); }
     // A picture that takes the focus is a button, unless the window gave it a role of its own (the map,
@@ -185,9 +191,9 @@ public:
 // A plain widget, a label or the radio group: the role the window gave it, else its kind's own; a label's
 // text and the group's caption are their names. The interface is made when the widget is first asked
 // for (that may be while it is built), so the role and the relations are read when they are asked for.
-class RoleAccessible : public QAccessibleWidget {
+class RoleAccessible : public BusChildren<QAccessibleWidget> {
 public:
-    RoleAccessible(QWidget *widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+    RoleAccessible(QWidget *widget, QAccessible::Role role) : BusChildren(widget, role) {}
 
     QAccessible::Role role() const override {
         const QVariant role = widget()->property(RoleProperty);

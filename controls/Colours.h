@@ -3,9 +3,14 @@
 // and the window's own palette.
 #pragma once
 
+#include <QApplication>
 #include <QColor>
+#include <QMenu>
 #include <QPalette>
 #include <QWidget>
+
+#include <algorithm>
+#include <cmath>
 
 #include <initializer_list>
 #include <utility>
@@ -53,6 +58,42 @@ inline QPalette designedPalette() {
         palette.setColor(QPalette::Inactive, role, colour);
     }
     return palette;
+}
+
+// The contrast ratio of two colours by their relative luminance (WCAG 2), from 1 to 21.
+inline double contrastRatio(const QColor &a, const QColor &b) {
+    const auto luminance = [](const QColor &colour) {
+        const auto linear = [](int channel) {
+            const double v = channel / 255.0;
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(colour.red()) + 0.7152 * linear(colour.green()) +
+               0.0722 * linear(colour.blue());
+    };
+    const double x = luminance(a), y = luminance(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+// A menu's check squares are drawn on its Base colour, outlined in a shade of its Window colour; under a
+// theme where the two hardly differ (a dark one) an unchecked square cannot be seen. Each time the menu
+// opens it takes the desktop's palette (which may have changed), with a grey for Window whose shade stands
+// out from Base at least 4.5 : 1 where the desktop's does not.
+inline void keepCheckSquaresVisible(QMenu *menu) {
+    constexpr int OutlineShade = 140; // the outline: Window darker by this factor (per cent)
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [menu] {
+        QPalette palette = QApplication::palette(menu);
+        const QColor base = palette.color(QPalette::Base);
+        QColor window = palette.color(QPalette::Window);
+        const bool darkBase = contrastRatio(base, Qt::black) < contrastRatio(base, Qt::white);
+        for (int grey = window.value(); contrastRatio(window.darker(OutlineShade), base) < 4.5;) {
+            grey = darkBase ? grey + 4 : grey - 4;
+            if (grey < 0 || grey > 255)
+                break;
+            window = QColor(grey, grey, grey);
+        }
+        palette.setColor(QPalette::Window, window);
+        menu->setPalette(palette);
+    });
 }
 
 } // namespace noctarion

@@ -40,6 +40,15 @@ void PreferencesStore::putZoneName(std::string_view name) {
     }
 }
 
+void PreferencesStore::putZonePlace(std::string_view place) {
+    if (lines_.size() > ZonePlaceLine) {
+        lines_[ZonePlaceLine] = place;
+    } else if (!place.empty()) {
+        lines_.resize(ZonePlaceLine);
+        lines_.emplace_back(place);
+    }
+}
+
 void PreferencesStore::putOptionalFlag(PreferenceLine line, bool on) {
     if (lines_.size() > line)
         lines_[line].assign(1, on ? '1' : '0');
@@ -142,6 +151,7 @@ RestoredPreferences restorePreferences(PreferencesStore &store) noexcept {
     restored.degreesMinutes = flag(DisplayFormatLine);
     restored.localDay = flag(LocalDayLine);
     restored.zoneName = text(ZoneNameLine);
+    restored.zonePlace = text(ZonePlaceLine);
     restored.truePhases = flag(TruePhasesLine);
     restored.skyNotification = flag(SkyNotificationLine);
     return restored;

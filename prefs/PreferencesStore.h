@@ -45,6 +45,7 @@ enum PreferenceLine : std::size_t {
     ZoneNameLine = 13,        // the named zone ("Europe/London"); absent or empty: the zone list's hour rows
     TruePhasesLine = 14,      // "1": the phase days and pictures of the true phases; absent: off
     SkyNotificationLine = 15, // "1": a morning notice of full moon, new moon and eclipses; absent: off
+    ZonePlaceLine = 17,       // the found place whose zone the named zone is ("Tromsø, NO"); absent: none
 };
 
 // The default text of each line, the lines the store holds before any file is loaded. Line 1 "199" is 18°E;
@@ -119,6 +120,9 @@ public:
     // Stores the named zone in ZoneNameLine (empty: the hour rows). A store without that line gets it only
     // for a name, and then the local-day line before it as "0" where that is missing too.
     void putZoneName(std::string_view name);
+    // Stores the found place whose zone the named zone is in ZonePlaceLine (empty: none). A store without
+    // that line gets it only for a name, the lines missing before it added empty (as absent).
+    void putZonePlace(std::string_view place);
     // Stores a flag past the twelve (TruePhasesLine, SkyNotificationLine): "1" on, "0" off. A store without
     // the line gets it only when the flag is set, the lines missing before it added empty (as absent).
     void putOptionalFlag(PreferenceLine line, bool on);
@@ -174,7 +178,8 @@ struct RestoredPreferences {
     bool startMinimized = defaultPreferenceFlag(StartMinimizedLine);
     bool degreesMinutes = defaultPreferenceFlag(DisplayFormatLine);
     bool localDay = defaultPreferenceFlag(LocalDayLine);
-    std::string zoneName; // as the line holds it; whether the tz database knows it is the caller's test
+    std::string zoneName;  // as the line holds it; whether the tz database knows it is the caller's test
+    std::string zonePlace; // the found place of the named zone, as the line holds it; empty: none
     bool truePhases = defaultPreferenceFlag(TruePhasesLine);
     bool skyNotification = defaultPreferenceFlag(SkyNotificationLine);
     // First zone offset in hours: line 2 + line 4 as integers (before a restored check box re-forms it).

@@ -1279,4 +1279,11 @@
         <translation>Weltzeit-Tag</translation>
     </message>
 </context>
+<context>
+    <name>noctarion::TForm1</name>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+</context>
 </TS>

@@ -1279,4 +1279,11 @@
         <translation>día en tiempo universal</translation>
     </message>
 </context>
+<context>
+    <name>noctarion::TForm1</name>
+    <message>
+        <source>Today</source>
+        <translation>Hoy</translation>
+    </message>
+</context>
 </TS>

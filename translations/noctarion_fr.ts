@@ -1279,4 +1279,11 @@
         <translation>jour en temps universel</translation>
     </message>
 </context>
+<context>
+    <name>noctarion::TForm1</name>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd’hui</translation>
+    </message>
+</context>
 </TS>

@@ -66,6 +66,14 @@ def find(node, role, name=None, depth=0):
     return None
 
 
+def walk(node, depth=0):
+    """Every node below node through the first levels, passing over the rows of lists and tables."""
+    for child in children(node):
+        yield child
+        if depth < 3 and child.getRoleName() not in ("list", "table"):
+            yield from walk(child, depth + 1)
+
+
 def states(node):
     import pyatspi
     state_set = node.getState()
@@ -203,7 +211,7 @@ def read_keyboard(window):
     check([event[1] for event in heard] == ["22"], "Right: one focus event, the 22nd")
 
     heard = events.after(lambda: key(window_id, "shift+F10"))
-    check(heard and heard[-1][0] == "menu item" and heard[-1][1].startswith("Export month"),
+    check(heard and heard[-1][0] == "menu item" and heard[-1][1] == "Today",
           "Shift+F10: the grid's menu on its first item: " + str(heard))
     heard = events.after(lambda: key(window_id, "Escape"))
     check(heard and heard[-1][1] == "22", "Escape: back on the grid's day: " + str(heard))
@@ -288,6 +296,16 @@ def read_window(program, workdir):
                     None)
         check(rise is not None and ":" in rise.name, "the moonrise time is labelled by \"Moon Rise:\"")
         check(find(window, "check box", "Show Good Fish Days") is not None, "the fish-day box is named")
+
+        # Every picture a screen reader meets says what it is; the decoration is not on the bus.
+        nodes = list(walk(window))
+        unnamed = [n.getRoleName() for n in nodes if n.getRoleName() in ("image", "push button") and not n.name]
+        check(not unnamed, f"every picture on the bus has a name ({len(unnamed)} without)")
+        months = find(window, "list", "Month")
+        check([months.getChildAtIndex(i).name for i in (0, 5, 11)] == ["January", "June", "December"],
+              "the month rows are read by their names")
+        repeats = [n.name for n in nodes if n.getRoleName() == "label" and "example.org" in n.name]
+        check(not repeats, f"no label repeats the links of the bottom line: {repeats}")
 
         read_table(grid)
         read_links(window, opened)

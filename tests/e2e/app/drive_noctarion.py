@@ -1056,8 +1056,9 @@ def case_restart_under_start_up_box(session, pictures):
     """No settings file, so start-up shows the load message; left unanswered over two restart periods, the
     box stays and one process runs: the restart is armed only once start-up has finished (armed at once, it
     would start a second copy after one period, and the hand-over could not end the first). Answered, the
-    window comes, its restart follows 4 s later, and the new instance (with its own box) is again the only
-    copy over two periods more."""
+    window comes, its restart follows 4 s later, and the new instances go on with the settings as they
+    stood: the file was missing then and is missing still, so none shows the load message again, and one
+    copy runs at a time."""
     workdir = prepare(session)
     session.start_program(workdir, faketime=HOUR_A_SECOND)
     boxes = MessageBoxes(session)
@@ -1075,12 +1076,60 @@ def case_restart_under_start_up_box(session, pictures):
     if status != 0:
         raise Failure(f"the program ended with status {status} for its restart")
     log("answered: start-up finished, and its restart ended the program with status 0")
-    seen = watch_copies(session, 2 * RESTART_PERIOD, "after the restart, the new instance's box unanswered")
-    if len(seen) != 1 or seen[0] == first_pid:
-        raise Failure(f"after the restart {seen} ran; one new instance should")
-    if not session.message_boxes():
-        raise Failure("the new instance shows no load message")
-    log(f"one new instance (pid {seen[0]}) waits with its own box")
+    seen = watch_copies(session, 2 * RESTART_PERIOD, "after the restart")
+    if not seen or first_pid in seen:
+        raise Failure(f"after the restart {seen} ran; new instances should")
+    MessageBoxes(session).expect_none(RESTART_PERIOD)
+    log(f"{len(seen)} new instances, one at a time, none with a load message")
+
+
+FISH_DAYS_BOX = (520, 88, 150, 14)
+
+
+def case_restart_keeps_unsaved_settings(session, pictures):
+    """No settings file: the first start tells of it. "Show Good Fish Days" is ticked and not saved; the
+    four-hour restart (a thousand times fast, 14.4 s) hands the settings to the new instance, which shows
+    no load message, keeps no descriptor of the hand-over open and saves the ticked box."""
+    workdir = prepare(session)
+    fast = {"LD_PRELOAD": FAKETIME_ENVIRONMENT["LD_PRELOAD"], "FAKETIME": f"@{FAKE_NOW} x1000", "TZ": "UTC"}
+    session.start_program(workdir, faketime=fast)
+    MessageBoxes(session).expect(LOAD_FAILED)
+    window = Window(session)
+    first_pid = session.program.pid
+    window.click(FISH_DAYS_BOX[0] + 7, FISH_DAYS_BOX[1] + 7)
+    log("ticked Show Good Fish Days, not saved")
+    status = session.wait_program_exit(timeout=60)
+    if status != 0:
+        raise Failure(f"the program ended with status {status} for its restart")
+
+    def new_window():
+        windows = [w for w in session.titled_windows()
+                   if w[3:] == CLIENT_SIZE and window_pid(session, w[0]) not in (None, first_pid)]
+        return windows[0] if windows else None
+
+    found = wait_until("the window of the new instance", new_window, timeout=30)
+    pid = window_pid(session, found[0])
+    session.foreign_pids.append(pid)
+    MessageBoxes(session).expect_none(2)
+    log("the new instance shows no load message")
+    for fd in os.listdir(f"/proc/{pid}/fd"):
+        try:
+            target = os.readlink(f"/proc/{pid}/fd/{fd}")
+        except OSError:
+            continue
+        if "noctarion-restart" in target:
+            raise Failure(f"the new instance keeps the hand-over open as descriptor {fd}")
+    session.x("xdotool", "windowfocus", str(found[0]), check=False)
+    session.x("xdotool", "key", "ctrl+s")
+    # The box that tells of the save is the new instance's (the driver's program is the first instance).
+    box = wait_until("the new instance's message box", lambda: session.message_boxes(), timeout=20)[0]
+    session.press_return_in(box[0])
+    with open(os.path.join(workdir, "ncpref.ini"), "rb") as file:
+        lines = file.read().split(b"\r\n")
+    if len(lines) < 13 or lines[5] != b"1":
+        raise Failure(f"the new instance saved {lines}: the unsaved fish days were lost")
+    log("the new instance saved the fish days ticked before the restart")
+    os.kill(pid, signal.SIGTERM)  # before its own fast clock restarts it again
 
 
 def case_restarts_with_a_valid_file(session, pictures):
@@ -1236,6 +1285,7 @@ CASES = {
     "FourHourRestart": case_four_hour_restart,
     "RestartUnderStartupBox": case_restart_under_start_up_box,
     "RestartsWithValidFile": case_restarts_with_a_valid_file,
+    "RestartKeepsUnsavedSettings": case_restart_keeps_unsaved_settings,
     "EndSignals": case_end_signals,
     "DisplayGoesAway": case_display_goes_away,
     "SecondStart": case_second_start,

@@ -10,6 +10,7 @@
 #include "chrome/TUrlLabel.h"
 #include "controls/TImage.h"
 #include "phase/PhaseModel.h"
+#include "places/PlaceFinder.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,7 +27,13 @@
 #include <QTimer>
 
 #include <csignal>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
 #include <functional>
+#include <sys/mman.h>
+#include <unistd.h>
 
 using namespace noctarion;
 
@@ -252,6 +259,59 @@ TEST_F(AppChrome, TheFourHourTimerClosesTheWindowAndStartsOneNewInstance) {
     EXPECT_EQ(relaunches, 1);
 }
 
+// The restart's new instance goes on with the old one's settings, saved or not (a found place, its zone, an
+// option), on the new day; it tells of the settings file only where the file has become unreadable since
+// the old instance read or wrote it.
+TEST_F(AppChrome, TheRestartGoesOnWithTheSettingsAsTheyStandAndTellsOnlyOfAFileLostSince) {
+    struct Case {
+        const char *what;
+        bool fileAtStart, saved, fileAtRestart, told;
+    };
+    const Case cases[] = {
+        {"no file, never saved", false, false, false, false},
+        {"no file, saved, then removed", false, true, false, true},
+        {"a file, removed since", true, false, false, true},
+        {"a file, still there", true, false, true, false},
+        {"no file, one made since", false, false, true, false},
+    };
+    const QString loadFailed = QStringLiteral("An error occurred while loading preferences");
+    const std::size_t tromso =
+        places::PlaceTable::BuiltIn().matches(places::ParsePlaceQuery("Tromsø, NO")).front();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(preferencesPath());
+        if (c.fileAtStart)
+            writePreferences(defaultLines());
+        handedOver.reset();
+        sink->messages.clear();
+        TForm1 &old = startAndTick(QDateTime(QDate(2020, 6, 21), QTime(23, 0)));
+        EXPECT_EQ(sink->messages, c.fileAtStart ? QStringList() : QStringList{loadFailed});
+        old.PlaceFound(tromso);
+        control<QCheckBox>(old, "Checkfiske")->setChecked(true);
+        if (c.saved)
+            old.ButtonSparaClick();
+        QFile::remove(preferencesPath());
+        if (c.fileAtRestart)
+            writePreferences(defaultLines());
+        const std::string settings = insides(old).Memospara.text();
+        restartHandover.reset();
+        old.TimerstartaomTimer();
+        ASSERT_TRUE(restartHandover);
+
+        handedOver = restartHandover;
+        sink->messages.clear();
+        TForm1 &renewed = startAndTick(QDateTime(QDate(2020, 6, 22), QTime(3, 0)));
+        EXPECT_EQ(sink->messages, c.told ? QStringList{loadFailed} : QStringList());
+        EXPECT_EQ(insides(renewed).Memospara.text(), settings);
+        EXPECT_EQ(control<ListBox>(renewed, "ListBox3")->rowText(0),
+                  QStringLiteral("Europe/Oslo  (Tromsø, NO)"));
+        EXPECT_EQ(insides(renewed).CurrentZone.name(), "Europe/Oslo");
+        EXPECT_EQ(control<ListBox>(renewed, "ListLat1")->selectedRow(), 20); // 69°N
+        EXPECT_TRUE(control<QCheckBox>(renewed, "Checkfiske")->isChecked());
+        EXPECT_EQ(control<TSRCalendar>(renewed, "SRCalendar")->Day(), 22); // the new day
+    }
+}
+
 // A restart due while a message box waits would take the box away unanswered: it waits for the box.
 TEST_F(AppChrome, TheRestartWaitsUntilTheOpenMessageBoxHasClosed) {
     TForm1 &form = startAndTick();
@@ -275,6 +335,37 @@ TEST_F(AppChrome, TheRestartWaitsUntilTheOpenMessageBoxHasClosed) {
     EXPECT_EQ(closed.count(), 1);
     EXPECT_TRUE(form.HasClosed());
     EXPECT_FALSE(restart->isActive());
+}
+
+// The new instance takes the handover from the descriptor its variable names, closes it and drops the
+// variable; a variable that names no file of its own brings nothing.
+TEST(RestartHandover, TheNewInstanceTakesItOnceFromTheNamedDescriptor) {
+    const int memory = ::memfd_create("handover-test", 0);
+    ASSERT_GE(memory, 0);
+    ASSERT_EQ(::write(memory, "settings\r\n", 10), 10);
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe(pipeEnds), 0);
+    const struct {
+        std::string value;
+        std::optional<std::string> taken;
+    } cases[] = {
+        {std::to_string(memory), "settings\r\n"}, // read from its start, whatever its offset
+        {std::to_string(memory), std::nullopt},   // closed once taken
+        {std::to_string(pipeEnds[0]), std::nullopt},
+        {"0", std::nullopt},
+        {"2", std::nullopt},
+        {"-4", std::nullopt},
+        {"7x", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.value);
+        ::setenv(RestartHandoverVariable, c.value.c_str(), 1);
+        EXPECT_EQ(takeRestartHandover(), c.taken);
+        EXPECT_EQ(std::getenv(RestartHandoverVariable), nullptr);
+    }
+    ::close(pipeEnds[1]);
+    EXPECT_EQ(takeRestartHandover(), std::nullopt); // no variable: a first start
 }
 
 TEST_F(AppChrome, TheNewInstanceIsTheProgramsOwnExecutableWhateverTheWorkingFolderHolds) {

@@ -104,7 +104,8 @@ TEST_F(MonthMenuTest, OpensWithItsEntriesFromMouseAndKeys) {
     QStringList texts;
     for (const QAction *action : menu(form)->actions())
         texts << action->text();
-    EXPECT_EQ(texts, (QStringList{QStringLiteral("Export month to calendar (.ics)\u2026"),
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("Today"), QString(),
+                                  QStringLiteral("Export month to calendar (.ics)\u2026"),
                                   QStringLiteral("Save month as PDF\u2026"),
                                   QStringLiteral("Print month\u2026"), QString(),
                                   QStringLiteral("Find a place\u2026"), QStringLiteral("Moon's path\u2026"),
@@ -137,6 +138,41 @@ TEST_F(MonthMenuTest, ExportsTheShownMonthAsTheAlmanacsCalendar) {
     EXPECT_EQ(
         QDir(folder.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).filter(QStringLiteral(".tmp-")),
         QStringList{});
+}
+
+// The calendar file, the PDF and a printout to a file are all suggested in one folder: the working folder
+// at first, then the folder the last of them went to.
+TEST_F(MonthMenuTest, TheExportsAndThePrintoutSuggestTheFolderLastUsed) {
+    TForm1 &form = startAndTick();
+    QDir(folder.path()).mkpath(QStringLiteral("a"));
+    QDir(folder.path()).mkpath(QStringLiteral("b"));
+    const QString a = folder.filePath(QStringLiteral("a")), b = folder.filePath(QStringLiteral("b"));
+    QString offeredPrintout;
+    choosePrinter = [&](QPrinter &printer) {
+        offeredPrintout = printer.outputFileName();
+        printer.setOutputFileName(b + QStringLiteral("/printed.pdf"));
+        return true;
+    };
+    const struct {
+        const char *entry;
+        QString chosen;    // in the file dialog
+        QString suggested; // by the file dialog or the print dialog
+    } steps[] = {
+        {"PrintMonth", {}, QDir::current().filePath(QStringLiteral("moon-2020-06.pdf"))},
+        {"ExportMonthIcs", a + QStringLiteral("/june.ics"), b + QStringLiteral("/moon-2020-06.ics")},
+        {"SaveMonthPdf", {}, a + QStringLiteral("/moon-2020-06.pdf")}, // cancelled: the folder stays
+        {"PrintMonth", {}, a + QStringLiteral("/moon-2020-06.pdf")},
+        {"ExportMonthIcs", {}, b + QStringLiteral("/moon-2020-06.ics")},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.entry);
+        suggestedFiles.clear();
+        offeredPrintout.clear();
+        chosenFile = step.chosen;
+        entry(form, step.entry)->trigger();
+        EXPECT_EQ(std::string(step.entry) == "PrintMonth" ? offeredPrintout : suggestedFiles.value(0),
+                  step.suggested);
+    }
 }
 
 // The saved PDF and the printout: one page, the month's title, its days and the phase labels as text.

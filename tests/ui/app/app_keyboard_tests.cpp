@@ -3,6 +3,7 @@
 // and the shortcuts.
 #include "tests/ui/app/window_fixture.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QImage>
 #include <QMessageBox>
@@ -10,7 +11,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace noctarion;
@@ -142,6 +145,29 @@ TEST_F(AppKeyboard, PageDownInTheGridShowsTheNextMonth) {
     QTest::keyClick(grid, Qt::Key_PageUp);
     QTest::keyClick(grid, Qt::Key_PageUp);
     EXPECT_EQ(grid->Month(), 5);
+}
+
+// Paged months away, Home in the grid or "Today" in its menu comes back to today, the lists with it.
+TEST_F(AppKeyboard, HomeAndTodayInTheMenuSelectToday) {
+    const std::pair<const char *, std::function<void(TSRCalendar *)>> ways[] = {
+        {"Home", [](TSRCalendar *grid) { QTest::keyClick(grid, Qt::Key_Home); }},
+        {"Today",
+         [this](TSRCalendar *) { window->findChild<QAction *>(QStringLiteral("Today"))->trigger(); }},
+    };
+    for (const auto &[way, select] : ways) {
+        SCOPED_TRACE(way);
+        TForm1 &form = startActive(); // 21 June 2020, 12:00
+        TSRCalendar *grid = monthGrid(form);
+        grid->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 14; ++i)
+            QTest::keyClick(grid, Qt::Key_PageUp); // April 2019
+        QTest::keyClick(grid, Qt::Key_Left);
+        ASSERT_EQ(grid->Year(), 2019);
+        select(grid);
+        EXPECT_EQ(QDate(grid->Year(), grid->Month(), grid->Day()), QDate(2020, 6, 21));
+        EXPECT_EQ(control<ListBox>(form, "ListBox1")->selectedRow(), 2020 - 1700);
+        EXPECT_EQ(control<ListBox>(form, "ListBox2")->selectedRow(), 5);
+    }
 }
 
 TEST_F(AppKeyboard, AMessageBoxShowsItsWholeTitleAndGivesTheFocusBack) {

@@ -3,11 +3,15 @@
 // background (at least 4.5 : 1), and weekday headings that fit their cells in every locale.
 #include "tests/ui/app/window_fixture.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QImage>
+#include <QMenu>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 using namespace noctarion;
 
@@ -90,33 +94,91 @@ TEST_F(AppLook, GridAndListTextsStandOutFromTheirCells) {
     PreferenceLines lines = defaultLines();
     lines[FishDaysLine] = std::string("1"); // moved in: GCC 12 warns falsely (-Wrestrict) on the literal
     writePreferences(lines);
-    TForm1 &form = startAndTick(); // 21 June 2020: today, Sundays, good fish days, the selected day
-    form.show();
-    TSRCalendar *grid = monthGrid(form);
-    const QImage cells = grid->grab().toImage();
-    int fishDays = 0;
-    for (int row = 0; row < 7; ++row) {
-        for (int column = 0; column < 7; ++column) {
-            if (row > 0 && grid->dayAt(column, row) == 0)
-                continue;
-            SCOPED_TRACE(testing::Message() << "column " << column << ", row " << row);
-            const QRect cell = grid->cellRect(column, row).adjusted(3, 3, -3, -3); // inside frames and bevels
-            const QColor background = cells.pixelColor(cell.topLeft());
-            double best = 1; // the text's own colour: the pixel that differs most from the background
-            for (int y = cell.top(); y <= cell.bottom(); ++y)
-                for (int x = cell.left(); x <= cell.right(); ++x)
-                    best = std::max(best, contrast(background, cells.pixelColor(x, y)));
-            EXPECT_GE(best, 4.5) << "on " << background.name().toStdString();
-            if (row > 0 && grid->DayMark(grid->dayAt(column, row)))
-                ++fishDays;
+    // 21 June 2020: today, Sundays, good fish days, the selected day; January 2027: fish days on Sundays too.
+    for (const QDate today : {QDate(2020, 6, 21), QDate(2027, 1, 4)}) {
+        SCOPED_TRACE(today.toString(Qt::ISODate).toStdString());
+        TForm1 &form = startAndTick(QDateTime(today, QTime(12, 0)));
+        form.show();
+        TSRCalendar *grid = monthGrid(form);
+        const QImage cells = grid->grab().toImage();
+        int fishDays = 0, fishSundays = 0;
+        for (int row = 0; row < 7; ++row) {
+            for (int column = 0; column < 7; ++column) {
+                if (row > 0 && grid->dayAt(column, row) == 0)
+                    continue;
+                SCOPED_TRACE(testing::Message() << "column " << column << ", row " << row);
+                const QRect cell =
+                    grid->cellRect(column, row).adjusted(3, 3, -3, -3); // inside frames and bevels
+                const QColor background = cells.pixelColor(cell.topLeft());
+                double best = 1; // the text's own colour: the pixel that differs most from the background
+                for (int y = cell.top(); y <= cell.bottom(); ++y)
+                    for (int x = cell.left(); x <= cell.right(); ++x)
+                        best = std::max(best, contrast(background, cells.pixelColor(x, y)));
+                EXPECT_GE(best, 4.5) << "on " << background.name().toStdString();
+                if (row > 0 && grid->DayMark(grid->dayAt(column, row))) {
+                    ++fishDays;
+                    fishSundays += column == 0; // the week starts on Sunday
+                }
+            }
         }
+        EXPECT_GT(fishDays, 0);
+        EXPECT_TRUE(today.year() != 2027 || fishSundays > 0);
+        // The lists: rows on the base colour and the selected row on the highlight.
+        const QPalette lists = control<ListBox>(form, "ListBox1")->palette();
+        EXPECT_GE(contrast(lists.color(QPalette::Text), lists.color(QPalette::Base)), 4.5);
+        EXPECT_GE(contrast(lists.color(QPalette::HighlightedText), lists.color(QPalette::Highlight)), 4.5);
     }
-    EXPECT_GT(fishDays, 0);
+}
 
-    // The lists: rows on the base colour and the selected row on the highlight.
-    const QPalette lists = control<ListBox>(form, "ListBox1")->palette();
-    EXPECT_GE(contrast(lists.color(QPalette::Text), lists.color(QPalette::Base)), 4.5);
-    EXPECT_GE(contrast(lists.color(QPalette::HighlightedText), lists.color(QPalette::Highlight)), 4.5);
+// Greyed while a named zone is in force, "+0.5h" and "Summer Time" stay readable on their black boxes, and
+// would on the navy background picture under them.
+TEST_F(AppLook, GreyedZoneOptionsStandOutFromTheirBackground) {
+    TForm1 &form = startAndTick();
+    form.show();
+    control<ListBox>(form, "ListBox3")->selectRow(0); // the named zone
+    form.ListBox3Click();
+    const QImage background = control<TImage>(form, "Image29")->Picture();
+    for (const char *name : {"Check05", "Checksommar"}) {
+        SCOPED_TRACE(name);
+        QCheckBox *box = control<QCheckBox>(form, name);
+        ASSERT_FALSE(box->isEnabled());
+        const QColor text = box->palette().color(QPalette::Disabled, QPalette::WindowText);
+        // The box as drawn, past its text; and the picture's navy under it (its most frequent colour).
+        const QImage drawn = box->grab().toImage();
+        EXPECT_GE(contrast(text, drawn.pixelColor(drawn.width() - 2, drawn.height() / 2)), 4.5);
+        std::map<QRgb, int> counts;
+        for (int y = box->y(); y < box->y() + box->height(); ++y)
+            for (int x = box->x(); x < box->x() + box->width(); ++x)
+                ++counts[background.pixel(x, y)];
+        const QRgb navy = std::max_element(counts.begin(), counts.end(), [](const auto &a, const auto &b) {
+                              return a.second < b.second;
+                          })->first;
+        EXPECT_GE(contrast(text, QColor(navy)), 4.5) << QColor(navy).name().toStdString();
+    }
+}
+
+// Under a dark desktop theme the grid's menu is the desktop's; the square of its one choice shows on it.
+TEST_F(AppLook, TheMenusCheckSquareShowsUnderADarkTheme) {
+    const QPalette desktop = QApplication::palette();
+    QApplication::setPalette(darkDesktop());
+    TForm1 &form = startAndTick();
+    form.show();
+    QMenu *menu = form.findChild<QMenu *>(QStringLiteral("MonthMenu"));
+    ASSERT_TRUE(menu);
+    menu->popup(form.mapToGlobal(QPoint(420, 120)));
+    QAction *notify = form.findChild<QAction *>(QStringLiteral("NotifySky"));
+    const QRect item = menu->actionGeometry(notify);
+    const QImage picture = menu->grab().toImage();
+    menu->hide();
+    QApplication::setPalette(desktop);
+    const QColor background = picture.pixelColor(item.left() + 2, item.center().y());
+    // The square stands in the check column, left of the text (from 28 pixels on); its outline is the
+    // pixel that differs most from the item's background.
+    double best = 1;
+    for (int y = item.top(); y <= item.bottom(); ++y)
+        for (int x = item.left(); x < item.left() + 24; ++x)
+            best = std::max(best, contrast(background, picture.pixelColor(x, y)));
+    EXPECT_GE(best, 4.5) << "on " << background.name().toStdString();
 }
 
 TEST_F(AppLook, EveryWeekdayHeadingFitsItsCell) {

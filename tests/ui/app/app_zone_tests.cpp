@@ -4,6 +4,7 @@
 // keeps its name, and the search field sets the place and its zone or, on Escape, nothing.
 #include "app/PlaceSearch.h"
 #include "location/ZoneRules.h"
+#include "places/PlaceFinder.h"
 #include "window_fixture.h"
 
 #include <QAbstractItemView>
@@ -163,6 +164,27 @@ TEST_F(AppZone, FindAPlaceSetsItsRowsAndItsZone) {
     EXPECT_EQ(zoneList(form)->selectedRow(), 0);
     EXPECT_EQ(zoneList(form)->rowText(0), QStringLiteral("Europe/Oslo  (Tromsø, NO)"));
     EXPECT_EQ(insides(form).CurrentZone.name(), "Europe/Oslo");
+}
+
+// The found place is saved with its zone and names the zone's row again at the next start; leaving the named
+// row takes both away, coming back to it brings both back.
+TEST_F(AppZone, AFoundPlacesZoneIsNamedAfterThePlaceAtTheNextStart) {
+    {
+        TForm1 &form = startActive();
+        form.PlaceFound(places::PlaceTable::BuiltIn().matches(places::ParsePlaceQuery("Tromsø, NO")).front());
+        EXPECT_EQ(insides(form).Memospara.get(ZonePlaceLine), "Tromsø, NO");
+        form.ButtonSparaClick();
+        EXPECT_TRUE(savedPreferences().endsWith("\r\nEurope/Oslo\r\n\r\n\r\n\r\nTromsø, NO\r\n"));
+    }
+    TForm1 &form = startActive();
+    EXPECT_EQ(zoneList(form)->selectedRow(), 0);
+    EXPECT_EQ(zoneList(form)->rowText(0), QStringLiteral("Europe/Oslo  (Tromsø, NO)"));
+    choose(zoneList(form), location::ZoneListRowOfHourRow(12), &TForm1::ListBox3Click, form);
+    EXPECT_EQ(insides(form).Memospara.get(ZoneNameLine), "");
+    EXPECT_EQ(insides(form).Memospara.get(ZonePlaceLine), "");
+    choose(zoneList(form), location::NamedZoneListRow, &TForm1::ListBox3Click, form);
+    EXPECT_EQ(insides(form).Memospara.get(ZoneNameLine), "Europe/Oslo");
+    EXPECT_EQ(insides(form).Memospara.get(ZonePlaceLine), "Tromsø, NO");
 }
 
 TEST_F(AppZone, AChoiceOfTheListAndEscape) {

@@ -25,6 +25,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -82,7 +83,12 @@ protected:
         environment.now = [this] { return now; };
         environment.messages = sink;
         environment.preferencesPath = preferencesPath();
-        environment.relaunch = [this] { ++relaunches; };
+        environment.relaunch = [this] {
+            ++relaunches;
+            if (window) // what the new instance would be handed
+                restartHandover = window->RestartHandover();
+        };
+        environment.handedOver = handedOver;
         environment.trayAvailable = [this] { return trayAvailable; };
         environment.systemZoneName = [this] { return systemZone; };
         // The menu's dialogs: the file a test chose (none: cancelled), the printer a test set up.
@@ -120,6 +126,8 @@ protected:
     std::shared_ptr<RecordingSink> sink = std::make_shared<RecordingSink>();
     QDateTime now;
     int relaunches = 0;
+    std::optional<prefs::RestartHandover> handedOver;        // given to the next window as to a restart's
+    std::optional<prefs::RestartHandover> restartHandover;   // what the last restart handed over
     bool trayAvailable = true;                               // whether the desktop has a notification area
     QString chosenFile;                                      // what the file dialog answers; empty: cancelled
     QStringList suggestedFiles;                              // what each file dialog suggested

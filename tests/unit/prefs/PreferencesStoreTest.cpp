@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The preferences store in memory: defaults, get and put, loading a text, the text it saves.
 #include "prefs/PreferencesStore.h"
+#include "prefs/RestartHandover.h"
 
 #include <gtest/gtest.h>
 
@@ -281,3 +282,17 @@ TEST(PrefsStore, SavedTextStaysWithinTheBound) {
 }
 
 } // namespace
+
+// What the restart hands the new instance comes back as it went; anything else is no handover.
+TEST(PrefsRestartHandover, ComesBackAsItWentAndNothingElseIsOne) {
+    for (const bool readable : {true, false}) {
+        const RestartHandover handover{readable, "59\r\n199\r\n\r\nTromsø, NO\r\n"};
+        const std::optional<RestartHandover> back = ParseRestartHandover(RestartHandoverText(handover));
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->fileWasReadable, readable);
+        EXPECT_EQ(back->settings, handover.settings);
+    }
+    for (const std::string_view stray : {"", "59\r\n199\r\n", "noctarion restart 1\nfile maybe\n59\r\n",
+                                         "noctarion restart 2\nfile readable\n"})
+        EXPECT_FALSE(ParseRestartHandover(stray)) << stray;
+}
