@@ -3,6 +3,7 @@
 // window and the almanac's PDF module read. It is registered (mapped into memory, its pictures under
 // ":/moon/") when the program or the module is loaded, before anything names a picture.
 #include <QResource>
+#include <QString>
 
 #include <cstdio>
 #include <filesystem>
@@ -28,18 +29,34 @@ std::filesystem::path MoonPictureFilePath(const std::filesystem::path &executabl
     return executableFolder.parent_path() / "share" / "noctarion" / "moon-pictures.rcc";
 }
 
-void registerMoonPictures() {
-    std::error_code failure;
-    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", failure);
-    if (failure)
-        return;
-    const std::filesystem::path file = MoonPictureFilePath(executable.parent_path());
-    if (!QResource::registerResource(QString::fromStdString(file.string())))
-        std::fprintf(stderr, "noctarion: the Moon pictures %s cannot be read; they are not shown\n",
-                     file.c_str());
-}
+// Registered while the program or the module is loaded, and given back as it goes (Qt keeps the mapping).
+class MoonPictureRegistration {
+public:
+    MoonPictureRegistration() {
+        std::error_code failure;
+        const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", failure);
+        if (failure)
+            return;
+        const std::filesystem::path file = MoonPictureFilePath(executable.parent_path());
+        const QString path = QString::fromStdString(file.string());
+        if (QResource::registerResource(path))
+            registered_ = path;
+        else
+            std::fprintf(stderr, "noctarion: the Moon pictures %s cannot be read; they are not shown\n",
+                         file.c_str());
+    }
+    ~MoonPictureRegistration() {
+        if (!registered_.isEmpty())
+            QResource::unregisterResource(registered_);
+    }
+    MoonPictureRegistration(const MoonPictureRegistration &) = delete;
+    MoonPictureRegistration &operator=(const MoonPictureRegistration &) = delete;
 
-Q_CONSTRUCTOR_FUNCTION(registerMoonPictures)
+private:
+    QString registered_;
+};
+
+const MoonPictureRegistration registration;
 
 } // namespace
 } // namespace noctarion
