@@ -6,6 +6,7 @@
 #pragma once
 
 #include "almanac/AlmanacArguments.h"
+#include "almanac/AlmanacSettings.h"
 #include "month/AlmanacRows.h"
 #include "month/MonthSheet.h"
 #include "prefs/PreferencesStore.h"
@@ -48,20 +49,5 @@ int RunAlmanac(const std::vector<std::string> &args, std::ostream &out, std::ost
 // The same with today's local date and "ncpref.ini" of the working directory, else the one in the desktop's
 // settings folder (prefs::AlmanacPreferencesFile).
 int RunAlmanac(const std::vector<std::string> &args, std::ostream &out, std::ostream &err);
-
-// The observer for the options: each of latitude, longitude and zone not given comes from the preferences
-// file (read with the window's rules and fallbacks), or from the defaults when there is none. Notes about
-// a file that cannot be read or holds invalid lines go to err.
-Observer ResolveObserver(const AlmanacOptions &options, const std::filesystem::path &preferencesFile,
-                         std::ostream &err);
-
-// The observer and the saved start of the week (read from the file also when place and zone are all given,
-// if needsWeekStart; else the default, Sunday).
-struct SavedSettings {
-    Observer observer;
-    bool weekStartsMonday = false;
-};
-SavedSettings ResolveSettings(const AlmanacOptions &options, const std::filesystem::path &preferencesFile,
-                              std::ostream &err, bool needsWeekStart);
 
 } // namespace noctarion::almanac

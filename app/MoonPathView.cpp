@@ -150,12 +150,14 @@ MoonPathDay MoonPathDayOf(const ShownDay &shown) {
         almanac::ComputeDayAstronomy(day.date, shown.secondsOfDay, observer, day.rule);
     for (const DayEvent kind : AllDayEvents) {
         const std::size_t i = DayEventIndex(kind);
-        if (!std::isfinite(astronomy.eventSerials[i]))
+        const std::optional<UniversalTime> &universal = astronomy.events[i];
+        if (!universal)
             continue;
-        const double universal = astronomy.eventSerials[i] - astronomy.eventOffsets[i];
-        const TimeFunc::HorizonPosition at = TimeFunc::HorizonPositionAt(
-            IsMoon(kind) ? TimeFunc::Body::Moon : TimeFunc::Body::Sun, universal, latitude, longitude);
-        day.events.push_back({kind, astronomy.eventSerials[i], universal, at.Azimuth, at.Altitude});
+        const TimeFunc::HorizonPosition at =
+            TimeFunc::HorizonPositionAt(IsMoon(kind) ? TimeFunc::Body::Moon : TimeFunc::Body::Sun,
+                                        universal->serial, latitude, longitude);
+        day.events.push_back(
+            {kind, observer.zone.local(*universal).serial, universal->serial, at.Azimuth, at.Altitude});
     }
     std::sort(
         day.events.begin(), day.events.end(),

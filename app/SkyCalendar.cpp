@@ -149,8 +149,8 @@ QStringList SkyCalendar::DayEvents(int day) {
     const almanac::DayAstronomy astronomy =
         almanac::ComputeDayAstronomy(date, secondsOfDay_, observer, key_.rule);
     const almanac::DaySky sky =
-        almanac::ComputeDaySky(date, observer, key_.rule, astronomy.figures.event(DayEvent::MoonRise),
-                               astronomy.figures.event(DayEvent::MoonSet));
+        almanac::ComputeDaySky(date, observer, key_.rule, astronomy.events[DayEventIndex(DayEvent::MoonRise)],
+                               astronomy.events[DayEventIndex(DayEvent::MoonSet)]);
     const auto shown = [&](const std::optional<double> &at) {
         return at ? ClockOf(*at, zone) : QStringLiteral("-");
     };

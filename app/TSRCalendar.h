@@ -3,7 +3,9 @@
 // locale's abbreviated weekday names above six week rows. A screen reader finds it as a table of six week
 // rows under the weekdays as column headers, the selected day the selected cell, each day described by its
 // date and marks. Besides the date it holds the observer's place and the selected day's astronomical record
-// (AstroDay), which RecalcDay computes.
+// (AstroDay), which RecalcDay computes. Its members are defined by subject: the date, the place and the
+// record in TSRCalendar.cpp, the look in TSRCalendarPaint.cpp, the mouse, keys and menu in
+// TSRCalendarInput.cpp, the screen reader's table in TSRCalendarAccessible.cpp.
 #pragma once
 
 #include "astro/AstroDay.h"
@@ -118,6 +120,9 @@ public:
     // zone, day) other than those of the record it holds.
     std::size_t RecordsComputed() const { return recordsComputed_; }
 
+    // The grid's cells: seven columns, and a heading row above six week rows.
+    static constexpr int Columns = 7;
+    static constexpr int Rows = 7;
     // Cell geometry: the grid cell (column 0..6, row 0..6) under a point, and the day shown in a cell
     // (0 for a heading or an empty cell). Tests click cells through cellRect.
     QRect cellRect(int column, int row) const;

@@ -2,7 +2,7 @@
 // The day record: the Moon part and the Sun part.
 #include "astro/AstroDay.h"
 
-#include "astro/EngineInternals.h"
+#include "astro/EventSearch.h"
 #include "astro/TimeFunc.h"
 
 #include <cmath>
@@ -15,10 +15,11 @@ namespace {
 namespace Internal = TimeFunc::Internal;
 
 // Rise, set and transit of one body within the universal-time day of S, moved by the zone offset (in days)
-// to local time, into the record's times from first on.
+// to local time, into the record's times from first on; as found, in universal time, into `universal`
+// where it is given.
 void WriteEvents(AstroDay &day, std::size_t first, TimeFunc::Body body, double S, double latitude,
                  double longitude, double offsetDays, Internal::DayPositions &positions,
-                 const Internal::KnownMoonDistance *known, double deltaT) {
+                 const Internal::KnownMoonDistance *known, double deltaT, UniversalEvents *universal) {
     const double D0 = std::floor(S);
     const Internal::EventsOfKinds events =
         Internal::EventsWithin(body, D0, S - D0, latitude, longitude, positions, known, deltaT);
@@ -27,6 +28,9 @@ void WriteEvents(AstroDay &day, std::size_t first, TimeFunc::Body body, double S
     for (std::size_t e = 0; e < 3; ++e) {
         day.Present[first + e] = events[e].has_value();
         *times[first + e] = offsetDays + events[e].value_or(D0);
+        if (universal)
+            (*universal)[first + e] =
+                events[e] ? std::optional<UniversalTime>(UniversalTime{*events[e]}) : std::nullopt;
     }
 }
 
@@ -81,7 +85,7 @@ void CalcMoonData(AstroDay &day, double selectedDateTime, float latitude, float 
     const Internal::KnownMoonDistance known = DistanceAt(selectedDateTime, deltaT);
     day.MoonDistance = known.Kilometres;
     WriteEvents(day, 0, TimeFunc::Body::Moon, selectedDateTime, latitude, longitude, offsetHours / 24.0,
-                positions, &known, deltaT);
+                positions, &known, deltaT, nullptr);
     day.MoonIllumination =
         IlluminationAt(std::floor(selectedDateTime), offsetHours / 24.0, deltaT, positions);
 }
@@ -98,22 +102,37 @@ void CalcSunData(AstroDay &day, double selectedDateTime, float latitude, float l
     const double deltaT = TimeFunc::DeltaTDays(sky, selectedDateTime);
     Internal::DayPositions positions(Internal::FirstDayOfPositions(std::floor(selectedDateTime)));
     WriteEvents(day, 3, TimeFunc::Body::Sun, selectedDateTime, latitude, longitude, offsetHours / 24.0,
-                positions, nullptr, deltaT);
+                positions, nullptr, deltaT, nullptr);
 }
 
-void CalcDayRecord(AstroDay &day, double selectedDateTime, float latitude, float longitude,
-                   double offsetHours, TimeFunc::SkyModel sky) {
+namespace {
+
+// The whole record, and where `universal` is given the events in universal time.
+void FillDayRecord(AstroDay &day, UniversalEvents *universal, double selectedDateTime, float latitude,
+                   float longitude, double offsetHours, TimeFunc::SkyModel sky) {
     const double deltaT = TimeFunc::DeltaTDays(sky, selectedDateTime);
     Internal::DayPositions positions(Internal::FirstDayOfPositions(std::floor(selectedDateTime)));
     PrepareMoon(positions, selectedDateTime, offsetHours / 24.0, deltaT);
     const Internal::KnownMoonDistance known = DistanceAt(selectedDateTime, deltaT);
     day.MoonDistance = known.Kilometres;
     WriteEvents(day, 0, TimeFunc::Body::Moon, selectedDateTime, latitude, longitude, offsetHours / 24.0,
-                positions, &known, deltaT);
+                positions, &known, deltaT, universal);
     WriteEvents(day, 3, TimeFunc::Body::Sun, selectedDateTime, latitude, longitude, offsetHours / 24.0,
-                positions, nullptr, deltaT);
+                positions, nullptr, deltaT, universal);
     day.MoonIllumination =
         IlluminationAt(std::floor(selectedDateTime), offsetHours / 24.0, deltaT, positions);
+}
+
+} // namespace
+
+void CalcDayRecord(AstroDay &day, UniversalEvents &universal, double selectedDateTime, float latitude,
+                   float longitude, double offsetHours, TimeFunc::SkyModel sky) {
+    FillDayRecord(day, &universal, selectedDateTime, latitude, longitude, offsetHours, sky);
+}
+
+void CalcDayRecord(AstroDay &day, double selectedDateTime, float latitude, float longitude,
+                   double offsetHours, TimeFunc::SkyModel sky) {
+    FillDayRecord(day, nullptr, selectedDateTime, latitude, longitude, offsetHours, sky);
 }
 
 } // namespace noctarion

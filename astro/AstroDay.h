@@ -4,6 +4,7 @@
 
 #include "astro/DayEvent.h"
 #include "astro/DeltaT.h"
+#include "astro/Instants.h"
 
 #include <array>
 
@@ -40,5 +41,9 @@ void CalcSunData(AstroDay &day, double selectedDateTime, float latitude, float l
 // sharing the nutation of their instants.
 void CalcDayRecord(AstroDay &day, double selectedDateTime, float latitude, float longitude,
                    double offsetHours, TimeFunc::SkyModel sky = TimeFunc::SkyModel::Model);
+// The same, with the six events as found in universal time besides: each record time is its universal
+// instant plus offsetHours / 24.
+void CalcDayRecord(AstroDay &day, UniversalEvents &universal, double selectedDateTime, float latitude,
+                   float longitude, double offsetHours, TimeFunc::SkyModel sky = TimeFunc::SkyModel::Model);
 
 } // namespace noctarion

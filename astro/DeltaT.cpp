@@ -2,7 +2,7 @@
 // Delta T from the polynomial expressions of Espenak and Meeus.
 #include "astro/DeltaT.h"
 
-#include "astro/EngineInternals.h"
+#include "astro/EngineArithmetic.h"
 
 #include <cmath>
 

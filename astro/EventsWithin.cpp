@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The events of one body within one day of universal time, gathered from the universal-time days around it.
-#include "astro/EngineInternals.h"
+#include "astro/EventSearch.h"
 #include "astro/TimeFunc.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 // Altitude and azimuth of the Sun and the Moon (Meeus, chapters 12, 13, 16 and 40).
 #include "astro/HorizonPath.h"
 
-#include "astro/EngineInternals.h"
+#include "astro/PositionsWithNutation.h"
 
 #include <cmath>
 

@@ -5,6 +5,7 @@
 
 #include "astro/DayEvent.h"
 #include "astro/DeltaT.h"
+#include "astro/Instants.h"
 
 namespace noctarion {
 
@@ -20,5 +21,9 @@ namespace noctarion {
 // start in the real sky).
 DayEventTimes CalcLocalDayEvents(double selectedDateTime, float latitude, float longitude, double offsetHours,
                                  TimeFunc::SkyModel sky = TimeFunc::SkyModel::Model);
+// The same events in universal time: CalcLocalDayEvents gives each of them plus offsetHours / 24.
+UniversalEvents CalcLocalDayUniversalEvents(double selectedDateTime, float latitude, float longitude,
+                                            double offsetHours,
+                                            TimeFunc::SkyModel sky = TimeFunc::SkyModel::Model);
 
 } // namespace noctarion

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Moon: apparent position and distance by the truncated lunar theory (Meeus, chapter 47), the observer's
 // correction (chapters 11 and 40) and the phase angle and illuminated fraction (chapter 48).
-#include "astro/EngineInternals.h"
+#include "astro/EventSearch.h"
 #include "astro/MeeusTables.h"
 #include "astro/MyMath.h"
 #include "astro/TimeFunc.h"

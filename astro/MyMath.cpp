@@ -2,7 +2,7 @@
 // MyMath: radian helpers.
 #include "astro/MyMath.h"
 
-#include "astro/EngineInternals.h"
+#include "astro/EngineArithmetic.h"
 
 #include <cmath>
 #include <numbers>

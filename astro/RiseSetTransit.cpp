@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Rise, set and transit of the Sun and the Moon by interpolation of three day positions (Meeus, chapter 15).
-#include "astro/EngineInternals.h"
+#include "astro/EventSearch.h"
 #include "astro/TimeFunc.h"
 
 #include <algorithm>

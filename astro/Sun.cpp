@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Sun: apparent position by the low-accuracy solar theory (Meeus, chapter 25) and the instants of the
 // equinoxes and solstices (Meeus, chapter 27).
-#include "astro/EngineInternals.h"
 #include "astro/MeeusTables.h"
+#include "astro/PositionsWithNutation.h"
 #include "astro/TimeFunc.h"
 
 #include <cmath>

@@ -2,9 +2,9 @@
 // Time scales and angle foundations: Julian day, sidereal time (Meeus, chapter 12), angles in degrees,
 // nutation and obliquity (chapter 22), apparent equatorial coordinates (chapter 13), the local time bias.
 #include "astro/CivilDate.h"
-#include "astro/EngineInternals.h"
 #include "astro/MeeusTables.h"
 #include "astro/MyMath.h"
+#include "astro/PositionsWithNutation.h"
 #include "astro/TimeFunc.h"
 
 #include <cmath>

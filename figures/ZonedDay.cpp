@@ -13,18 +13,16 @@ ZonedDay CalcZonedDay(double selectedDateTime, float latitude, float longitude, 
     ZonedDay day;
     AstroDay &record = day.record;
     if (!zone.isNamed()) {
-        const double hours = zone.fixedOffsetHours();
-        CalcDayRecord(record, selectedDateTime, latitude, longitude, hours, sky);
-        day.offsets.fill(hours / 24.0);
+        CalcDayRecord(record, day.universal, selectedDateTime, latitude, longitude, zone.fixedOffsetHours(),
+                      sky);
         return day;
     }
-    CalcDayRecord(record, selectedDateTime, latitude, longitude, 0, sky);
+    CalcDayRecord(record, day.universal, selectedDateTime, latitude, longitude, 0, sky);
+    // Each time (a missing event's too) at the zone's offset at its instant
     double *const times[DayEventCount] = {&record.MoonRise, &record.MoonSet, &record.MoonTransit,
                                           &record.SunRise,  &record.SunSet,  &record.SunTransit};
-    for (std::size_t i = 0; i < DayEventCount; ++i) {
-        day.offsets[i] = zone.offsetHoursAt(*times[i]) / 24.0;
-        *times[i] += day.offsets[i];
-    }
+    for (double *time : times)
+        *time = zone.local(UniversalTime{*time}).serial;
     const double D0 = std::floor(selectedDateTime);
     if (const double t = zone.offsetHoursAt(D0) / 24.0; t != 0)
         record.MoonIllumination =
@@ -42,10 +40,15 @@ void CalcZonedMoonFigures(AstroDay &day, double selectedDateTime, const zones::Z
 ZonedLocalDay CalcZonedLocalDay(double selectedDateTime, float latitude, float longitude,
                                 const zones::Zone &zone, TimeFunc::SkyModel sky) {
     ZonedLocalDay day;
+    const auto onTheZonesClock = [&](ZonedLocalDay &found) {
+        for (std::size_t i = 0; i < DayEventCount; ++i)
+            if (found.universal[i])
+                found.events[i] = zone.local(*found.universal[i]).serial;
+    };
     if (!zone.isNamed()) {
-        const double hours = zone.fixedOffsetHours();
-        day.events = CalcLocalDayEvents(selectedDateTime, latitude, longitude, hours, sky);
-        day.offsets.fill(hours / 24.0);
+        day.universal =
+            CalcLocalDayUniversalEvents(selectedDateTime, latitude, longitude, zone.fixedOffsetHours(), sky);
+        onTheZonesClock(day);
         return day;
     }
     // The local day [start, end) in universal time is searched as one or two days of fixed offsets: the
@@ -59,31 +62,23 @@ ZonedLocalDay CalcZonedLocalDay(double selectedDateTime, float latitude, float l
         return std::fabs(localDay - hours / 24.0 - start) < 1e-9 ? hours : (localDay - start) * 24.0;
     };
     const auto universalEvents = [&](double hours) {
-        DayEventTimes events = CalcLocalDayEvents(selectedDateTime, latitude, longitude, hours, sky);
-        for (std::optional<double> &event : events)
-            if (event)
-                *event -= hours / 24.0;
-        return events;
+        return CalcLocalDayUniversalEvents(selectedDateTime, latitude, longitude, hours, sky);
     };
     const double firstHours = hoursBeginningAt(span.start);
-    DayEventTimes events = universalEvents(firstHours);
+    UniversalEvents events = universalEvents(firstHours);
     const double firstEnd = localDay - firstHours / 24.0 + 1;
     if (span.end <= firstEnd) {
-        for (std::optional<double> &event : events)
-            if (event && *event >= span.end)
+        for (std::optional<UniversalTime> &event : events)
+            if (event && event->serial >= span.end)
                 event.reset();
     } else {
-        const DayEventTimes last = universalEvents(hoursBeginningAt(span.end - 1));
+        const UniversalEvents last = universalEvents(hoursBeginningAt(span.end - 1));
         for (std::size_t i = 0; i < DayEventCount; ++i)
-            if (!events[i] && last[i] && *last[i] >= firstEnd)
+            if (!events[i] && last[i] && last[i]->serial >= firstEnd)
                 events[i] = last[i];
     }
-    for (std::size_t i = 0; i < DayEventCount; ++i)
-        if (std::optional<double> &event = events[i]) {
-            day.offsets[i] = zone.offsetHoursAt(*event) / 24.0;
-            *event += day.offsets[i];
-        }
-    day.events = events;
+    day.universal = events;
+    onTheZonesClock(day);
     return day;
 }
 

@@ -4,23 +4,18 @@
 #pragma once
 
 #include "astro/AstroDay.h"
+#include "astro/Instants.h"
 #include "figures/DayFigures.h"
 #include "zones/Zone.h"
 
-#include <array>
-
 namespace noctarion::figures {
-
-// The offset of the zone at each event's instant, in days, indexed by DayEventIndex: the event's local
-// SerialDateTime minus its offset is its universal time.
-using EventOffsets = std::array<double, DayEventCount>;
 
 // The day record of the universal-time day of selectedDateTime: the six times of CalcMoonData and
 // CalcSunData, each at the zone's offset at its instant; the illumination at D0 plus the offset at D0. For a
 // fixed offset, exactly the record those give with its hours.
 struct ZonedDay {
     AstroDay record;
-    EventOffsets offsets{};
+    UniversalEvents universal{}; // the record's present events in universal time
 };
 // The sky model as for the day record (astro/AstroDay.h).
 ZonedDay CalcZonedDay(double selectedDateTime, float latitude, float longitude, const zones::Zone &zone,
@@ -35,8 +30,8 @@ void CalcZonedMoonFigures(AstroDay &day, double selectedDateTime, const zones::Z
 // the zone, 23 or 25 hours long when the clocks change; each at the zone's offset at its instant. For a
 // fixed offset, exactly CalcLocalDayEvents with its hours.
 struct ZonedLocalDay {
-    DayEventTimes events;
-    EventOffsets offsets{};
+    DayEventTimes events;        // on the zone's clock
+    UniversalEvents universal{}; // the same in universal time
 };
 ZonedLocalDay CalcZonedLocalDay(double selectedDateTime, float latitude, float longitude,
                                 const zones::Zone &zone, TimeFunc::SkyModel sky = TimeFunc::SkyModel::Model);

@@ -167,10 +167,8 @@ void IcsCalendar::AppendEnd(std::string &out) const {
 void IcsCalendar::AppendDay(std::string &out, const DayRow &row) const {
     if (!row.hasAstronomy)
         return;
-    // Each event's local serial less the zone's offset at its instant
-    const auto universal = [&](DayEvent event) {
-        return *row.figures.event(event) - row.eventOffsets[DayEventIndex(event)];
-    };
+    // The calendar's times are universal
+    const auto universal = [&](DayEvent event) { return row.events[DayEventIndex(event)]->serial; };
     const auto title = [&](DayEvent event) -> const std::string & {
         return texts_.events[DayEventIndex(event)];
     };

@@ -24,26 +24,22 @@ DayAstronomy ComputeDayAstronomy(const CivilDay &date, int secondsOfDay, const O
         TimeFunc::EncodeDate(date.year, date.month, date.day) + secondsOfDay / SecondsPerDay;
     AstroDay record;
     DayEventTimes events;
-    figures::EventOffsets offsets{};
+    UniversalEvents universal{};
     if (rule == DayRule::UniversalTime) {
         const figures::ZonedDay day = figures::CalcZonedDay(selected, observer.location.latitude,
                                                             observer.location.longitude, observer.zone, sky);
         record = day.record;
         events = figures::EventsOfAstroDay(record);
-        offsets = day.offsets;
+        universal = day.universal;
     } else {
         // The record's distance and illumination; its events are the universal-time day's
         figures::CalcZonedMoonFigures(record, selected, observer.zone, sky);
         const figures::ZonedLocalDay local = figures::CalcZonedLocalDay(
             selected, observer.location.latitude, observer.location.longitude, observer.zone, sky);
         events = local.events;
-        offsets = local.offsets;
+        universal = local.universal;
     }
-    DayAstronomy astronomy{
-        figures::MakeDayFigures(events, record.MoonIllumination, record.MoonDistance), {}, offsets};
-    for (std::size_t i = 0; i < DayEventCount; ++i)
-        astronomy.eventSerials[i] = events[i].value_or(std::numeric_limits<double>::quiet_NaN());
-    return astronomy;
+    return {figures::MakeDayFigures(events, record.MoonIllumination, record.MoonDistance), universal};
 }
 
 DayRow ComputeDayRow(const CivilDay &date, int secondsOfDay, const Observer &observer, bool withAstronomy,
@@ -61,19 +57,19 @@ DayRow ComputeDayRow(const CivilDay &date, int secondsOfDay, const Observer &obs
     DayAstronomy astronomy = ComputeDayAstronomy(date, secondsOfDay, observer, rule, sky);
     row.hasAstronomy = true;
     row.figures = std::move(astronomy.figures);
-    row.eventSerials = astronomy.eventSerials;
-    row.eventOffsets = astronomy.eventOffsets;
+    row.events = astronomy.events;
+    row.zone = observer.zone;
     // The azimuth of each rise and set at its universal instant
     for (std::size_t i = 0; i < RiseSetEvents.size(); ++i) {
-        const std::size_t e = DayEventIndex(RiseSetEvents[i]);
-        const TimeFunc::Body body =
-            e < DayEventIndex(DayEvent::SunRise) ? TimeFunc::Body::Moon : TimeFunc::Body::Sun;
+        const std::optional<UniversalTime> &at = row.events[DayEventIndex(RiseSetEvents[i])];
+        const TimeFunc::Body body = DayEventIndex(RiseSetEvents[i]) < DayEventIndex(DayEvent::SunRise)
+                                        ? TimeFunc::Body::Moon
+                                        : TimeFunc::Body::Sun;
         row.riseSetAzimuths[i] =
-            std::isfinite(row.eventSerials[e])
-                ? TimeFunc::HorizonPositionAt(body, row.eventSerials[e] - row.eventOffsets[e],
-                                              observer.location.latitude, observer.location.longitude)
-                      .Azimuth
-                : std::numeric_limits<double>::quiet_NaN();
+            at ? TimeFunc::HorizonPositionAt(body, at->serial, observer.location.latitude,
+                                             observer.location.longitude)
+                     .Azimuth
+               : std::numeric_limits<double>::quiet_NaN();
     }
     return row;
 }
@@ -99,22 +95,9 @@ DayRow ComputeDayRow(const CivilDay &date, const RowSettings &settings, const Mo
             row.path.push_back({observer.zone.localFromUniversal(sample.Universal), sample});
     }
     if (row.hasAstronomy && settings.withDaySky) {
-        // The shown moonrise and moonset in universal time
-        const auto universal = [&](DayEvent event) -> std::optional<double> {
-            const std::optional<double> &local = row.figures.event(event);
-            return local ? std::optional<double>(*local - row.eventOffsets[DayEventIndex(event)])
-                         : std::nullopt;
-        };
-        row.sky = ComputeDaySky(date, settings.observer, settings.day, universal(DayEvent::MoonRise),
-                                universal(DayEvent::MoonSet), settings.sky);
-        row.localSky = row.sky;
-        const zones::Zone &zone = settings.observer.zone;
-        for (std::optional<double> &t : row.localSky.twilight)
-            if (t)
-                t = zone.localFromUniversal(*t);
-        for (auto *list : {&row.localSky.solunar.major, &row.localSky.solunar.minor})
-            for (sky::Period &p : *list)
-                p = {zone.localFromUniversal(p.begin), zone.localFromUniversal(p.end)};
+        row.sky = ComputeDaySky(date, settings.observer, settings.day,
+                                row.events[DayEventIndex(DayEvent::MoonRise)],
+                                row.events[DayEventIndex(DayEvent::MoonSet)], settings.sky);
     }
     return row;
 }

@@ -58,13 +58,9 @@ struct DayRow {
 
     bool hasAstronomy = false;   // the fields below are filled only with astronomy
     figures::DayFigures figures; // the day's figures as the window shows them
-    // The six event instants (local SerialDateTime values), NaN where the figures show "-"; indexed by
-    // DayEventIndex.
-    std::array<double, DayEventCount> eventSerials{};
-    // The zone's offset at each event's instant, in days: serial - offset is universal time.
-    figures::EventOffsets eventOffsets{};
-    DaySky sky;      // twilight and the solunar periods (with astronomy), universal time
-    DaySky localSky; // the same on the zone's clock
+    UniversalEvents events{};    // the six events (figures shows them on the zone's clock)
+    DaySky sky;                  // twilight and the solunar periods (with astronomy), universal time
+    zones::Zone zone;            // the clock the formats show the row's instants on
     // The azimuth of each of RiseSetEvents (degrees from north through east), NaN where the day has none.
     std::array<double, RiseSetEvents.size()> riseSetAzimuths{};
     // The day's path (with RowSettings::pathStepDays): the universal-time day or the local day, by the rule.
@@ -79,12 +75,11 @@ PathSpan DayPathSpan(const CivilDay &date, const zones::Zone &zone, DayRule rule
 
 // The astronomy of one day row: the one place the rows take their six events from.
 struct DayAstronomy {
-    figures::DayFigures figures;
-    std::array<double, DayEventCount> eventSerials{};
-    figures::EventOffsets eventOffsets{};
+    figures::DayFigures figures; // the six events on the zone's clock, as shown
+    UniversalEvents events{};    // the same in universal time
 };
-// With DayRule::Local the six events are those of the date's local day, else of its universal-time day;
-// the serials of the missing ones are NaN. The sky model as for the day record (astro/AstroDay.h).
+// With DayRule::Local the six events are those of the date's local day, else of its universal-time day.
+// The sky model as for the day record (astro/AstroDay.h).
 DayAstronomy ComputeDayAstronomy(const CivilDay &date, int secondsOfDay, const Observer &observer,
                                  DayRule rule, TimeFunc::SkyModel sky = TimeFunc::SkyModel::Model);
 

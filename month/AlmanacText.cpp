@@ -175,7 +175,7 @@ std::string ZoneText(const Observer &observer, const DaySpan &span) {
     return offsets.empty() ? text : text + ")";
 }
 
-void AppendDateAndClock(std::string &out, double serial) {
+DateAndSecond RoundToSecond(double serial) {
     // The second of the day rounded, carried into the next day at midnight
     double whole = std::floor(serial);
     long second = std::lround((serial - whole) * 86400.0);
@@ -183,15 +183,24 @@ void AppendDateAndClock(std::string &out, double serial) {
         second -= 86400;
         whole += 1;
     }
-    CivilDay day;
-    TimeFunc::DecodeDate(whole, day.year, day.month, day.day);
-    AppendDate(out, day);
+    DateAndSecond rounded{{}, second};
+    TimeFunc::DecodeDate(whole, rounded.date.year, rounded.date.month, rounded.date.day);
+    return rounded;
+}
+
+void AppendClock(std::string &out, long secondOfDay) {
+    AppendTwoDigits(out, static_cast<int>(secondOfDay / 3600));
+    out += ':';
+    AppendTwoDigits(out, static_cast<int>(secondOfDay / 60 % 60));
+    out += ':';
+    AppendTwoDigits(out, static_cast<int>(secondOfDay % 60));
+}
+
+void AppendDateAndClock(std::string &out, double serial) {
+    const DateAndSecond rounded = RoundToSecond(serial);
+    AppendDate(out, rounded.date);
     out += ' ';
-    AppendTwoDigits(out, static_cast<int>(second / 3600));
-    out += ':';
-    AppendTwoDigits(out, static_cast<int>(second / 60 % 60));
-    out += ':';
-    AppendTwoDigits(out, static_cast<int>(second % 60));
+    AppendClock(out, rounded.second);
 }
 
 void AppendIsoUtc(std::string &out, double universal) {

@@ -36,6 +36,14 @@ std::string Filled(std::string_view pattern, std::initializer_list<std::string_v
 // clock time of a SerialDateTime as they stand: "2021-06-24 18:39:46".
 void AppendIsoUtc(std::string &out, double universal);
 void AppendDateAndClock(std::string &out, double serial);
+// A SerialDateTime rounded to the second, carried into the next day at midnight: its date and the second of
+// that day; and a second of the day as "18:39:46".
+struct DateAndSecond {
+    CivilDay date;
+    long second = 0;
+};
+DateAndSecond RoundToSecond(double serial);
+void AppendClock(std::string &out, long secondOfDay);
 
 // The observer's place as "51.500°N  0.128°W" (UTF-8).
 std::string PlaceText(const Observer &observer);

@@ -97,7 +97,7 @@ zones::Zone::Interval DaySpanUniversal(const CivilDay &date, const zones::Zone &
 }
 
 DaySky ComputeDaySky(const CivilDay &date, const Observer &observer, DayRule rule,
-                     std::optional<double> moonrise, std::optional<double> moonset,
+                     std::optional<UniversalTime> moonrise, std::optional<UniversalTime> moonset,
                      TimeFunc::SkyModel skyModel) {
     DaySky day;
     const zones::Zone::Interval span = DaySpanUniversal(date, observer.zone, rule);
@@ -108,8 +108,11 @@ DaySky ComputeDaySky(const CivilDay &date, const Observer &observer, DayRule rul
         day.twilight[2 * kind] = twilight[kind].dawn;
         day.twilight[2 * kind + 1] = twilight[kind].dusk;
     }
-    day.solunar =
-        sky::SolunarPeriodsWithin(span.start, span.end, latitude, longitude, moonrise, moonset, skyModel);
+    const auto serial = [](const std::optional<UniversalTime> &at) {
+        return at ? std::optional<double>(at->serial) : std::nullopt;
+    };
+    day.solunar = sky::SolunarPeriodsWithin(span.start, span.end, latitude, longitude, serial(moonrise),
+                                            serial(moonset), skyModel);
     return day;
 }
 

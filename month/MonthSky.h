@@ -82,7 +82,7 @@ zones::Zone::Interval DaySpanUniversal(const CivilDay &date, const zones::Zone &
 // moonrise and moonset: the day's as shown (universal instants), empty where it shows none. The sky model as
 // for the day's events.
 DaySky ComputeDaySky(const CivilDay &date, const Observer &observer, DayRule rule,
-                     std::optional<double> moonrise, std::optional<double> moonset,
+                     std::optional<UniversalTime> moonrise, std::optional<UniversalTime> moonset,
                      TimeFunc::SkyModel skyModel = TimeFunc::SkyModel::Model);
 
 } // namespace noctarion::almanac

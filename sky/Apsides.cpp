@@ -5,7 +5,7 @@
 #include "sky/Geometry.h"
 
 #include "astro/DeltaT.h"
-#include "astro/EngineInternals.h"
+#include "astro/EngineArithmetic.h"
 #include "astro/TimeFunc.h"
 
 #include <cmath>

@@ -4,7 +4,7 @@
 #include "sky/SolarEclipses.h"
 
 #include "astro/DeltaT.h"
-#include "astro/EngineInternals.h"
+#include "astro/EngineArithmetic.h"
 #include "sky/Geometry.h"
 #include "sky/Phases.h"
 

@@ -2,7 +2,7 @@
 // The solunar periods from the Moon's transits, rise and set.
 #include "sky/Solunar.h"
 
-#include "astro/EngineInternals.h"
+#include "astro/EventSearch.h"
 #include "astro/TimeFunc.h"
 
 #include <algorithm>

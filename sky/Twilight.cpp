@@ -3,7 +3,7 @@
 // twilight (Meeus, Astronomical Algorithms, chapter 15).
 #include "sky/Twilight.h"
 
-#include "astro/EngineInternals.h"
+#include "astro/EventSearch.h"
 #include "astro/TimeFunc.h"
 
 #include <array>

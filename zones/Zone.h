@@ -9,6 +9,8 @@
 // 2087); after the last of them the rule written at the file's end, as a POSIX TZ string, goes on.
 #pragma once
 
+#include "astro/Instants.h"
+
 #include <optional>
 #include <string_view>
 
@@ -40,6 +42,8 @@ public:
     // The local SerialDateTime of a universal instant: universal + offset / 24 (for a fixed offset exactly
     // universal + hours / 24.0).
     double localFromUniversal(double universal) const;
+    // The same, typed: the instant on this zone's clock.
+    LocalTime local(UniversalTime universal) const { return LocalTime{localFromUniversal(universal.serial)}; }
 
     // A local calendar day in universal time: from its local midnight up to the next one, [start, end). It
     // is 23 or 25 hours long on the days the clocks change. Where a clock change skips midnight the day

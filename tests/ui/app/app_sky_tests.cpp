@@ -5,6 +5,7 @@
 #include "tests/ui/app/window_fixture.h"
 
 #include "app/SkyCalendar.h"
+#include "app/TimeText.h"
 #include "month/MonthSky.h"
 
 #include <QAction>
@@ -14,6 +15,8 @@
 #include <QStyle>
 #include <QTimer>
 #include <QToolTip>
+
+#include <algorithm>
 
 using namespace noctarion;
 
@@ -135,4 +138,36 @@ TEST_F(SkyTest, MorningNoticeIsChosenInTheMenuAndArmedForSeven) {
         {0, 7 * 3600000}, {7 * 3600 - 1, 1000}, {7 * 3600, 86400000}, {23 * 3600, 8 * 3600000}};
     for (const auto &w : waits)
         EXPECT_EQ(MillisecondsToNotice(w.secondsOfDay), w.milliseconds) << w.secondsOfDay;
+}
+
+// The minor solunar periods of a day are the hour centred on its moonrise and moonset as the window shows
+// them, in a zone far from universal time as at zone 0 (the rise and set go to the sky in universal time).
+TEST(SkyDay, MinorPeriodsAreCentredOnTheShownMoonriseAndMoonset) {
+    QWidget window;
+    SkyCalendar sky(&window);
+    for (const double hours : {0.0, 10.0, -7.0}) {
+        const zones::Zone zone = zones::Zone::FixedOffset(hours);
+        const almanac::Observer observer{{-33.9F, -151.2F}, zone};
+        sky.SetMonth({2021, 6, observer.location.latitude, observer.location.longitude, zone,
+                      almanac::DayRule::UniversalTime},
+                     0);
+        for (const int day : {5, 15, 25}) {
+            const almanac::DayAstronomy astronomy =
+                almanac::ComputeDayAstronomy({2021, 6, day}, 0, observer, almanac::DayRule::UniversalTime);
+            const QStringList lines = sky.DayEvents(day);
+            const auto minor = std::find_if(lines.begin(), lines.end(), [](const QString &line) {
+                return line.startsWith(QStringLiteral("Solunar minor"));
+            });
+            ASSERT_NE(minor, lines.end()) << lines.join(QLatin1Char('\n')).toStdString();
+            for (const DayEvent event : {DayEvent::MoonRise, DayEvent::MoonSet}) {
+                const std::optional<double> &shown = astronomy.figures.event(event);
+                if (!shown)
+                    continue;
+                EXPECT_NE(minor->indexOf(formatTimeOfDay(*shown - 1.0 / 48) + QStringLiteral("\u2013") +
+                                         formatTimeOfDay(*shown + 1.0 / 48)),
+                          -1)
+                    << hours << " h, day " << day << ": " << minor->toStdString();
+            }
+        }
+    }
 }

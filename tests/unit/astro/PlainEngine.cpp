@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PlainEngine.h"
 
-#include "astro/EngineInternals.h"
+#include "astro/EventSearch.h"
 #include "astro/MeeusTables.h"
 #include "astro/MyMath.h"
 

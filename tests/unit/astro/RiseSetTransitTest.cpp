@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Rise, set and transit of the Sun and the Moon on 2020-06-21, the interpolation and the correction step.
 #include "astro/CivilDate.h"
-#include "astro/EngineInternals.h"
+#include "astro/EventSearch.h"
 #include "astro/TimeFunc.h"
 #include "astro/TimeOfDay.h"
 

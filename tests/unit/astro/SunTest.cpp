@@ -3,7 +3,7 @@
 #include "ScopedTimeZone.h"
 
 #include "astro/CivilDate.h"
-#include "astro/EngineInternals.h"
+#include "astro/PositionsWithNutation.h"
 #include "astro/TimeFunc.h"
 
 #include <gtest/gtest.h>

@@ -77,10 +77,12 @@ TEST(ZonedDay, DaysTheClocksChangeHaveTheirOwnLength) {
             if (!local.events[i])
                 continue;
             ++found;
-            const double universal = *local.events[i] - local.offsets[i];
+            ASSERT_TRUE(local.universal[i].has_value()) << c.zone << " " << i;
+            const double universal = local.universal[i]->serial;
             EXPECT_GE(universal, c.start - 1e-9) << c.zone << " " << i;
             EXPECT_LT(universal, c.start + c.hours / 24) << c.zone << " " << i;
-            EXPECT_DOUBLE_EQ(local.offsets[i] * 24, universal < c.change ? c.offsetBefore : c.offsetAfter);
+            EXPECT_EQ(zone.offsetHoursAt(universal), universal < c.change ? c.offsetBefore : c.offsetAfter);
+            EXPECT_EQ(*local.events[i], zone.local(*local.universal[i]).serial) << c.zone << " " << i;
             EXPECT_EQ(std::floor(*local.events[i]), c.day) << c.zone << " " << i;
         }
         EXPECT_GE(found, 4) << c.zone;

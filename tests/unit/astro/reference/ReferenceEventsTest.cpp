@@ -3,7 +3,7 @@
 // engine (astronomy-engine, Delta T = 0; see make_reference.mjs): polar days, random places at 60..90
 // degrees of latitude and places far from Greenwich in every zone.
 #include "astro/AstroDay.h"
-#include "astro/EngineInternals.h"
+#include "astro/EventSearch.h"
 #include "astro/LocalDay.h"
 #include "astro/TimeFunc.h"
 
