@@ -3,6 +3,7 @@
 
 #include "controls/FocusRing.h"
 #include "resources/PictureNames.h"
+#include "resources/PixelRuns.h"
 
 #include <QHash>
 #include <QImageReader>
@@ -25,11 +26,10 @@
 namespace noctarion {
 namespace {
 
-// A picture's raw form (resources/PictureNames.h): wrapped where it lies in the program, its rows read only
-// when drawn; copied where it is compressed or not aligned for 32-bit pixels. A null image when it is not a
-// raw picture of the window's two forms.
+// A picture's raw form (resources/PictureNames.h), its runs written out into a new image. A null image when
+// it is not a raw picture of the window's two forms or its runs are damaged.
 QImage readRawPicture(const QString &raw) {
-    constexpr qint64 HeaderBytes = 20;
+    constexpr qint64 HeaderBytes = 16;
     const QResource resource(raw);
     if (!resource.isValid())
         return {};
@@ -41,20 +41,20 @@ QImage readRawPicture(const QString &raw) {
         data = reinterpret_cast<const uchar *>(inflated.constData());
         size = inflated.size();
     }
-    if (!data || size < HeaderBytes || std::memcmp(data, "NRAW", 4) != 0)
+    if (!data || size < HeaderBytes || std::memcmp(data, "NRUN", 4) != 0)
         return {};
     const auto number = [data](int index) { return qFromLittleEndian<quint32>(data + 4 * index); };
-    const quint32 width = number(1), height = number(2), bytesPerLine = number(3), format = number(4);
+    const quint32 width = number(1), height = number(2), format = number(3);
     const bool knownFormat = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied;
-    if (!knownFormat || width == 0 || height == 0 || width > 16384 || height > 16384 ||
-        bytesPerLine < 4 * width || bytesPerLine % 4 != 0 ||
-        static_cast<qint64>(bytesPerLine) * height > size - HeaderBytes)
+    if (!knownFormat || width == 0 || height == 0 || width > 16384 || height > 16384)
         return {};
-    const uchar *pixels = data + HeaderBytes;
-    const QImage wrapped(pixels, static_cast<int>(width), static_cast<int>(height), bytesPerLine,
-                         static_cast<QImage::Format>(format));
-    const bool inPlace = inflated.isEmpty() && reinterpret_cast<quintptr>(pixels) % 4 == 0;
-    return inPlace ? wrapped : wrapped.copy();
+    QImage image(static_cast<int>(width), static_cast<int>(height), static_cast<QImage::Format>(format));
+    // 32-bit rows hold no padding: the pixels are one sequence.
+    if (image.isNull() || image.bytesPerLine() != static_cast<qsizetype>(width) * 4 ||
+        !DecodePixelRuns(data + HeaderBytes, static_cast<std::size_t>(size - HeaderBytes),
+                         reinterpret_cast<quint32 *>(image.bits()), std::size_t{width} * height))
+        return {};
+    return image;
 }
 
 // A picture in the form that paints fastest: 32-bit, premultiplied where it has transparency. A picture of

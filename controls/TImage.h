@@ -7,10 +7,10 @@
 //
 // A picture named by a resource is decoded when it is first needed (shown, painted or read), so a window
 // with many hidden pictures starts quickly. A picture of the first frame at 1x is taken from its raw form
-// (resources/PictureNames.h), which needs no decoding; at 2x the pictures of the first frame are decoded
-// meanwhile by the PicturePreloader below. A resource that does not exist shows nothing. Where the control's
-// device pixel ratio is above 1, the resource's @2x picture is taken in its place (it keeps its size in the
-// window).
+// (resources/PictureNames.h), read back with a fill or a copy a run, faster than decoding it; at 2x the
+// pictures of the first frame are decoded meanwhile by the PicturePreloader below. A resource that does not
+// exist shows nothing. Where the control's device pixel ratio is above 1, the resource's @2x picture is taken
+// in its place (it keeps its size in the window).
 #pragma once
 
 #include <QImage>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The names of the Moon photographs at 1x, which noctarion_moon_pictures compiles in.
+// The names of the Moon photographs at 1x, which lie in moon-pictures.rcc (MoonPictureFile.cpp).
 #include "resources/PictureNames.h"
 
 namespace noctarion {

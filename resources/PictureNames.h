@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Resource names of the program's pictures (compiled in from resources.qrc by noctarion_resources; the Moon
-// photographs at 1x by noctarion_moon_pictures, which it links).
+// photographs at 1x read from share/noctarion/moon-pictures.rcc, which noctarion_moon_pictures registers).
 #pragma once
 
 #include <QString>
@@ -19,9 +19,9 @@ QString trayIconResource(int number);
 QString pictureAtPixelRatio(const QString &resource, double ratio);
 
 // The raw form of a picture of the first frame (":/background/Image29.png" ->
-// ":/raw/background/Image29.raw"): its rows in the form the window paints, uncompressed, after a header of
-// five 32-bit little-endian numbers (the tag "NRAW", width, height, bytes per line, QImage format); empty for
-// a picture that has none.
+// ":/raw/background/Image29.raw"): its pixels in the form the window paints, as runs (PixelRuns.h), after
+// a header of four 32-bit little-endian numbers (the tag "NRUN", width, height, QImage format); empty for a
+// picture that has none.
 QString rawPictureResource(const QString &resource);
 
 } // namespace noctarion

@@ -45,6 +45,7 @@ expected=(
     /usr/share/man/man1/noctarion-almanac.1.gz
     /usr/share/man/man1/noctarion.1.gz
     /usr/share/metainfo/org.example.noctarion.metainfo.xml
+    /usr/share/noctarion/moon-pictures.rcc
     /usr/share/noctarion/places.bin
 )
 for size in 16 22 24 32 48 64 128 256 512; do
@@ -54,14 +55,16 @@ printf '%s\n' "${expected[@]}" | sort >"$scratch/expected"
 diff -u "$scratch/expected" "$scratch/files" ||
     fail "the package's files differ from the expected ones (- expected, + in the package)"
 
-# Each set of data once: the table of places only in places.bin, the window's pictures only in the window
-# (the PDF module holds the 28 Moon pictures at 1x, 1.6 MB); bytes as installed.
+# Each set of data once: the table of places only in places.bin, the Moon pictures at 1x only in
+# moon-pictures.rcc (read by the window and the PDF module), the window's other pictures only in the window;
+# bytes as installed.
 size_of() { stat -c %s "$tree$1"; }
 total=$(find "$tree" -type f -printf '%s\n' | awk '{ s += $1 } END { print s }')
 echo "installed: $total bytes; noctarion $(size_of /usr/bin/noctarion), noctarion-almanac" \
     "$(size_of /usr/bin/noctarion-almanac), the PDF module $(size_of /usr/lib/noctarion/noctarion-almanac-pdf.so)," \
-    "places.bin $(size_of /usr/share/noctarion/places.bin)"
-for bound in "/usr/bin/noctarion-almanac 2000000" "/usr/lib/noctarion/noctarion-almanac-pdf.so 3000000" \
+    "places.bin $(size_of /usr/share/noctarion/places.bin)," \
+    "moon-pictures.rcc $(size_of /usr/share/noctarion/moon-pictures.rcc)"
+for bound in "/usr/bin/noctarion-almanac 2000000" "/usr/lib/noctarion/noctarion-almanac-pdf.so 500000" \
     "/usr/share/noctarion/places.bin 6000000"; do
     read -r file most <<<"$bound"
     [ "$(size_of "$file")" -le "$most" ] || fail "$file holds more than $most bytes: a second copy of the places or the pictures?"

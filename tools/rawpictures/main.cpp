@@ -4,10 +4,12 @@
 //
 //   noctarion-raw-picture <picture.png> <output>
 //
-// The output is a header of five 32-bit little-endian numbers (the tag "NRAW", the width, the height, the
-// bytes per line and the QImage format) followed by the rows, top first, with no compression. The pixels
+// The output is a header of four 32-bit little-endian numbers (the tag "NRUN", the width, the height and the
+// QImage format) followed by the pixels, the rows top first, as runs (resources/PixelRuns.h). The pixels
 // are 32-bit RGB, or premultiplied ARGB where the picture has transparency: the form the image control
 // turns every decoded picture into. The output is written whole or not at all.
+#include "resources/PixelRuns.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QImageReader>
@@ -45,12 +47,15 @@ int main(int argc, char **argv) {
         return fail("cannot read", input);
     image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
                                                           : QImage::Format_RGB32);
-    QByteArray bytes("NRAW");
+    QByteArray bytes("NRUN");
     appendNumber(bytes, static_cast<quint32>(image.width()));
     appendNumber(bytes, static_cast<quint32>(image.height()));
-    appendNumber(bytes, static_cast<quint32>(image.bytesPerLine()));
     appendNumber(bytes, static_cast<quint32>(image.format()));
-    bytes.append(reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes());
+    // 32-bit rows hold no padding: the pixels are one sequence.
+    const std::string runs =
+        noctarion::EncodePixelRuns(reinterpret_cast<const quint32 *>(image.constBits()),
+                                   static_cast<std::size_t>(image.width()) * image.height());
+    bytes.append(runs.data(), static_cast<qsizetype>(runs.size()));
     QSaveFile file(output);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         return fail("cannot write", output);

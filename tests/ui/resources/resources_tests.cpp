@@ -2,6 +2,7 @@
 // The program's pictures as the window loads them, through the compiled-in resources.
 #include "phase/PhaseModel.h"
 #include "resources/PictureNames.h"
+#include "resources/PixelRuns.h"
 #include "tools/pictures/LitShare.h"
 #include "tools/pictures/MoonPictureSet.h"
 
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -542,6 +544,47 @@ TEST(ResourcesRawForm, CoversThePicturesOfTheFirstFrame) {
     EXPECT_TRUE(rawPictureResource(moonPictureResource(phase::PictureOfSlot[3])).isEmpty());
     EXPECT_TRUE(rawPictureResource(":/background/Image29@2x.png").isEmpty());
     EXPECT_TRUE(rawPictureResource(":/no/such/picture.png").isEmpty());
+}
+
+// The raw forms' runs: pixels come back as they went in, flat areas as one block; damaged runs are refused.
+TEST(ResourcesPixelRuns, GiveBackThePixelsAndRefuseDamagedRuns) {
+    const std::vector<std::vector<std::uint32_t>> pictures = {
+        {}, {7}, {1, 2, 3, 4}, {5, 5, 5, 5, 5, 5}, {1, 1, 2, 2, 2, 3, 9, 9, 9, 9, 4, 4},
+    };
+    for (const auto &pixels : pictures) {
+        const std::string runs = EncodePixelRuns(pixels.data(), pixels.size());
+        std::vector<std::uint32_t> back(pixels.size(), 0xdeadbeef);
+        EXPECT_TRUE(DecodePixelRuns(reinterpret_cast<const unsigned char *>(runs.data()), runs.size(),
+                                    back.data(), back.size()));
+        EXPECT_EQ(back, pixels);
+    }
+    EXPECT_EQ(EncodePixelRuns(pictures[3].data(), 6).size(), 8u) << "a repeat is one block of two words";
+
+    const auto bytes = [](std::initializer_list<std::uint32_t> words) {
+        std::string out;
+        for (const std::uint32_t word : words)
+            for (int shift = 0; shift < 32; shift += 8)
+                out.push_back(static_cast<char>((word >> shift) & 0xff));
+        return out;
+    };
+    struct Damaged {
+        const char *what;
+        std::string runs;
+    };
+    const std::vector<Damaged> damaged = {
+        {"a block of no pixel", bytes({0x80000000u, 1, 4, 1, 2, 3, 4})},
+        {"too many pixels", bytes({0x80000005u, 1})},
+        {"too few pixels", bytes({0x80000003u, 1})},
+        {"cut short", bytes({4, 1, 2, 3})},
+        {"a repeat without its pixel", bytes({0x80000004u})},
+        {"bytes after the last block", bytes({0x80000004u, 1}) + "x"},
+    };
+    for (const Damaged &d : damaged) {
+        std::vector<std::uint32_t> back(4);
+        EXPECT_FALSE(DecodePixelRuns(reinterpret_cast<const unsigned char *>(d.runs.data()), d.runs.size(),
+                                     back.data(), back.size()))
+            << d.what;
+    }
 }
 
 TEST(ResourcesMarkers, PositionMarkerIsAWhiteRingAroundABlackCentre) {
