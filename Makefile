@@ -7,7 +7,7 @@ PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libfontcon
             libclang-rt-14-dev valgrind x11-apps imagemagick \
             python3-icalendar python3-jsonschema poppler-utils at-spi2-core dbus python3-pyatspi gir1.2-atspi-2.0 clang-format \
             libhowardhinnant-date-dev tzdata qt6-tools-dev qt6-l10n-tools qt6-translations-l10n dpkg-dev lintian \
-            desktop-file-utils appstream man-db locales debhelper devscripts libxcb1-dev libxcb-randr0-dev \
+            desktop-file-utils appstream man-db zopfli locales debhelper devscripts libxcb1-dev libxcb-randr0-dev \
             x11-xserver-utils
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 # The desktops the window's tests run in besides the C locale (tests/ui/app).
@@ -76,6 +76,7 @@ SOURCES ?= ../shared/textures
 pictures: configure
 	cmake --build $(BUILD) -j $(JOBS) --target noctarion-pictures
 	$(BUILD)/tools/pictures/noctarion-pictures "$(SOURCES)" resources
+	find resources -name '*.png' -print0 | xargs -0 -n 8 -P $(JOBS) tools/pictures/recompress.sh
 
 # Every test but the end-to-end ones, the long sweep and the package checks, built with clang under
 # AddressSanitizer and UndefinedBehaviorSanitizer in a folder of its own, then the bounded fuzz runs (60 s
