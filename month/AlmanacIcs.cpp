@@ -42,47 +42,28 @@ void AppendBasicDate(std::string &out, const CivilDay &day) // YYYYMMDD
     AppendTwoDigits(out, day.day);
 }
 
-// A date and time of day in UTC; `serial` a universal-time SerialDateTime, rounded to the second as shown.
-struct UtcInstant {
-    CivilDay day;
-    int second = 0;
-};
-
-UtcInstant UtcOfSerial(double serial) {
-    double whole = std::floor(serial);
-    long second = std::lround((serial - whole) * 86400.0);
-    if (second >= 86400) {
-        second -= 86400;
-        whole += 1;
-    }
-    UtcInstant instant;
-    TimeFunc::DecodeDate(whole, instant.day.year, instant.day.month, instant.day.day);
-    instant.second = static_cast<int>(second);
-    return instant;
+void AppendClock(std::string &out, long second, const char *separator) {
+    AppendTwoDigits(out, static_cast<int>(second / 3600));
+    out += separator;
+    AppendTwoDigits(out, static_cast<int>(second / 60 % 60));
+    out += separator;
+    AppendTwoDigits(out, static_cast<int>(second % 60));
 }
 
-void AppendClock(std::string &out, int second, const char *separator) {
-    AppendTwoDigits(out, second / 3600);
-    out += separator;
-    AppendTwoDigits(out, second / 60 % 60);
-    out += separator;
-    AppendTwoDigits(out, second % 60);
-}
-
-std::string IcsDateTime(const UtcInstant &instant) // 20200621T034303Z
+std::string IcsDateTime(const DateAndSecond &instant) // 20200621T034303Z
 {
     std::string text;
-    AppendBasicDate(text, instant.day);
+    AppendBasicDate(text, instant.date);
     text += 'T';
     AppendClock(text, instant.second, "");
     text += 'Z';
     return text;
 }
 
-std::string ReadableUtc(const UtcInstant &instant) // 2020-06-21 03:43:03 UTC
+std::string ReadableUtc(const DateAndSecond &instant) // 2020-06-21 03:43:03 UTC
 {
     std::string text;
-    AppendDate(text, instant.day);
+    AppendDate(text, instant.date);
     text += ' ';
     AppendClock(text, instant.second, ":");
     text += " UTC";
@@ -175,7 +156,7 @@ void IcsCalendar::AppendDay(std::string &out, const DayRow &row) const {
     };
     const auto transitText = [&](DayEvent transit) {
         const auto &serial = row.figures.event(transit);
-        return title(transit) + " " + (serial ? ReadableUtc(UtcOfSerial(universal(transit))) : "-");
+        return title(transit) + " " + (serial ? ReadableUtc(RoundToSecond(universal(transit))) : "-");
     };
     std::string day;
     AppendBasicDate(day, row.date);
@@ -197,7 +178,7 @@ void IcsCalendar::AppendDay(std::string &out, const DayRow &row) const {
             AppendIcsLine(out, "BEGIN", "VEVENT", false);
             AppendIcsLine(out, "UID", day + "-" + kind + "-" + place_ + "@noctarion", false);
             AppendIcsLine(out, "DTSTAMP", stamp_, false);
-            AppendIcsLine(out, "DTSTART", IcsDateTime(UtcOfSerial(at)), false);
+            AppendIcsLine(out, "DTSTART", IcsDateTime(RoundToSecond(at)), false);
             AppendIcsLine(out, "SUMMARY", title(event), true);
             AppendIcsLine(out, "DESCRIPTION", transitText(transit) + "\n" + at_, true);
             AppendIcsLine(out, "GEO", geo_, false);
@@ -212,7 +193,7 @@ void IcsCalendar::AppendDay(std::string &out, const DayRow &row) const {
         for (std::size_t i = 0; i < periods.size(); ++i)
             AppendTimed(out,
                         std::string(major ? "solunar-major-" : "solunar-minor-") +
-                            IcsDateTime(UtcOfSerial(periods[i].begin)),
+                            IcsDateTime(RoundToSecond(periods[i].begin)),
                         periods[i].begin, periods[i].end, major ? texts_.majorSolunar : texts_.minorSolunar,
                         (major ? texts_.majorSolunarNote : texts_.minorSolunarNote) + "\n" + at_);
     }
@@ -221,15 +202,15 @@ void IcsCalendar::AppendDay(std::string &out, const DayRow &row) const {
 void IcsCalendar::AppendTimed(std::string &out, std::string_view uidKind, double start,
                               std::optional<double> end, std::string_view summary,
                               const std::string &description) const {
-    const UtcInstant begin = UtcOfSerial(start);
+    const DateAndSecond begin = RoundToSecond(start);
     std::string day;
-    AppendBasicDate(day, begin.day);
+    AppendBasicDate(day, begin.date);
     AppendIcsLine(out, "BEGIN", "VEVENT", false);
     AppendIcsLine(out, "UID", day + "-" + std::string(uidKind) + "-" + place_ + "@noctarion", false);
     AppendIcsLine(out, "DTSTAMP", stamp_, false);
     AppendIcsLine(out, "DTSTART", IcsDateTime(begin), false);
     if (end)
-        AppendIcsLine(out, "DTEND", IcsDateTime(UtcOfSerial(*end)), false);
+        AppendIcsLine(out, "DTEND", IcsDateTime(RoundToSecond(*end)), false);
     AppendIcsLine(out, "SUMMARY", summary, true);
     AppendIcsLine(out, "DESCRIPTION", description, true);
     AppendIcsLine(out, "GEO", geo_, false);
@@ -289,20 +270,20 @@ void IcsCalendar::AppendMonthSky(std::string &out, const MonthSky &sky) const {
             AppendTimed(
                 out, "lunar-eclipse", m.penumbralBegin, m.penumbralEnd,
                 e.seen ? title : Filled(texts_.notSeen, {title}),
-                Filled(texts_.greatestLunarEclipse, {ReadableUtc(UtcOfSerial(m.greatest)), magnitude}) +
+                Filled(texts_.greatestLunarEclipse, {ReadableUtc(RoundToSecond(m.greatest)), magnitude}) +
                     "\n" + (e.seen ? texts_.moonAboveDuring : texts_.moonBelow) + "\n" + at_);
             continue;
         }
         const std::string &title = texts_.solarEclipses[static_cast<std::size_t>(e.sun.kind)];
         const std::string greatest =
-            Filled(texts_.greatestEclipse, {ReadableUtc(UtcOfSerial(e.sun.greatest))});
+            Filled(texts_.greatestEclipse, {ReadableUtc(RoundToSecond(e.sun.greatest))});
         if (e.seen && e.local) {
             const sky::LocalSolarEclipse &l = *e.local;
             AppendTimed(out, "solar-eclipse", l.begin, l.end,
                         Filled(texts_.solarEclipseHere[static_cast<std::size_t>(l.kind)],
                                {title, IntText(std::llround(l.obscuration * 100))}),
-                        Filled(texts_.maximumHere, {ReadableUtc(UtcOfSerial(l.maximum))}) + "\n" + greatest +
-                            "\n" + at_);
+                        Filled(texts_.maximumHere, {ReadableUtc(RoundToSecond(l.maximum))}) + "\n" +
+                            greatest + "\n" + at_);
         } else {
             AppendTimed(out, "solar-eclipse", e.sun.greatest, std::nullopt, Filled(texts_.notSeen, {title}),
                         greatest + "\n" + at_);

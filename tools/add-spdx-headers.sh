@@ -4,7 +4,7 @@
 # top of every tracked source file that lacks one: after a "#!" line, and after an XML declaration. A file
 # whose first five lines name a licence already is left as it is, so the script can run again at any time.
 # A file whose format takes no comment, or whose tool drops it (lupdate rewrites the .ts translations),
-# gets the line in FILE.license beside it, as the REUSE specification has it: the translations and the
+# gets the line in FILE.license beside it, as REUSE tools expect it: the translations and the
 # Debian copyright and changelog. Data (pictures, fuzz corpora), the licence, the README and NEWS get none.
 #   tools/add-spdx-headers.sh            adds the lines, and lists the files it changed
 #   tools/add-spdx-headers.sh --check    changes nothing; fails listing the files that lack the line
